@@ -1,0 +1,22 @@
+// The channel list as plain text: one line per program, TV block, an empty line, radio
+// block, each sorted by satellite position, frequency and service id.
+#pragma once
+
+#include <string>
+
+#include "records.h"
+
+class CTavrinoDoc;
+
+inline constexpr char kMsgNoChannelToExport[] = "There is no channel to export!";
+
+// Appends the sorted lines of one program table (bRadio 0 TV, 1 radio) to strOut.
+void BuildExportText(const CTavrinoDoc& doc, const PROGRAM_STRUCT* pTable, int nCount, std::string& strOut,
+                     int bRadio);
+// The whole export text of the document.
+std::string BuildExportText(const CTavrinoDoc& doc);
+// Creates or truncates strPath and writes the export text. False, with the reason in
+// `error`, when the file cannot be written.
+bool WriteExportFile(const CTavrinoDoc& doc, const std::string& strPath, std::string& error);
+// Appends ".txt" unless the path contains ".txt" anywhere (exact case).
+std::string WithExportExtension(const std::string& path);

@@ -1,0 +1,159 @@
+// Shared table operations: removing programs and transponders, and keeping the 26
+// favourite lists in step with the favourite bits of the programs.
+//
+// TV entries of a list fill auiEntry from the front, radio entries from the back: TV
+// position i is auiEntry[i], radio position i is auiEntry[399 - i].
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "tavrino_doc.h"
+
+namespace {
+
+constexpr int kLast = kFavListCapacity - 1;
+
+uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, int bRadio) {
+    return list.auiEntry[bRadio ? kLast - position : position];
+}
+
+int16_t& countOf(FAV_LIST_STRUCT& list, int bRadio) { return bRadio ? list.sRadioFav : list.sTVFav; }
+
+bool listIsFull(const FAV_LIST_STRUCT& list) { return list.sTVFav + list.sRadioFav >= kFavListCapacity; }
+
+// Keeps the entries of one kind whose position `keep` approves, in their order; returns how
+// many were dropped.
+template <typename Keep>
+int compactEntries(FAV_LIST_STRUCT& list, int bRadio, Keep keep) {
+    int16_t& count = countOf(list, bRadio);
+    int dropped = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t key = entryAt(list, i, bRadio);
+        if (keep(i, key)) entryAt(list, i - dropped, bRadio) = key;
+        else ++dropped;
+    }
+    count = int16_t(count - dropped);
+    if (dropped > 0) list.bFavChanged = 1;
+    return dropped;
+}
+
+// Removes the programs of `table` on transponder nTPId, keeping the others in order.
+int removeProgramsOfTP(PROGRAM_STRUCT* table, int16_t& count, int nTPId) {
+    int removed = 0;
+    for (int i = 0; i < count; ++i) {
+        if (table[i].usTPId == nTPId) ++removed;
+        else if (removed > 0) table[i - removed] = table[i];
+    }
+    count = int16_t(count - removed);
+    return removed;
+}
+
+}  // namespace
+
+int CTavrinoDoc::DeleteProgramsOfTP(int nTPId) {
+    if (stSdxHeader.sTVNumber <= 0 && stSdxHeader.sRadioNumber <= 0) return 0;
+    return removeProgramsOfTP(astTVProgram, stSdxHeader.sTVNumber, nTPId) +
+           removeProgramsOfTP(astRadioProgram, stSdxHeader.sRadioNumber, nTPId);
+}
+
+int CTavrinoDoc::DeleteTransponder(int nIndex) {
+    const int count = stSdxHeader.sTPNumber;
+    if (nIndex + 1 < count)
+        std::memmove(&astTransponder[nIndex], &astTransponder[nIndex + 1],
+                     sizeof(TRANSPONDER_STRUCT) * size_t(count - nIndex - 1));
+    stSdxHeader.sTPNumber = int16_t(count - 1);
+    return 1;
+}
+
+int CTavrinoDoc::FindInFav(int nFav, int nKey, int bRadio) const {
+    if (nFav >= kFavGroupCount) return -1;
+    auto& list = const_cast<FAV_LIST_STRUCT&>(astFavList[nFav]);
+    const int count = countOf(list, bRadio);
+    for (int i = 0; i < count; ++i)
+        if (entryAt(list, i, bRadio) == uint32_t(nKey)) return i;
+    return -2;
+}
+
+int CTavrinoDoc::AddToFav(int nFav, int nKey, int bRadio) {
+    if (nFav >= kFavGroupCount) return -1;
+    FAV_LIST_STRUCT& list = astFavList[nFav];
+    if (listIsFull(list)) return -2;
+    int16_t& count = countOf(list, bRadio);
+    entryAt(list, count, bRadio) = uint32_t(nKey);
+    ++count;
+    list.bFavChanged = 1;
+    return 1;
+}
+
+int CTavrinoDoc::RemoveFromFav(int nFav, int nKey, int bRadio) {
+    if (nFav >= kFavGroupCount) return -1;
+    const int position = FindInFav(nFav, nKey, bRadio);
+    if (position < 0) return -2;
+    FAV_LIST_STRUCT& list = astFavList[nFav];
+    int16_t& count = countOf(list, bRadio);
+    for (int i = position; i + 1 < count; ++i) entryAt(list, i, bRadio) = entryAt(list, i + 1, bRadio);
+    entryAt(list, count - 1, bRadio) = kEmptyFavEntry;
+    --count;
+    list.bFavChanged = 1;
+    return 1;
+}
+
+int CTavrinoDoc::ValidateFav(int nFav, int bRadio) {
+    if (nFav >= kFavGroupCount) return -1;
+    FAV_LIST_STRUCT& list = astFavList[nFav];
+    if (listIsFull(list)) return -2;
+
+    const uint32_t mask = 1u << nFav;
+    const PROGRAM_STRUCT* table = bRadio ? astRadioProgram : astTVProgram;
+    const int programs = bRadio ? stSdxHeader.sRadioNumber : stSdxHeader.sTVNumber;
+    std::unordered_set<uint32_t> members;
+    members.reserve(size_t(std::max(programs, 0)));
+    for (int i = 0; i < programs; ++i)
+        if (uiFavMask(table[i]) & mask) members.insert(programKey(table[i]));
+    return compactEntries(list, bRadio, [&](int, uint32_t key) { return members.count(key) != 0; });
+}
+
+int CTavrinoDoc::RebuildFavLists() {
+    // The members of every group, per kind, in table order: one pass over each table.
+    std::vector<uint32_t> tvMembers[kFavGroupCount];
+    std::vector<uint32_t> radioMembers[kFavGroupCount];
+    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) {
+        const uint32_t mask = uiFavMask(astTVProgram[i]);
+        for (int g = 0; mask != 0 && g < kFavGroupCount; ++g)
+            if ((mask >> g & 1u) && tvMembers[g].size() < size_t(kFavListCapacity))
+                tvMembers[g].push_back(programKey(astTVProgram[i]));
+    }
+    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) {
+        const uint32_t mask = uiFavMask(astRadioProgram[i]);
+        for (int g = 0; mask != 0 && g < kFavGroupCount; ++g)
+            if ((mask >> g & 1u) && radioMembers[g].size() + tvMembers[g].size() < size_t(kFavListCapacity))
+                radioMembers[g].push_back(programKey(astRadioProgram[i]));
+    }
+
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        FAV_LIST_STRUCT& list = astFavList[g];
+        bool changed = false;
+        for (int bRadio = 0; bRadio <= 1; ++bRadio) {
+            // Each member keeps the first entry that holds its key; every other entry goes,
+            // and members without an entry are appended in table order.
+            std::unordered_map<uint32_t, int> firstPosition;
+            const int count = countOf(list, bRadio);
+            for (int i = count - 1; i >= 0; --i) firstPosition[entryAt(list, i, bRadio)] = i;
+            bool marked[kFavListCapacity] = {};
+            std::vector<uint32_t> missing;
+            for (uint32_t key : bRadio ? radioMembers[g] : tvMembers[g]) {
+                const auto found = firstPosition.find(key);
+                if (found == firstPosition.end()) missing.push_back(key);
+                else marked[found->second] = true;
+            }
+            if (compactEntries(list, bRadio, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
+            for (uint32_t key : missing)
+                if (AddToFav(g, int(key), bRadio) == 1) changed = true;
+        }
+        if (changed) list.bFavChanged = 1;
+    }
+    return 1;
+}

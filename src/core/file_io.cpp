@@ -1,0 +1,98 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+std::string describe(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() { if (fd >= 0) ::close(fd); }
+};
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forUpdate, std::string& error) {
+    Descriptor file{::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_CLOEXEC)};
+    if (file.fd < 0) { error = describe("cannot open", path); return false; }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file: " + path;
+        return false;
+    }
+    out.resize(size_t(info.st_size));
+    size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::read(file.fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) { error = describe("cannot read", path); return false; }
+        if (n == 0) break;
+        done += size_t(n);
+    }
+    out.resize(done);
+    return true;
+}
+
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Replace the file a link points to, not the link.
+    fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
+    if (ec) target = path;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    Descriptor file{::mkstemp(temporary.data())};
+    if (file.fd < 0) { error = describe("cannot create a file in", folder.string()); return false; }
+
+    // The new file gets the old one's permissions, or the usual ones for a new file.
+    struct stat old {};
+    mode_t mode;
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    const bool written = ::fchmod(file.fd, mode) == 0 && writeAll(file.fd, static_cast<const uint8_t*>(data), size) &&
+                         ::fsync(file.fd) == 0;
+    if (!written) {
+        error = describe("cannot write", temporary);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    ::close(file.fd);
+    file.fd = -1;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = describe("cannot replace", target.string());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}

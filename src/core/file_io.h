@@ -1,0 +1,15 @@
+// Whole-file reading and crash-safe replacing of files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads the whole file. With `forUpdate` the file must also be writable, as it is for a
+// database that will be saved back. False when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forUpdate, std::string& error);
+
+// Writes `data` to a new file beside `path`, flushes it to the disk and renames it over
+// `path`. Until the rename the old file is untouched; on failure it stays as it was and the
+// temporary file is removed. A symbolic link at `path` keeps pointing to the updated file.
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error);

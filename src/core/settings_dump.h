@@ -1,0 +1,20 @@
+// The settings dump: the receiver settings as readable lines, written to "log.txt" after a
+// packed file is opened so that the editor's view of the settings can be compared with the
+// receiver's.
+#pragma once
+
+#include <string>
+
+#include "records.h"
+
+inline constexpr char kSettingsDumpFile[] = "log.txt";
+
+// The text of the dump file, one line per setting.
+std::string BuildBoxInfoDump(const BOX_INFO_STRUCT& box);
+// The hexadecimal lines for the trace output: group names, kept bytes and address fields.
+// The parental-control password is not part of them.
+std::string BuildBoxInfoTrace(const BOX_INFO_STRUCT& box);
+
+// Writes the dump to `path` and the hexadecimal lines to the trace. A file that cannot be
+// created leaves "OPEN FILE ERROR" in the trace and changes nothing else.
+void DumpBoxInfo(const BOX_INFO_STRUCT& box, const std::string& path = kSettingsDumpFile);

@@ -1,0 +1,127 @@
+#include "tavrino_doc.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "char_table.h"
+#include "file_io.h"
+#include "settings_dump.h"
+
+namespace {
+
+constexpr const char* kNewFavouriteNames[] = {"Movie", "Music", "News", "Fav4", "Fav5", "Fav6", "Fav7"};
+constexpr char kNewDatabaseTypeText[] = "SDX";
+
+bool endsWith(const std::string& text, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
+}
+
+// Keeps the characters of a program name that the receiver can show.
+bool isNameCharacter(unsigned char c) { return (c >= 31 && c <= 127) || c == 176 || (c >= 192 && c <= 254); }
+
+void cleanName(PROGRAM_STRUCT& program) {
+    const size_t length = strnlen(program.acName, sizeof program.acName);
+    size_t kept = 0;
+    for (size_t i = 0; i < length; ++i)
+        if (isNameCharacter(static_cast<unsigned char>(program.acName[i]))) program.acName[kept++] = program.acName[i];
+    if (kept < sizeof program.acName) program.acName[kept] = 0;
+}
+
+}  // namespace
+
+CTavrinoDoc::CTavrinoDoc() {
+    // The tables start cleared so that nothing undefined is ever read or saved.
+    std::memset(astSatellite, 0, sizeof astSatellite);
+    std::memset(astTransponder, 0, sizeof astTransponder);
+    std::memset(astTVProgram, 0, sizeof astTVProgram);
+    std::memset(astRadioProgram, 0, sizeof astRadioProgram);
+    std::memset(&stBoxInfo, 0, sizeof stBoxInfo);
+    std::memset(&stWatchProg, 0, sizeof stWatchProg);
+    std::memset(astFavList, 0, sizeof astFavList);
+    std::memset(aucFavNameBlock, 0, sizeof aucFavNameBlock);
+}
+
+int CTavrinoDoc::CurrentCharTableCode() const {
+    return nCharTableOverride != 0 ? nCharTableOverride : LangIdToCharTable(SystemLangId());
+}
+
+void CTavrinoDoc::InitNewDatabase() {
+    std::memset(&stSdxHeader, 0, sizeof stSdxHeader);
+    stSdxHeader.sSaveMark = kSaveMark;
+    // The editor's own layout, so that a new database saves and opens again.
+    std::memcpy(stSdxHeader.acTypeText, kNewDatabaseTypeText, sizeof kNewDatabaseTypeText);
+    stSdxHeader.sSatSize = kSatelliteSize;
+    stSdxHeader.sTPSize = kTransponderSize;
+    stSdxHeader.sProgramSize = kProgramSize;
+    stSdxHeader.sBoxInfoSize = kBoxInfoSize;
+    stSdxHeader.sWatchSize = kWatchSize;
+    stSdxHeader.sFavNumber = kFavGroupCount;
+    stSdxHeader.sFavSize = kFavListSize;
+
+    std::memset(&stBoxInfo, 0, sizeof stBoxInfo);
+    for (size_t g = 0; g < std::size(kNewFavouriteNames); ++g)
+        std::strncpy(stBoxInfo.aucFavReName[g], kNewFavouriteNames[g], kFavNameLength);
+    set_uiTrans(stBoxInfo, 5);
+    stBoxInfo.ucModulatorNo = 38;
+    stBoxInfo.ucRFAudio = 1;
+    set_uiVolLevel(stBoxInfo, 40);
+    std::memset(stBoxInfo.acPassword, '0', sizeof stBoxInfo.acPassword);
+    std::memcpy(stBoxInfo.acPassword, strNewDatabasePassword.data(),
+                std::min(strNewDatabasePassword.size(), sizeof stBoxInfo.acPassword));
+
+    std::memset(astSatellite, 0, sizeof astSatellite);
+    std::memset(astTransponder, 0, sizeof astTransponder);
+    std::memset(astTVProgram, 0, sizeof astTVProgram);
+    std::memset(astRadioProgram, 0, sizeof astRadioProgram);
+    // A new database has empty favourite lists, not the lists of a database closed earlier.
+    std::memset(astFavList, 0, sizeof astFavList);
+    std::memset(aucFavNameBlock, 0, sizeof aucFavNameBlock);
+}
+
+void CTavrinoDoc::CleanProgramNames() {
+    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) cleanName(astTVProgram[i]);
+    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) cleanName(astRadioProgram[i]);
+}
+
+void CTavrinoDoc::NewDatabase(const std::string& path) {
+    strSdxPath = WithNewFileExtension(path);
+    InitNewDatabase();
+    bDataLoaded = 1;
+    m_bModified = false;
+}
+
+OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {
+    strSdxPath = path;
+    std::vector<uint8_t> file;
+    if (!ReadWholeFile(path, file, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
+    if (ReadSdxFile(file) == 0 || !ParsePayload()) {
+        bDataLoaded = 0;
+        return OpenResult::NotCorrect;
+    }
+    bDataLoaded = 1;
+    if (options.writeSettingsDump && IsPackedLayout()) DumpBoxInfo(stBoxInfo);
+    CleanProgramNames();
+    m_bModified = false;
+    return OpenResult::Ok;
+}
+
+void CTavrinoDoc::CloseDatabase() {
+    m_bModified = false;
+    bDataLoaded = 0;
+    strSdxPath.clear();
+}
+
+bool CTavrinoDoc::SaveSdxFile() {
+    std::vector<uint8_t> file;
+    return BuildSdxFile(file) && WriteFileReplacing(strSdxPath, file.data(), file.size(), strLastError);
+}
+
+std::string WithNewFileExtension(const std::string& path) {
+    return endsWith(path, ".sdx") || endsWith(path, ".SDX") ? path : path + ".sdx";
+}
+
+std::string WithSaveAsExtension(const std::string& path) {
+    return path.find(".SDX") == std::string::npos && path.find(".sdx") == std::string::npos ? path + ".sdx" : path;
+}

@@ -1,0 +1,37 @@
+// A Prompter that answers from a script and records what the user would have seen.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "prompter.h"
+
+class ScriptedPrompter : public Prompter {
+public:
+    struct Shown {
+        enum Kind { Message, Question, File, Dialog } kind;
+        QString title;
+        QString text;           // message or question text; a file dialog's filter
+        Icon icon = Icon::None;
+    };
+
+    // Answers, used in order; a question or file dialog without a scripted answer fails the
+    // test (it would have blocked a user).
+    QList<bool> questionAnswers;
+    QStringList fileAnswers;                                  // "" = the user cancelled
+    QList<std::function<int(QDialog&)>> dialogAnswers;        // fill the dialog, return the result
+
+    QList<Shown> shown;                                       // everything shown, in order
+    QList<FileRequest> fileRequests;
+
+    QStringList messages() const;                             // texts of the message boxes
+    QStringList questions() const;                            // texts of the questions
+
+    void message(const QString& title, const QString& text, Icon icon) override;
+    bool question(const QString& title, const QString& text) override;
+    QString fileName(const FileRequest& request) override;
+    int exec(QDialog& dialog) override;
+};
