@@ -1,0 +1,37 @@
+// Display names: the option-name tables, the tree's node labels, and the conversion of the
+// receiver's 8-bit name bytes to and from text on screen.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "records.h"
+
+extern const char* const g_pszTreeRootNames[4];
+extern const char* const g_pszLnbTypeNames[18];
+extern const char* const g_pszDiseqcNames[8];
+extern const char* const g_pszPolarisationNames[2];
+extern const char* const g_pszFecNames[7];
+extern const char* const g_pszProviderNames[27];
+extern const char* const g_pszLanguageNames[62];
+extern const char* const g_pszOffOnAutoNames[3];
+extern const char* const g_pszDirectionNames[2];
+extern const char* const g_pszMotorNames[4];
+extern const char* const g_pszTunerNames[2];
+
+// Label of satellite `index` (0-based). The short form "| n | DVB-T |" is used for the
+// satellites named "DVB-T" and "DVB-C" only when `allowShortForm` (whole-tree builds).
+std::string FormatSatelliteLabel(const SATELLITE_STRUCT& satellite, int index, bool allowShortForm);
+// Label of the transponder shown as child `number` (1-based) of its satellite.
+std::string FormatTransponderLabel(const TRANSPONDER_STRUCT& transponder, int number);
+
+// The 8-bit character set of a character-table code: ISO 8859 parts for 1, 2, 5, 6, 7, 9,
+// 11 and 15, GB 2312 for 16; ISO 8859-1 for any other code.
+const char* CharsetOfCharTable(int charTableCode);
+// Name bytes (up to the first NUL, at most maxBytes) as UTF-8 text.
+std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode);
+// UTF-8 text as name bytes; characters the character set cannot hold are dropped.
+std::string Utf8ToName(const std::string& utf8, int charTableCode);
+
+// Bytes a stored name may hold: 31 to 127, 176, and 192 to 254.
+bool IsAcceptedNameByte(unsigned char c);
