@@ -1,0 +1,118 @@
+// A tiny database builder for tests: a new document and a few one-line appenders, so that a
+// test shows only the bytes it is about.
+//
+//   auto doc = testdb::NewDoc();                              // defaults of File > New
+//   testdb::AddSatellite(*doc, "Astra", 192);                 // satellite 0, 19.2 E
+//   testdb::AddTransponder(*doc, 0, /*tpId*/ 7, 11836, 27500); // on satellite 0
+//   testdb::AddProgram(*doc, testdb::kTV, 7, 28106, "First", /*favMask*/ 1u << 2);
+//   doc->strSdxPath = testdb::TempPath("db.sdx");
+//
+// Appenders write the record at position count and raise the count, as the editor's commands
+// do; they return the record so a test can set any other byte. Favourite lists are left as
+// they are: call doc->RebuildFavLists() to fill them from the favourite bits.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records.h"
+#include "tavrino_doc.h"
+
+namespace testdb {
+
+inline constexpr int kTV = 0;
+inline constexpr int kRadio = 1;
+
+// A document holding a new, empty database (as File > New leaves it), bDataLoaded 1. The
+// document is tens of MB: always on the heap.
+inline std::unique_ptr<CTavrinoDoc> NewDoc() {
+    auto doc = std::make_unique<CTavrinoDoc>();
+    doc->InitNewDatabase();
+    doc->bDataLoaded = 1;
+    doc->nCharTableOverride = 1;   // saved names do not depend on the machine's language
+    return doc;
+}
+
+// Satellite at position sSatNumber; angle in tenths of a degree.
+inline SATELLITE_STRUCT& AddSatellite(CTavrinoDoc& doc, const char* name, uint32_t angle, bool west = false) {
+    SATELLITE_STRUCT& s = doc.astSatellite[doc.stSdxHeader.sSatNumber++];
+    std::memset(&s, 0, sizeof s);
+    std::strncpy(s.acSatName, name, sizeof s.acSatName - 1);
+    s.usLnbFreqLow = 9750;
+    s.usLnbFreqHigh = 10600;
+    set_uiAngle(s, angle);
+    set_bWest(s, west ? 1 : 0);
+    set_uiSatFlag(s, 1);
+    return s;
+}
+
+// Transponder at position sTPNumber on satellite position satIndex, no texts, no extra block.
+inline TRANSPONDER_STRUCT& AddTransponder(CTavrinoDoc& doc, uint32_t satIndex, uint32_t tpId, uint16_t freq,
+                                          uint16_t symbolRate, uint32_t polar = 0) {
+    TRANSPONDER_STRUCT& t = doc.astTransponder[doc.stSdxHeader.sTPNumber++];
+    std::memset(&t, 0, sizeof t);
+    t.usMagic = kTransponderMagic;
+    t.usFreq = freq;
+    t.usSymbolRate = symbolRate;
+    set_uiPolar(t, polar);
+    set_uiSatIndex(t, satIndex);
+    set_uiTPId(t, tpId);
+    return t;
+}
+
+// Program appended to the TV (kTV) or radio (kRadio) table; ucNameLen is the name's length.
+inline PROGRAM_STRUCT& AddProgram(CTavrinoDoc& doc, int bRadio, uint16_t tpId, uint16_t sid, const char* name,
+                                  uint32_t favMask = 0) {
+    int16_t& count = bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber;
+    PROGRAM_STRUCT& p = (bRadio ? doc.astRadioProgram : doc.astTVProgram)[count++];
+    std::memset(&p, 0, sizeof p);
+    p.uiMagic = kProgramMagic;
+    p.usTPId = tpId;
+    p.usServiceId = sid;
+    p.sVideoPid = bRadio ? kNoPid : 512;
+    p.sTxtPid = kNoPid;
+    std::strncpy(p.acName, name, sizeof p.acName - 1);
+    p.ucNameLen = uint8_t(std::strlen(p.acName));
+    set_uiFavMask(p, favMask);
+    return p;
+}
+
+// A path in the test temporary folder that no other test (or run) uses; nothing is created.
+inline std::string TempPath(const std::string& name) {
+    static std::atomic<int> counter{0};
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string unique = "tavrino_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    if (test != nullptr) unique += std::string("_") + test->test_suite_name() + "_" + test->name();
+    std::replace(unique.begin(), unique.end(), '/', '_');
+    return (std::filesystem::path(testing::TempDir()) / (unique + "_" + name)).string();
+}
+
+// A fresh, empty folder in the test temporary folder.
+inline std::string TempFolder(const std::string& name) {
+    const std::string path = TempPath(name);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+}  // namespace testdb
