@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "records.h"
@@ -19,6 +20,13 @@ extern const char* const g_pszDirectionNames[2];
 extern const char* const g_pszMotorNames[4];
 extern const char* const g_pszTunerNames[2];
 
+// The polarisation and FEC names of the labels: the table entry, "L" and "R" for the
+// polarisation values 2 and 3, and the value in decimal beyond the FEC table.
+std::string PolarisationName(uint32_t polar);
+std::string FecName(uint32_t fec);
+
+// The labels hold the name bytes as stored (the rest is ASCII): pass the whole label through
+// NameToUtf8 to show it.
 // Label of satellite `index` (0-based). The short form "| n | DVB-T |" is used for the
 // satellites named "DVB-T" and "DVB-C" only when `allowShortForm` (whole-tree builds).
 std::string FormatSatelliteLabel(const SATELLITE_STRUCT& satellite, int index, bool allowShortForm);
@@ -28,7 +36,9 @@ std::string FormatTransponderLabel(const TRANSPONDER_STRUCT& transponder, int nu
 // The 8-bit character set of a character-table code: ISO 8859 parts for 1, 2, 5, 6, 7, 9,
 // 11 and 15, GB 2312 for 16; ISO 8859-1 for any other code.
 const char* CharsetOfCharTable(int charTableCode);
-// Name bytes (up to the first NUL, at most maxBytes) as UTF-8 text.
+// Name bytes (up to the first NUL, at most maxBytes) as UTF-8 text. A byte (or GB 2312 byte
+// pair) that the set does not define shows as U+FFFD, so the user sees that something is
+// there.
 std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode);
 // UTF-8 text as name bytes; characters the character set cannot hold are dropped.
 std::string Utf8ToName(const std::string& utf8, int charTableCode);
