@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTableView>
+#include <vector>
 
 class CTavrinoDoc;
 class Prompter;
@@ -28,12 +29,18 @@ public:
     void ExportChannelList();
 
     int rowCountListed() const;            // m_nRowCount
-    int programAtRow(int row) const;       // m_anRowProgram[row]
+    int programAtRow(int row) const;       // m_anRowProgram[row]; -1 outside the rows
+    const std::vector<int>& rowMap() const; // m_anRowProgram: table index of each row
 
     int m_nListKind = kListNone;           // written by the tree after each Show... call
     int m_bRadio = 0;
 
 private:
+    // Rebuilds the 35 columns (titles, default widths, their own order), then shows the rows
+    // (table indexes of the current table); the listings give no rows while no database is
+    // loaded.
+    void ShowRows(std::vector<int> rows);
+
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
     ChannelTableModel* m_pModel;

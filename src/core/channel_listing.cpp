@@ -1,0 +1,154 @@
+// The channel list's listings, columns and cell texts.
+
+#include "channel_listing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "tavrino_doc.h"
+
+namespace {
+
+constexpr const char* kFixedTitles[kFirstFavColumn] = {"Index", "Name", "FTA/CAS", "Lock", "Video PID",
+                                                     "Audio PID", "SID", "PCR PID", "TXT PID"};
+
+// The satellite a transponder's uiSatIndex names, or -1 when the search must go on to the
+// next transponder with the same id.
+int satelliteOfIndex(const CTavrinoDoc& doc, uint32_t satIndex) {
+    if (satIndex < uint32_t(kMaxSatellites)) return int(satIndex);
+    if (satIndex == kSatIndexTerrestrial) return doc.ucTerrSatPos;
+    if (satIndex == kSatIndexCable) return doc.ucCableSatPos;
+    return -1;
+}
+
+int transponderCount(const CTavrinoDoc& doc) {
+    return std::clamp(int(doc.stSdxHeader.sTPNumber), 0, kTransponderCapacity);
+}
+
+// The table indexes of the programs of the current table that `selects` approves, in order.
+template <typename Selects>
+std::vector<int> listWhere(const CTavrinoDoc& doc, int bRadio, Selects selects) {
+    std::vector<int> rows;
+    if (!doc.bDataLoaded) return rows;
+    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+    const int count = ProgramCount(doc, bRadio);
+    for (int i = 0; i < count; ++i)
+        if (selects(table[i])) rows.push_back(i);
+    return rows;
+}
+
+}  // namespace
+
+void GetDefaultColumnWidths(int anWidth[kChannelColumnCount]) {
+    std::copy(kDefaultColumnWidths.begin(), kDefaultColumnWidths.end(), anWidth);
+}
+
+std::vector<std::string> ChannelColumnTitles(const CTavrinoDoc& doc) {
+    std::vector<std::string> titles(kFixedTitles, kFixedTitles + kFirstFavColumn);
+    titles.reserve(kChannelColumnCount);
+    for (int n = 0; n < kFavGroupCount; ++n) {
+        const char* name = doc.stBoxInfo.aucFavReName[n];
+        titles.push_back(doc.bDataLoaded ? std::string(name, strnlen(name, kFavNameLength))
+                                         : "FAV" + std::to_string(n + 1));
+    }
+    return titles;
+}
+
+const PROGRAM_STRUCT* ProgramTable(const CTavrinoDoc& doc, int bRadio) {
+    return bRadio ? doc.astRadioProgram : doc.astTVProgram;
+}
+
+int ProgramCount(const CTavrinoDoc& doc, int bRadio) {
+    return std::clamp(int(bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber), 0,
+                      kProgramCapacity);
+}
+
+int GetProgramSatellite(const CTavrinoDoc& doc, int bRadio, int nProgram) {
+    if (nProgram < 0 || nProgram >= ProgramCount(doc, bRadio)) return -1;
+    const uint32_t tpId = ProgramTable(doc, bRadio)[nProgram].usTPId;
+    const int count = transponderCount(doc);
+    for (int t = 0; t < count; ++t) {
+        if (uiTPId(doc.astTransponder[t]) != tpId) continue;
+        const int satellite = satelliteOfIndex(doc, uiSatIndex(doc.astTransponder[t]));
+        if (satellite >= 0) return satellite;
+    }
+    return -1;
+}
+
+std::vector<int> TransponderIdSatellites(const CTavrinoDoc& doc) {
+    std::vector<int> satellites(kTPIdRange, -1);
+    const int count = transponderCount(doc);
+    for (int t = 0; t < count; ++t) {
+        int& satellite = satellites[uiTPId(doc.astTransponder[t])];
+        if (satellite < 0) satellite = satelliteOfIndex(doc, uiSatIndex(doc.astTransponder[t]));
+    }
+    return satellites;
+}
+
+std::vector<int> ListAllChannels(const CTavrinoDoc& doc, int bRadio) {
+    return listWhere(doc, bRadio, [](const PROGRAM_STRUCT&) { return true; });
+}
+
+std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, int bRadio, int nSatellite) {
+    if (nSatellite < 0 || !doc.bDataLoaded) return {};
+    const std::vector<int> satellites = TransponderIdSatellites(doc);
+    return listWhere(doc, bRadio, [&](const PROGRAM_STRUCT& p) {
+        return p.usTPId < satellites.size() && satellites[p.usTPId] == nSatellite;
+    });
+}
+
+std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, int bRadio, int nTPId) {
+    return listWhere(doc, bRadio, [&](const PROGRAM_STRUCT& p) { return p.usTPId == nTPId; });
+}
+
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup) {
+    if (nFavGroup < 0 || nFavGroup >= kFavGroupCount) return {};
+    const uint32_t bit = 1u << nFavGroup;
+    const auto inGroup = [bit](const PROGRAM_STRUCT& p) { return (uiFavMask(p) & bit) != 0; };
+    if (bRadio) return listWhere(doc, bRadio, inGroup);
+
+    // TV: the members of the group by key (table order within a key), then the entries.
+    std::vector<std::pair<uint32_t, int>> members;
+    for (int i : listWhere(doc, bRadio, inGroup)) members.emplace_back(programKey(doc.astTVProgram[i]), i);
+    std::sort(members.begin(), members.end());
+
+    const FAV_LIST_STRUCT& list = doc.astFavList[nFavGroup];
+    const int entries = std::clamp(int(list.sTVFav), 0, kFavListCapacity);
+    std::vector<int> rows;
+    for (int e = 0; e < entries; ++e) {
+        const uint32_t key = list.auiEntry[e];
+        auto it = std::lower_bound(members.begin(), members.end(), std::make_pair(key, 0));
+        for (; it != members.end() && it->first == key; ++it) rows.push_back(it->second);
+    }
+    return rows;
+}
+
+bool FormatCell(int nColumn, const PROGRAM_STRUCT& program, std::string& strText) {
+    if (nColumn >= kFirstFavColumn && nColumn < kChannelColumnCount) {
+        strText = (uiFavMask(program) >> (nColumn - kFirstFavColumn) & 1u) ? "Yes" : " ";
+        return true;
+    }
+    switch (nColumn) {
+        case 1: strText.assign(program.acName, strnlen(program.acName, sizeof program.acName)); return true;
+        case 2: strText = uiCAS(program) == 0 ? "FTA" : "CAS"; return true;
+        case 3: strText = bLock(program) == 1 ? "Lock" : "Unlock"; return true;
+        case 4: strText = std::to_string(program.sVideoPid); return true;
+        case 5:
+            // An index beyond the audio table names no entry: the cell stays empty.
+            strText = program.ucCurAudio < kMaxAudioEntries
+                          ? std::to_string(audioPid(program.auiAudio[program.ucCurAudio]))
+                          : std::string();
+            return true;
+        case 6: strText = std::to_string(program.usServiceId); return true;
+        case 7: strText = std::to_string(program.sPcrPid); return true;
+        case 8: strText = std::to_string(program.sTxtPid); return true;
+        default: return false;
+    }
+}
+
+std::string FormatCell(int nColumn, const PROGRAM_STRUCT& program) {
+    std::string text;
+    FormatCell(nColumn, program, text);
+    return text;
+}

@@ -1,0 +1,57 @@
+// The channel list's listings without a window: which programs of the current table (TV or
+// radio) each tree selection lists and in which order, the 35 columns and the text of each
+// cell. A listing returns its row map: entry r is the table index of the program in row r.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "records.h"
+
+class CTavrinoDoc;
+
+inline constexpr int kChannelColumnCount = 35;
+inline constexpr int kFirstFavColumn = 9;   // column 9 + n shows favourite group n
+
+// The default widths of the 35 columns, in pixels.
+inline constexpr std::array<int, kChannelColumnCount> kDefaultColumnWidths = {
+    45, 100, 55, 50, 70, 70, 60, 60, 60,                                            // Index .. TXT PID
+    80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80,  // FAV1 ..
+    80, 80, 80, 80, 80, 80};                                                         // .. FAV26
+void GetDefaultColumnWidths(int anWidth[kChannelColumnCount]);
+
+// The column titles. The favourite columns show the group names of stBoxInfo (bytes as
+// stored, for NameToUtf8) while a database is loaded, and "FAV1" to "FAV26" otherwise.
+std::vector<std::string> ChannelColumnTitles(const CTavrinoDoc& doc);
+
+// The current table: TV (bRadio 0) or radio (bRadio 1), and its live count (never negative).
+const PROGRAM_STRUCT* ProgramTable(const CTavrinoDoc& doc, int bRadio);
+int ProgramCount(const CTavrinoDoc& doc, int bRadio);
+
+// Satellite index of program nProgram of the current table: the first transponder with the
+// program's id decides (below 200: that index; 254: ucTerrSatPos; 253: ucCableSatPos; any
+// other value: the search goes on); -1 when none does.
+int GetProgramSatellite(const CTavrinoDoc& doc, int bRadio, int nProgram);
+
+// The same decision for every transponder id at once (kTPIdRange entries, -1 for none), in
+// one pass over the transponder table.
+std::vector<int> TransponderIdSatellites(const CTavrinoDoc& doc);
+
+// The listings. Each returns no rows while no database is loaded (bDataLoaded 0).
+//  all:         every program, in table order;
+//  satellite:   the programs whose satellite (GetProgramSatellite) is nSatellite, in table order;
+//  transponder: the programs whose usTPId is nTPId, in table order;
+//  favourite:   TV: for each TV entry of the group, in entry order, every TV program with that
+//               key and the group's bit, in table order (an entry may list several programs,
+//               or none); radio: every radio program with the group's bit, in table order.
+std::vector<int> ListAllChannels(const CTavrinoDoc& doc, int bRadio);
+std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, int bRadio, int nSatellite);
+std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, int bRadio, int nTPId);
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup);
+
+// The text of column nColumn (1 to 34) for a program, written into strText; any other column
+// leaves strText unchanged and returns false. The name (column 1) is the stored bytes up to
+// the NUL: convert them with NameToUtf8 for the screen.
+bool FormatCell(int nColumn, const PROGRAM_STRUCT& program, std::string& strText);
+std::string FormatCell(int nColumn, const PROGRAM_STRUCT& program);
