@@ -7,6 +7,10 @@
 //   testdb::AddProgram(*doc, testdb::kTV, 7, 28106, "First", /*favMask*/ 1u << 2);
 //   doc->strSdxPath = testdb::TempPath("db.sdx");
 //
+// File helpers: TempPath/TempFolder (unique paths under testing::TempDir()), ReadBytes and
+// WriteBytes, MakeSdxFile (a file by hand from a header and a payload), InflatePayload (the
+// payload of a packed file, to change bytes and pack it again) and TablesChecksum.
+//
 // Appenders write the record at position count and raise the count, as the editor's commands
 // do; they return the record so a test can set any other byte. Favourite lists are left as
 // they are: call doc->RebuildFavLists() to fill them from the favourite bits.
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -113,6 +118,47 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path) {
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// CRC-32 over every table, the settings, the watch record, the favourite lists and the name
+// block: equal before and after an operation that must not touch the tables.
+inline uint32_t TablesChecksum(const CTavrinoDoc& doc) {
+    uLong crc = crc32(0, nullptr, 0);
+    auto add = [&crc](const void* data, size_t size) {
+        crc = crc32_z(crc, static_cast<const Bytef*>(data), size);
+    };
+    add(doc.astSatellite, sizeof doc.astSatellite);
+    add(doc.astTransponder, sizeof doc.astTransponder);
+    add(doc.astTVProgram, sizeof doc.astTVProgram);
+    add(doc.astRadioProgram, sizeof doc.astRadioProgram);
+    add(&doc.stBoxInfo, sizeof doc.stBoxInfo);
+    add(&doc.stWatchProg, sizeof doc.stWatchProg);
+    add(doc.astFavList, sizeof doc.astFavList);
+    add(doc.aucFavNameBlock, sizeof doc.aucFavNameBlock);
+    return uint32_t(crc);
+}
+
+// An SDX file made by hand: `header` as given (uiOriginalSize 0 makes it a raw-layout file)
+// with uiCompressedSize set, then compress() of `payload`.
+inline std::vector<uint8_t> MakeSdxFile(SDX_HEADER header, const std::vector<uint8_t>& payload) {
+    uLongf compressed = compressBound(uLong(payload.size()));
+    std::vector<uint8_t> file(sizeof header + compressed);
+    EXPECT_EQ(compress(file.data() + sizeof header, &compressed, payload.data(), uLong(payload.size())), Z_OK);
+    file.resize(sizeof header + compressed);
+    header.uiCompressedSize = uint32_t(compressed);
+    std::memcpy(file.data(), &header, sizeof header);
+    return file;
+}
+
+// The header and the inflated payload of a packed file.
+inline std::vector<uint8_t> InflatePayload(const std::vector<uint8_t>& file, SDX_HEADER& header) {
+    std::memcpy(&header, file.data(), sizeof header);
+    std::vector<uint8_t> payload(header.uiOriginalSize);
+    uLongf length = uLongf(payload.size());
+    EXPECT_EQ(uncompress(payload.data(), &length, file.data() + sizeof header, uLong(file.size() - sizeof header)),
+              Z_OK);
+    payload.resize(length);
+    return payload;
 }
 
 }  // namespace testdb
