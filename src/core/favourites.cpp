@@ -5,8 +5,8 @@
 // position i is auiEntry[i], radio position i is auiEntry[399 - i].
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -120,33 +120,42 @@ int CTavrinoDoc::RebuildFavLists() {
     // The members of every group, per kind, in table order: one pass over each table.
     std::vector<uint32_t> tvMembers[kFavGroupCount];
     std::vector<uint32_t> radioMembers[kFavGroupCount];
+    // Only the set bits of a mask are visited, lowest group first.
     for (int i = 0; i < stSdxHeader.sTVNumber; ++i) {
-        const uint32_t mask = uiFavMask(astTVProgram[i]);
-        for (int g = 0; mask != 0 && g < kFavGroupCount; ++g)
-            if ((mask >> g & 1u) && tvMembers[g].size() < size_t(kFavListCapacity))
-                tvMembers[g].push_back(programKey(astTVProgram[i]));
+        for (uint32_t mask = uiFavMask(astTVProgram[i]); mask != 0; mask &= mask - 1) {
+            const int g = std::countr_zero(mask);
+            if (tvMembers[g].size() < size_t(kFavListCapacity)) tvMembers[g].push_back(programKey(astTVProgram[i]));
+        }
     }
     for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) {
-        const uint32_t mask = uiFavMask(astRadioProgram[i]);
-        for (int g = 0; mask != 0 && g < kFavGroupCount; ++g)
-            if ((mask >> g & 1u) && radioMembers[g].size() + tvMembers[g].size() < size_t(kFavListCapacity))
+        for (uint32_t mask = uiFavMask(astRadioProgram[i]); mask != 0; mask &= mask - 1) {
+            const int g = std::countr_zero(mask);
+            if (radioMembers[g].size() + tvMembers[g].size() < size_t(kFavListCapacity))
                 radioMembers[g].push_back(programKey(astRadioProgram[i]));
+        }
     }
 
+    // The entries of one kind sorted by key and position, so that a binary search finds the
+    // first position of a key (no hash table: it would allocate for every entry).
+    std::vector<std::pair<uint32_t, int>> byKey;
+    std::vector<uint32_t> missing;
+    byKey.reserve(kFavListCapacity);
+    missing.reserve(kFavListCapacity);
     for (int g = 0; g < kFavGroupCount; ++g) {
         FAV_LIST_STRUCT& list = astFavList[g];
         bool changed = false;
         for (int bRadio = 0; bRadio <= 1; ++bRadio) {
             // Each member keeps the first entry that holds its key; every other entry goes,
             // and members without an entry are appended in table order.
-            std::unordered_map<uint32_t, int> firstPosition;
             const int count = countOf(list, bRadio);
-            for (int i = count - 1; i >= 0; --i) firstPosition[entryAt(list, i, bRadio)] = i;
+            byKey.clear();
+            for (int i = 0; i < count; ++i) byKey.emplace_back(entryAt(list, i, bRadio), i);
+            std::sort(byKey.begin(), byKey.end());
             bool marked[kFavListCapacity] = {};
-            std::vector<uint32_t> missing;
+            missing.clear();
             for (uint32_t key : bRadio ? radioMembers[g] : tvMembers[g]) {
-                const auto found = firstPosition.find(key);
-                if (found == firstPosition.end()) missing.push_back(key);
+                const auto found = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, 0));
+                if (found == byKey.end() || found->first != key) missing.push_back(key);
                 else marked[found->second] = true;
             }
             if (compactEntries(list, bRadio, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
