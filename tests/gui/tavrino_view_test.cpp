@@ -1,0 +1,357 @@
+// The channel list view on small databases: listings, columns, cell texts on screen, the
+// TV/radio switch, clearing, and the Export TXT command with its questions.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QHeaderView>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/db_builder.h"
+#include "channel_export.h"
+#include "channel_listing.h"
+#include "scripted_prompter.h"
+#include "tavrino_view.h"
+
+namespace {
+
+using testdb::kRadio;
+using testdb::kTV;
+using Rows = std::vector<int>;
+
+// Satellites 0 and 1, transponders 10 (satellite 0) and 20 (satellite 1).
+//   TV:    0 "Alpha" on 10 (FAV3), 1 "Beta" on 20, 2 "Gamma" on 10 (FAV3, no entry)
+//   radio: 0 "Radio A" on 20 (FAV3), 1 "Radio B" on 10, 2 "Radio C" on 10 (FAV3)
+//   group 2 (FAV3) TV entries: Gamma's key is missing, a stale key, Alpha's key.
+std::unique_ptr<CTavrinoDoc> SmallDatabase() {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddSatellite(*doc, "Hotbird", 130);
+    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
+    testdb::AddTransponder(*doc, 1, 20, 11954, 27500, 1);
+    const uint32_t fav3 = 1u << 2;
+    testdb::AddProgram(*doc, kTV, 10, 1, "Alpha", fav3);
+    testdb::AddProgram(*doc, kTV, 20, 2, "Beta");
+    testdb::AddProgram(*doc, kTV, 10, 3, "Gamma", fav3);
+    testdb::AddProgram(*doc, kRadio, 20, 4, "Radio A", fav3);
+    testdb::AddProgram(*doc, kRadio, 10, 5, "Radio B");
+    testdb::AddProgram(*doc, kRadio, 10, 6, "Radio C", fav3);
+    FAV_LIST_STRUCT& list = doc->astFavList[2];
+    list.auiEntry[0] = 10u << 16 | 77;   // stale: no program has this key
+    list.auiEntry[1] = 10u << 16 | 1;    // Alpha
+    list.sTVFav = 2;
+    list.bFavChanged = 0;
+    std::strcpy(doc->stBoxInfo.aucFavReName[2], "Sport");
+    return doc;
+}
+
+struct ViewFixture : testing::Test {
+    std::unique_ptr<CTavrinoDoc> doc = SmallDatabase();
+    ScriptedPrompter prompter;
+    CTavrinoView view{*doc, prompter};
+
+    QString cell(int row, int column) const {
+        return view.model()->data(view.model()->index(row, column)).toString();
+    }
+    QString title(int column) const { return view.model()->headerData(column, Qt::Horizontal).toString(); }
+    QStringList names() const {
+        QStringList texts;
+        for (int r = 0; r < view.model()->rowCount(); ++r) texts << cell(r, 1);
+        return texts;
+    }
+    Rows rows() const { return view.rowMap(); }
+};
+
+TEST_F(ViewFixture, StartsEmptyWithItsColumns) {
+    EXPECT_EQ(view.objectName(), "channelList");
+    EXPECT_EQ(view.accessibleName(), "Channel list");
+    EXPECT_EQ(view.m_nListKind, CTavrinoView::kListNone);
+    EXPECT_EQ(view.m_bRadio, 0);
+    EXPECT_EQ(view.rowCountListed(), 0);
+    EXPECT_EQ(view.model()->columnCount(), 35);
+    EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(view.showGrid());
+    EXPECT_TRUE(view.horizontalHeader()->sectionsMovable());
+    EXPECT_EQ(view.horizontalHeader()->sectionSize(0), 45);
+    EXPECT_EQ(view.horizontalHeader()->sectionSize(1), 100);
+    EXPECT_EQ(view.horizontalHeader()->sectionSize(34), 80);
+}
+
+TEST_F(ViewFixture, ListingsAndTheirOrder) {
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        Rows rows;
+    } cases[] = {
+        {"all", [&] { view.ShowAllChannels(); }, {0, 1, 2}},
+        {"satellite 0", [&] { view.ShowSatelliteChannels(0); }, {0, 2}},
+        {"satellite 1", [&] { view.ShowSatelliteChannels(1); }, {1}},
+        {"transponder 20", [&] { view.ShowTransponderChannels(20); }, {1}},
+        {"transponder without programs", [&] { view.ShowTransponderChannels(30); }, {}},
+        {"favourite group 3", [&] { view.ShowFavoriteChannels(2); }, {0}},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        EXPECT_EQ(rows(), c.rows) << c.what;
+        EXPECT_EQ(view.rowCountListed(), int(c.rows.size())) << c.what;
+        EXPECT_EQ(view.model()->rowCount(), int(c.rows.size())) << c.what;
+        for (int r = 0; r < int(c.rows.size()); ++r) {
+            EXPECT_EQ(view.programAtRow(r), c.rows[size_t(r)]) << c.what;
+            EXPECT_EQ(cell(r, 0), QString::number(r + 1)) << c.what << ": Index counts the rows";
+        }
+    }
+    EXPECT_EQ(view.programAtRow(5), -1);
+}
+
+TEST_F(ViewFixture, CellTextsOnScreen) {
+    PROGRAM_STRUCT& beta = doc->astTVProgram[1];
+    beta.sVideoPid = 8191;
+    set_uiCAS(beta, 1);
+    set_bLock(beta, 1);
+    beta.ucCurAudio = 1;
+    beta.auiAudio[1] = 0x2000 | 120;   // bit 13 lies outside the PID
+    beta.sPcrPid = 256;
+    beta.sTxtPid = 8191;
+    view.ShowAllChannels();
+    const QStringList expected = {"2", "Beta", "CAS", "Lock", "8191", "120", "2", "256", "8191"};
+    for (int c = 0; c < expected.size(); ++c) EXPECT_EQ(cell(1, c), expected[c]) << "column " << c;
+    EXPECT_EQ(cell(0, 2), "FTA");
+    EXPECT_EQ(cell(0, 3), "Unlock");
+    EXPECT_EQ(cell(0, 9 + 2), "Yes");
+    EXPECT_EQ(cell(1, 9 + 2), " ");
+    EXPECT_EQ(view.model()->data(view.model()->index(1, 4), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(view.model()->headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
+TEST_F(ViewFixture, NamesInTheCharacterSetOfTheDatabase) {
+    doc->nCharTableOverride = 5;   // Cyrillic
+    std::strcpy(doc->astTVProgram[0].acName, "\xBF\xD5\xE0\xD2\xEB\xD9");
+    std::strcpy(doc->stBoxInfo.aucFavReName[0], "\xBA\xD8\xDD\xDE");
+    view.ShowAllChannels();
+    EXPECT_EQ(cell(0, 1), QString::fromUtf8("Первый"));
+    EXPECT_EQ(title(9), QString::fromUtf8("Кино"));
+
+    doc->nCharTableOverride = 1;   // the same bytes in Latin-1
+    view.ShowAllChannels();
+    EXPECT_EQ(cell(0, 1), QString::fromUtf8("¿ÕàÒëÙ"));
+}
+
+TEST_F(ViewFixture, ColumnTitlesLoadedAndNotLoaded) {
+    view.ShowAllChannels();
+    EXPECT_EQ(title(0), "Index");
+    EXPECT_EQ(title(8), "TXT PID");
+    EXPECT_EQ(title(11), "Sport");
+    EXPECT_EQ(title(9), QString::fromLatin1(doc->stBoxInfo.aucFavReName[0]));
+
+    doc->bDataLoaded = 0;
+    view.ShowAllChannels();
+    EXPECT_EQ(view.rowCountListed(), 0);
+    EXPECT_EQ(view.model()->columnCount(), 35);
+    EXPECT_EQ(title(1), "Name");
+    EXPECT_EQ(title(9), "FAV1");
+    EXPECT_EQ(title(11), "FAV3");
+    EXPECT_EQ(title(34), "FAV26");
+}
+
+TEST_F(ViewFixture, EveryListingIsEmptyWhileNoDatabaseIsLoaded) {
+    doc->bDataLoaded = 0;
+    const int fav = doc->astFavList[2].sTVFav;
+    view.ShowSatelliteChannels(0);
+    EXPECT_EQ(view.rowCountListed(), 0);
+    view.ShowTransponderChannels(10);
+    EXPECT_EQ(view.rowCountListed(), 0);
+    view.ShowFavoriteChannels(2);
+    EXPECT_EQ(view.rowCountListed(), 0);
+    EXPECT_EQ(doc->astFavList[2].sTVFav, fav) << "no validation without a database";
+}
+
+TEST_F(ViewFixture, FavouriteListingDropsStaleEntries) {
+    view.ShowFavoriteChannels(2);
+    EXPECT_EQ(rows(), Rows{0}) << "Gamma has the bit but no entry; the stale key lists nothing";
+    EXPECT_EQ(doc->astFavList[2].sTVFav, 1);
+    EXPECT_EQ(doc->astFavList[2].auiEntry[0], 10u << 16 | 1);
+    EXPECT_EQ(doc->astFavList[2].bFavChanged, 1);
+    EXPECT_EQ(cell(0, 1), "Alpha");
+}
+
+TEST_F(ViewFixture, FavouriteListingWithDuplicateKeys) {
+    // Two TV programs share Alpha's key, and the key stands twice in the group.
+    testdb::AddProgram(*doc, kTV, 10, 1, "Alpha twin", 1u << 2);
+    FAV_LIST_STRUCT& list = doc->astFavList[2];
+    list.auiEntry[0] = 10u << 16 | 1;
+    list.auiEntry[1] = 10u << 16 | 3;   // Gamma
+    list.auiEntry[2] = 10u << 16 | 1;
+    list.sTVFav = 3;
+    view.ShowFavoriteChannels(2);
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Alpha twin", "Gamma", "Alpha", "Alpha twin"}));
+    EXPECT_EQ(list.sTVFav, 3) << "nothing stale";
+}
+
+TEST_F(ViewFixture, RefreshListSwitchesTableAndKeepsTheListing) {
+    struct Step {
+        const char* what;
+        int kind;
+        std::function<void()> select;
+        QStringList tv, radio;
+    };
+    const Step steps[] = {
+        {"all", CTavrinoView::kListAll, [&] { view.ShowAllChannels(); }, {"Alpha", "Beta", "Gamma"},
+         {"Radio A", "Radio B", "Radio C"}},
+        {"satellite 0", CTavrinoView::kListSatellite, [&] { view.ShowSatelliteChannels(0); doc->iCurSatellite = 0; },
+         {"Alpha", "Gamma"}, {"Radio B", "Radio C"}},
+        {"transponder 20", CTavrinoView::kListTransponder,
+         [&] { view.ShowTransponderChannels(20); doc->iCurSatellite = 1; doc->iCurTPId = 20; }, {"Beta"}, {"Radio A"}},
+        {"favourite group 3", CTavrinoView::kListFavourite, [&] { view.ShowFavoriteChannels(2); doc->iCurFavGroup = 2; },
+         {"Alpha"}, {"Radio A", "Radio C"}},
+    };
+    for (const Step& s : steps) {
+        view.RefreshList(0);
+        s.select();
+        view.m_nListKind = s.kind;
+        EXPECT_EQ(names(), s.tv) << s.what;
+        view.RefreshList(1);
+        EXPECT_EQ(view.m_bRadio, 1);
+        EXPECT_EQ(names(), s.radio) << s.what;
+        view.RefreshList(0);
+        EXPECT_EQ(names(), s.tv) << s.what << " back to TV";
+    }
+}
+
+TEST_F(ViewFixture, RefreshListBeforeAnySelectionOnlyStoresTheTable) {
+    view.RefreshList(1);
+    EXPECT_EQ(view.m_bRadio, 1);
+    EXPECT_EQ(view.rowCountListed(), 0);
+    view.ShowAllChannels();
+    EXPECT_EQ(names(), (QStringList{"Radio A", "Radio B", "Radio C"}));
+    view.m_nListKind = 7;   // names no listing: the rows stay
+    view.RefreshList(0);
+    EXPECT_EQ(view.m_bRadio, 0);
+    EXPECT_EQ(view.rowCountListed(), 3);
+}
+
+TEST_F(ViewFixture, ClearListKeepsTheColumns) {
+    view.ShowAllChannels();
+    ASSERT_EQ(view.rowCountListed(), 3);
+    view.ClearList();
+    EXPECT_EQ(view.rowCountListed(), 0);
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    EXPECT_EQ(view.model()->columnCount(), 35);
+    EXPECT_EQ(title(11), "Sport");
+}
+
+TEST_F(ViewFixture, RebuildRestoresTheColumnsDefaultOrderAndWidths) {
+    QHeaderView* header = view.horizontalHeader();
+    header->moveSection(1, 5);
+    header->resizeSection(2, 300);
+    view.ShowAllChannels();
+    for (int c = 0; c < 35; ++c) EXPECT_EQ(header->visualIndex(c), c);
+    EXPECT_EQ(header->sectionSize(2), 55);
+}
+
+TEST_F(ViewFixture, TwentyThousandRows) {
+    for (int i = doc->stSdxHeader.sTVNumber; i < kProgramCapacity; ++i) testdb::AddProgram(*doc, kTV, 10, uint16_t(i), "Many");
+    view.ShowSatelliteChannels(0);
+    EXPECT_EQ(view.rowCountListed(), kProgramCapacity - 1);   // all but Beta
+    EXPECT_EQ(cell(kProgramCapacity - 2, 0), QString::number(kProgramCapacity - 1));
+    EXPECT_EQ(cell(kProgramCapacity - 2, 6), QString::number(kProgramCapacity - 1));
+}
+
+// ---- Export TXT ------------------------------------------------------------------------
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ViewFixture, ExportWithoutChannels) {
+    doc->stSdxHeader.sTVNumber = 0;
+    doc->stSdxHeader.sRadioNumber = 0;
+    view.ExportChannelList();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].kind, ScriptedPrompter::Shown::Message);
+    EXPECT_EQ(prompter.shown[0].title, "Tavrino");
+    EXPECT_EQ(prompter.shown[0].text, "There is no channel to export!");
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::None);
+}
+
+TEST_F(ViewFixture, ExportCancelled) {
+    prompter.fileAnswers << "";
+    view.ExportChannelList();
+    ASSERT_EQ(prompter.fileRequests.size(), 1);
+    const Prompter::FileRequest& request = prompter.fileRequests[0];
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.title, "Select File");
+    EXPECT_EQ(request.filter, "TXT Files (*.txt);;All Files (*.*)");
+    EXPECT_EQ(request.initialName, "Channel_list");
+    EXPECT_EQ(prompter.shown.size(), 1);
+}
+
+TEST_F(ViewFixture, ExportAppendsTxtAsTheRuleSays) {
+    const std::string folder = testdb::TempFolder("export");
+    const struct {
+        std::string chosen, written;
+    } cases[] = {
+        {folder + "/list", folder + "/list.txt"},
+        {folder + "/list.TXT", folder + "/list.TXT.txt"},
+        {folder + "/named.txt", folder + "/named.txt"},
+    };
+    for (const auto& c : cases) {
+        prompter.fileAnswers << QString::fromStdString(c.chosen);
+        view.ExportChannelList();
+        EXPECT_TRUE(std::filesystem::exists(c.written)) << c.chosen;
+        EXPECT_EQ(ReadText(c.written), BuildExportText(*doc)) << c.chosen;
+    }
+    std::filesystem::create_directories(folder + "/a.txt.d");
+    prompter.fileAnswers << QString::fromStdString(folder + "/a.txt.d/out");
+    view.ExportChannelList();
+    EXPECT_TRUE(std::filesystem::exists(folder + "/a.txt.d/out")) << "\".txt\" in a folder name counts";
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_TRUE(prompter.questions().isEmpty());
+}
+
+TEST_F(ViewFixture, ExportOverwriteNoAsksAgainThenYes) {
+    const std::string first = testdb::TempPath("first.txt");
+    const std::string second = testdb::TempPath("second.txt");
+    testdb::WriteBytes(first, {'o', 'l', 'd'});
+    testdb::WriteBytes(second, {'o', 'l', 'd'});
+    prompter.fileAnswers << QString::fromStdString(first) << QString::fromStdString(second);
+    prompter.questionAnswers << false << true;
+    view.ExportChannelList();
+
+    ASSERT_EQ(prompter.shown.size(), 4);
+    EXPECT_EQ(prompter.shown[0].kind, ScriptedPrompter::Shown::File);
+    EXPECT_EQ(prompter.shown[1].kind, ScriptedPrompter::Shown::Question);
+    EXPECT_EQ(prompter.shown[1].title, "This file exists");
+    EXPECT_EQ(prompter.shown[1].text,
+              QString::fromStdString(first) + QString::fromUtf8(" already exists. Do you want to replace it\xEF\xBC\x9F"));
+    EXPECT_EQ(prompter.shown[2].kind, ScriptedPrompter::Shown::File);
+    EXPECT_EQ(prompter.shown[3].kind, ScriptedPrompter::Shown::Question);
+    EXPECT_EQ(ReadText(first), "old") << "declined: untouched";
+    EXPECT_EQ(ReadText(second), BuildExportText(*doc));
+}
+
+TEST_F(ViewFixture, ExportToAnUnwritablePathSaysSo) {
+    const std::string path = testdb::TempPath("missing-folder") + "/out.txt";
+    prompter.fileAnswers << QString::fromStdString(path);
+    view.ExportChannelList();
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_EQ(prompter.shown.last().title, "Tavrino");
+    EXPECT_EQ(prompter.shown.last().icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.messages()[0], QString::fromStdString("Can not write file!\n" + path));
+}
+
+TEST_F(ViewFixture, ExportDoesNothingWithoutADatabase) {
+    doc->bDataLoaded = 0;
+    view.ExportChannelList();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+}  // namespace
