@@ -22,11 +22,16 @@ bool endsWith(const std::string& text, const char* suffix) {
 bool isNameCharacter(unsigned char c) { return (c >= 31 && c <= 127) || c == 176 || (c >= 192 && c <= 254); }
 
 void cleanName(PROGRAM_STRUCT& program) {
-    const size_t length = strnlen(program.acName, sizeof program.acName);
-    size_t kept = 0;
-    for (size_t i = 0; i < length; ++i)
-        if (isNameCharacter(static_cast<unsigned char>(program.acName[i]))) program.acName[kept++] = program.acName[i];
-    if (kept < sizeof program.acName) program.acName[kept] = 0;
+    char* name = program.acName;
+    constexpr size_t capacity = sizeof program.acName;
+    // Most names keep every character: look for the first one to drop before writing.
+    size_t i = 0;
+    while (i < capacity && name[i] != 0 && isNameCharacter(static_cast<unsigned char>(name[i]))) ++i;
+    if (i == capacity || name[i] == 0) return;
+    size_t kept = i;
+    for (; i < capacity && name[i] != 0; ++i)
+        if (isNameCharacter(static_cast<unsigned char>(name[i]))) name[kept++] = name[i];
+    if (kept < capacity) name[kept] = 0;
 }
 
 }  // namespace
