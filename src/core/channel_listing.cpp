@@ -108,15 +108,21 @@ std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nF
     const auto inGroup = [bit](const PROGRAM_STRUCT& p) { return (uiFavMask(p) & bit) != 0; };
     if (bRadio) return listWhere(doc, bRadio, inGroup);
 
-    // TV: the members of the group by key (table order within a key), then the entries.
+    // TV: the members of the group whose key has an entry, sorted by key (table order within
+    // a key), then for each entry in entry order its members.
+    const FAV_LIST_STRUCT& list = doc.astFavList[nFavGroup];
+    const int entryCount = std::clamp(int(list.sTVFav), 0, kFavListCapacity);
+    std::vector<uint32_t> entryKeys(list.auiEntry, list.auiEntry + entryCount);
+    std::sort(entryKeys.begin(), entryKeys.end());
     std::vector<std::pair<uint32_t, int>> members;
-    for (int i : listWhere(doc, bRadio, inGroup)) members.emplace_back(programKey(doc.astTVProgram[i]), i);
+    for (int i : listWhere(doc, bRadio, inGroup)) {
+        const uint32_t key = programKey(doc.astTVProgram[i]);
+        if (std::binary_search(entryKeys.begin(), entryKeys.end(), key)) members.emplace_back(key, i);
+    }
     std::sort(members.begin(), members.end());
 
-    const FAV_LIST_STRUCT& list = doc.astFavList[nFavGroup];
-    const int entries = std::clamp(int(list.sTVFav), 0, kFavListCapacity);
     std::vector<int> rows;
-    for (int e = 0; e < entries; ++e) {
+    for (int e = 0; e < entryCount; ++e) {
         const uint32_t key = list.auiEntry[e];
         auto it = std::lower_bound(members.begin(), members.end(), std::make_pair(key, 0));
         for (; it != members.end() && it->first == key; ++it) rows.push_back(it->second);
