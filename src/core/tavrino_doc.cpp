@@ -31,7 +31,9 @@ void cleanName(PROGRAM_STRUCT& program) {
     size_t kept = i;
     for (; i < capacity && name[i] != 0; ++i)
         if (isNameCharacter(static_cast<unsigned char>(name[i]))) name[kept++] = name[i];
-    if (kept < capacity) name[kept] = 0;
+    // The bytes of the removed characters are cleared: the packed form stores ucNameLen bytes
+    // of the name, so a stale byte there would come back as a character after a reload.
+    std::fill(name + kept, name + i, 0);
 }
 
 }  // namespace
