@@ -1,0 +1,405 @@
+// The document: a new database's defaults, file name extensions, name cleaning, and load and
+// save as a whole (nothing the user had is lost, a failed save leaves the old file alone).
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db_builder.h"
+#include "sdx_file.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------------------------------------
+// New database
+// ------------------------------------------------------------------------------------------
+
+TEST(InitNewDatabase, SetsTheDefaultsOfANewDatabase) {
+    auto doc = std::make_unique<CTavrinoDoc>();
+    std::memset(&doc->stBoxInfo, 0xAB, sizeof doc->stBoxInfo);   // a database used before
+    std::memset(&doc->stSdxHeader, 0xAB, sizeof doc->stSdxHeader);
+    std::memset(doc->astTVProgram, 0xAB, sizeof(PROGRAM_STRUCT) * 3);
+    doc->InitNewDatabase();
+
+    BOX_INFO_STRUCT expected{};
+    const char* names[] = {"Movie", "Music", "News", "Fav4", "Fav5", "Fav6", "Fav7"};
+    for (int g = 0; g < 7; ++g) std::strcpy(expected.aucFavReName[g], names[g]);
+    expected.auiWord0[0] = 0x2805;   // uiTrans 5 (bits 0-3), uiVolLevel 40 (bits 8-15)
+    expected.ucModulatorNo = 38;
+    expected.ucRFAudio = 1;
+    std::memcpy(expected.acPassword, "9463", 4);
+    EXPECT_EQ(std::memcmp(&doc->stBoxInfo, &expected, sizeof expected), 0);
+
+    const SDX_HEADER& h = doc->stSdxHeader;
+    EXPECT_EQ(h.sSaveMark, 100);
+    EXPECT_NE(std::string(h.acTypeText, strnlen(h.acTypeText, sizeof h.acTypeText)).find("SDX"), std::string::npos);
+    EXPECT_EQ(h.sSatSize, 52);
+    EXPECT_EQ(h.sTPSize, 88);
+    EXPECT_EQ(h.sProgramSize, 292);
+    EXPECT_EQ(h.sBoxInfoSize, 744);
+    EXPECT_EQ(h.sWatchSize, 64);
+    EXPECT_EQ(h.sFavNumber, 26);
+    EXPECT_EQ(h.sFavSize, 2412);
+    EXPECT_EQ(h.sSatNumber + h.sTPNumber + h.sTVNumber + h.sRadioNumber, 0);
+    EXPECT_EQ(h.uiOriginalSize, 0u);
+    const PROGRAM_STRUCT zero{};
+    EXPECT_EQ(std::memcmp(&doc->astTVProgram[2], &zero, sizeof zero), 0);
+}
+
+TEST(InitNewDatabase, PasswordComesFromTheUsersSetting) {
+    auto doc = std::make_unique<CTavrinoDoc>();
+    doc->strNewDatabasePassword = "1234";
+    doc->InitNewDatabase();
+    EXPECT_EQ(std::string(doc->stBoxInfo.acPassword, 4), "1234");
+}
+
+TEST(NewDatabase, SavesAndOpensAgainWithItsDefaults) {
+    auto doc = testdb::NewDoc();
+    doc->NewDatabase(testdb::TempPath("new.Sdx"));
+    EXPECT_EQ(doc->bDataLoaded, 1);
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_TRUE(doc->strSdxPath.ends_with(".Sdx.sdx"));
+    ASSERT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
+
+    auto again = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(again->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok)
+        << again->strLastError;
+    EXPECT_EQ(std::memcmp(&again->stBoxInfo, &doc->stBoxInfo, sizeof doc->stBoxInfo), 0);
+    EXPECT_EQ(again->stSdxHeader.sTVNumber, 0);
+}
+
+TEST(FileExtensions, NewAndSaveAsAppendSdxByTheirOwnRules) {
+    const struct { const char* path; const char* afterNew; const char* afterSaveAs; } cases[] = {
+        {"db", "db.sdx", "db.sdx"},
+        {"test.sdx", "test.sdx", "test.sdx"},
+        {"test.SDX", "test.SDX", "test.SDX"},
+        {"a.Sdx", "a.Sdx.sdx", "a.Sdx.sdx"},
+        {"/home/u/my.sdx.files/db", "/home/u/my.sdx.files/db.sdx", "/home/u/my.sdx.files/db"},
+        {"backup.SDX.old", "backup.SDX.old.sdx", "backup.SDX.old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(WithNewFileExtension(c.path), c.afterNew);
+        EXPECT_EQ(WithSaveAsExtension(c.path), c.afterSaveAs);
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Program names
+// ------------------------------------------------------------------------------------------
+
+TEST(CleanProgramNames, KeepsOnlyCharactersTheReceiverShows) {
+    const struct { const char* name; const char* cleaned; } cases[] = {
+        {"\x05" "AB", "AB"},
+        {"Caf\xE9", "Caf\xE9"},
+        {"A\x85" "B", "AB"},
+        {"\x1F\x7F", "\x1F\x7F"},            // 31 and 127 are kept
+        {"\x1E" "X\x80", "X"},               // 30 and 128 are not
+        {"\xB0\xBF\xC0\xFE\xFF", "\xB0\xC0\xFE"},
+        {"Plain name", "Plain name"},
+    };
+    auto doc = testdb::NewDoc();
+    for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kTV, 1, 1, c.name);
+    for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kRadio, 1, 1, c.name);
+    PROGRAM_STRUCT beyondCount{};
+    std::strcpy(beyondCount.acName, "\x05" "Z");
+    doc->astTVProgram[doc->stSdxHeader.sTVNumber] = beyondCount;
+
+    doc->CleanProgramNames();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(doc->astTVProgram[i].acName, cases[i].cleaned);
+        EXPECT_STREQ(doc->astRadioProgram[i].acName, cases[i].cleaned);
+        EXPECT_EQ(doc->astTVProgram[i].ucNameLen, std::strlen(cases[i].name)) << "the length is kept";
+    }
+    EXPECT_STREQ(doc->astTVProgram[std::size(cases)].acName, "\x05" "Z") << "records beyond the count";
+}
+
+TEST(CleanProgramNames, RemovedCharactersComeBackAsTrailingSpaces) {
+    // The packed form keeps ucNameLen bytes and reads a NUL among them as a space.
+    const struct { const char* name; const char* afterLoad; const char* afterSecondLoad; } cases[] = {
+        {"\x05" "AB", "AB", "AB "},
+        {"A\x85" "B", "AB", "AB "},
+        {"\x05\x06" "AB", "AB", "AB  "},
+        {"\x05" "AB\x85", "AB", "AB  "},
+        {"Clean", "Clean", "Clean"},
+    };
+    auto doc = testdb::NewDoc();
+    for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kTV, 1, 1, c.name);
+    doc->strSdxPath = testdb::TempPath("names.sdx");
+    ASSERT_TRUE(doc->SaveSdxFile());
+
+    auto again = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(again->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_STREQ(again->astTVProgram[i].acName, cases[i].afterLoad);
+    ASSERT_TRUE(again->SaveSdxFile());
+    ASSERT_EQ(again->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(again->astTVProgram[i].acName, cases[i].afterSecondLoad);
+        EXPECT_EQ(again->astTVProgram[i].ucNameLen, std::strlen(cases[i].name));
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Round trip
+// ------------------------------------------------------------------------------------------
+
+void fillPattern(void* data, size_t size, uint8_t seed) {
+    auto* bytes = static_cast<uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(seed + i * 7);
+}
+
+// A text field as the packed form brings it back: `text`, its NUL, kept bytes up to the
+// stored length (a multiple of 4), zeros after.
+void setStoredText(char* field, size_t fieldSize, const char* text, uint8_t seed) {
+    const size_t length = std::strlen(text);
+    const size_t stored = (length + 3) & ~size_t(3);
+    std::memset(field, 0, fieldSize);
+    std::memcpy(field, text, length);
+    for (size_t i = length + 1; i < stored; ++i) field[i] = char(seed + i);
+}
+
+// Every kind of record with every kept byte set: satellites, transponders of each packed
+// form, TV and radio programs in favourite groups, settings with coded group names, watch
+// record, favourite lists.
+std::unique_ptr<CTavrinoDoc> patternedDatabase() {
+    auto doc = testdb::NewDoc();
+    std::memcpy(doc->stSdxHeader.acTypeText, "SDX patterned", 14);
+    doc->stSdxHeader.aucTag[3] = 0x7E;
+    fillPattern(doc->stSdxHeader.aucReserved, 4, 0x31);
+
+    for (int s = 0; s < 3; ++s) {
+        SATELLITE_STRUCT& sat = testdb::AddSatellite(*doc, "", 0);
+        fillPattern(&sat, sizeof sat, uint8_t(0x10 * s + 1));   // satellites are stored whole
+    }
+
+    struct Tp { uint16_t textLen; uint32_t texts; uint32_t extra; uint32_t sat; };
+    const Tp tps[] = {{0x0000, 0, 0, 0}, {0x0F51, 3, 1, 1}, {0xFFFF, 6, 1, 254}, {0x0D00, 2, 1, 200}, {0x0004, 1, 1, 2}};
+    for (int i = 0; i < int(std::size(tps)); ++i) {
+        TRANSPONDER_STRUCT& t = testdb::AddTransponder(*doc, tps[i].sat, uint32_t(100 + i), uint16_t(10700 + i), 27500);
+        t.usMagic = uint16_t(0xAAAA - i);
+        t.usTextLen = tps[i].textLen;
+        set_uiTextNumber(t, tps[i].texts);
+        set_bHasExtra(t, tps[i].extra);
+        set_uiFEC(t, uint32_t(i));
+        set_uiPolar(t, uint32_t(i % 4));
+        for (uint32_t n = 0; n < std::min<uint32_t>(tps[i].texts, 4); ++n) {
+            const std::string text(transponderTextLength(t, int(n)), char('A' + n));
+            setStoredText(t.aacText[n], 16, text.c_str(), uint8_t(0x60 + n));
+        }
+        if (tps[i].extra && tps[i].sat < 200) fillPattern(t.aucExtra, 4, uint8_t(0x21 + i));
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        const bool radio = i >= 4;
+        const std::string name = "Channel " + std::string(size_t(i + 1), char('a' + i));
+        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, radio, uint16_t(100 + i % 5), uint16_t(3000 + i), "");
+        fillPattern(&p, 52, uint8_t(0x40 + i));   // bytes 0-51, the kept ones with them
+        p.ucNameLen = uint8_t(name.size());
+        p.ucAudioNumber = uint8_t(i * 6);         // 0 to 30 entries
+        p.ucExtNumber = uint8_t(i * 2);           // 0 to 10 entries
+        p.usServiceId = uint16_t(3000 + i);
+        p.usTPId = uint16_t(100 + i % 5);
+        set_uiFavMask(p, (radio ? 0x3u : 0x5u) << i);   // groups i and i+1 or i+2
+        setStoredText(p.acName, sizeof p.acName, name.c_str(), uint8_t(0x70 + i));
+        fillPattern(p.auiAudio, 4u * p.ucAudioNumber, uint8_t(0x80 + i));
+        fillPattern(p.aucExt, 8u * p.ucExtNumber, uint8_t(0x90 + i));
+    }
+
+    fillPattern(&doc->stBoxInfo, sizeof doc->stBoxInfo, 0x05);
+    std::memset(doc->stBoxInfo.aucFavReName, 0, sizeof doc->stBoxInfo.aucFavReName);
+    const char* names[] = {"Movie", "14 characters!", "\x03Kids", "", "Sport"};
+    for (int g = 0; g < 5; ++g) std::strcpy(doc->stBoxInfo.aucFavReName[g], names[g]);
+    fillPattern(&doc->stWatchProg, sizeof doc->stWatchProg, 0x77);
+
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        FAV_LIST_STRUCT& list = doc->astFavList[g];
+        fillPattern(&list, sizeof list, uint8_t(g));   // kept bytes and unused entries
+        list.sTVFav = list.sRadioFav = list.sFavReserved = 0;
+    }
+    doc->RebuildFavLists();
+    for (auto& list : doc->astFavList) list.bFavChanged = 0;
+    return doc;
+}
+
+template <typename T>
+void expectSameRecords(const T* a, const T* b, int count, const char* what) {
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(T)), 0) << what << " " << i;
+}
+
+TEST(RoundTrip, EveryTableAndKeptByteSurvivesAndTheFileIsStable) {
+    auto source = patternedDatabase();
+    ASSERT_GT(source->astFavList[1].sTVFav, 0);
+    ASSERT_GT(source->astFavList[5].sRadioFav, 0);
+    source->strSdxPath = testdb::TempPath("first.sdx");
+    ASSERT_TRUE(source->SaveSdxFile()) << source->strLastError;
+
+    auto loaded = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(loaded->OpenDatabase(source->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok)
+        << loaded->strLastError;
+    EXPECT_EQ(std::memcmp(&loaded->stSdxHeader, &source->stSdxHeader, sizeof(SDX_HEADER)), 0);
+    const SDX_HEADER& h = source->stSdxHeader;
+    expectSameRecords(loaded->astSatellite, source->astSatellite, h.sSatNumber, "satellite");
+    expectSameRecords(loaded->astTransponder, source->astTransponder, h.sTPNumber, "transponder");
+    expectSameRecords(loaded->astTVProgram, source->astTVProgram, h.sTVNumber, "TV program");
+    expectSameRecords(loaded->astRadioProgram, source->astRadioProgram, h.sRadioNumber, "radio program");
+    expectSameRecords(&loaded->stBoxInfo, &source->stBoxInfo, 1, "settings");
+    expectSameRecords(&loaded->stWatchProg, &source->stWatchProg, 1, "watch record");
+    expectSameRecords(loaded->astFavList, source->astFavList, kFavGroupCount, "favourite list");
+    EXPECT_EQ(std::memcmp(loaded->aucFavNameBlock, source->aucFavNameBlock, kFavNameBlockSize), 0);
+    EXPECT_STREQ(loaded->stBoxInfo.aucFavReName[2], "\x03Kids") << "only the code the editor added goes";
+
+    loaded->strSdxPath = testdb::TempPath("second.sdx");
+    ASSERT_TRUE(loaded->SaveSdxFile());
+    EXPECT_EQ(testdb::ReadBytes(loaded->strSdxPath), testdb::ReadBytes(source->strSdxPath));
+}
+
+TEST(RoundTrip, FullCapacityDatabase) {
+    auto doc = testdb::NewDoc();
+    for (int s = 0; s < kMaxSatellites; ++s) testdb::AddSatellite(*doc, "Sat", uint32_t(s * 9));
+    for (int t = 0; t < kTransponderCapacity; ++t) {
+        TRANSPONDER_STRUCT& tp = testdb::AddTransponder(*doc, uint32_t(t % kMaxSatellites), uint32_t(t), 10700, 22000);
+        tp.usTextLen = 0x0007;
+        set_uiTextNumber(tp, 1);
+        std::strcpy(tp.aacText[0], "Transp\xC1");
+    }
+    // Every favourite group full: 300 TV and 100 radio members each.
+    for (int i = 0; i < 15000; ++i) {
+        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, testdb::kTV, uint16_t(i % 8000), uint16_t(i), "TV program",
+                                               i < 7800 ? 1u << (i / 300) : 0);
+        p.ucAudioNumber = 2;
+    }
+    for (int i = 0; i < 5000; ++i)
+        testdb::AddProgram(*doc, testdb::kRadio, uint16_t(i % 8000), uint16_t(20000 + i), "Radio",
+                           i < 2600 ? 1u << (i / 100) : 0);
+    doc->RebuildFavLists();
+    for (const auto& list : doc->astFavList) ASSERT_EQ(list.sTVFav + list.sRadioFav, 400);
+    for (auto& list : doc->astFavList) list.bFavChanged = 0;
+
+    doc->strSdxPath = testdb::TempPath("full.sdx");
+    ASSERT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
+    EXPECT_GT(doc->stSdxHeader.uiOriginalSize, 1u << 20);
+
+    auto loaded = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(loaded->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok)
+        << loaded->strLastError;
+    EXPECT_EQ(loaded->stSdxHeader.sSatNumber, 200);
+    EXPECT_EQ(loaded->stSdxHeader.sTPNumber, 8000);
+    EXPECT_EQ(loaded->stSdxHeader.sTVNumber, 15000);
+    EXPECT_EQ(loaded->stSdxHeader.sRadioNumber, 5000);
+    expectSameRecords(loaded->astSatellite, doc->astSatellite, 200, "satellite");
+    expectSameRecords(loaded->astTransponder, doc->astTransponder, 8000, "transponder");
+    expectSameRecords(loaded->astTVProgram, doc->astTVProgram, 15000, "TV program");
+    expectSameRecords(loaded->astRadioProgram, doc->astRadioProgram, 5000, "radio program");
+    expectSameRecords(loaded->astFavList, doc->astFavList, kFavGroupCount, "favourite list");
+}
+
+// ------------------------------------------------------------------------------------------
+// Saving never destroys the existing file
+// ------------------------------------------------------------------------------------------
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// A database whose file is larger than the old one of the same folder.
+std::unique_ptr<CTavrinoDoc> databaseToSave(const std::string& path) {
+    auto doc = patternedDatabase();
+    doc->strSdxPath = path;
+    return doc;
+}
+
+// Writes an old database file and returns its bytes.
+std::vector<uint8_t> writeOldFile(const std::string& path) {
+    auto old = testdb::NewDoc();
+    old->strSdxPath = path;
+    EXPECT_TRUE(old->SaveSdxFile());
+    return testdb::ReadBytes(path);
+}
+
+TEST(SaveSdxFile, FolderThatIsARegularFileFailsAndCreatesNothing) {
+    const std::string notAFolder = testdb::TempPath("plain-file");
+    testdb::WriteBytes(notAFolder, {1, 2, 3});
+    auto doc = databaseToSave(notAFolder + "/db.sdx");
+    EXPECT_FALSE(doc->SaveSdxFile());
+    EXPECT_FALSE(doc->strLastError.empty());
+    EXPECT_EQ(testdb::ReadBytes(notAFolder), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(SaveSdxFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    // A file-size limit makes the write fail for every user, root included.
+    const std::string folder = testdb::TempFolder("save-fails");
+    const std::string path = folder + "/db.sdx";
+    const std::vector<uint8_t> oldBytes = writeOldFile(path);
+    auto doc = databaseToSave(path);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    auto* previousHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = doc->SaveSdxFile();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+}
+
+TEST(SaveSdxFile, ReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    const std::string folder = testdb::TempFolder("read-only");
+    const std::string path = folder + "/db.sdx";
+    const std::vector<uint8_t> oldBytes = writeOldFile(path);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    auto doc = databaseToSave(path);
+    const bool savedOk = doc->SaveSdxFile();
+    chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+}
+
+TEST(SaveSdxFile, ReplacesTheFileAndKeepsItsPermissions) {
+    const std::string folder = testdb::TempFolder("permissions");
+    const std::string path = folder + "/db.sdx";
+    writeOldFile(path);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    auto doc = databaseToSave(path);
+    ASSERT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
+
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+    auto again = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(again->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok);
+    EXPECT_EQ(again->stSdxHeader.sTVNumber, doc->stSdxHeader.sTVNumber);
+}
+
+TEST(OpenDatabase, MissingFileCannotBeOpened) {
+    auto doc = std::make_unique<CTavrinoDoc>();
+    const std::string path = testdb::TempPath("missing.sdx");
+    EXPECT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::CannotOpen);
+    EXPECT_EQ(doc->bDataLoaded, 0);
+    EXPECT_EQ(doc->strSdxPath, path);
+}
+
+}  // namespace
