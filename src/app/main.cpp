@@ -1,6 +1,29 @@
-// Placeholder until the main window lands: shows the command-line tool's help.
-#include <cstdio>
-int main() {
-    std::puts("The editor window is not built yet; use tavrino-cli --help.");
-    return 0;
+// The editor: one main window over one document that lives for the whole run.
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+#include "document_commands.h"
+#include "main_frame.h"
+#include "node_icons.h"
+#include "tavrino_doc.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
+    QApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
+    QApplication::setApplicationVersion(QStringLiteral("1.7.2"));
+    QApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrino"));
+
+    // Tens of MB of tables: on the heap, created once.
+    auto doc = std::make_unique<CTavrinoDoc>();
+    CMainFrame frame(*doc);
+    frame.show();
+
+    // A database named on the command line opens as with File > Open.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) frame.OpenFromCommandLine(arguments.at(1));
+
+    return app.exec();
 }

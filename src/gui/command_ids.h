@@ -1,0 +1,32 @@
+// The editor's command numbers, as the receiver's editor has always numbered its menu items
+// and tool-bar buttons. Each QAction keeps its number in QAction::data().
+#pragma once
+
+namespace cmd {
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileClose = 32772;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFileExportTxt = 32804;      // File > Export TXT...
+inline constexpr int kToolExport = 32803;         // the tool bar's Export button
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintPreview = 57609;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFileMru1 = 57616;           // recent files 57616..57619
+inline constexpr int kRecentFileCount = 4;
+inline constexpr int kAppExit = 57665;
+inline constexpr int kAddChannel = 32789;
+inline constexpr int kEditChannel = 32790;
+inline constexpr int kDeleteChannel = 32791;
+inline constexpr int kMoveChannel = 32793;
+inline constexpr int kSortAToZ = 32794;
+inline constexpr int kSortZToA = 32795;
+inline constexpr int kSortTransponder = 32801;
+inline constexpr int kSortSatellite = 32802;
+inline constexpr int kViewTv = 32782;
+inline constexpr int kViewRadio = 32783;
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+}  // namespace cmd

@@ -1,0 +1,10 @@
+// The "About Velmora" box: program icon, name with version, and build date.
+#pragma once
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,92 @@
+#include "dialogs/move_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "dialogs/dialog_font.h"
+#include "prompter.h"
+
+namespace {
+
+// The field check of an integer entry: optional blanks and sign, decimal digits, in range.
+bool readInteger(QLineEdit* edit, int& value) {
+    bool ok = false;
+    const int parsed = edit->text().trimmed().toInt(&ok, 10);
+    if (ok) value = parsed;
+    return ok;
+}
+
+}  // namespace
+
+CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
+    setObjectName(QStringLiteral("moveDialog"));
+    setWindowTitle(QStringLiteral("Move"));
+    setAccessibleName(QStringLiteral("Move"));
+    setFont(DialogFont());
+
+    m_pFromEdit = new QLineEdit(this);
+    m_pFromEdit->setObjectName(QStringLiteral("fromEdit"));
+    m_pFromEdit->setAccessibleName(QStringLiteral("From"));
+    m_pFromEdit->setEnabled(false);
+    m_pToEdit = new QLineEdit(this);
+    m_pToEdit->setObjectName(QStringLiteral("toEdit"));
+    m_pToEdit->setAccessibleName(QStringLiteral("To"));
+
+    auto* fromLabel = new QLabel(QStringLiteral("From"), this);
+    fromLabel->setBuddy(m_pFromEdit);
+    auto* toLabel = new QLabel(QStringLiteral("To"), this);
+    toLabel->setBuddy(m_pToEdit);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CMoveDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CMoveDlg::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(fromLabel, m_pFromEdit);
+    form->addRow(toLabel, m_pToEdit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    UpdateData(false);
+}
+
+bool CMoveDlg::UpdateData(bool bSaveAndValidate) {
+    if (!bSaveAndValidate) {
+        m_pFromEdit->setText(QString::number(m_nFrom));
+        m_pToEdit->setText(QString::number(m_nTo));
+        return true;
+    }
+    int from = m_nFrom;
+    int to = m_nTo;
+    for (auto [edit, value] : {std::pair{m_pFromEdit, &from}, std::pair{m_pToEdit, &to}}) {
+        if (!readInteger(edit, *value)) {
+            m_prompter.message(QStringLiteral("Tavrino"), QStringLiteral("Please enter an integer."),
+                               Prompter::Icon::Information);
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    }
+    m_nFrom = from;
+    m_nTo = to;
+    return true;
+}
+
+void CMoveDlg::accept() {
+    if (UpdateData(true)) QDialog::accept();
+}
+
+void CMoveDlg::showEvent(QShowEvent* event) {
+    UpdateData(false);
+    m_pToEdit->setFocus();
+    m_pToEdit->selectAll();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,51 @@
+#include "dialogs/rename_fav_name_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_font.h"
+
+CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("renameFavNameDialog"));
+    setWindowTitle(QStringLiteral("Rename Favorite Group"));
+    setAccessibleName(QStringLiteral("Rename Favorite Group"));
+    setFont(DialogFont());
+
+    auto* label = new QLabel(QStringLiteral("New Favorite Group Name:"), this);
+    m_pNameEdit = new QLineEdit(this);
+    m_pNameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_pNameEdit->setAccessibleName(QStringLiteral("New Favorite Group Name"));
+    m_pNameEdit->setMaxLength(kMaxNameLength);
+    label->setBuddy(m_pNameEdit);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CRenameFAVNameDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CRenameFAVNameDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_pNameEdit);
+    layout->addWidget(buttons);
+}
+
+bool CRenameFAVNameDlg::UpdateData(bool bSaveAndValidate) {
+    if (bSaveAndValidate) m_strName = m_pNameEdit->text();
+    else m_pNameEdit->setText(m_strName);
+    return true;
+}
+
+void CRenameFAVNameDlg::accept() {
+    if (UpdateData(true)) QDialog::accept();
+}
+
+void CRenameFAVNameDlg::showEvent(QShowEvent* event) {
+    UpdateData(false);
+    m_pNameEdit->selectAll();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,178 @@
+#include "document_commands.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "left_view.h"
+#include "prompter.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+const QString kSdxOpenFilter = QStringLiteral("SDX Files (*.sdx);;All Files (*.*)");
+const QString kNewFilter = QStringLiteral("SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
+const QString kRecentGroup = QStringLiteral("Recent File List");
+const QString kPasswordKey = QStringLiteral("NewDatabasePassword");
+
+QSettings userSettings() { return QSettings(kSettingsOrganisation, kSettingsApplication); }
+
+std::string toNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString fromNativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+bool isFourDigits(const QString& text) {
+    if (text.size() != 4) return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+}  // namespace
+
+CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree, QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+
+bool CDocumentCommands::IsDataLoaded() const { return m_doc.bDataLoaded != 0; }
+
+QString CDocumentCommands::Title() const { return QString::fromLatin1(kTitlePrefix) + fromNativePath(m_doc.strSdxPath); }
+
+void CDocumentCommands::SetTitle() { emit titleChanged(Title()); }
+
+// The password a new database gets: the user's setting when it is four digits, which is all
+// the receiver accepts.
+QString CDocumentCommands::NewDatabasePassword() const {
+    const QString password = userSettings().value(kPasswordKey, QString::fromLatin1(kDefaultNewDatabasePassword)).toString();
+    return isFourDigits(password) ? password : QString::fromLatin1(kDefaultNewDatabasePassword);
+}
+
+// ---- the commands ------------------------------------------------------------------------
+
+void CDocumentCommands::OnFileNew() {
+    if (IsDataLoaded()) return;
+    const QString path = m_prompter.fileName({false, QStringLiteral("New File"), kNewFilter, QString()});
+    if (path.isEmpty()) return;
+    m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
+    // The file on disk stays as it is until the first save.
+    m_doc.NewDatabase(toNativePath(path));
+    m_tree.LoadAllData();
+    SetTitle();
+    AddRecentFile(fromNativePath(m_doc.strSdxPath));
+}
+
+void CDocumentCommands::OnFileOpen() {
+    if (IsDataLoaded()) return;
+    const QString path = m_prompter.fileName({false, QStringLiteral("Select File"), kSdxOpenFilter, QString()});
+    if (path.isEmpty()) return;
+    OpenFile(path);
+}
+
+bool CDocumentCommands::OpenFile(const QString& path) {
+    if (IsDataLoaded()) return false;
+    // The settings dump goes to "log.txt" in the current folder, as it always has.
+    switch (m_doc.OpenDatabase(toNativePath(path), OpenOptions{true, true})) {
+        case OpenResult::CannotOpen:
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None);
+            return false;
+        case OpenResult::NotCorrect:
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error);
+            return false;
+        case OpenResult::Ok:
+            break;
+    }
+    m_tree.LoadAllData();
+    SetTitle();
+    AddRecentFile(path);
+    return true;
+}
+
+void CDocumentCommands::OpenRecentFile(int nEntry) {
+    const QStringList files = RecentFiles();
+    if (nEntry < 0 || nEntry >= files.size() || IsDataLoaded()) return;
+    const QString path = files[nEntry];
+    if (!OpenFile(path)) RemoveRecentFile(path);
+}
+
+void CDocumentCommands::OnFileSave() {
+    if (!IsDataLoaded() || !m_doc.IsModified()) return;
+    if (SaveOrReport()) m_doc.SetModifiedFlag(false);
+}
+
+void CDocumentCommands::OnFileSaveAs() {
+    if (!IsDataLoaded()) return;
+    const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter, QString()});
+    if (chosen.isEmpty()) return;
+    const std::string previousPath = m_doc.strSdxPath;
+    m_doc.strSdxPath = WithSaveAsExtension(toNativePath(chosen));
+    if (!SaveOrReport()) {
+        // The tables still belong to the file they came from.
+        m_doc.strSdxPath = previousPath;
+        return;
+    }
+    m_doc.SetModifiedFlag(false);
+    SetTitle();
+    AddRecentFile(fromNativePath(m_doc.strSdxPath));
+}
+
+void CDocumentCommands::OnFileClose() {
+    if (!IsDataLoaded()) return;
+    if (m_doc.IsModified() && m_prompter.question(kAppTitle, QStringLiteral("Do you want to save changed data ?")) &&
+        !SaveOrReport())
+        return;   // the database stays open so that the user can save it elsewhere
+    m_doc.CloseDatabase();
+    m_tree.ResetTree();
+    SetTitle();
+    emit stateChanged();
+}
+
+bool CDocumentCommands::SaveModifiedBeforeExit() {
+    if (m_doc.IsModified()) {
+        if (m_prompter.question(kAppTitle, QStringLiteral("Do you want to save changed data ?")) && !SaveOrReport())
+            return false;
+        m_doc.SetModifiedFlag(false);
+    }
+    return true;
+}
+
+bool CDocumentCommands::SaveOrReport() {
+    if (m_doc.SaveSdxFile()) return true;
+    m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error);
+    return false;
+}
+
+// ---- recent files ------------------------------------------------------------------------
+
+QStringList CDocumentCommands::RecentFiles() const {
+    QSettings settings = userSettings();
+    settings.beginGroup(kRecentGroup);
+    QStringList files;
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty()) files << file;
+    }
+    return files;
+}
+
+void CDocumentCommands::StoreRecentFiles(const QStringList& files) {
+    QSettings settings = userSettings();
+    settings.beginGroup(kRecentGroup);
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString key = QStringLiteral("File%1").arg(i);
+        if (i <= files.size()) settings.setValue(key, files[i - 1]);
+        else settings.remove(key);
+    }
+    emit stateChanged();
+}
+
+void CDocumentCommands::AddRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    StoreRecentFiles(files.mid(0, kRecentFileCount));
+}
+
+void CDocumentCommands::RemoveRecentFile(const QString& path) {
+    QStringList files = RecentFiles();
+    files.removeAll(path);
+    StoreRecentFiles(files);
+}

@@ -1,0 +1,64 @@
+// The document's file commands with their dialogs and messages: New, Open, Close, Save and
+// Save As, the window title and the recent-file list. The document itself (CTavrinoDoc)
+// knows no dialogs; this class asks the user and calls it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CLeftView;
+class CTavrinoDoc;
+class Prompter;
+
+// The title of the main window; the path of the open database follows it.
+inline constexpr char kTitlePrefix[] = "STB Velmora v1.7.2 For 7041/7042 16M DVBS (ZQRT) ";
+// Caption of the messages and questions.
+inline constexpr char kAppTitle[] = "Tavrino";
+// The per-user settings store: organisation and application names.
+inline constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
+inline constexpr char kSettingsApplication[] = "Tavrino";
+
+class CDocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRecentFileCount = 4;
+
+    CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree, QObject* parent = nullptr);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    // Opens the database at `path` as File > Open does after its dialog (the command line, a
+    // recent file). True when the database was loaded.
+    bool OpenFile(const QString& path);
+    void OpenRecentFile(int nEntry);
+    // The main window is closing: asks to save a changed database. False when the save
+    // failed: the window stays open so that the user can save elsewhere.
+    bool SaveModifiedBeforeExit();
+
+    bool IsDataLoaded() const;
+    QString Title() const;
+    // Most recent first, at most four.
+    QStringList RecentFiles() const;
+
+signals:
+    void titleChanged(const QString& title);
+    // A database was opened, created or closed, or the recent-file list changed.
+    void stateChanged();
+
+private:
+    // Saves to strSdxPath; on failure tells the user and keeps the modified flag.
+    bool SaveOrReport();
+    void SetTitle();
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    void StoreRecentFiles(const QStringList& files);
+    QString NewDatabasePassword() const;
+
+    CTavrinoDoc& m_doc;
+    Prompter& m_prompter;
+    CLeftView& m_tree;
+};

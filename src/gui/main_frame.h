@@ -1,0 +1,71 @@
+// The main window: menu, tool bar, status bar, and the two panes (tree on the left, channel
+// list on the right) in a splitter. It owns the command actions and decides which of them
+// are enabled, from the active pane and the document's state.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <memory>
+
+class CDocumentCommands;
+class CLeftView;
+class CTavrinoDoc;
+class CTavrinoView;
+class Prompter;
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kLeftPaneWidth = 180;
+
+    // Without a prompter the frame shows the platform's dialogs.
+    explicit CMainFrame(CTavrinoDoc& doc, Prompter* prompter = nullptr, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CTavrinoView* GetChannelListView() const { return m_pChannelList; }
+    CLeftView* GetLeftView() const { return m_pLeftView; }
+    CDocumentCommands& DocumentCommands() const { return *m_pCommands; }
+    // The action of a command number (command_ids.h); nullptr for an unknown number.
+    QAction* Action(int commandId) const { return m_actions.value(commandId); }
+    // A database named on the command line opens as with File > Open.
+    bool OpenFromCommandLine(const QString& path);
+    // True while the channel list is the active pane (the last of the two that had the focus).
+    bool IsChannelListActive() const;
+    // Enabling and check marks of every command, from the active pane and the document.
+    void UpdateCommandStates();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* AddCommand(int id, const QString& text, const char* objectName, const QString& prompt,
+                        const QKeySequence& shortcut = {});
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateClient();
+    void UpdateRecentFileMenu();
+    void OnNextPane();
+    void OnViewChannels(int bRadio);
+    void OnAppAbout();
+    void OnFocusChanged(QWidget* now);
+
+    CTavrinoDoc& m_doc;
+    std::unique_ptr<Prompter> m_pOwnPrompter;
+    Prompter* m_pPrompter;
+    QSplitter* m_pSplitter = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    CLeftView* m_pLeftView = nullptr;
+    CTavrinoView* m_pChannelList = nullptr;
+    CDocumentCommands* m_pCommands = nullptr;
+    QWidget* m_pActivePane = nullptr;
+    QMap<int, QAction*> m_actions;
+    QAction* m_pRecentPlaceholder = nullptr;
+    QMenu* m_pFileMenu = nullptr;
+};
