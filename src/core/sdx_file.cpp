@@ -134,8 +134,10 @@ int PackProgram(PROGRAM_STRUCT* pRec, uint8_t* pBuf, int bUnpack, size_t nAvail)
     if (name > 0) {
         if (bUnpack) {
             std::memcpy(pRec->acName, pBuf + p, name);
-            // A NUL inside the name's length reads back as a space.
-            std::replace(pRec->acName, pRec->acName + pRec->ucNameLen, '\0', ' ');
+            // A NUL inside the name's length reads back as a space (the search first: names
+            // rarely hold one).
+            if (std::memchr(pRec->acName, 0, pRec->ucNameLen) != nullptr)
+                std::replace(pRec->acName, pRec->acName + pRec->ucNameLen, '\0', ' ');
             pRec->acName[pRec->ucNameLen] = 0;
         } else {
             std::memcpy(pBuf + p, pRec->acName, name);
