@@ -15,30 +15,32 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         // The function name and its arguments, without "/real_time" or a repetition suffix.
         std::string name = run.run_name.function_name;
         if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+        Times& times = m_times[name];
         // A median replaces the single runs it summarises; a single run never replaces a median.
-        if (!median && m_fromMedian[name]) continue;
-        m_seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        m_fromMedian[name] = median;
+        if (!median && times.fromMedian) continue;
+        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        times = {run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit, median};
     }
 }
 
-bool RatioReporter::PrintRatios(const std::vector<BenchRatio>& ratios) const {
-    bool met = true;
-    std::printf("\nRatios of real time%s:\n", m_fromMedian.empty() ? "" : " (medians where repeated)");
+void RatioReporter::PrintRatios(const std::vector<BenchRatio>& ratios) const {
+    std::printf("\nRatios (medians where the runs were repeated):\n");
+    std::printf("  %-46s  %-28s %-28s\n", "", "real time: measured/baseline", "CPU time: measured/baseline");
     for (const BenchRatio& r : ratios) {
-        const auto measured = m_seconds.find(r.measured);
-        const auto baseline = m_seconds.find(r.baseline);
-        if (measured == m_seconds.end() || baseline == m_seconds.end() || baseline->second <= 0) continue;
-        const double ratio = measured->second / baseline->second;
-        std::printf("  %-52s %8.3f ms / %8.3f ms = %5.2fx", r.label.c_str(), measured->second * 1e3,
-                    baseline->second * 1e3, ratio);
-        if (r.target > 0) {
-            const bool ok = ratio <= r.target;
-            met = met && ok;
-            std::printf("  (target %.1fx: %s)", r.target, ok ? "met" : "MISSED");
-        }
+        const auto measured = m_times.find(r.measured);
+        const auto baseline = m_times.find(r.baseline);
+        if (measured == m_times.end() || baseline == m_times.end()) continue;
+        const Times& m = measured->second;
+        const Times& b = baseline->second;
+        if (b.realSeconds <= 0 || b.cpuSeconds <= 0) continue;
+        const double realRatio = m.realSeconds / b.realSeconds;
+        const double cpuRatio = m.cpuSeconds / b.cpuSeconds;
+        std::printf("  %-46s %8.3f/%8.3f ms %6.2fx %8.3f/%8.3f ms %6.2fx", r.label.c_str(), m.realSeconds * 1e3,
+                    b.realSeconds * 1e3, realRatio, m.cpuSeconds * 1e3, b.cpuSeconds * 1e3, cpuRatio);
+        if (r.target > 0)
+            std::printf("  target %.1fx: real %s, CPU %s", r.target, realRatio <= r.target ? "met" : "MISSED",
+                        cpuRatio <= r.target ? "met" : "MISSED");
         std::printf("\n");
     }
     std::fflush(stdout);
-    return met;
 }

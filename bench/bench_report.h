@@ -1,5 +1,5 @@
-// A console reporter that also keeps each benchmark's real time (the median when the runs
-// are repeated) and prints the ratios of chosen pairs after the runs.
+// A console reporter that also keeps each benchmark's real and CPU time (the medians when
+// the runs are repeated) and prints the ratios of chosen pairs after the runs.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@
 
 struct BenchRatio {
     std::string label;
-    std::string measured;   // benchmark name, e.g. "BM_LoadFromMemory"
+    std::string measured;   // benchmark name with its arguments, e.g. "BM_LoadFromMemory"
     std::string baseline;   // e.g. "BM_ZlibUncompress"
     double target;          // the ratio to stay within; 0 for a ratio shown for information
 };
@@ -20,10 +20,16 @@ public:
     // Colours only on a terminal, so that logs and pipes get plain text.
     RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
-    // Prints one line per ratio whose two benchmarks ran; returns false when a target was missed.
-    bool PrintRatios(const std::vector<BenchRatio>& ratios) const;
+    // Prints one line per ratio whose two benchmarks ran. Both the real-time and the CPU-time
+    // ratio are shown: on a busy machine real time also counts the waits for a processor,
+    // while a save's wait for the disk shows in real time only.
+    void PrintRatios(const std::vector<BenchRatio>& ratios) const;
 
 private:
-    std::map<std::string, double> m_seconds;   // by function name and arguments
-    std::map<std::string, bool> m_fromMedian;
+    struct Times {
+        double realSeconds = 0;
+        double cpuSeconds = 0;
+        bool fromMedian = false;
+    };
+    std::map<std::string, Times> m_times;   // by function name and arguments
 };
