@@ -1,0 +1,189 @@
+// The character-table code in front of the favourite-group names: which code the system
+// language gives, where a save writes it and how a load removes it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "char_table.h"
+#include "db_builder.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+// Sets the locale variables for one test and puts the old values back afterwards.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        const char* values[] = {lcAll, lcMessages, lang};
+        for (int i = 0; i < 3; ++i) {
+            const char* old = std::getenv(kNames[i]);
+            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
+            set(kNames[i], values[i]);
+        }
+    }
+    ~LocaleEnvironment() {
+        for (int i = 0; i < 3; ++i) set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+    }
+
+private:
+    static void set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1); else unsetenv(name);
+    }
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> saved_[3];
+};
+
+TEST(CharTable, LocaleGivesTheCodeOfItsLanguage) {
+    const struct { const char* locale; int code; } cases[] = {
+        {"ru_RU.UTF-8", 5}, {"C", 1},          {"", 1},          {"POSIX", 1},      {"en_US.UTF-8", 1},
+        {"fr_CA", 15},      {"fr_FR.UTF-8", 15}, {"fr_BE", 15},   {"fr_CH", 15},     {"fr_LU", 15},
+        {"fr_MC", 1},       {"sr_RS@latin", 1}, {"sr_RS", 5},     {"uk_UA.UTF-8", 5}, {"bg_BG", 5},
+        {"mk_MK", 5},       {"zh_CN.GB18030", 16}, {"zh_TW", 1},  {"zh_HK", 1},      {"ar_EG", 6},
+        {"ar_SA.UTF-8", 6}, {"ar", 6},          {"fa_IR", 6},     {"tr_TR", 9},      {"th_TH", 11},
+        {"el_GR", 7},       {"pl_PL", 2},       {"cs_CZ", 2},     {"hu_HU", 2},      {"hr_HR", 2},
+        {"sk_SK", 2},       {"sl_SI", 2},       {"de_DE@euro", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(LangIdToCharTable(LocaleToLangId(c.locale)), c.code);
+    }
+}
+
+TEST(CharTable, LanguageIdentifierTable) {
+    const struct { std::vector<uint16_t> ids; int code; } cases[] = {
+        {{0x0401, 0x0801, 0x0C01, 0x1001, 0x1401, 0x1801, 0x1C01, 0x2001, 0x2401, 0x2801, 0x2C01, 0x3001,
+          0x3401, 0x3801, 0x3C01, 0x4001, 0x0429}, 6},
+        {{0x0402, 0x0419, 0x0422, 0x042F, 0x0C1A}, 5},
+        {{0x0405, 0x040E, 0x0415, 0x041A, 0x041B, 0x0424}, 2},
+        {{0x0408}, 7},
+        {{0x040C, 0x080C, 0x0C0C, 0x100C, 0x140C}, 15},
+        {{0x041E}, 11},
+        {{0x041F}, 9},
+        {{0x0804}, 16},
+        {{0x0000, 0x0409, 0x0404, 0x081A, 0x180C, 0x4401, 0xFFFF}, 1},
+    };
+    for (const auto& c : cases)
+        for (uint16_t id : c.ids) {
+            SCOPED_TRACE(testing::Message() << std::hex << id);
+            EXPECT_EQ(LangIdToCharTable(id), c.code);
+        }
+}
+
+TEST(CharTable, LcAllOverLcMessagesOverLang) {
+    const struct { const char* lcAll; const char* lcMessages; const char* lang; int code; } cases[] = {
+        {"ru_RU.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8", 5},
+        {nullptr, "fr_FR.UTF-8", "tr_TR.UTF-8", 15},
+        {"", "fr_FR.UTF-8", "tr_TR.UTF-8", 15},   // an empty variable counts as unset
+        {nullptr, nullptr, "tr_TR.UTF-8", 9},
+        {nullptr, "", "el_GR", 7},
+        {nullptr, nullptr, nullptr, 1},
+        {"C", "ru_RU", "ru_RU", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-")
+                                        << " " << (c.lang ? c.lang : "-"));
+        LocaleEnvironment env(c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(LangIdToCharTable(SystemLangId()), c.code);
+    }
+}
+
+TEST(CharTable, IsCharTableCode) {
+    EXPECT_FALSE(IsCharTableCode(0));
+    EXPECT_TRUE(IsCharTableCode(1));
+    EXPECT_TRUE(IsCharTableCode(31));
+    EXPECT_FALSE(IsCharTableCode(32));
+    EXPECT_FALSE(IsCharTableCode(-1));
+}
+
+TEST(StripCharTablePrefix, RemovesOneLeadingCode) {
+    const struct { const char* name; const char* stripped; } cases[] = {
+        {"\x05News", "News"}, {"News", "News"}, {"", ""}, {"\x1F" "X", "X"}, {" X", " X"},
+        {"\x01", ""}, {"\x01\x05" "A", "\x05" "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char field[16] = {};
+        std::strcpy(field, c.name);
+        StripCharTablePrefix(field, sizeof field);
+        EXPECT_STREQ(field, c.stripped);
+    }
+}
+
+TEST(StripCharTablePrefix, FullFieldWithoutNulStaysWithinTheField) {
+    char memory[18];
+    std::memset(memory, '#', sizeof memory);
+    char* field = memory + 1;   // 16 bytes with guards on both sides
+    std::memcpy(field, "\x05" "ABCDEFGHIJKLMNO", 16);
+    StripCharTablePrefix(field, 16);
+    EXPECT_EQ(std::string(field, 16), std::string("ABCDEFGHIJKLMNO\0", 16));
+    EXPECT_EQ(memory[0], '#');
+    EXPECT_EQ(memory[17], '#');
+
+    std::memcpy(field, "ABCDEFGHIJKLMNOP", 16);   // no code: untouched
+    StripCharTablePrefix(field, 16);
+    EXPECT_EQ(std::string(field, 16), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(memory[17], '#');
+}
+
+// ------------------------------------------------------------------------------------------
+// The code on save
+// ------------------------------------------------------------------------------------------
+
+// The 16 stored bytes of group `group`'s name in the settings record and in the name block
+// of an empty database's payload.
+struct StoredNames {
+    std::string inSettings;
+    std::string inBlock;
+};
+
+StoredNames storedNames(CTavrinoDoc& doc, int group) {
+    std::vector<uint8_t> file;
+    EXPECT_TRUE(doc.BuildSdxFile(file));
+    SDX_HEADER h;
+    const std::vector<uint8_t> payload = testdb::InflatePayload(file, h);
+    const size_t settings = offsetof(BOX_INFO_STRUCT, aucFavReName) + 16u * size_t(group);
+    const size_t listsEnd = kBoxInfoSize + kWatchSize + kFavGroupCount * kFavListSize;
+    const size_t block = listsEnd - kFavNameBlockLead + kFavNameBlockLead + 16u * size_t(group);
+    return {std::string(reinterpret_cast<const char*>(payload.data()) + settings, 16),
+            std::string(reinterpret_cast<const char*>(payload.data()) + block, 16)};
+}
+
+TEST(CharTableOnSave, CodeFollowsTheOverrideOrTheSystemLanguage) {
+    const struct { const char* lang; int override; char code; } cases[] = {
+        {"ru_RU.UTF-8", 0, 5}, {"en_GB.UTF-8", 0, 1}, {"ar_EG", 0, 6}, {"ru_RU.UTF-8", 9, 9}, {"C", 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lang << " override " << c.override);
+        LocaleEnvironment env(nullptr, nullptr, c.lang);
+        auto doc = testdb::NewDoc();
+        doc->nCharTableOverride = c.override;
+        const StoredNames names = storedNames(*doc, 2);
+        const std::string expected = std::string(1, c.code) + std::string("News\0\0\0\0\0\0\0\0\0\0\0", 15);
+        EXPECT_EQ(names.inSettings, expected);
+        EXPECT_EQ(names.inBlock, expected);
+        EXPECT_STREQ(doc->stBoxInfo.aucFavReName[2], "News") << "the names in memory carry no code";
+    }
+}
+
+TEST(CharTableOnSave, FifteenCharacterNameKeepsItsFirstFourteen) {
+    auto doc = testdb::NewDoc();
+    doc->nCharTableOverride = 5;
+    std::strcpy(doc->stBoxInfo.aucFavReName[4], "ABCDEFGHIJKLMNO");
+    const StoredNames names = storedNames(*doc, 4);
+    EXPECT_EQ(names.inSettings, std::string("\x05" "ABCDEFGHIJKLMN\0", 16));
+    EXPECT_EQ(names.inBlock, names.inSettings);
+
+    doc->strSdxPath = testdb::TempPath("long-name.sdx");
+    ASSERT_TRUE(doc->SaveSdxFile());
+    auto loaded = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(loaded->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok);
+    EXPECT_STREQ(loaded->stBoxInfo.aucFavReName[4], "ABCDEFGHIJKLMN");
+}
+
+}  // namespace
