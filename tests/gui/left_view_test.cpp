@@ -1,0 +1,301 @@
+// The navigation tree on a small database: its nodes and labels, what each selection asks of
+// the channel list, the context menu of the selected node, favourite-group renaming, and the
+// silence of every handler while no database is loaded.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "../core/db_builder.h"
+#include "dialogs/rename_fav_name_dlg.h"
+#include "left_view.h"
+#include "scripted_prompter.h"
+#include "tavrino_view.h"
+
+namespace {
+
+using Rows = std::vector<int>;
+
+// Satellites: 0 "Astra" (universal LNB), 1 "DVB-C" (single 9750 MHz LNB), 2 "Hotbird".
+// Transponders by table position: 0 id 30 on Astra, 1 id 20 on Hotbird, 2 id 10 on Astra,
+// 3 id 5 terrestrial (no satellite node).
+// TV programs: 0 "One" on 30, 1 "Two" on 10, 2 "Three" on 20 in group 3; radio: 0 on 10.
+std::unique_ptr<CTavrinoDoc> SmallDatabase() {
+    auto doc = testdb::NewDoc();
+    set_bDualLnb(testdb::AddSatellite(*doc, "Astra", 192), 1);
+    testdb::AddSatellite(*doc, "DVB-C", 0);
+    testdb::AddSatellite(*doc, "Hotbird", 130);
+    TRANSPONDER_STRUCT& first = testdb::AddTransponder(*doc, 0, 30, 11747, 27500, 1);
+    set_uiFEC(first, 3);
+    testdb::AddTransponder(*doc, 2, 20, 11954, 27500);
+    testdb::AddTransponder(*doc, 0, 10, 12188, 22000);
+    testdb::AddTransponder(*doc, kSatIndexTerrestrial, 5, 474, 6900);
+    testdb::AddProgram(*doc, testdb::kTV, 30, 1, "One");
+    testdb::AddProgram(*doc, testdb::kTV, 10, 2, "Two");
+    testdb::AddProgram(*doc, testdb::kTV, 20, 3, "Three", 1u << 3);
+    testdb::AddProgram(*doc, testdb::kRadio, 10, 4, "Radio");
+    doc->RebuildFavLists();
+    return doc;
+}
+
+QStringList childLabels(const QTreeWidgetItem* parent) {
+    QStringList labels;
+    for (int i = 0; i < parent->childCount(); ++i) labels << parent->child(i)->text(0);
+    return labels;
+}
+
+struct LeftViewTest : testing::Test {
+    std::unique_ptr<CTavrinoDoc> doc = SmallDatabase();
+    ScriptedPrompter prompter;
+    CTavrinoView list{*doc, prompter};
+    CLeftView tree{*doc, prompter, list};
+    int menusShown = 0;
+    QStringList lastMenu;
+    int menuChoice = 0;   // entry number to pick, 0 = dismiss
+
+    void SetUp() override {
+        tree.LoadAllData();
+        tree.m_menuRunner = [this](QMenu& menu, const QPoint&) -> QAction* {
+            ++menusShown;
+            lastMenu.clear();
+            QAction* chosen = nullptr;
+            for (QAction* action : menu.actions()) {
+                lastMenu << action->text();
+                if (action->data().toInt() == menuChoice && menuChoice != 0) chosen = action;
+            }
+            return chosen;
+        };
+    }
+
+    QTreeWidgetItem* root(int r) const { return tree.topLevelItem(r); }
+    QTreeWidgetItem* satellite(int s) const { return root(CLeftView::kRootAntenna)->child(s); }
+    QTreeWidgetItem* favGroup(int g) const { return root(CLeftView::kRootFavList)->child(g); }
+
+    // Picks "Rename FAV Group Name" on group g and puts `typed` into the dialog's edit (as a
+    // paste would: the edit takes control characters and cuts what exceeds its length).
+    void rename(int g, const QString& typed) {
+        tree.setCurrentItem(favGroup(g));
+        menuChoice = 1;
+        prompter.dialogAnswers << [typed](QDialog& d) {
+            auto& dlg = static_cast<CRenameFAVNameDlg&>(d);
+            QLineEdit* edit = dlg.findChild<QLineEdit*>("nameEdit");
+            edit->setText(typed);
+            dlg.accept();
+            return dlg.result();
+        };
+        tree.ShowContextMenu(QPoint());
+    }
+};
+
+TEST_F(LeftViewTest, BuildsRootsSatellitesTranspondersAndGroups) {
+    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    EXPECT_EQ(root(0)->text(0), "All Services");
+    EXPECT_EQ(root(1)->text(0), "Antenna");
+    EXPECT_EQ(root(2)->text(0), "Channel List");
+    EXPECT_EQ(root(3)->text(0), "FAV List");
+    EXPECT_TRUE(root(1)->isExpanded());
+
+    // A whole build gives "DVB-C" its short label.
+    EXPECT_EQ(childLabels(root(1)), (QStringList{"| 1 | Astra | Universal | None |", "| 2 | DVB-C |",
+                                                 "| 3 | Hotbird | 09750 | None |"}));
+    EXPECT_EQ(childLabels(satellite(0)), (QStringList{"01 | 11747 | VER | 27500 | 3/4", "02 | 12188 | HOR | 22000 | Auto"}));
+    EXPECT_EQ(satellite(1)->childCount(), 0);
+    EXPECT_EQ(childLabels(satellite(2)), QStringList{"01 | 11954 | HOR | 27500 | Auto"});
+
+    const QStringList groups = childLabels(root(3));
+    ASSERT_EQ(groups.size(), 26);
+    EXPECT_EQ(groups.mid(0, 8), (QStringList{"Movie", "Music", "News", "Fav4", "Fav5", "Fav6", "Fav7", ""}));
+
+    // Handlers read kind and index from the item, never its label.
+    EXPECT_EQ(CLeftView::KindOf(satellite(2)), CLeftView::kNodeSatellite);
+    EXPECT_EQ(CLeftView::IndexOf(satellite(2)), 2);
+    EXPECT_EQ(CLeftView::KindOf(satellite(0)->child(1)), CLeftView::kNodeTransponder);
+    EXPECT_EQ(CLeftView::IndexOf(satellite(0)->child(1)), 2);
+    EXPECT_EQ(CLeftView::KindOf(favGroup(25)), CLeftView::kNodeFavGroup);
+    EXPECT_EQ(CLeftView::IndexOf(favGroup(25)), 25);
+}
+
+TEST_F(LeftViewTest, SelectionTellsTheChannelListWhatToShow) {
+    struct Case {
+        const char* node;
+        QTreeWidgetItem* item;
+        int listKind, curSatellite, curTPId, curFavGroup;
+        Rows rows;
+    };
+    doc->iCurFavGroup = 7;
+    const Case cases[] = {
+        {"Channel List root", root(2), CTavrinoView::kListAll, -1, -1, 7, {0, 1, 2}},
+        {"satellite 0", satellite(0), CTavrinoView::kListSatellite, 0, -1, 7, {0, 1}},
+        // The list gets the transponder's id (10), not its table position (2).
+        {"second transponder of satellite 0", satellite(0)->child(1), CTavrinoView::kListTransponder, 0, 10, 7, {1}},
+        {"transponder of satellite 2", satellite(2)->child(0), CTavrinoView::kListTransponder, 2, 20, 7, {2}},
+        {"favourite group 3", favGroup(3), CTavrinoView::kListFavourite, -1, -1, 3, {2}},
+        {"satellite 1", satellite(1), CTavrinoView::kListSatellite, 1, -1, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        tree.setCurrentItem(c.item);
+        EXPECT_EQ(list.m_nListKind, c.listKind);
+        EXPECT_EQ(doc->iCurSatellite, c.curSatellite);
+        EXPECT_EQ(doc->iCurTPId, c.curTPId);
+        EXPECT_EQ(doc->iCurFavGroup, c.curFavGroup);
+        EXPECT_EQ(list.rowMap(), c.rows);
+    }
+}
+
+TEST_F(LeftViewTest, OtherRootsLeaveTheListAsItWas) {
+    tree.setCurrentItem(satellite(2));
+    for (int r : {CLeftView::kRootAllServices, CLeftView::kRootAntenna, CLeftView::kRootFavList}) {
+        SCOPED_TRACE(r);
+        tree.setCurrentItem(root(r));
+        EXPECT_EQ(list.m_nListKind, CTavrinoView::kListSatellite);
+        EXPECT_EQ(doc->iCurSatellite, 2);
+        EXPECT_EQ(list.rowMap(), Rows{2});
+    }
+}
+
+TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
+    tree.resize(400, 600);
+    tree.show();
+    tree.setCurrentItem(favGroup(2));
+    EXPECT_EQ(tree.ContextMenuEntries(), QStringList{"Rename FAV Group Name"});
+
+    // Right-click on a satellite node: the selection stays, the group's menu shows.
+    const QPoint onSatellite = tree.visualItemRect(satellite(0)).center();
+    QTest::mousePress(tree.viewport(), Qt::RightButton, {}, onSatellite);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, onSatellite, tree.viewport()->mapToGlobal(onSatellite));
+    QApplication::sendEvent(tree.viewport(), &click);
+    EXPECT_EQ(tree.currentItem(), favGroup(2));
+    EXPECT_EQ(menusShown, 1);
+    EXPECT_EQ(lastMenu, QStringList{"Rename FAV Group Name"});
+
+    // From the keyboard too.
+    QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menusShown, 2);
+
+    // Nodes whose commands are not there yet show no menu.
+    for (QTreeWidgetItem* item : {root(0), root(1), satellite(0), satellite(0)->child(0), root(2), root(3)}) {
+        tree.setCurrentItem(item);
+        EXPECT_TRUE(tree.ContextMenuEntries().isEmpty()) << item->text(0).toStdString();
+        tree.ShowContextMenu(QPoint());
+    }
+    EXPECT_EQ(menusShown, 2);
+}
+
+TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
+    struct Case {
+        const char* what;
+        QString typed;
+        QByteArray stored;   // the field up to its NUL
+        QString label;
+    };
+    const Case cases[] = {
+        {"plain letters", "News", "News", "News"},
+        {"a tab is dropped", "Sport\tTV", "SportTV", "SportTV"},
+        {"degree and accented letters kept, plus-minus dropped", QString::fromUtf8("A°B±Cé"), "A\xB0" "BC\xE9",
+         QString::fromUtf8("A°BCé")},
+        {"no 15th character", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN"},
+        {"empty text", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->SetModifiedFlag(false);
+        rename(3, c.typed);
+        EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[3]), c.stored);
+        EXPECT_EQ(favGroup(3)->text(0), c.label);
+        EXPECT_TRUE(doc->IsModified());
+    }
+    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[2]), "News");   // the neighbours keep theirs
+    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[4]), "Fav5");
+}
+
+TEST_F(LeftViewTest, RenameShowsTheCurrentNameAndReachesTheColumnTitlesAtTheNextListing) {
+    rename(1, "Jazz");
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, "Rename Favorite Group");
+
+    tree.setCurrentItem(favGroup(1));
+    QString presetSeen;
+    prompter.dialogAnswers << [&presetSeen](QDialog& d) {
+        presetSeen = static_cast<CRenameFAVNameDlg&>(d).m_strName;
+        return int(QDialog::Rejected);
+    };
+    tree.ShowContextMenu(QPoint());
+    EXPECT_EQ(presetSeen, "Jazz");
+
+    tree.setCurrentItem(root(CLeftView::kRootChannelList));
+    QStringList titles;
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        titles << list.model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_TRUE(titles.contains("Jazz")) << titles.join(",").toStdString();
+}
+
+TEST_F(LeftViewTest, CancelledRenameChangesNothing) {
+    tree.setCurrentItem(favGroup(0));
+    menuChoice = 1;
+    prompter.dialogAnswers << [](QDialog& d) {
+        d.findChild<QLineEdit*>("nameEdit")->setText("Other");
+        d.reject();
+        return d.result();
+    };
+    tree.ShowContextMenu(QPoint());
+    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[0]), "Movie");
+    EXPECT_EQ(favGroup(0)->text(0), "Movie");
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(LeftViewTest, ResetTreeLeavesTheFourRootsCollapsedAndEmptiesTheList) {
+    tree.setCurrentItem(root(CLeftView::kRootChannelList));
+    ASSERT_EQ(list.rowCountListed(), 3);
+    doc->CloseDatabase();
+    tree.ResetTree();
+    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(root(r)->childCount(), 0);
+        EXPECT_FALSE(root(r)->isExpanded());
+    }
+    EXPECT_EQ(root(1)->text(0), "Antenna");
+    EXPECT_EQ(list.rowCountListed(), 0);
+}
+
+TEST_F(LeftViewTest, WithoutADatabaseSelectionKeysAndMenusDoNothing) {
+    doc->CloseDatabase();
+    tree.ResetTree();
+    tree.resize(400, 600);
+    tree.show();
+    tree.setCurrentItem(root(CLeftView::kRootChannelList));
+    EXPECT_EQ(list.m_nListKind, CTavrinoView::kListNone);
+
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_Return, Qt::Key_Delete}) {
+        QTest::keyClick(&tree, key);
+        EXPECT_EQ(tree.currentItem(), root(CLeftView::kRootChannelList));
+    }
+    QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), tree.viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tree.viewport(), &click);
+    EXPECT_EQ(menusShown, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST(LeftViewCapacityTest, ShowsMoreSatellitesAndTranspondersThanTheOldMapsHeld) {
+    auto doc = testdb::NewDoc();
+    for (int s = 0; s < 150; ++s) testdb::AddSatellite(*doc, "Sat", uint32_t(s));
+    for (int t = 0; t < 400; ++t) testdb::AddTransponder(*doc, 149, uint32_t(t), uint16_t(10700 + t), 27500);
+    ScriptedPrompter prompter;
+    CTavrinoView list{*doc, prompter};
+    CLeftView tree{*doc, prompter, list};
+    tree.LoadAllData();
+    QTreeWidgetItem* last = tree.topLevelItem(1)->child(149);
+    ASSERT_EQ(tree.topLevelItem(1)->childCount(), 150);
+    ASSERT_EQ(last->childCount(), 400);
+    EXPECT_EQ(last->child(399)->text(0), "400 | 11099 | HOR | 27500 | Auto");
+    tree.setCurrentItem(last->child(399));
+    EXPECT_EQ(doc->iCurTPId, 399);
+}
+
+}  // namespace
