@@ -1,0 +1,322 @@
+// The file commands with their dialogs and messages: New, Open, Save, Save As and Close, the
+// title they set, and the faults they no longer have (a failed save that passed for a
+// success, New emptying an existing file).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+#include <filesystem>
+#include <memory>
+
+#include "../core/db_builder.h"
+#include "document_commands.h"
+#include "left_view.h"
+#include "scripted_prompter.h"
+#include "tavrino_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kPrefix = QString::fromLatin1(kTitlePrefix);
+const QString kSdxFilter = "SDX Files (*.sdx);;All Files (*.*)";
+
+// Two satellites, two transponders, three TV programs and one radio program.
+void WriteSampleDatabase(const std::string& path) {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddSatellite(*doc, "Hotbird", 130);
+    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
+    testdb::AddTransponder(*doc, 1, 20, 11954, 27500);
+    testdb::AddProgram(*doc, testdb::kTV, 10, 1, "One");
+    testdb::AddProgram(*doc, testdb::kTV, 20, 2, "Two");
+    testdb::AddProgram(*doc, testdb::kTV, 10, 3, "Three");
+    testdb::AddProgram(*doc, testdb::kRadio, 20, 4, "Radio");
+    doc->strSdxPath = path;
+    ASSERT_TRUE(doc->SaveSdxFile());
+}
+
+QString q(const std::string& path) { return QString::fromStdString(path); }
+
+struct DocumentCommandsTest : testing::Test {
+    std::string folder = testdb::TempFolder("commands");
+    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
+    ScriptedPrompter prompter;
+    CTavrinoView list{*doc, prompter};
+    CLeftView tree{*doc, prompter, list};
+    CDocumentCommands commands{*doc, prompter, tree};
+    QString title = kPrefix;
+
+    static void SetUpTestSuite() {
+        // The user's own settings stay out of the tests.
+        const QString settings = q(testdb::TempFolder("settings"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+    }
+
+    void SetUp() override {
+        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
+        QDir::setCurrent(q(folder));   // where "log.txt" goes
+        doc->nCharTableOverride = 1;
+        QObject::connect(&commands, &CDocumentCommands::titleChanged, [this](const QString& t) { title = t; });
+    }
+
+    std::string path(const std::string& name) const { return (fs::path(folder) / name).string(); }
+
+    void open(const std::string& file) {
+        prompter.fileAnswers << q(file);
+        commands.OnFileOpen();
+        ASSERT_EQ(doc->bDataLoaded, 1) << prompter.messages().join(" | ").toStdString();
+    }
+
+    QTreeWidgetItem* antenna() const { return tree.topLevelItem(CLeftView::kRootAntenna); }
+};
+
+TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "a.sdx"}, {"b.sdx", "b.sdx"}, {"c.SDX", "c.SDX"}, {"d.Sdx", "d.Sdx.sdx"}, {"e.bin", "e.bin.sdx"},
+    };
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        prompter.fileAnswers << q(path(typed));
+        commands.OnFileNew();
+        const Prompter::FileRequest request = prompter.fileRequests.takeLast();
+        EXPECT_FALSE(request.save);
+        EXPECT_EQ(request.title, "New File");
+        EXPECT_EQ(request.filter, "SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
+        EXPECT_EQ(doc->strSdxPath, path(expected));
+        EXPECT_EQ(title, kPrefix + q(path(expected)));
+        EXPECT_EQ(doc->bDataLoaded, 1);
+        EXPECT_EQ(tree.topLevelItem(CLeftView::kRootFavList)->child(0)->text(0), "Movie");
+        // Nothing is written before the first save.
+        EXPECT_FALSE(fs::exists(path(expected)));
+        commands.OnFileClose();
+    }
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, NewLeavesAnExistingFileUntouchedUntilTheFirstSave) {
+    const std::string file = path("keep.sdx");
+    WriteSampleDatabase(file);
+    const std::vector<uint8_t> before = testdb::ReadBytes(file);
+
+    prompter.fileAnswers << q(file);
+    commands.OnFileNew();
+    EXPECT_EQ(testdb::ReadBytes(file), before);
+    commands.OnFileClose();
+    EXPECT_EQ(testdb::ReadBytes(file), before);
+
+    // Once saved, the file holds the new database.
+    prompter.fileAnswers << q(file);
+    commands.OnFileNew();
+    doc->SetModifiedFlag(true);
+    commands.OnFileSave();
+    commands.OnFileClose();
+    open(file);
+    EXPECT_EQ(doc->stSdxHeader.sSatNumber, 0);
+    EXPECT_EQ(doc->stSdxHeader.sTVNumber, 0);
+}
+
+TEST_F(DocumentCommandsTest, NewTakesAFourDigitPasswordFromTheSettings) {
+    const std::pair<QVariant, const char*> cases[] = {
+        {QVariant(), "9463"}, {"1234", "1234"}, {"12a4", "9463"}, {"12345", "9463"}, {"", "9463"},
+    };
+    for (const auto& [setting, expected] : cases) {
+        SCOPED_TRACE(expected);
+        QSettings settings(kSettingsOrganisation, kSettingsApplication);
+        if (setting.isValid()) settings.setValue("NewDatabasePassword", setting);
+        else settings.remove("NewDatabasePassword");
+        settings.sync();
+        prompter.fileAnswers << q(path("new"));
+        commands.OnFileNew();
+        EXPECT_EQ(std::string(doc->stBoxInfo.acPassword, 4), expected);
+        commands.OnFileClose();
+    }
+}
+
+TEST_F(DocumentCommandsTest, CancelledDialogsChangeNothing) {
+    prompter.fileAnswers << "" << "";
+    commands.OnFileNew();
+    commands.OnFileOpen();
+    EXPECT_EQ(doc->bDataLoaded, 0);
+    EXPECT_EQ(prompter.fileRequests.size(), 2);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+
+    const std::string file = path("db.sdx");
+    WriteSampleDatabase(file);
+    open(file);
+    doc->SetModifiedFlag(true);
+    prompter.fileAnswers << "";
+    commands.OnFileSaveAs();
+    EXPECT_EQ(doc->strSdxPath, file);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDump) {
+    const std::string file = path("db.sdx");
+    WriteSampleDatabase(file);
+    open(file);
+    const Prompter::FileRequest request = prompter.fileRequests.constLast();
+    EXPECT_FALSE(request.save);
+    EXPECT_EQ(request.title, "Select File");
+    EXPECT_EQ(request.filter, kSdxFilter);
+    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(antenna()->childCount(), 2);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(fs::exists(path("log.txt")));
+    EXPECT_EQ(commands.RecentFiles(), QStringList{q(file)});
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, OpenReportsFilesItCannotUse) {
+    const std::string garbage = path("garbage.sdx");
+    testdb::WriteBytes(garbage, std::vector<uint8_t>(200, 0x41));
+    struct Case {
+        std::string file;
+        const char* message;
+        Prompter::Icon icon;
+    };
+    const Case cases[] = {
+        {path("missing.sdx"), "Can't not open the file!", Prompter::Icon::None},
+        {garbage, "This file is not a correct file,please select another!", Prompter::Icon::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompter.shown.clear();
+        prompter.fileAnswers << q(c.file);
+        commands.OnFileOpen();
+        ASSERT_EQ(prompter.messages(), QStringList{c.message});
+        EXPECT_EQ(prompter.shown.constLast().title, "Tavrino");
+        EXPECT_EQ(prompter.shown.constLast().icon, c.icon);
+        EXPECT_EQ(doc->bDataLoaded, 0);
+        EXPECT_EQ(title, kPrefix);
+        EXPECT_EQ(antenna()->childCount(), 0);
+    }
+    EXPECT_TRUE(commands.RecentFiles().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, SaveWritesOnlyAChangedDatabase) {
+    const std::string file = path("db.sdx");
+    WriteSampleDatabase(file);
+    open(file);
+    fs::remove(file);
+    commands.OnFileSave();
+    EXPECT_FALSE(fs::exists(file));
+
+    std::strcpy(doc->astTVProgram[0].acName, "Uno");   // same length: the file keeps ucNameLen bytes
+    doc->SetModifiedFlag(true);
+    commands.OnFileSave();
+    EXPECT_FALSE(doc->IsModified());
+    commands.OnFileClose();
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    open(file);
+    EXPECT_STREQ(doc->astTVProgram[0].acName, "Uno");
+}
+
+TEST_F(DocumentCommandsTest, FailedSaveSaysSoAndKeepsTheChanges) {
+    const std::string lostFolder = path("lost");
+    fs::create_directories(lostFolder);
+    const std::string file = (fs::path(lostFolder) / "db.sdx").string();
+    WriteSampleDatabase(file);
+    open(file);
+    fs::remove_all(lostFolder);   // the folder went away: nothing can be written there
+    doc->SetModifiedFlag(true);
+
+    commands.OnFileSave();
+    ASSERT_EQ(prompter.messages(), QStringList{"Can not save file!"});
+    EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Save As to a folder that does not exist: the database stays with its old file.
+    prompter.fileAnswers << q(path("nowhere/other.sdx"));
+    commands.OnFileSaveAs();
+    EXPECT_EQ(prompter.messages().size(), 2);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->strSdxPath, file);
+    EXPECT_EQ(title, kPrefix + q(file));
+
+    // Close: saving fails, so the database stays open for a save elsewhere.
+    prompter.questionAnswers << true;
+    commands.OnFileClose();
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
+    EXPECT_EQ(prompter.messages().size(), 3);
+    EXPECT_EQ(doc->bDataLoaded, 1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(antenna()->childCount(), 2);
+
+    // Which the user then does.
+    const std::string elsewhere = path("elsewhere");
+    prompter.fileAnswers << q(elsewhere);
+    commands.OnFileSaveAs();
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->strSdxPath, elsewhere + ".sdx");
+    EXPECT_TRUE(fs::exists(elsewhere + ".sdx"));
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAppendsTheExtensionUnlessThePathHoldsIt) {
+    fs::create_directories(path("my.sdx.files"));
+    const std::pair<std::string, std::string> cases[] = {
+        {path("out"), path("out.sdx")},
+        {path("my.sdx.files/db"), path("my.sdx.files/db")},
+        {path("upper.SDX"), path("upper.SDX")},
+        {path("mixed.Sdx"), path("mixed.Sdx.sdx")},
+    };
+    const std::string file = path("db.sdx");
+    WriteSampleDatabase(file);
+    open(file);
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        doc->SetModifiedFlag(true);
+        prompter.fileAnswers << q(typed);
+        commands.OnFileSaveAs();
+        const Prompter::FileRequest request = prompter.fileRequests.constLast();
+        EXPECT_TRUE(request.save);
+        EXPECT_EQ(request.title, "Select File");
+        EXPECT_EQ(request.filter, kSdxFilter);
+        EXPECT_EQ(doc->strSdxPath, expected);
+        EXPECT_EQ(title, kPrefix + q(expected));
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_TRUE(fs::exists(expected));
+        EXPECT_EQ(commands.RecentFiles().value(0), q(expected));
+    }
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, CloseAsksOnlyAboutChangesAndResetsTheWindow) {
+    const std::string file = path("db.sdx");
+    WriteSampleDatabase(file);
+    const std::vector<uint8_t> original = testdb::ReadBytes(file);
+    struct Case {
+        const char* what;
+        bool modified;
+        bool answer;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unchanged: no question", false, false, false},
+        {"changed, No: discarded", true, false, false},
+        {"changed, Yes: saved", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::WriteBytes(file, original);
+        open(file);
+        prompter.shown.clear();
+        if (c.modified) {
+            std::strcpy(doc->astTVProgram[1].acName, "Dos");
+            doc->SetModifiedFlag(true);
+            prompter.questionAnswers << c.answer;
+        }
+        commands.OnFileClose();
+        EXPECT_EQ(prompter.questions(), c.modified ? QStringList{"Do you want to save changed data ?"} : QStringList{});
+        if (c.modified) EXPECT_EQ(prompter.shown.constFirst().title, "Tavrino");
+        EXPECT_EQ(testdb::ReadBytes(file) != original, c.saved);
+        EXPECT_EQ(doc->bDataLoaded, 0);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(title, kPrefix);
+        EXPECT_EQ(tree.topLevelItemCount(), 4);
+        EXPECT_EQ(antenna()->childCount(), 0);
+    }
+}
+
+}  // namespace
