@@ -25,7 +25,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioReporter::PrintRatios(const std::vector<BenchRatio>& ratios) const {
     std::printf("\nRatios (medians where the runs were repeated):\n");
-    std::printf("  %-46s  %-28s %-28s\n", "", "real time: measured/baseline", "CPU time: measured/baseline");
+    std::printf("  %-46s %-29s   %-29s\n", "", "real time (us): measured/baseline", "CPU time (us): measured/baseline");
     for (const BenchRatio& r : ratios) {
         const auto measured = m_times.find(r.measured);
         const auto baseline = m_times.find(r.baseline);
@@ -35,8 +35,8 @@ void RatioReporter::PrintRatios(const std::vector<BenchRatio>& ratios) const {
         if (b.realSeconds <= 0 || b.cpuSeconds <= 0) continue;
         const double realRatio = m.realSeconds / b.realSeconds;
         const double cpuRatio = m.cpuSeconds / b.cpuSeconds;
-        std::printf("  %-46s %8.3f/%8.3f ms %6.2fx %8.3f/%8.3f ms %6.2fx", r.label.c_str(), m.realSeconds * 1e3,
-                    b.realSeconds * 1e3, realRatio, m.cpuSeconds * 1e3, b.cpuSeconds * 1e3, cpuRatio);
+        std::printf("  %-46s %9.1f/%9.1f %6.2fx   %9.1f/%9.1f %6.2fx", r.label.c_str(), m.realSeconds * 1e6,
+                    b.realSeconds * 1e6, realRatio, m.cpuSeconds * 1e6, b.cpuSeconds * 1e6, cpuRatio);
         if (r.target > 0)
             std::printf("  target %.1fx: real %s, CPU %s", r.target, realRatio <= r.target ? "met" : "MISSED",
                         cpuRatio <= r.target ? "met" : "MISSED");

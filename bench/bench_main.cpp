@@ -1,0 +1,35 @@
+// Runs the benchmarks, then prints each operation's time as a multiple of zlib's time on the
+// same payload, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench_report.h"
+#include "bench_workload.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::printf("Full database: payload %zu bytes, file %zu bytes\n", Workload().payload.size(),
+                Workload().file.size());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios({
+        {"load: OpenDatabase / uncompress", "BM_LoadOpenDatabase", "BM_ZlibUncompress", 1.5},
+        {"load: ReadSdxFile+ParsePayload / uncompress", "BM_LoadFromMemory", "BM_ZlibUncompress", 1.5},
+        {"save: SaveSdxFile / compress", "BM_SaveSdxFile", "BM_ZlibCompress", 1.2},
+        {"save: BuildSdxFile / compress", "BM_SaveBuildSdxFile", "BM_ZlibCompress", 1.2},
+        {"save: file write with fsync / compress", "BM_SaveWriteFileReplacing", "BM_ZlibCompress", 0},
+        {"save: file write without fsync / compress", "BM_SaveWriteFileNoSync", "BM_ZlibCompress", 0},
+        {"list all TV / uncompress", "BM_ListAllChannels/0", "BM_ZlibUncompress", 1.0},
+        {"list all radio / uncompress", "BM_ListAllChannels/1", "BM_ZlibUncompress", 1.0},
+        {"list one satellite, TV / uncompress", "BM_ListSatelliteChannels/0", "BM_ZlibUncompress", 1.0},
+        {"list one satellite, radio / uncompress", "BM_ListSatelliteChannels/1", "BM_ZlibUncompress", 1.0},
+        {"list one transponder, TV / uncompress", "BM_ListTransponderChannels/0", "BM_ZlibUncompress", 1.0},
+        {"list one transponder, radio / uncompress", "BM_ListTransponderChannels/1", "BM_ZlibUncompress", 1.0},
+        {"list a full favourite group, TV / uncompress", "BM_ListFavoriteChannels/0", "BM_ZlibUncompress", 1.0},
+        {"list a full favourite group, radio / uncompress", "BM_ListFavoriteChannels/1", "BM_ZlibUncompress", 1.0},
+    });
+    benchmark::Shutdown();
+    return 0;
+}
