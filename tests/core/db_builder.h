@@ -53,7 +53,7 @@ inline std::unique_ptr<CTavrinoDoc> NewDoc() {
 inline SATELLITE_STRUCT& AddSatellite(CTavrinoDoc& doc, const char* name, uint32_t angle, bool west = false) {
     SATELLITE_STRUCT& s = doc.astSatellite[doc.stSdxHeader.sSatNumber++];
     std::memset(&s, 0, sizeof s);
-    std::strncpy(s.acSatName, name, sizeof s.acSatName - 1);
+    std::memcpy(s.acSatName, name, strnlen(name, sizeof s.acSatName - 1));
     s.usLnbFreqLow = 9750;
     s.usLnbFreqHigh = 10600;
     set_uiAngle(s, angle);
@@ -87,7 +87,7 @@ inline PROGRAM_STRUCT& AddProgram(CTavrinoDoc& doc, int bRadio, uint16_t tpId, u
     p.usServiceId = sid;
     p.sVideoPid = bRadio ? kNoPid : 512;
     p.sTxtPid = kNoPid;
-    std::strncpy(p.acName, name, sizeof p.acName - 1);
+    std::memcpy(p.acName, name, strnlen(name, sizeof p.acName - 1));   // the record was cleared
     p.ucNameLen = uint8_t(std::strlen(p.acName));
     set_uiFavMask(p, favMask);
     return p;
