@@ -1,0 +1,234 @@
+// tavrino-cli, run as a program: its commands, their output, exit codes 0/1/2 and messages.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "channel_export.h"
+#include "db_builder.h"
+#include "settings_dump.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Runs the CLI with `args` (already quoted for the shell) in a fresh folder of its own, which
+// must still be empty afterwards apart from `expectedFiles`: the CLI writes no log.txt.
+CliRun runCli(const std::string& args, const std::string& folder = testdb::TempFolder("cli-cwd")) {
+    const std::string out = testdb::TempPath("stdout");
+    const std::string err = testdb::TempPath("stderr");
+    const std::string command = "cd '" + folder + "' && '" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" +
+                                err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_FALSE(fs::exists(folder + "/log.txt")) << "the CLI writes no settings dump";
+    return {WEXITSTATUS(status), text(testdb::ReadBytes(out)), text(testdb::ReadBytes(err))};
+}
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
+
+// A packed database file with programs, favourites and settings.
+std::string savedDatabase() {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddSatellite(*doc, "Hispasat", 300, true);
+    testdb::AddTransponder(*doc, 0, 5, 11836, 27500, 0);
+    testdb::AddTransponder(*doc, 1, 9, 10847, 29900, 1);
+    testdb::AddProgram(*doc, testdb::kTV, 5, 28106, "First", 1u << 0);
+    testdb::AddProgram(*doc, testdb::kTV, 5, 28006, "Second");
+    testdb::AddProgram(*doc, testdb::kRadio, 9, 10, "Radio One", 1u << 1);
+    doc->stBoxInfo.cTimeZone = -2;
+    doc->RebuildFavLists();
+    doc->strSdxPath = testdb::TempPath("db.sdx");
+    EXPECT_TRUE(doc->SaveSdxFile());
+    return doc->strSdxPath;
+}
+
+std::unique_ptr<CTavrinoDoc> opened(const std::string& path) {
+    auto doc = std::make_unique<CTavrinoDoc>();
+    EXPECT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok) << doc->strLastError;
+    return doc;
+}
+
+std::string refusedFile() {
+    const std::string path = testdb::TempPath("refused.sdx");
+    std::vector<uint8_t> bytes = testdb::ReadBytes(savedDatabase());
+    bytes.back() ^= 0xFF;   // the zlib stream's checksum
+    testdb::WriteBytes(path, bytes);
+    return path;
+}
+
+template <typename T>
+void append(std::vector<uint8_t>& out, const T* records, size_t count) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(records);
+    out.insert(out.end(), bytes, bytes + sizeof(T) * count);
+}
+
+// The tables of `doc` as a raw-layout file: record images, names without code bytes.
+std::vector<uint8_t> rawFileOf(const CTavrinoDoc& doc) {
+    SDX_HEADER h = doc.stSdxHeader;
+    h.uiOriginalSize = 0;
+    std::vector<uint8_t> payload;
+    append(payload, doc.astSatellite, size_t(h.sSatNumber));
+    append(payload, doc.astTransponder, size_t(h.sTPNumber));
+    append(payload, doc.astTVProgram, size_t(h.sTVNumber));
+    append(payload, doc.astRadioProgram, size_t(h.sRadioNumber));
+    append(payload, &doc.stBoxInfo, 1);
+    append(payload, &doc.stWatchProg, 1);
+    append(payload, doc.astFavList, kFavGroupCount);
+    return testdb::MakeSdxFile(h, payload);
+}
+
+// ------------------------------------------------------------------------------------------
+// Commands
+// ------------------------------------------------------------------------------------------
+
+TEST(Cli, InfoShowsLayoutCountsAndGroups) {
+    const CliRun run = runCli("info " + quoted(savedDatabase()));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("layout: packed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("TV programs: 2\n"), std::string::npos);
+    EXPECT_NE(run.out.find("radio programs: 1 "), std::string::npos);
+    EXPECT_NE(run.out.find("FAV1 \"Movie\": 1 TV, 0 radio\n"), std::string::npos);
+    EXPECT_NE(run.out.find("FAV2 \"Music\": 0 TV, 1 radio\n"), std::string::npos);
+}
+
+TEST(Cli, ExportWritesTheExportTextToAFileOrStdout) {
+    const std::string db = savedDatabase();
+    const std::string expected = BuildExportText(*opened(db));
+    ASSERT_NE(expected.find("[V][R]Radio One"), std::string::npos);
+
+    const std::string out = testdb::TempPath("list.txt");
+    const CliRun toFile = runCli("export " + quoted(db) + " " + quoted(out));
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(text(testdb::ReadBytes(out)), expected);
+    EXPECT_EQ(toFile.out, "");
+
+    const CliRun toStdout = runCli("export " + quoted(db) + " -");
+    EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, expected);
+}
+
+TEST(Cli, DumpWritesTheSettingsDump) {
+    const std::string db = savedDatabase();
+    const std::string expected = BuildBoxInfoDump(opened(db)->stBoxInfo);
+    ASSERT_NE(expected.find("cTimeZone                        -2\n"), std::string::npos);
+
+    const std::string out = testdb::TempPath("dump.txt");
+    const CliRun toFile = runCli("dump " + quoted(db) + " " + quoted(out));
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(text(testdb::ReadBytes(out)), expected);
+
+    const CliRun toStdout = runCli("dump " + quoted(db) + " -");
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_EQ(toStdout.out, expected);
+}
+
+TEST(Cli, ConvertTurnsARawFileIntoThePackedLayout) {
+    auto source = opened(savedDatabase());
+    for (auto& list : source->astFavList) list.bFavChanged = 0;
+    const std::string raw = testdb::TempPath("raw.sdx");
+    testdb::WriteBytes(raw, rawFileOf(*source));
+    auto rawDoc = opened(raw);
+    ASSERT_FALSE(rawDoc->IsPackedLayout());
+
+    const std::string packed = testdb::TempPath("packed.sdx");
+    const CliRun run = runCli("convert " + quoted(raw) + " " + quoted(packed));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto converted = opened(packed);
+    EXPECT_TRUE(converted->IsPackedLayout());
+
+    const SDX_HEADER& h = rawDoc->stSdxHeader;
+    EXPECT_EQ(std::memcmp(converted->astSatellite, rawDoc->astSatellite, sizeof(SATELLITE_STRUCT) * h.sSatNumber), 0);
+    EXPECT_EQ(std::memcmp(converted->astTransponder, rawDoc->astTransponder,
+                          sizeof(TRANSPONDER_STRUCT) * size_t(h.sTPNumber)), 0);
+    EXPECT_EQ(std::memcmp(converted->astTVProgram, rawDoc->astTVProgram, sizeof(PROGRAM_STRUCT) * size_t(h.sTVNumber)), 0);
+    EXPECT_EQ(std::memcmp(converted->astRadioProgram, rawDoc->astRadioProgram,
+                          sizeof(PROGRAM_STRUCT) * size_t(h.sRadioNumber)), 0);
+    EXPECT_EQ(std::memcmp(&converted->stBoxInfo, &rawDoc->stBoxInfo, sizeof(BOX_INFO_STRUCT)), 0);
+    EXPECT_EQ(std::memcmp(&converted->stWatchProg, &rawDoc->stWatchProg, sizeof(WATCH_PROG_STRUCT)), 0);
+    EXPECT_EQ(std::memcmp(converted->astFavList, rawDoc->astFavList, sizeof converted->astFavList), 0);
+    EXPECT_EQ(converted->stSdxHeader.sTVNumber, 2);
+}
+
+TEST(Cli, NewCreatesADatabaseThatOpens) {
+    const std::string path = testdb::TempPath("fresh");
+    const CliRun run = runCli("new " + quoted(path));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto doc = opened(path + ".sdx");
+    EXPECT_STREQ(doc->stBoxInfo.aucFavReName[0], "Movie");
+    EXPECT_EQ(doc->stSdxHeader.sTVNumber, 0);
+}
+
+// ------------------------------------------------------------------------------------------
+// Failures
+// ------------------------------------------------------------------------------------------
+
+TEST(Cli, RefusedFileExitsWithOneAndTheMessage) {
+    const std::string bad = quoted(refusedFile());
+    const std::string out = testdb::TempPath("never");
+    for (const std::string& args : {"info " + bad, "export " + bad + " -", "dump " + bad + " -",
+                                    "convert " + bad + " " + quoted(out)}) {
+        SCOPED_TRACE(args);
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(firstLine(run.err), "This file is not a correct file,please select another!");
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST(Cli, MissingFileCannotBeOpened) {
+    const CliRun run = runCli("info " + quoted(testdb::TempPath("missing.sdx")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(firstLine(run.err), "Can't not open the file!");
+}
+
+TEST(Cli, UnwritableOutputExitsWithOne) {
+    const std::string db = quoted(savedDatabase());
+    const std::string notAFolder = testdb::TempPath("plain-file");
+    testdb::WriteBytes(notAFolder, {1});
+    const CliRun exportRun = runCli("export " + db + " " + quoted(notAFolder + "/list.txt"));
+    EXPECT_EQ(exportRun.exitCode, 1);
+    EXPECT_NE(exportRun.err, "");
+    const CliRun convertRun = runCli("convert " + db + " " + quoted(notAFolder + "/db.sdx"));
+    EXPECT_EQ(convertRun.exitCode, 1);
+    EXPECT_EQ(firstLine(convertRun.err), "Can not save file!");
+    EXPECT_EQ(testdb::ReadBytes(notAFolder), std::vector<uint8_t>{1});
+}
+
+TEST(Cli, WrongArgumentsExitWithTwo) {
+    const std::string db = quoted(savedDatabase());
+    for (const std::string& args : {std::string(""), std::string("frobnicate"), std::string("info"),
+                                    "info " + db + " extra", "export " + db, "dump " + db, "convert " + db,
+                                    std::string("new"), std::string("new a b")}) {
+        SCOPED_TRACE(args);
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("Usage: tavrino-cli"), std::string::npos);
+        EXPECT_EQ(run.out, "");
+    }
+    const CliRun help = runCli("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: tavrino-cli"), std::string::npos);
+}
+
+}  // namespace
