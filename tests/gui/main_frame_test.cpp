@@ -1,0 +1,400 @@
+// The main window: the exact texts of title, menus, tool bar and status bar, which commands
+// are enabled per pane and per document state, the TV/radio switch, export, About, the
+// close prompt, the command line and the recent files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <filesystem>
+#include <memory>
+
+#include "../core/db_builder.h"
+#include "command_ids.h"
+#include "document_commands.h"
+#include "left_view.h"
+#include "main_frame.h"
+#include "scripted_prompter.h"
+#include "tavrino_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kPrefix = QString::fromLatin1(kTitlePrefix);
+
+// Two satellites, two transponders, three TV programs and one radio program.
+void WriteSampleDatabase(const std::string& path) {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddSatellite(*doc, "Hotbird", 130);
+    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
+    testdb::AddTransponder(*doc, 1, 20, 11954, 27500);
+    testdb::AddProgram(*doc, testdb::kTV, 10, 1, "One");
+    testdb::AddProgram(*doc, testdb::kTV, 20, 2, "Two");
+    testdb::AddProgram(*doc, testdb::kTV, 10, 3, "Three");
+    testdb::AddProgram(*doc, testdb::kRadio, 20, 4, "Radio");
+    doc->strSdxPath = path;
+    ASSERT_TRUE(doc->SaveSdxFile());
+}
+
+QString q(const std::string& path) { return QString::fromStdString(path); }
+
+// A menu as text: one entry per visible item, "-" for a separator, a sub-menu's entries
+// indented after its title, and the shortcut after a tab.
+QStringList menuTexts(const QMenu* menu, const QString& indent = {}) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isVisible()) continue;
+        if (action->isSeparator()) {
+            texts << indent + "-";
+        } else if (action->menu()) {
+            texts << indent + action->text() + ">";
+            texts << menuTexts(action->menu(), indent + "  ");
+        } else {
+            QString text = indent + action->text();
+            if (!action->shortcut().isEmpty()) text += "\t" + action->shortcut().toString();
+            texts << text;
+        }
+    }
+    return texts;
+}
+
+struct MainFrameTest : testing::Test {
+    std::string folder = testdb::TempFolder("frame");
+    std::string dbPath = (fs::path(folder) / "db.sdx").string();
+    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
+    ScriptedPrompter prompter;
+    std::unique_ptr<CMainFrame> frame;
+
+    static void SetUpTestSuite() {
+        const QString settings = q(testdb::TempFolder("settings"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+    }
+
+    void SetUp() override {
+        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
+        QDir::setCurrent(q(folder));
+        doc->nCharTableOverride = 1;
+        WriteSampleDatabase(dbPath);
+        frame = std::make_unique<CMainFrame>(*doc, &prompter);
+    }
+
+    QAction* action(int id) const { return frame->Action(id); }
+    CLeftView& tree() const { return *frame->GetLeftView(); }
+    CTavrinoView& list() const { return *frame->GetChannelListView(); }
+    QMenu* menu(const char* name) const { return frame->findChild<QMenu*>(name); }
+
+    void openDatabase() {
+        ASSERT_TRUE(frame->OpenFromCommandLine(q(dbPath))) << prompter.messages().join(" | ").toStdString();
+    }
+    void showActive() {
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+    void selectAllChannels() { tree().setCurrentItem(tree().topLevelItem(CLeftView::kRootChannelList)); }
+};
+
+TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
+    EXPECT_EQ(frame->windowTitle(), kPrefix);
+    EXPECT_TRUE(kPrefix.endsWith("(ZQRT) "));
+
+    QStringList titles;
+    for (const QAction* a : frame->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(menuTexts(menu("menuFile")),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
+                           "Export TXT...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
+                           "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(menuTexts(menu("menuEdit")),
+              (QStringList{"Add Channel", "Edit Channel", "Delete Channel", "Move Channel", "-", "Sort Channel>",
+                           "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite"}));
+    EXPECT_EQ(menuTexts(menu("menuView")), (QStringList{"&TV Channel", "&Radio Channel"}));
+    EXPECT_EQ(menuTexts(menu("menuHelp")), QStringList{"&About Tavrino..."});
+
+    auto* toolBar = frame->findChild<QToolBar*>("mainToolBar");
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QStringList buttons;
+    for (const QAction* a : toolBar->actions()) buttons << (a->isSeparator() ? "|" : a->iconText());
+    EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "|", "Add CH", "|", "Edit CH", "|", "Move", "|", "Del CH",
+                                    "|", "About", "|", "AZ", "ZA", "|", "TV", "Radio", "Export"}));
+    for (const QAction* a : toolBar->actions())
+        if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->iconText().toStdString();
+
+    QStringList statusTexts;
+    for (const char* name : {"messagePane", "indicatorCAP", "indicatorNUM", "indicatorSCRL"})
+        statusTexts << frame->statusBar()->findChild<QLabel*>(name)->text();
+    EXPECT_EQ(statusTexts, (QStringList{"Ready", "CAP", "NUM", "SCRL"}));
+}
+
+TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
+    struct Case {
+        int id;
+        const char* prompt;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {cmd::kFileNew, "Create a new document", "New"},
+        {cmd::kFileOpen, "Open an existing document", "Open"},
+        {cmd::kFileSave, "Save the active document", "Save"},
+        {cmd::kFileSaveAs, "Save the active document with a new name", "Save As"},
+        {cmd::kFileExportTxt, "Export channel list to TXT", "Export"},
+        {cmd::kToolExport, "Export channel list to TXT", "Export"},
+        {cmd::kFilePrint, "Print the active document", "Print"},
+        {cmd::kFilePrintPreview, "Display full pages", "Print Preview"},
+        {cmd::kFilePrintSetup, "Change the printer and printing options", "Print Setup"},
+        {cmd::kAppExit, "Quit the application; prompts to save documents", "Exit"},
+        {cmd::kAddChannel, "Add a new Channel", "Add CH"},
+        {cmd::kEditChannel, "Edit a channel", "Edit CH"},
+        {cmd::kDeleteChannel, "Detelte a channel", "Del CH"},
+        {cmd::kMoveChannel, "Move channel", "Move"},
+        {cmd::kSortAToZ, "Sort Channels from A to Z", "AZ"},
+        {cmd::kSortZToA, "Sort Channels from Z to AZ", "ZA"},
+        {cmd::kSortTransponder, "Sort Channels by Transponer", "Transponder Sort"},
+        {cmd::kSortSatellite, "Sort Channels by Satellite", "Satellite Sort"},
+        {cmd::kViewTv, "Show the TV channels", "TV"},
+        {cmd::kViewRadio, "Show the Radio channels", "Radio"},
+        {cmd::kAppAbout, "Display program information and version", "About"},
+        {cmd::kNextPane, "Switch to the next window pane", "Next Pane"},
+        {cmd::kPrevPane, "Switch back to the previous window pane", "Previous Pane"},
+        {cmd::kFileMru1, "Open this document", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        QAction* a = action(c.id);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->data().toInt(), c.id);
+        EXPECT_EQ(a->statusTip(), c.prompt);
+        if (*c.tip) EXPECT_EQ(a->toolTip(), c.tip);
+        EXPECT_FALSE(a->objectName().isEmpty());
+    }
+    EXPECT_TRUE(action(cmd::kFileClose)->statusTip().isEmpty());
+
+    // F6 and Shift+F6 switch panes; the editing keys that nothing handles stay unbound.
+    EXPECT_EQ(action(cmd::kNextPane)->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(action(cmd::kPrevPane)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    const QKeySequence unbound[] = {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_V,
+                                    Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete,
+                                    Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace, Qt::CTRL | Qt::Key_Delete};
+    for (const QAction* a : frame->findChildren<QAction*>())
+        for (const QKeySequence& key : unbound) EXPECT_NE(a->shortcut(), key) << a->text().toStdString();
+}
+
+TEST_F(MainFrameTest, TheTreeStartsOnTheLeftAt180Pixels) {
+    frame->show();
+    auto* splitter = frame->findChild<QSplitter*>("mainSplitter");
+    ASSERT_EQ(splitter->count(), 2);
+    EXPECT_EQ(splitter->widget(0), &tree());
+    EXPECT_EQ(splitter->widget(1), &list());
+    EXPECT_EQ(splitter->sizes().value(0), 180);
+}
+
+TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {
+    auto enabled = [this](std::initializer_list<int> ids) {
+        QList<bool> states;
+        for (int id : ids) states << action(id)->isEnabled();
+        return states;
+    };
+    const auto fileCommands = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileClose, cmd::kFileSave, cmd::kFileSaveAs};
+    const auto printing = {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup};
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
+    EXPECT_EQ(enabled(printing), (QList<bool>{false, false, false}));
+    auto* placeholder = frame->findChild<QAction*>("actionRecentFilePlaceholder");
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_FALSE(placeholder->isEnabled());
+
+    openDatabase();
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
+    EXPECT_EQ(enabled(printing), (QList<bool>{false, false, false}));
+
+    action(cmd::kFileClose)->trigger();
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
+}
+
+TEST_F(MainFrameTest, EditCommandsAreEnabledOnlyWhileTheChannelListIsActive) {
+    showActive();
+    const int editCommands[] = {cmd::kAddChannel, cmd::kEditChannel, cmd::kDeleteChannel, cmd::kMoveChannel,
+                                cmd::kSortAToZ, cmd::kSortZToA, cmd::kSortTransponder, cmd::kSortSatellite};
+    auto expectEdit = [&](bool expected) {
+        for (int id : editCommands) EXPECT_EQ(action(id)->isEnabled(), expected) << id;
+    };
+    EXPECT_FALSE(frame->IsChannelListActive());
+    expectEdit(false);
+
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(frame->IsChannelListActive());
+    expectEdit(true);
+    // Their handlers are not there yet: nothing happens.
+    action(cmd::kAddChannel)->trigger();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    // The panes stay what they are while the focus is elsewhere.
+    frame->menuBar()->setFocus();
+    expectEdit(true);
+
+    QTest::keyClick(frame.get(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), &tree());
+    expectEdit(false);
+    QTest::keyClick(frame.get(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &list());
+    expectEdit(true);
+}
+
+TEST_F(MainFrameTest, TvAndRadioRelistTheChannelsAndMoveTheCheckMark) {
+    openDatabase();
+    selectAllChannels();
+    EXPECT_TRUE(action(cmd::kViewTv)->isChecked());
+    EXPECT_FALSE(action(cmd::kViewRadio)->isChecked());
+    ASSERT_EQ(list().rowCountListed(), 3);
+
+    auto* toolBar = frame->findChild<QToolBar*>("mainToolBar");
+    QTest::mouseClick(toolBar->widgetForAction(action(cmd::kViewRadio)), Qt::LeftButton);
+    EXPECT_EQ(list().m_bRadio, 1);
+    EXPECT_EQ(list().rowCountListed(), 1);
+    EXPECT_TRUE(action(cmd::kViewRadio)->isChecked());
+    EXPECT_FALSE(action(cmd::kViewTv)->isChecked());
+
+    action(cmd::kViewTv)->trigger();
+    EXPECT_EQ(list().m_bRadio, 0);
+    EXPECT_EQ(list().rowCountListed(), 3);
+    EXPECT_TRUE(action(cmd::kViewTv)->isChecked());
+    EXPECT_FALSE(action(cmd::kViewRadio)->isChecked());
+}
+
+TEST_F(MainFrameTest, ExportFromTheMenuAndTheButtonWriteTheSameFile) {
+    openDatabase();
+    selectAllChannels();
+    const std::string fromMenu = (fs::path(folder) / "menu.txt").string();
+    const std::string fromButton = (fs::path(folder) / "button.txt").string();
+    prompter.fileAnswers << q(fromMenu) << q(fromButton);
+    action(cmd::kFileExportTxt)->trigger();
+    QTest::mouseClick(frame->findChild<QToolBar*>("mainToolBar")->widgetForAction(action(cmd::kToolExport)),
+                      Qt::LeftButton);
+    ASSERT_EQ(prompter.fileRequests.size(), 2);
+    EXPECT_EQ(prompter.fileRequests[0].initialName, "Channel_list");
+    ASSERT_TRUE(fs::exists(fromMenu));
+    EXPECT_GT(fs::file_size(fromMenu), 0u);
+    EXPECT_EQ(testdb::ReadBytes(fromMenu), testdb::ReadBytes(fromButton));
+}
+
+TEST_F(MainFrameTest, AboutShowsTheAboutBox) {
+    prompter.dialogAnswers << [](QDialog& d) {
+        QStringList texts;
+        for (const QLabel* label : d.findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+        EXPECT_EQ(texts, (QStringList{"Velmora v1.7.2", "Build Date: Nov 18 2019"}));
+        return int(QDialog::Accepted);
+    };
+    action(cmd::kAppAbout)->trigger();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, "About Velmora");
+}
+
+TEST_F(MainFrameTest, ClosingTheWindowAsksAboutChangesOnly) {
+    const std::vector<uint8_t> original = testdb::ReadBytes(dbPath);
+    struct Case {
+        const char* what;
+        bool modified;
+        bool answer;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unchanged: closes at once", false, false, false},
+        {"changed, No: discarded without a second question", true, false, false},
+        {"changed, Yes: saved", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::WriteBytes(dbPath, original);
+        doc = std::make_unique<CTavrinoDoc>();
+        prompter.shown.clear();
+        frame = std::make_unique<CMainFrame>(*doc, &prompter);
+        frame->show();
+        openDatabase();
+        if (c.modified) {
+            std::strcpy(doc->astTVProgram[1].acName, "Dos");
+            doc->SetModifiedFlag(true);
+            prompter.questionAnswers << c.answer;
+        }
+        EXPECT_TRUE(frame->close());
+        EXPECT_EQ(prompter.questions(), c.modified ? QStringList{"Do you want to save changed data ?"} : QStringList{});
+        if (c.modified) EXPECT_EQ(prompter.shown.constLast().title, "Tavrino");
+        EXPECT_EQ(testdb::ReadBytes(dbPath) != original, c.saved);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_TRUE(prompter.messages().isEmpty());
+    }
+}
+
+TEST_F(MainFrameTest, AFailedSaveKeepsTheWindowOpen) {
+    frame->show();
+    openDatabase();
+    doc->SetModifiedFlag(true);
+    doc->strSdxPath = (fs::path(folder) / "no such folder" / "db.sdx").string();
+    prompter.questionAnswers << true;
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(prompter.messages(), QStringList{"Can not save file!"});
+    EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->bDataLoaded, 1);
+}
+
+TEST_F(MainFrameTest, ADatabaseNamedOnTheCommandLineIsLoaded) {
+    openDatabase();
+    EXPECT_EQ(doc->bDataLoaded, 1);
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
+    EXPECT_EQ(tree().topLevelItem(CLeftView::kRootAntenna)->childCount(), 2);
+    selectAllChannels();
+    EXPECT_EQ(list().rowCountListed(), 3);
+
+    // A file that cannot be opened says so, as File > Open does.
+    auto doc2 = std::make_unique<CTavrinoDoc>();
+    CMainFrame other(*doc2, &prompter);
+    EXPECT_FALSE(other.OpenFromCommandLine(q((fs::path(folder) / "missing.sdx").string())));
+    EXPECT_EQ(prompter.messages(), QStringList{"Can't not open the file!"});
+    EXPECT_EQ(doc2->bDataLoaded, 0);
+    EXPECT_EQ(other.windowTitle(), kPrefix);
+}
+
+TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
+    std::vector<std::string> files;
+    for (const char* name : {"a.sdx", "b.sdx", "c.sdx", "d.sdx", "e.sdx"}) {
+        files.push_back((fs::path(folder) / name).string());
+        WriteSampleDatabase(files.back());
+        ASSERT_TRUE(frame->OpenFromCommandLine(q(files.back())));
+        action(cmd::kFileClose)->trigger();
+    }
+    // Four entries, the most recent first, kept in the user's settings.
+    EXPECT_EQ(menuTexts(menu("menuFile")).mid(12, 4),
+              (QStringList{"&1 " + q(files[4]), "&2 " + q(files[3]), "&3 " + q(files[2]), "&4 " + q(files[1])}));
+    EXPECT_FALSE(frame->findChild<QAction*>("actionRecentFilePlaceholder")->isVisible());
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), q(files[4]));
+
+    action(cmd::kFileMru1 + 2)->trigger();
+    EXPECT_EQ(doc->bDataLoaded, 1);
+    EXPECT_EQ(doc->strSdxPath, files[2]);
+    EXPECT_EQ(tree().topLevelItem(CLeftView::kRootAntenna)->childCount(), 2);
+    EXPECT_FALSE(action(cmd::kFileMru1)->isEnabled());
+    action(cmd::kFileClose)->trigger();
+
+    fs::remove(files[2]);
+    action(cmd::kFileMru1)->trigger();   // c.sdx moved to the top when it was opened
+    EXPECT_EQ(prompter.messages(), QStringList{"Can't not open the file!"});
+    EXPECT_EQ(doc->bDataLoaded, 0);
+    EXPECT_FALSE(frame->DocumentCommands().RecentFiles().contains(q(files[2])));
+    EXPECT_EQ(frame->DocumentCommands().RecentFiles().size(), 3);
+}
+
+}  // namespace
