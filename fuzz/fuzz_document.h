@@ -1,0 +1,21 @@
+// The document the fuzz targets load into: made once, as the editor keeps its one document
+// for the whole run, so every input also meets the tables the inputs before it left.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "tavrino_doc.h"
+
+inline CTavrinoDoc& FuzzDocument() {
+    static std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
+    return *doc;
+}
+
+// After a successful parse: the steps of an open that follow it and a save in memory, so that
+// whatever the reader accepted also goes through the writer.
+inline void FinishOpenAndSave(CTavrinoDoc& doc) {
+    doc.CleanProgramNames();
+    std::vector<uint8_t> file;
+    doc.BuildSdxFile(file);
+}

@@ -1,0 +1,13 @@
+// Arbitrary bytes as a whole SDX file: the header checks, the inflate and the payload parser.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz_document.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CTavrinoDoc& doc = FuzzDocument();
+    const std::vector<uint8_t> file(data, data + size);
+    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload()) FinishOpenAndSave(doc);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the SDX reader with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by BUILD_DIR), writes the
+# seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
+# Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+build_dir=${BUILD_DIR:-build-fuzz}
+seconds=${FUZZ_SECONDS:-30}
+targets=(sdx_reader_fuzz sdx_payload_fuzz)
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
+  -DTAVRINO_SANITIZE=address,undefined
+cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}" make_fuzz_seeds
+
+seeds="$build_dir/fuzz-seeds"
+rm -rf "$seeds"
+"$build_dir/fuzz/make_fuzz_seeds" "$seeds/sdx_reader_fuzz" "$seeds/sdx_payload_fuzz"
+
+artifacts="$build_dir/fuzz-artifacts"
+mkdir -p "$artifacts"
+for target in "${targets[@]}"; do
+  # New inputs go to the first folder, which a later run starts from again.
+  corpus="$build_dir/fuzz-corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target: ${seconds}s"
+  "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$target-" "$corpus" "$seeds/$target"
+done
+echo "== fuzzing found no crash"
