@@ -309,7 +309,9 @@ TEST_F(DocumentCommandsTest, CloseAsksOnlyAboutChangesAndResetsTheWindow) {
         }
         commands.OnFileClose();
         EXPECT_EQ(prompter.questions(), c.modified ? QStringList{"Do you want to save changed data ?"} : QStringList{});
-        if (c.modified) EXPECT_EQ(prompter.shown.constFirst().title, "Tavrino");
+        if (c.modified) {
+            EXPECT_EQ(prompter.shown.constFirst().title, "Tavrino");
+        }
         EXPECT_EQ(testdb::ReadBytes(file) != original, c.saved);
         EXPECT_EQ(doc->bDataLoaded, 0);
         EXPECT_FALSE(doc->IsModified());

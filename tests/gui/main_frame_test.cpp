@@ -130,7 +130,9 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "|", "Add CH", "|", "Edit CH", "|", "Move", "|", "Del CH",
                                     "|", "About", "|", "AZ", "ZA", "|", "TV", "Radio", "Export"}));
     for (const QAction* a : toolBar->actions())
-        if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->iconText().toStdString();
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->icon().isNull()) << a->iconText().toStdString();
+        }
 
     QStringList statusTexts;
     for (const char* name : {"messagePane", "indicatorCAP", "indicatorNUM", "indicatorSCRL"})
@@ -176,7 +178,9 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->data().toInt(), c.id);
         EXPECT_EQ(a->statusTip(), c.prompt);
-        if (*c.tip) EXPECT_EQ(a->toolTip(), c.tip);
+        if (*c.tip) {
+            EXPECT_EQ(a->toolTip(), c.tip);
+        }
         EXPECT_FALSE(a->objectName().isEmpty());
     }
     EXPECT_TRUE(action(cmd::kFileClose)->statusTip().isEmpty());
@@ -329,7 +333,9 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutChangesOnly) {
         }
         EXPECT_TRUE(frame->close());
         EXPECT_EQ(prompter.questions(), c.modified ? QStringList{"Do you want to save changed data ?"} : QStringList{});
-        if (c.modified) EXPECT_EQ(prompter.shown.constLast().title, "Tavrino");
+        if (c.modified) {
+            EXPECT_EQ(prompter.shown.constLast().title, "Tavrino");
+        }
         EXPECT_EQ(testdb::ReadBytes(dbPath) != original, c.saved);
         EXPECT_FALSE(doc->IsModified());
         EXPECT_TRUE(prompter.messages().isEmpty());
