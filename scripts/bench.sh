@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release into build-bench/ (or the folder named by BUILD_DIR) and runs
+# them on a full-capacity database, printing each operation's time as a multiple of zlib's
+# on the same payload. Arguments go to the benchmark program, e.g. --benchmark_filter=Load.
+# The numbers are medians of BENCH_REPETITIONS runs (5 by default); on a busy machine compare
+# the CPU-time ratios. The temporary files go to TMPDIR: point it at the disk to be measured.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+build_dir=${BUILD_DIR:-build-bench}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_BENCH=ON \
+  -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_FUZZ=OFF -DTAVRINO_SANITIZE=
+cmake --build "$build_dir" -j "$(nproc)" --target core_bench
+"$build_dir/bench/core_bench" --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
+  --benchmark_report_aggregates_only=true "$@"
