@@ -62,7 +62,11 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     UpdateCommandStates();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The panes lose the focus while QWidget deletes them, after this object's members are
+    // gone: stop listening before that.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void CMainFrame::CreateClient() {
     m_pSplitter = new QSplitter(Qt::Horizontal, this);

@@ -174,9 +174,14 @@ TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(lastMenu, QStringList{"Rename FAV Group Name"});
 
-    // From the keyboard too.
+    // From the keyboard too: Shift+F10, and the Menu key (the platform turns it into a
+    // keyboard context-menu event).
     QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(menusShown, 2);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(&tree, &menuKey);
+    EXPECT_EQ(menusShown, 3);
+    EXPECT_EQ(tree.currentItem(), favGroup(2));
 
     // Nodes whose commands are not there yet show no menu.
     for (QTreeWidgetItem* item : {root(0), root(1), satellite(0), satellite(0)->child(0), root(2), root(3)}) {
@@ -184,7 +189,7 @@ TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
         EXPECT_TRUE(tree.ContextMenuEntries().isEmpty()) << item->text(0).toStdString();
         tree.ShowContextMenu(QPoint());
     }
-    EXPECT_EQ(menusShown, 2);
+    EXPECT_EQ(menusShown, 3);
 }
 
 TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
