@@ -339,6 +339,19 @@ TEST(ReadSdxFile, TypeTextMustContainSdx) {
     }
 }
 
+TEST(ReadSdxFile, PayloadShorterThanItsCompressedFormIsRefused) {
+    std::vector<uint8_t> noise(1000);
+    uint32_t state = 12345;
+    for (uint8_t& b : noise) b = uint8_t((state = state * 1103515245u + 12345u) >> 24);   // incompressible
+    SDX_HEADER h{};
+    std::memcpy(h.acTypeText, "SDX", 3);
+    h.uiOriginalSize = uint32_t(noise.size());
+    const std::vector<uint8_t> file = testdb::MakeSdxFile(h, noise);
+    ASSERT_GT(file.size() - 64, noise.size());
+    auto doc = std::make_unique<CTavrinoDoc>();
+    EXPECT_EQ(doc->ReadSdxFile(file), 0);
+}
+
 // ------------------------------------------------------------------------------------------
 // Payload layouts
 // ------------------------------------------------------------------------------------------
@@ -502,6 +515,33 @@ TEST(ParsePayload, EmptyDatabaseWritesSettingsWatchListsAndNameBlock) {
     EXPECT_EQ(h.uiCompressedSize + 64, file.size());
     EXPECT_EQ(std::memcmp(h.aucTag, "CDX", 3), 0);
     EXPECT_EQ(h.sSaveMark, 100);
+}
+
+TEST(ParsePayload, SatelliteBlockOfAnotherRecordSizeTravelsUnchanged) {
+    // The satellites are one block of sSatNumber x sSatSize bytes in and out.
+    auto doc = testdb::NewDoc();
+    std::vector<uint8_t> satellites(3 * 56);
+    for (size_t i = 0; i < satellites.size(); ++i) satellites[i] = uint8_t(i * 13 + 1);
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(doc->BuildSdxFile(file));
+    file = rewritePayload(file, [&](SDX_HEADER& h, std::vector<uint8_t>& payload) {
+        payload.insert(payload.begin(), satellites.begin(), satellites.end());
+        h.sSatNumber = 3;
+        h.sSatSize = 56;
+        h.uiOriginalSize = uint32_t(payload.size());
+    });
+    const std::string path = testdb::TempPath("sat56.sdx");
+    testdb::WriteBytes(path, file);
+
+    auto loaded = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(loaded->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok) << loaded->strLastError;
+    loaded->nCharTableOverride = 1;
+    ASSERT_TRUE(loaded->SaveSdxFile());
+    SDX_HEADER h;
+    const std::vector<uint8_t> saved = testdb::InflatePayload(testdb::ReadBytes(path), h);
+    EXPECT_EQ(h.sSatSize, 56);
+    EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 168), satellites);
+    EXPECT_EQ(testdb::ReadBytes(path), file) << "the same file again";
 }
 
 // ------------------------------------------------------------------------------------------
