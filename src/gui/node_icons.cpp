@@ -153,8 +153,8 @@ QIcon AppIcon() {
         p.drawEllipse(QPointF(41, 23), 4, 4);
         p.setPen(QPen(QColor(255, 205, 40), 3, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(38, 6, 20, 20), 0, 90 * 16);
-        p.drawArc(QRectF(44, 0, 20, 20), 0, 90 * 16);
+        p.drawArc(QRectF(41 - 9, 23 - 9, 18, 18), 15 * 16, 60 * 16);
+        p.drawArc(QRectF(41 - 15, 23 - 15, 30, 30), 15 * 16, 60 * 16);
         p.end();
         icon.addPixmap(pixmap);
     }
