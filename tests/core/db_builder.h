@@ -7,7 +7,7 @@
 //   testdb::AddProgram(*doc, testdb::kTV, 7, 28106, "First", /*favMask*/ 1u << 2);
 //   doc->strSdxPath = testdb::TempPath("db.sdx");
 //
-// File helpers: TempPath/TempFolder (unique paths under testing::TempDir()), ReadBytes and
+// File helpers: TempPath/TempFolder (unique paths in a folder of the test process, removed at its end), ReadBytes and
 // WriteBytes, MakeSdxFile (a file by hand from a header and a payload), InflatePayload (the
 // payload of a packed file, to change bytes and pack it again) and TablesChecksum.
 //
@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -93,14 +94,32 @@ inline PROGRAM_STRUCT& AddProgram(CTavrinoDoc& doc, int bRadio, uint16_t tpId, u
     return p;
 }
 
-// A path in the test temporary folder that no other test (or run) uses; nothing is created.
+// The folder of this test process under testing::TempDir(); removed with everything in it
+// when the process ends, unless TAVRINO_KEEP_TEST_FILES is set (to look at them).
+inline const std::string& TempRoot() {
+    struct Root {
+        std::string path;
+        ~Root() {
+            std::error_code ignored;
+            if (std::getenv("TAVRINO_KEEP_TEST_FILES") == nullptr) std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Root root{[] {
+        const auto path = std::filesystem::path(testing::TempDir()) / ("tavrino_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path.string();
+    }()};
+    return root.path;
+}
+
+// A path that no other test uses, in TempRoot(); nothing is created.
 inline std::string TempPath(const std::string& name) {
     static std::atomic<int> counter{0};
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = "tavrino_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    std::string unique = std::to_string(counter++);
     if (test != nullptr) unique += std::string("_") + test->test_suite_name() + "_" + test->name();
     std::replace(unique.begin(), unique.end(), '/', '_');
-    return (std::filesystem::path(testing::TempDir()) / (unique + "_" + name)).string();
+    return (std::filesystem::path(TempRoot()) / (unique + "_" + name)).string();
 }
 
 // A fresh, empty folder in the test temporary folder.
