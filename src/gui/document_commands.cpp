@@ -66,8 +66,11 @@ void CDocumentCommands::OnFileOpen() {
     OpenFile(path);
 }
 
-bool CDocumentCommands::OpenFile(const QString& path) {
+bool CDocumentCommands::OpenFile(const QString& name) {
     if (IsDataLoaded()) return false;
+    // A name from the command line may be relative; the title and the recent files show
+    // where the database really is.
+    const QString path = QFileInfo(name).absoluteFilePath();
     // The settings dump goes to "log.txt" in the current folder, as it always has.
     switch (m_doc.OpenDatabase(toNativePath(path), OpenOptions{true, true})) {
         case OpenResult::CannotOpen:

@@ -357,7 +357,8 @@ TEST_F(MainFrameTest, AFailedSaveKeepsTheWindowOpen) {
 }
 
 TEST_F(MainFrameTest, ADatabaseNamedOnTheCommandLineIsLoaded) {
-    openDatabase();
+    // Named relative to the current folder, shown with its whole path.
+    ASSERT_TRUE(frame->OpenFromCommandLine("db.sdx")) << prompter.messages().join(" | ").toStdString();
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
     EXPECT_EQ(tree().topLevelItem(CLeftView::kRootAntenna)->childCount(), 2);

@@ -38,14 +38,18 @@ CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
     m_pToEdit->setAccessibleName(QStringLiteral("To"));
 
     auto* fromLabel = new QLabel(QStringLiteral("From"), this);
+    fromLabel->setObjectName(QStringLiteral("fromLabel"));
     fromLabel->setBuddy(m_pFromEdit);
     auto* toLabel = new QLabel(QStringLiteral("To"), this);
+    toLabel->setObjectName(QStringLiteral("toLabel"));
     toLabel->setBuddy(m_pToEdit);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CMoveDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CMoveDlg::reject);
 

@@ -19,12 +19,15 @@ CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
     m_pNameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_pNameEdit->setAccessibleName(QStringLiteral("New Favorite Group Name"));
     m_pNameEdit->setMaxLength(kMaxNameLength);
+    label->setObjectName(QStringLiteral("nameLabel"));
     label->setBuddy(m_pNameEdit);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CRenameFAVNameDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CRenameFAVNameDlg::reject);
 
