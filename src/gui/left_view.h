@@ -29,9 +29,9 @@ public:
     // The maps hold every satellite the document's table can hold.
     static constexpr int kMaxSatelliteNodes = kSatelliteCapacity;
 
-    CTavrinoDoc& GetDocument() const { return m_doc; }
-
     CLeftView(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& channelList, QWidget* parent = nullptr);
+
+    CTavrinoDoc& GetDocument() const { return m_doc; }
 
     // Fills the tree from the document after New or Open; expects only the four roots.
     void LoadAllData();
@@ -62,8 +62,9 @@ public:
     // replace it to pick an entry without a real pop-up.
     std::function<QAction*(QMenu&, const QPoint&)> m_menuRunner;
 
-    // Index maps beside the tree, rebuilt with it.
+    // The "To" value the next Move Antenna proposes.
     int m_nNextMoveTarget = 1;
+    // Index maps beside the tree, rebuilt with it.
     int m_nTPCount[kMaxSatelliteNodes] = {};
     std::vector<std::vector<int>> m_nTPIndex;     // [satellite][child position] -> table index
     QTreeWidgetItem* m_hSatItem[kMaxSatelliteNodes] = {};
