@@ -5,6 +5,7 @@
 // position i is auiEntry[i], radio position i is auiEntry[399 - i].
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <unordered_set>
@@ -50,6 +51,38 @@ int removeProgramsOfTP(PROGRAM_STRUCT* table, int16_t& count, int nTPId) {
     count = int16_t(count - removed);
     return removed;
 }
+
+// The first position of each key among the entries of one kind of a list, in a small
+// open-addressing table: a list holds at most 400 entries, and nothing is allocated.
+class FirstPositions {
+public:
+    void Fill(FAV_LIST_STRUCT& list, int bRadio) {
+        m_positions.fill(-1);
+        const int count = std::min<int>(countOf(list, bRadio), kFavListCapacity);
+        for (int i = 0; i < count; ++i) {
+            const uint32_t key = entryAt(list, i, bRadio);
+            size_t slot = slotOf(key);
+            while (m_positions[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
+            if (m_positions[slot] < 0) {
+                m_keys[slot] = key;
+                m_positions[slot] = int16_t(i);
+            }
+        }
+    }
+    // -1 when no entry holds the key.
+    int Find(uint32_t key) const {
+        for (size_t slot = slotOf(key);; slot = (slot + 1) % kSlots) {
+            if (m_positions[slot] < 0) return -1;
+            if (m_keys[slot] == key) return m_positions[slot];
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 1024;   // over twice a list's entries: probes stay short
+    static size_t slotOf(uint32_t key) { return (key * 0x9E3779B1u) >> 22; }   // the top 10 bits
+    std::array<uint32_t, kSlots> m_keys{};
+    std::array<int16_t, kSlots> m_positions{};
+};
 
 }  // namespace
 
@@ -135,11 +168,8 @@ int CTavrinoDoc::RebuildFavLists() {
         }
     }
 
-    // The entries of one kind sorted by key and position, so that a binary search finds the
-    // first position of a key (no hash table: it would allocate for every entry).
-    std::vector<std::pair<uint32_t, int>> byKey;
+    FirstPositions firstPositions;
     std::vector<uint32_t> missing;
-    byKey.reserve(kFavListCapacity);
     missing.reserve(kFavListCapacity);
     for (int g = 0; g < kFavGroupCount; ++g) {
         FAV_LIST_STRUCT& list = astFavList[g];
@@ -147,16 +177,13 @@ int CTavrinoDoc::RebuildFavLists() {
         for (int bRadio = 0; bRadio <= 1; ++bRadio) {
             // Each member keeps the first entry that holds its key; every other entry goes,
             // and members without an entry are appended in table order.
-            const int count = countOf(list, bRadio);
-            byKey.clear();
-            for (int i = 0; i < count; ++i) byKey.emplace_back(entryAt(list, i, bRadio), i);
-            std::sort(byKey.begin(), byKey.end());
+            firstPositions.Fill(list, bRadio);
             bool marked[kFavListCapacity] = {};
             missing.clear();
             for (uint32_t key : bRadio ? radioMembers[g] : tvMembers[g]) {
-                const auto found = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, 0));
-                if (found == byKey.end() || found->first != key) missing.push_back(key);
-                else marked[found->second] = true;
+                const int position = firstPositions.Find(key);
+                if (position < 0) missing.push_back(key);
+                else marked[position] = true;
             }
             if (compactEntries(list, bRadio, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
             for (uint32_t key : missing)
