@@ -195,6 +195,11 @@ bool headerFitsTables(const SDX_HEADER& h, bool raw, std::string& reason) {
     if (h.sFavNumber > kFavGroupCount || (long long)h.sFavNumber * h.sFavSize > (long long)kFavGroupCount * kFavListSize) {
         reason = "more favourite lists than the document holds"; return false;
     }
+    // The lists are read as records of 2412 bytes and written as sFavNumber x sFavSize bytes:
+    // with another size a save would write a file that does not open again.
+    if (h.sFavSize != 0 && h.sFavSize != kFavListSize) {
+        reason = "favourite lists of another record size than 2412 bytes"; return false;
+    }
     if (raw) {
         if ((long long)h.sTPNumber * h.sTPSize > (long long)kTransponderCapacity * kTransponderSize) {
             reason = "the transponders do not fit the transponder table"; return false;
