@@ -578,6 +578,8 @@ struct RefusalCase {
     Damage damage;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, LeavesTablesUnchangedAndNothingLoaded) {
@@ -614,6 +616,10 @@ const RefusalCase kRefusals[] = {
     {"negative favourite list count", header([](SDX_HEADER& h) { h.sFavNumber = -1; })},
     {"206 satellites", header([](SDX_HEADER& h) { h.sSatNumber = 206; })},
     {"satellite records past the table", header([](SDX_HEADER& h) { h.sSatNumber = 100; h.sSatSize = 200; })},
+    // Lists are read as 2412-byte records whatever sFavSize says, and written as sFavNumber x
+    // sFavSize bytes: another size would be saved into a file that does not open again.
+    {"favourite lists of 2409 bytes", header([](SDX_HEADER& h) { h.sFavSize = 2409; })},
+    {"favourite lists of 2500 bytes", header([](SDX_HEADER& h) { h.sFavNumber = 25; h.sFavSize = 2500; })},
     {"settings larger than 744", header([](SDX_HEADER& h) { h.sBoxInfoSize = 745; })},
     {"watch record larger than 64", header([](SDX_HEADER& h) { h.sWatchSize = 65; })},
     {"programs run past the payload",
