@@ -182,8 +182,9 @@ int CTavrinoDoc::RebuildFavLists() {
             missing.clear();
             for (uint32_t key : bRadio ? radioMembers[g] : tvMembers[g]) {
                 const int position = firstPositions.Find(key);
-                if (position < 0) missing.push_back(key);
-                else marked[position] = true;
+                if (position >= 0) marked[position] = true;
+                // Programs that share a key are one member: the key is appended once.
+                else if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
             }
             if (compactEntries(list, bRadio, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
             for (uint32_t key : missing)
