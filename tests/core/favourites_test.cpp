@@ -259,6 +259,23 @@ TEST(RebuildFavLists, KeepsEntriesInOrderDropsStrangersAndDuplicatesAppendsMissi
     EXPECT_EQ(doc->astFavList[0].bFavChanged, 0) << "an empty group without members is not changed";
 }
 
+TEST(RebuildFavLists, ProgramsSharingAKeyGiveOneEntry) {
+    // Two programs with the same service id on the same transponder are one favourite.
+    auto doc = testdb::NewDoc();
+    const uint32_t bit = 1u << kGroup;
+    testdb::AddProgram(*doc, kTV, 1, 5, "Copy 1", bit);
+    testdb::AddProgram(*doc, kTV, 1, 5, "Copy 2", bit);
+    testdb::AddProgram(*doc, kRadio, 1, 6, "Radio copy 1", bit);
+    testdb::AddProgram(*doc, kRadio, 1, 6, "Radio copy 2", bit);
+    doc->RebuildFavLists();
+    EXPECT_EQ(entries(*doc, kGroup, kTV), std::vector<uint32_t>{uint32_t(key(5, 1))});
+    EXPECT_EQ(entries(*doc, kGroup, kRadio), std::vector<uint32_t>{uint32_t(key(6, 1))});
+
+    doc->astFavList[kGroup].bFavChanged = 0;
+    doc->RebuildFavLists();
+    EXPECT_EQ(doc->astFavList[kGroup].bFavChanged, 0) << "a second rebuild finds nothing to do";
+}
+
 TEST(RebuildFavLists, TvMembersComeFirstWithinTheSharedLimit) {
     auto doc = testdb::NewDoc();
     const uint32_t bit = 1u << kGroup;
