@@ -104,6 +104,17 @@ void BM_RebuildFavLists(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(doc.RebuildFavLists());
 }
 
+// A database whose lists are empty while its programs carry favourite bits (as after the
+// lists were cleared): every member is missing and appended.
+void BM_RebuildFavListsFromEmptyLists(benchmark::State& state) {
+    CTavrinoDoc& doc = ScratchDoc();
+    FillFullDatabase(doc);
+    for (auto _ : state) {
+        for (FAV_LIST_STRUCT& list : doc.astFavList) list.sTVFav = list.sRadioFav = 0;
+        benchmark::DoNotOptimize(doc.RebuildFavLists());
+    }
+}
+
 // A full list is refused at once; one entry short of full is the most work a list can take.
 void BM_ValidateFav(benchmark::State& state) {
     const int entries = int(state.range(0));
@@ -134,6 +145,7 @@ BENCHMARK(BM_SaveBuildSdxFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveWriteFileReplacing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveWriteFileNoSync)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildFavLists)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RebuildFavListsFromEmptyLists)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ValidateFav)->Arg(kFavListCapacity)->Arg(kFavListCapacity - 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BuildExportText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
