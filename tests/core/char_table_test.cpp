@@ -41,7 +41,7 @@ private:
 
 TEST(CharTable, LocaleGivesTheCodeOfItsLanguage) {
     const struct { const char* locale; int code; } cases[] = {
-        {"ru_RU.UTF-8", 5}, {"C", 1},          {"", 1},          {"POSIX", 1},      {"en_US.UTF-8", 1},
+        {"ru_RU.UTF-8", 5}, {"C", 1}, {"C.UTF-8", 1},          {"", 1},          {"POSIX", 1},      {"en_US.UTF-8", 1},
         {"fr_CA", 15},      {"fr_FR.UTF-8", 15}, {"fr_BE", 15},   {"fr_CH", 15},     {"fr_LU", 15},
         {"fr_MC", 1},       {"sr_RS@latin", 1}, {"sr_RS", 5},     {"uk_UA.UTF-8", 5}, {"bg_BG", 5},
         {"mk_MK", 5},       {"zh_CN.GB18030", 16}, {"zh_TW", 1},  {"zh_HK", 1},      {"ar_EG", 6},
@@ -149,7 +149,7 @@ StoredNames storedNames(CTavrinoDoc& doc, int group) {
     const std::vector<uint8_t> payload = testdb::InflatePayload(file, h);
     const size_t settings = offsetof(BOX_INFO_STRUCT, aucFavReName) + 16u * size_t(group);
     const size_t listsEnd = kBoxInfoSize + kWatchSize + kFavGroupCount * kFavListSize;
-    const size_t block = listsEnd - kFavNameBlockLead + kFavNameBlockLead + 16u * size_t(group);
+    const size_t block = (listsEnd - kFavNameBlockLead) + kFavNameBlockLead + 16u * size_t(group);   // block byte 7 + 16n
     return {std::string(reinterpret_cast<const char*>(payload.data()) + settings, 16),
             std::string(reinterpret_cast<const char*>(payload.data()) + block, 16)};
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -65,7 +66,7 @@ TEST(RecordBits, EachFieldOwnsExactlyItsBits) {
     };
     for (const BitFieldCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const int lowest = __builtin_ctz(c.mask);
+        const int lowest = std::countr_zero(c.mask);
         const uint32_t all = c.mask >> lowest;
         uint32_t word = 0;
         c.set(word, all);
@@ -453,9 +454,10 @@ char* boxName(std::vector<uint8_t>& payload, size_t boxOffset, int group) {
                                    size_t(group) * kFavNameLength);
 }
 
+// The name block starts 7 bytes before the end of the lists; name n is at block byte 7 + 16n.
 char* blockName(std::vector<uint8_t>& payload, size_t listsEnd, int group) {
-    return reinterpret_cast<char*>(payload.data() + listsEnd - kFavNameBlockLead + kFavNameBlockLead +
-                                   size_t(group) * kFavNameLength);
+    const size_t block = listsEnd - kFavNameBlockLead;
+    return reinterpret_cast<char*>(payload.data() + block + kFavNameBlockLead + size_t(group) * kFavNameLength);
 }
 
 TEST(ParsePayload, NameBlockGivesTheGroupNamesWithoutTheirCode) {
