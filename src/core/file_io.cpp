@@ -65,7 +65,8 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
     if (ec) target = path;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A short name of its own, so that a long file name cannot make it too long.
+    std::string temporary = (folder / ".tavrino-save-XXXXXX").string();
     Descriptor file{::mkstemp(temporary.data())};
     if (file.fd < 0) { error = describe("cannot create a file in", folder.string()); return false; }
 

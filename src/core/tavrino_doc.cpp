@@ -96,7 +96,9 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
     strSdxPath = WithNewFileExtension(path);
     InitNewDatabase();
     bDataLoaded = 1;
-    m_bModified = false;
+    // Nothing is on disk yet: the new database counts as changed, so that Save writes it and
+    // closing asks before it is lost.
+    m_bModified = true;
 }
 
 OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {

@@ -36,7 +36,8 @@ public:
 
     // ---- file commands without their dialogs ---------------------------------------
     // New: the defaults of a new database at `path` (".sdx" appended as the New command
-    // does). The file on disk is not touched until the first save.
+    // does). The file on disk is not touched until the first save; until then the database
+    // counts as modified.
     void NewDatabase(const std::string& path);
     // Open: reads, checks and parses the file; on success the tables hold the database,
     // the names are cleaned and bDataLoaded is 1. A refused file leaves the tables as they

@@ -68,7 +68,7 @@ TEST(NewDatabase, SavesAndOpensAgainWithItsDefaults) {
     auto doc = testdb::NewDoc();
     doc->NewDatabase(testdb::TempPath("new.Sdx"));
     EXPECT_EQ(doc->bDataLoaded, 1);
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->IsModified()) << "a new database is unsaved until its first save";
     ASSERT_TRUE(doc->strSdxPath.ends_with(".Sdx.sdx"));
     ASSERT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
 

@@ -88,8 +88,9 @@ TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
         EXPECT_EQ(title, kPrefix + q(path(expected)));
         EXPECT_EQ(doc->bDataLoaded, 1);
         EXPECT_EQ(tree.topLevelItem(CLeftView::kRootFavList)->child(0)->text(0), "Movie");
-        // Nothing is written before the first save.
+        // Nothing is written before the first save; closing asks since nothing was saved.
         EXPECT_FALSE(fs::exists(path(expected)));
+        prompter.questionAnswers << false;
         commands.OnFileClose();
     }
     EXPECT_TRUE(prompter.messages().isEmpty());
@@ -103,14 +104,16 @@ TEST_F(DocumentCommandsTest, NewLeavesAnExistingFileUntouchedUntilTheFirstSave) 
     prompter.fileAnswers << q(file);
     commands.OnFileNew();
     EXPECT_EQ(testdb::ReadBytes(file), before);
+    prompter.questionAnswers << false;   // do not save the new database
     commands.OnFileClose();
     EXPECT_EQ(testdb::ReadBytes(file), before);
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
 
-    // Once saved, the file holds the new database.
+    // A new database counts as unsaved: the first Save writes it, and the file holds it.
     prompter.fileAnswers << q(file);
     commands.OnFileNew();
-    doc->SetModifiedFlag(true);
     commands.OnFileSave();
+    EXPECT_FALSE(doc->IsModified());
     commands.OnFileClose();
     open(file);
     EXPECT_EQ(doc->stSdxHeader.sSatNumber, 0);
@@ -130,6 +133,7 @@ TEST_F(DocumentCommandsTest, NewTakesAFourDigitPasswordFromTheSettings) {
         prompter.fileAnswers << q(path("new"));
         commands.OnFileNew();
         EXPECT_EQ(std::string(doc->stBoxInfo.acPassword, 4), expected);
+        prompter.questionAnswers << false;
         commands.OnFileClose();
     }
 }
