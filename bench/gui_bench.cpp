@@ -1,0 +1,308 @@
+// Benchmarks of the editor window on a full-capacity database, on the offscreen platform:
+// File > Open up to the painted channel list, and each later listing that a click in the tree
+// or the View menu shows, each up to one paint. Their times are printed as multiples of zlib's
+// uncompress of the same payload, measured in the same run.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QSettings>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "bench_report.h"
+#include "bench_workload.h"
+#include "channel_listing.h"
+#include "command_ids.h"
+#include "document_commands.h"
+#include "full_database.h"
+#include "left_view.h"
+#include "main_frame.h"
+#include "prompter.h"
+#include "tavrino_doc.h"
+#include "tavrino_view.h"
+
+namespace {
+
+constexpr int kSatellite = kFullSatellites / 2;
+constexpr int kTransponder = kFullTransponders / 2;
+constexpr int kFavGroup = 5;
+
+// Shows nothing and declines everything; the benchmarks never need an answer, so a message
+// is kept to report it as an error.
+class SilentPrompter : public Prompter {
+public:
+    QString lastMessage;
+    void message(const QString&, const QString& text, Icon) override { lastMessage = text; }
+    bool question(const QString&, const QString&) override { return false; }
+    QString fileName(const FileRequest&) override { return {}; }
+    int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
+// Counts the paint events of the widget it filters.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The editor's main window over its own document, shown on the offscreen screen.
+class Editor {
+public:
+    Editor() : m_doc(std::make_unique<CTavrinoDoc>()), m_frame(*m_doc, &m_prompter) {
+        list().viewport()->installEventFilter(&m_listPaints);
+        m_frame.show();
+        Settle();
+    }
+
+    CTavrinoDoc& doc() { return *m_doc; }
+    CMainFrame& frame() { return m_frame; }
+    CLeftView& tree() { return *m_frame.GetLeftView(); }
+    CTavrinoView& list() { return *m_frame.GetChannelListView(); }
+    SilentPrompter& prompter() { return m_prompter; }
+
+    // Runs the pending events (the delayed layout, the repaints) as the event loop would
+    // after a gesture. Should they not have painted the channel list, paints it now, so that
+    // every measured gesture includes one paint of it.
+    void Settle() {
+        const int before = m_listPaints.paints;
+        QCoreApplication::processEvents();
+        if (m_listPaints.paints == before) {
+            list().viewport()->repaint();
+            ++m_forcedPaints;
+        }
+    }
+    int forcedPaints() const { return m_forcedPaints; }
+    int listPaints() const { return m_listPaints.paints; }
+
+    // What File > Open does after its dialog, then a click on "Channel List".
+    bool OpenAndListAll(const QString& path) {
+        if (!m_frame.DocumentCommands().OpenFile(path)) return false;
+        Click(tree().m_hRootItem[CLeftView::kRootChannelList]);
+        return true;
+    }
+
+    void Click(QTreeWidgetItem* node) { tree().setCurrentItem(node); }
+
+private:
+    std::unique_ptr<CTavrinoDoc> m_doc;
+    SilentPrompter m_prompter;
+    CMainFrame m_frame;
+    PaintCounter m_listPaints;
+    int m_forcedPaints = 0;
+};
+
+Editor* g_editor = nullptr;
+
+QString DatabasePath() { return QString::fromStdString(Workload().path); }
+
+// The editor with the full database open and "Channel List" showing the TV programs.
+Editor& OpenedEditor() {
+    Editor& editor = *g_editor;
+    if (!editor.doc().bDataLoaded) editor.OpenAndListAll(DatabasePath());
+    if (editor.list().m_bRadio) editor.frame().Action(cmd::kViewTv)->trigger();
+    editor.Settle();
+    return editor;
+}
+
+// Paints of the channel list per measured gesture, and the share of them that had to be
+// forced because the events did not paint by themselves.
+struct PaintReport {
+    int forcedBefore = g_editor->forcedPaints();
+    int paintsBefore = g_editor->listPaints();
+    int pausedPaints = 0;   // paints between the gestures, not theirs
+
+    // Runs `prepare` and its events untimed, between two measured gestures.
+    template <class Prepare>
+    void Untimed(benchmark::State& state, Prepare prepare) {
+        state.PauseTiming();
+        const int before = g_editor->listPaints();
+        prepare();
+        QCoreApplication::processEvents();
+        pausedPaints += g_editor->listPaints() - before;
+        state.ResumeTiming();
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["forced_paints"] =
+            benchmark::Counter(g_editor->forcedPaints() - forcedBefore, benchmark::Counter::kAvgIterations);
+        state.counters["paints"] = benchmark::Counter(g_editor->listPaints() - paintsBefore - pausedPaints,
+                                                      benchmark::Counter::kAvgIterations);
+    }
+};
+
+// ---- baseline ----------------------------------------------------------------------------
+
+void BM_ZlibUncompress(benchmark::State& state) {
+    const BenchWorkload& w = Workload();
+    std::vector<uint8_t> out(w.payload.size() + 10);
+    for (auto _ : state) {
+        uLongf length = uLongf(out.size());
+        if (uncompress(out.data(), &length, w.compressedData(), uLong(w.compressedSize())) != Z_OK)
+            state.SkipWithError("uncompress failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(w.payload.size()));
+}
+
+// ---- open --------------------------------------------------------------------------------
+
+// From the file on disk to the filled tree and the painted list of all TV programs. The
+// database is closed between the runs, untimed.
+void BM_GuiOpen(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    const QString path = DatabasePath();
+    PaintReport paints;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] { editor.frame().DocumentCommands().OnFileClose(); });
+
+        if (!editor.OpenAndListAll(path)) {
+            state.SkipWithError(editor.prompter().lastMessage.toStdString().c_str());
+            break;
+        }
+        editor.Settle();
+        if (editor.list().rowCountListed() != kFullTVPrograms) state.SkipWithError("not every TV program is listed");
+    }
+    paints.Report(state);
+}
+
+// ---- listings on the open database -------------------------------------------------------
+
+// The node next to `node` under the same parent: the one after it, or before it for the last.
+QTreeWidgetItem* Neighbour(QTreeWidget& tree, QTreeWidgetItem* node) {
+    QTreeWidgetItem* parent = node->parent() ? node->parent() : tree.invisibleRootItem();
+    const int position = parent->indexOfChild(node);
+    return parent->child(position + 1 < parent->childCount() ? position + 1 : position - 1);
+}
+
+// A click on `node` in the tree, up to the painted list. Before each run, untimed, the
+// selection goes to the node next to it, as when the user walks through the tree; the tree
+// is scrolled to both before the runs, so that a run never scrolls it.
+void MeasureTreeClick(benchmark::State& state, Editor& editor, QTreeWidgetItem* node, size_t expectedRows) {
+    QTreeWidgetItem* elsewhere = Neighbour(editor.tree(), node);
+    editor.Click(node);
+    editor.Click(elsewhere);
+    editor.Settle();
+    PaintReport paints;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] { editor.Click(elsewhere); });
+
+        editor.Click(node);
+        editor.Settle();
+        if (size_t(editor.list().rowCountListed()) != expectedRows) state.SkipWithError("unexpected row count");
+    }
+    paints.Report(state);
+}
+
+void BM_GuiListAll(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    MeasureTreeClick(state, editor, editor.tree().m_hRootItem[CLeftView::kRootChannelList],
+                     ListAllChannels(editor.doc(), 0).size());
+}
+
+void BM_GuiListSatellite(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    MeasureTreeClick(state, editor, editor.tree().m_hSatItem[kSatellite],
+                     ListSatelliteChannels(editor.doc(), 0, kSatellite).size());
+}
+
+// The transponder's satellite is expanded first, as the user does to reach it.
+void BM_GuiListTransponder(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    CLeftView& tree = editor.tree();
+    const TRANSPONDER_STRUCT& transponder = editor.doc().astTransponder[kTransponder];
+    const int satellite = int(uiSatIndex(transponder));
+    const std::vector<int>& children = tree.m_nTPIndex[size_t(satellite)];
+    const auto position = std::find(children.begin(), children.end(), kTransponder);
+    if (position == children.end()) {
+        state.SkipWithError("the transponder has no tree node");
+        return;
+    }
+    QTreeWidgetItem* satelliteNode = tree.m_hSatItem[satellite];
+    satelliteNode->setExpanded(true);
+    MeasureTreeClick(state, editor, satelliteNode->child(int(position - children.begin())),
+                     ListTransponderChannels(editor.doc(), 0, int(uiTPId(transponder))).size());
+}
+
+void BM_GuiListFavourite(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    MeasureTreeClick(state, editor, editor.tree().m_hRootItem[CLeftView::kRootFavList]->child(kFavGroup),
+                     ListFavoriteChannels(editor.doc(), 0, kFavGroup).size());
+}
+
+// View > TV Channel or Radio Channel while "Channel List" shows the other kind. Argument: 1
+// switches to radio, 0 to TV.
+void BM_GuiViewSwitch(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    editor.Click(editor.tree().m_hRootItem[CLeftView::kRootChannelList]);
+    const int toRadio = int(state.range(0));
+    QAction* to = editor.frame().Action(toRadio ? cmd::kViewRadio : cmd::kViewTv);
+    QAction* back = editor.frame().Action(toRadio ? cmd::kViewTv : cmd::kViewRadio);
+    const size_t expectedRows = ListAllChannels(editor.doc(), toRadio).size();
+    PaintReport paints;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] { back->trigger(); });
+
+        to->trigger();
+        editor.Settle();
+        if (size_t(editor.list().rowCountListed()) != expectedRows) state.SkipWithError("unexpected row count");
+    }
+    paints.Report(state);
+    editor.frame().Action(cmd::kViewTv)->trigger();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiListAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiListSatellite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiListTransponder)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiListFavourite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiViewSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    // The recent-file list and "log.txt", which an open writes, stay in the workload's folder.
+    const QString folder = QString::fromStdString(Workload().folder.string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QDir::setCurrent(folder);
+    std::printf("Full database: payload %zu bytes, file %zu bytes; editor window on the offscreen platform\n",
+                Workload().payload.size(), Workload().file.size());
+
+    {
+        Editor editor;
+        g_editor = &editor;
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatios({
+            {"open: file to painted list of all TV / uncompress", "BM_GuiOpen", "BM_ZlibUncompress", 3.0},
+            {"click Channel List, TV / uncompress", "BM_GuiListAll", "BM_ZlibUncompress", 1.0},
+            {"click a satellite, TV / uncompress", "BM_GuiListSatellite", "BM_ZlibUncompress", 1.0},
+            {"click a transponder, TV / uncompress", "BM_GuiListTransponder", "BM_ZlibUncompress", 1.0},
+            {"click a full favourite group, TV / uncompress", "BM_GuiListFavourite", "BM_ZlibUncompress", 1.0},
+            {"View > Radio on all programs / uncompress", "BM_GuiViewSwitch/1", "BM_ZlibUncompress", 1.0},
+            {"View > TV on all programs / uncompress", "BM_GuiViewSwitch/0", "BM_ZlibUncompress", 1.0},
+        });
+        g_editor = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
