@@ -50,6 +50,8 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& channel
     setColumnCount(1);
     setRootIsDecorated(true);
     setIconSize(QSize(16, 16));
+    // Every node is one line with a 16-pixel icon: the view need not measure thousands of rows.
+    setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Long satellite labels scroll sideways instead of being cut off.
