@@ -1,8 +1,11 @@
 #include "tavrino_view.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <string>
 
 #include "channel_export.h"
@@ -14,13 +17,50 @@
 
 namespace {
 const QString kAppTitle = QStringLiteral("Tavrino");
-}
+
+// Paints a cell as the style does for a plain text, shaping the text once to elide it and
+// once to draw it where the style's general path lays it out three times: a full page of
+// the list has hundreds of cells. The cell with the focus frame goes the style's own way.
+class ChannelCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const bool plainText = opt.features == QStyleOptionViewItem::HasDisplay;
+        if (!plainText || opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(opt.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        // The line's place in whole pixels, as the style rounds it.
+        const QRect lineRect = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                                   QSize(textRect.width(), opt.fontMetrics.height()), textRect);
+        painter->drawText(lineRect, int(opt.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
+                          opt.fontMetrics.elidedText(opt.text, opt.textElideMode, textRect.width()));
+        painter->restore();
+    }
+};
+}  // namespace
 
 CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
     : QTableView(parent), m_doc(doc), m_prompter(prompter), m_pModel(new ChannelTableModel(doc, this)) {
     setObjectName(QStringLiteral("channelList"));
     setAccessibleName(QStringLiteral("Channel list"));
     setModel(m_pModel);
+    setItemDelegate(new ChannelCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
