@@ -114,9 +114,26 @@ void CLeftView::FillSatelliteNodes() {
     }
 }
 
+// The nodes InsertTransponderNodes gives each satellite, from one pass over the table
+// instead of one pass per satellite.
 void CLeftView::FillTransponderNodes() {
     const int count = std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kMaxSatelliteNodes);
-    for (int i = 0; i < count; ++i) InsertTransponderNodes(i);
+    std::vector<QList<QTreeWidgetItem*>> nodes(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m_nTPCount[i] = 0;
+        m_nTPIndex[i].clear();
+    }
+    const int tpCount = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
+    for (int t = 0; t < tpCount; ++t) {
+        const uint32_t owner = uiSatIndex(m_doc.astTransponder[t]);
+        if (owner >= uint32_t(kMaxSatellites) || owner >= uint32_t(count)) continue;
+        const int number = ++m_nTPCount[owner];
+        const std::string label = FormatTransponderLabel(m_doc.astTransponder[t], number);
+        nodes[owner].append(NewNode(QString::fromStdString(label), kNodeTransponder, t, kImageTransponder,
+                                    kImageTransponderSelected));
+        m_nTPIndex[owner].push_back(t);
+    }
+    for (int i = 0; i < count; ++i) m_hSatItem[i]->addChildren(nodes[size_t(i)]);
 }
 
 void CLeftView::InsertTransponderNodes(int nSatellite) {
