@@ -17,18 +17,6 @@ namespace {
 
 // ---- loading ----------------------------------------------------------------------------
 
-void BM_ZlibUncompress(benchmark::State& state) {
-    const BenchWorkload& w = Workload();
-    std::vector<uint8_t> out(w.payload.size() + 10);
-    for (auto _ : state) {
-        uLongf length = uLongf(out.size());
-        if (uncompress(out.data(), &length, w.compressedData(), uLong(w.compressedSize())) != Z_OK)
-            state.SkipWithError("uncompress failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(w.payload.size()));
-}
-
 void BM_LoadOpenDatabase(benchmark::State& state) {
     const BenchWorkload& w = Workload();
     CTavrinoDoc& doc = ScratchDoc();
@@ -136,7 +124,6 @@ void BM_BuildExportText(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadOpenDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -143,20 +143,6 @@ struct PaintReport {
     }
 };
 
-// ---- baseline ----------------------------------------------------------------------------
-
-void BM_ZlibUncompress(benchmark::State& state) {
-    const BenchWorkload& w = Workload();
-    std::vector<uint8_t> out(w.payload.size() + 10);
-    for (auto _ : state) {
-        uLongf length = uLongf(out.size());
-        if (uncompress(out.data(), &length, w.compressedData(), uLong(w.compressedSize())) != Z_OK)
-            state.SkipWithError("uncompress failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(w.payload.size()));
-}
-
 // ---- open --------------------------------------------------------------------------------
 
 // From the file on disk to the filled tree and the painted list of all TV programs. The
@@ -265,7 +251,6 @@ void BM_GuiViewSwitch(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiListAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiListSatellite)->Unit(benchmark::kMillisecond)->UseRealTime();

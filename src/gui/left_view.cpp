@@ -21,15 +21,6 @@ namespace {
 constexpr int kImageFolder = 1, kImageFolderOpen = 2, kImageTransponder = 3, kImageTransponderSelected = 4;
 constexpr int kRootImages[4] = {5, 6, 7, 8};
 
-// Drawing a node image costs far more than making the node, and a database has thousands of
-// transponder nodes: each pair of images is drawn once and its icon shared by the nodes.
-const QIcon& sharedNodeIcon(int image, int selectedImage) {
-    static QIcon icons[kNodeImageCount][kNodeImageCount];
-    QIcon& icon = icons[image][selectedImage];
-    if (icon.isNull()) icon = NodeIcon(image, selectedImage);
-    return icon;
-}
-
 // Stores the accepted bytes of `name` as group g's NUL-terminated name; the field always keeps
 // room for its terminator.
 void storeFavGroupName(CTavrinoDoc& doc, int g, const std::string& name) {
@@ -77,7 +68,7 @@ QTreeWidgetItem* CLeftView::NewNode(const QString& label, NodeKind kind, int ind
     auto* item = new QTreeWidgetItem(QStringList{label});
     item->setData(0, kKindRole, int(kind));
     item->setData(0, kIndexRole, index);
-    item->setIcon(0, sharedNodeIcon(image, selectedImage));
+    item->setIcon(0, NodeIcon(image, selectedImage));
     return item;
 }
 

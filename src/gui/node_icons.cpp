@@ -123,9 +123,14 @@ QPixmap NodeImage(int index) {
 }
 
 QIcon NodeIcon(int normalImage, int selectedImage) {
-    QIcon icon;
-    icon.addPixmap(NodeImage(normalImage), QIcon::Normal);
-    icon.addPixmap(NodeImage(selectedImage), QIcon::Selected);
+    // Drawing costs far more than making a node, and a database has thousands of transponder
+    // nodes: each pair of images is drawn once and its icon shared.
+    static QIcon icons[kNodeImageCount][kNodeImageCount];
+    QIcon& icon = icons[normalImage][selectedImage];
+    if (icon.isNull()) {
+        icon.addPixmap(NodeImage(normalImage), QIcon::Normal);
+        icon.addPixmap(NodeImage(selectedImage), QIcon::Selected);
+    }
     return icon;
 }
 

@@ -10,7 +10,8 @@
 // 7 a channel list (Channel List), 8 a star (FAV List).
 inline constexpr int kNodeImageCount = 9;
 QPixmap NodeImage(int index);
-// The icon a tree node shows: its normal image, and its selected image while selected.
+// The icon a tree node shows: its normal image, and its selected image while selected
+// (drawn once per pair and shared).
 QIcon NodeIcon(int normalImage, int selectedImage);
 
 // The program icon (a dish with a signal) at the usual sizes.
