@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../core/db_builder.h"
+#include "editor_test_data.h"
 #include "document_commands.h"
 #include "left_view.h"
 #include "scripted_prompter.h"
@@ -21,22 +22,8 @@ namespace fs = std::filesystem;
 const QString kPrefix = QString::fromLatin1(kTitlePrefix);
 const QString kSdxFilter = "SDX Files (*.sdx);;All Files (*.*)";
 
-// Two satellites, two transponders, three TV programs and one radio program.
-void WriteSampleDatabase(const std::string& path) {
-    auto doc = testdb::NewDoc();
-    testdb::AddSatellite(*doc, "Astra", 192);
-    testdb::AddSatellite(*doc, "Hotbird", 130);
-    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
-    testdb::AddTransponder(*doc, 1, 20, 11954, 27500);
-    testdb::AddProgram(*doc, testdb::kTV, 10, 1, "One");
-    testdb::AddProgram(*doc, testdb::kTV, 20, 2, "Two");
-    testdb::AddProgram(*doc, testdb::kTV, 10, 3, "Three");
-    testdb::AddProgram(*doc, testdb::kRadio, 20, 4, "Radio");
-    doc->strSdxPath = path;
-    ASSERT_TRUE(doc->SaveSdxFile());
-}
-
-QString q(const std::string& path) { return QString::fromStdString(path); }
+using editortest::q;
+using editortest::WriteSampleDatabase;
 
 struct DocumentCommandsTest : testing::Test {
     std::string folder = testdb::TempFolder("commands");
@@ -47,12 +34,7 @@ struct DocumentCommandsTest : testing::Test {
     CDocumentCommands commands{*doc, prompter, tree};
     QString title = kPrefix;
 
-    static void SetUpTestSuite() {
-        // The user's own settings stay out of the tests.
-        const QString settings = q(testdb::TempFolder("settings"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
-    }
+    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
 
     void SetUp() override {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
