@@ -105,43 +105,43 @@ void CLeftView::FillSatelliteNodes() {
     }
 }
 
+// The satellite a transponder's node goes under; -1 for none (no satellite, or a value the
+// tree shows nowhere).
+int CLeftView::TransponderOwner(int nTransponder) const {
+    const uint32_t owner = uiSatIndex(m_doc.astTransponder[nTransponder]);
+    const int satellites = std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kMaxSatelliteNodes);
+    return owner < uint32_t(kMaxSatellites) && int(owner) < satellites ? int(owner) : -1;
+}
+
+// Adds transponder t as the next child of its satellite to `nodes`, and records it in the map.
+void CLeftView::AppendTransponderNode(int nSatellite, int nTransponder, QList<QTreeWidgetItem*>& nodes) {
+    std::vector<int>& children = m_nTPIndex[size_t(nSatellite)];
+    const std::string label = FormatTransponderLabel(m_doc.astTransponder[nTransponder], int(children.size()) + 1);
+    nodes.append(NewNode(QString::fromStdString(label), kNodeTransponder, nTransponder, kImageTransponder,
+                         kImageTransponderSelected));
+    children.push_back(nTransponder);
+}
+
 // The nodes InsertTransponderNodes gives each satellite, from one pass over the table
 // instead of one pass per satellite.
 void CLeftView::FillTransponderNodes() {
     const int count = std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kMaxSatelliteNodes);
     std::vector<QList<QTreeWidgetItem*>> nodes(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        m_nTPCount[i] = 0;
-        m_nTPIndex[i].clear();
-    }
+    for (int i = 0; i < count; ++i) m_nTPIndex[size_t(i)].clear();
     const int tpCount = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
     for (int t = 0; t < tpCount; ++t) {
-        const uint32_t owner = uiSatIndex(m_doc.astTransponder[t]);
-        if (owner >= uint32_t(kMaxSatellites) || owner >= uint32_t(count)) continue;
-        const int number = ++m_nTPCount[owner];
-        const std::string label = FormatTransponderLabel(m_doc.astTransponder[t], number);
-        nodes[owner].append(NewNode(QString::fromStdString(label), kNodeTransponder, t, kImageTransponder,
-                                    kImageTransponderSelected));
-        m_nTPIndex[owner].push_back(t);
+        const int owner = TransponderOwner(t);
+        if (owner >= 0) AppendTransponderNode(owner, t, nodes[size_t(owner)]);
     }
     for (int i = 0; i < count; ++i) m_hSatItem[i]->addChildren(nodes[size_t(i)]);
 }
 
 void CLeftView::InsertTransponderNodes(int nSatellite) {
-    m_nTPCount[nSatellite] = 0;
-    m_nTPIndex[nSatellite].clear();
+    m_nTPIndex[size_t(nSatellite)].clear();
     QList<QTreeWidgetItem*> nodes;
     const int tpCount = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
-    for (int t = 0; t < tpCount; ++t) {
-        const uint32_t owner = uiSatIndex(m_doc.astTransponder[t]);
-        if (owner >= uint32_t(kMaxSatellites) || int(owner) != nSatellite) continue;
-        const int number = m_nTPCount[nSatellite] + 1;
-        const std::string label = FormatTransponderLabel(m_doc.astTransponder[t], number);
-        nodes.append(NewNode(QString::fromStdString(label), kNodeTransponder, t, kImageTransponder,
-                             kImageTransponderSelected));
-        m_nTPIndex[nSatellite].push_back(t);
-        ++m_nTPCount[nSatellite];
-    }
+    for (int t = 0; t < tpCount; ++t)
+        if (TransponderOwner(t) == nSatellite) AppendTransponderNode(nSatellite, t, nodes);
     m_hSatItem[nSatellite]->addChildren(nodes);
 }
 
@@ -165,7 +165,6 @@ void CLeftView::DeleteItemAndSiblings(QTreeWidgetItem* item) {
 void CLeftView::ResetTree() {
     DeleteItemAndSiblings(topLevelItem(0));
     std::fill(std::begin(m_hSatItem), std::end(m_hSatItem), nullptr);
-    std::fill(std::begin(m_nTPCount), std::end(m_nTPCount), 0);
     for (auto& column : m_nTPIndex) column.clear();
     m_channelList.ClearList();
     InsertRoots();

@@ -65,8 +65,9 @@ public:
     // The "To" value the next Move Antenna proposes.
     int m_nNextMoveTarget = 1;
     // Index maps beside the tree, rebuilt with it.
-    int m_nTPCount[kMaxSatelliteNodes] = {};
-    std::vector<std::vector<int>> m_nTPIndex;     // [satellite][child position] -> table index
+    // [satellite][child position] -> transponder table index; a satellite's entry holds as many
+    // positions as it has transponder nodes.
+    std::vector<std::vector<int>> m_nTPIndex;
     QTreeWidgetItem* m_hSatItem[kMaxSatelliteNodes] = {};
     QTreeWidgetItem* m_hRootItem[4] = {};
 
@@ -81,6 +82,8 @@ private:
     QTreeWidgetItem* NewNode(const QString& label, NodeKind kind, int index, int image, int selectedImage);
     QString SatelliteLabel(int nSatellite, bool allowShortForm) const;
     QString FavGroupLabel(int nGroup) const;
+    int TransponderOwner(int nTransponder) const;
+    void AppendTransponderNode(int nSatellite, int nTransponder, QList<QTreeWidgetItem*>& nodes);
     void OnSelChanged(QTreeWidgetItem* current);
     // Enter on a satellite node and the Delete key: their commands come with the satellite
     // and transponder editing.
