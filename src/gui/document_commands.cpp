@@ -17,9 +17,6 @@ const QString kPasswordKey = QStringLiteral("NewDatabasePassword");
 
 QSettings userSettings() { return QSettings(kSettingsOrganisation, kSettingsApplication); }
 
-std::string toNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString fromNativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
 bool isFourDigits(const QString& text) {
     if (text.size() != 4) return false;
     for (QChar c : text)
@@ -34,7 +31,7 @@ CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeft
 
 bool CDocumentCommands::IsDataLoaded() const { return m_doc.bDataLoaded != 0; }
 
-QString CDocumentCommands::Title() const { return QString::fromLatin1(kTitlePrefix) + fromNativePath(m_doc.strSdxPath); }
+QString CDocumentCommands::Title() const { return QString::fromLatin1(kTitlePrefix) + FromNativePath(m_doc.strSdxPath); }
 
 void CDocumentCommands::SetTitle() { emit titleChanged(Title()); }
 
@@ -53,10 +50,10 @@ void CDocumentCommands::OnFileNew() {
     if (path.isEmpty()) return;
     m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
     // The file on disk stays as it is until the first save.
-    m_doc.NewDatabase(toNativePath(path));
+    m_doc.NewDatabase(ToNativePath(path));
     m_tree.LoadAllData();
     SetTitle();
-    AddRecentFile(fromNativePath(m_doc.strSdxPath));
+    AddRecentFile(FromNativePath(m_doc.strSdxPath));
 }
 
 void CDocumentCommands::OnFileOpen() {
@@ -72,7 +69,7 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     // where the database really is.
     const QString path = QFileInfo(name).absoluteFilePath();
     // The settings dump goes to "log.txt" in the current folder, as it always has.
-    switch (m_doc.OpenDatabase(toNativePath(path), OpenOptions{true, true})) {
+    switch (m_doc.OpenDatabase(ToNativePath(path), OpenOptions{true, true})) {
         case OpenResult::CannotOpen:
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None);
             return false;
@@ -105,7 +102,7 @@ void CDocumentCommands::OnFileSaveAs() {
     const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter, QString()});
     if (chosen.isEmpty()) return;
     const std::string previousPath = m_doc.strSdxPath;
-    m_doc.strSdxPath = WithSaveAsExtension(toNativePath(chosen));
+    m_doc.strSdxPath = WithSaveAsExtension(ToNativePath(chosen));
     if (!SaveOrReport()) {
         // The tables still belong to the file they came from.
         m_doc.strSdxPath = previousPath;
@@ -113,7 +110,7 @@ void CDocumentCommands::OnFileSaveAs() {
     }
     m_doc.SetModifiedFlag(false);
     SetTitle();
-    AddRecentFile(fromNativePath(m_doc.strSdxPath));
+    AddRecentFile(FromNativePath(m_doc.strSdxPath));
 }
 
 void CDocumentCommands::OnFileClose() {

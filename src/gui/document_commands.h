@@ -7,17 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "app_identity.h"
+
 class CLeftView;
 class CTavrinoDoc;
 class Prompter;
 
-// The title of the main window; the path of the open database follows it.
-inline constexpr char kTitlePrefix[] = "STB Velmora v1.7.2 For 7041/7042 16M DVBS (ZQRT) ";
-// Caption of the messages and questions.
-inline constexpr char kAppTitle[] = "Tavrino";
-// The per-user settings store: organisation and application names.
-inline constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
-inline constexpr char kSettingsApplication[] = "Tavrino";
 
 class CDocumentCommands : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <string>
 
+#include "app_identity.h"
 #include "channel_export.h"
 #include "channel_listing.h"
 #include "channel_table_model.h"
@@ -16,8 +17,6 @@
 #include "tavrino_doc.h"
 
 namespace {
-const QString kAppTitle = QStringLiteral("Tavrino");
-
 // Paints a cell as the style does for a plain text, shaping the text once to elide it and
 // once to draw it where the style's general path lays it out three times: a full page of
 // the list has hundreds of cells. The cell with the focus frame goes the style's own way.
@@ -144,8 +143,8 @@ void CTavrinoView::ExportChannelList() {
         const QString chosen = m_prompter.fileName(request);
         if (chosen.isEmpty()) return;
 
-        const std::string path = WithExportExtension(chosen.toStdString());
-        const QString shownPath = QString::fromStdString(path);
+        const std::string path = WithExportExtension(ToNativePath(chosen));
+        const QString shownPath = FromNativePath(path);
         if (QFileInfo::exists(shownPath) &&
             !m_prompter.question(QStringLiteral("This file exists"),
                                  QStringLiteral("%1 already exists. Do you want to replace it\uFF1F").arg(shownPath)))

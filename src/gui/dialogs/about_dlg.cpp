@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/dialog_font.h"
+#include "dialogs/dialog_parts.h"
 #include "node_icons.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
@@ -25,11 +25,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     buildDate->setObjectName(QStringLiteral("buildDateText"));
     buildDate->setAccessibleName(QStringLiteral("Build date"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CAboutDlg::accept);
+    QDialogButtonBox* buttons = DialogButtons(*this, false);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);

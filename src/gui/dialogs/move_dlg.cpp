@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "dialogs/dialog_font.h"
+#include "app_identity.h"
+#include "dialogs/dialog_parts.h"
 #include "prompter.h"
 
 namespace {
@@ -44,14 +45,7 @@ CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
     toLabel->setObjectName(QStringLiteral("toLabel"));
     toLabel->setBuddy(m_pToEdit);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CMoveDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CMoveDlg::reject);
+    QDialogButtonBox* buttons = DialogButtons(*this, true);
 
     auto* form = new QFormLayout;
     form->addRow(fromLabel, m_pFromEdit);
@@ -72,7 +66,7 @@ bool CMoveDlg::UpdateData(bool bSaveAndValidate) {
     int to = m_nTo;
     for (auto [edit, value] : {std::pair{m_pFromEdit, &from}, std::pair{m_pToEdit, &to}}) {
         if (!readInteger(edit, *value)) {
-            m_prompter.message(QStringLiteral("Tavrino"), QStringLiteral("Please enter an integer."),
+            m_prompter.message(kAppTitle, QStringLiteral("Please enter an integer."),
                                Prompter::Icon::Information);
             edit->setFocus();
             edit->selectAll();

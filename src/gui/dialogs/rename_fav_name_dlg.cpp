@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_font.h"
+#include "dialogs/dialog_parts.h"
 
 CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("renameFavNameDialog"));
@@ -22,14 +22,7 @@ CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
     label->setObjectName(QStringLiteral("nameLabel"));
     label->setBuddy(m_pNameEdit);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CRenameFAVNameDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CRenameFAVNameDlg::reject);
+    QDialogButtonBox* buttons = DialogButtons(*this, true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
