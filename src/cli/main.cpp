@@ -3,7 +3,6 @@
 // Exit codes: 0 success, 1 a file refused or not written (the program's message on standard
 // error, then the technical reason), 2 a usage error.
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "channel_export.h"
+#include "file_io.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
 
@@ -52,11 +52,8 @@ int writeText(const std::string& out, const std::string& text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0 ? kExitOk : fail("Can not write the output!", "standard output");
     }
-    FILE* file = std::fopen(out.c_str(), "wb");
-    if (file == nullptr) return fail("Can not write the output!", out + ": " + std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed ? kExitOk : fail("Can not write the output!", out + ": " + std::strerror(errno));
+    std::string error;
+    return WriteTextFile(out, text, error) ? kExitOk : fail("Can not write the output!", error);
 }
 
 // Name bytes as text for a terminal: printable ASCII as it is, other bytes as \xNN.

@@ -1,11 +1,11 @@
 #include "channel_export.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "file_io.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -84,19 +84,7 @@ std::string BuildExportText(const CTavrinoDoc& doc) {
 }
 
 bool WriteExportFile(const CTavrinoDoc& doc, const std::string& strPath, std::string& error) {
-    const std::string text = BuildExportText(doc);
-    FILE* file = std::fopen(strPath.c_str(), "wb");
-    if (file == nullptr) {
-        error = "cannot create " + strPath + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int savedErrno = errno;
-    if (std::fclose(file) != 0 || !written) {
-        error = "cannot write " + strPath + ": " + std::strerror(written ? errno : savedErrno);
-        return false;
-    }
-    return true;
+    return WriteTextFile(strPath, BuildExportText(doc), error);
 }
 
 std::string WithExportExtension(const std::string& path) {

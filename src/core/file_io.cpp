@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -93,6 +94,23 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         error = describe("cannot replace", target.string());
         ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = describe("cannot create", path);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        if (!written) errno = writeErrno;
+        error = describe("cannot write", path);
         return false;
     }
     return true;

@@ -13,3 +13,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forU
 // `path`. Until the rename the old file is untouched; on failure it stays as it was and the
 // temporary file is removed. A symbolic link at `path` keeps pointing to the updated file.
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error);
+
+// Creates or empties the file at `path` and writes `text` as it stands (no line-end
+// translation). False, with the reason in `error`, when it cannot be created or written.
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);
