@@ -38,7 +38,7 @@ void cleanName(PROGRAM_STRUCT& program) {
 
 }  // namespace
 
-CTavrinoDoc::CTavrinoDoc() {
+CTavrinoDoc::CTavrinoDoc() : m_pHistory(std::make_unique<EditHistory>(*this)) {
     // The tables start cleared so that nothing undefined is ever read or saved.
     std::memset(astSatellite, 0, sizeof astSatellite);
     std::memset(astTransponder, 0, sizeof astTransponder);
@@ -48,6 +48,11 @@ CTavrinoDoc::CTavrinoDoc() {
     std::memset(&stWatchProg, 0, sizeof stWatchProg);
     std::memset(astFavList, 0, sizeof astFavList);
     std::memset(aucFavNameBlock, 0, sizeof aucFavNameBlock);
+}
+
+void CTavrinoDoc::SetModifiedFlag(bool modified) {
+    if (modified) m_pHistory->SetNoCleanState();
+    else m_pHistory->SetClean();
 }
 
 int CTavrinoDoc::CurrentCharTableCode() const {
@@ -98,7 +103,7 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
     bDataLoaded = 1;
     // Nothing is on disk yet: the new database counts as changed, so that Save writes it and
     // closing asks before it is lost.
-    m_bModified = true;
+    m_pHistory->Reset(false);
 }
 
 OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {
@@ -112,14 +117,14 @@ OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions&
     bDataLoaded = 1;
     if (options.writeSettingsDump && IsPackedLayout()) DumpBoxInfo(stBoxInfo);
     CleanProgramNames();
-    m_bModified = false;
+    m_pHistory->Reset(true);
     return OpenResult::Ok;
 }
 
 void CTavrinoDoc::CloseDatabase() {
-    m_bModified = false;
     bDataLoaded = 0;
     strSdxPath.clear();
+    m_pHistory->Reset(true);
 }
 
 bool CTavrinoDoc::SaveSdxFile() {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "edit_history.h"
 #include "records.h"
 
 // The parental-control password a new database gets unless the user's settings name another.
@@ -75,9 +77,15 @@ public:
     int ValidateFav(int nFav, int bRadio);
     int RebuildFavLists();
 
-    // ---- modified flag ----------------------------------------------------------------
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
-    bool IsModified() const { return m_bModified; }
+    // ---- undo history and modified flag ------------------------------------------------
+    // Every change of the tables goes through an EditTransaction into this history; New,
+    // Open and Close reset it.
+    EditHistory& History() { return *m_pHistory; }
+    const EditHistory& History() const { return *m_pHistory; }
+    // The document is modified whenever the history is not at the state last saved.
+    // SetModifiedFlag(false) marks the present state as saved; (true) leaves no saved state.
+    void SetModifiedFlag(bool modified = true);
+    bool IsModified() const { return !m_pHistory->IsClean(); }
 
     bool IsPackedLayout() const { return stSdxHeader.uiOriginalSize != 0; }
     int CurrentCharTableCode() const;
@@ -115,7 +123,7 @@ public:
     std::string strLastError;
 
 private:
-    bool m_bModified = false;
+    std::unique_ptr<EditHistory> m_pHistory;
 };
 
 // Appends ".sdx" as New does: unless the path ends in ".sdx" or ".SDX" (exact case).

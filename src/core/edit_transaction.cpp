@@ -1,0 +1,169 @@
+#include "edit_transaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "edit_history.h"
+#include "tavrino_doc.h"
+
+EditTransaction::EditTransaction(CTavrinoDoc& doc, std::string text)
+    : m_doc(doc), m_step(std::make_unique<EditStep>(std::move(text))) {}
+
+EditTransaction::~EditTransaction() {
+    if (!m_committed) Rollback();
+}
+
+uint8_t* EditTransaction::Touch(TableId table, int index) {
+    const TableBytes bytes = TableOf(m_doc, table);
+    Touched& touched = m_touched[size_t(table)];
+    if (touched.seen.empty()) touched.seen.assign(size_t(bytes.capacity), 0);
+    if (!touched.seen[size_t(index)]) {
+        touched.seen[size_t(index)] = 1;
+        touched.positions.push_back(index);
+        touched.before.insert(touched.before.end(), bytes.At(index), bytes.At(index) + bytes.recordSize);
+    }
+    return bytes.At(index);
+}
+
+SATELLITE_STRUCT& EditTransaction::Satellite(int index) {
+    return *reinterpret_cast<SATELLITE_STRUCT*>(Touch(TableId::Satellites, index));
+}
+
+TRANSPONDER_STRUCT& EditTransaction::Transponder(int index) {
+    return *reinterpret_cast<TRANSPONDER_STRUCT*>(Touch(TableId::Transponders, index));
+}
+
+PROGRAM_STRUCT& EditTransaction::Program(int bRadio, int index) {
+    return *reinterpret_cast<PROGRAM_STRUCT*>(Touch(ProgramTableId(bRadio), index));
+}
+
+FAV_LIST_STRUCT& EditTransaction::FavList(int group) {
+    return *reinterpret_cast<FAV_LIST_STRUCT*>(Touch(TableId::FavLists, group));
+}
+
+char* EditTransaction::FavName(int group) { return reinterpret_cast<char*>(Touch(TableId::FavNames, group)); }
+
+// The records changed in place of one table become one primitive: their bytes before and now.
+void EditTransaction::Seal(TableId table) {
+    Touched& touched = m_touched[size_t(table)];
+    if (touched.positions.empty()) return;
+    const TableBytes bytes = TableOf(m_doc, table);
+    const size_t size = bytes.recordSize;
+    std::vector<size_t> order(touched.positions.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return touched.positions[a] < touched.positions[b]; });
+    std::vector<int> positions;
+    std::vector<uint8_t> before, after;
+    for (size_t i : order) {
+        const uint8_t* old = touched.before.data() + i * size;
+        const uint8_t* now = bytes.At(touched.positions[i]);
+        if (std::memcmp(old, now, size) == 0) continue;   // touched but left as it was
+        positions.push_back(touched.positions[i]);
+        before.insert(before.end(), old, old + size);
+        after.insert(after.end(), now, now + size);
+    }
+    for (int position : touched.positions) touched.seen[size_t(position)] = 0;
+    touched.positions.clear();
+    touched.before.clear();
+    if (positions.empty()) return;
+    // Already done in place: only its report is still to be made.
+    AppendRunChanges(table, ChangeKind::Replaced, positions, false, m_changes);
+    m_step->Add(std::make_unique<ReplaceRecords>(table, std::move(positions), std::move(before), std::move(after)));
+}
+
+void EditTransaction::SealAll() {
+    for (int t = 0; t < kTableIdCount; ++t) Seal(TableId(t));
+}
+
+bool EditTransaction::Insert(TableId table, std::vector<int> positions, const void* records) {
+    Seal(table);
+    const TableBytes bytes = TableOf(m_doc, table);
+    if (positions.empty()) return true;
+    if (!bytes.count || bytes.Count() + int(positions.size()) > bytes.capacity) return false;
+    const auto* first = static_cast<const uint8_t*>(records);
+    std::vector<uint8_t> kept(first, first + positions.size() * bytes.recordSize);
+    // The free slots the table grows into hold bytes of their own (older records): kept, so
+    // that Undo gives the whole table back as it was.
+    std::vector<uint8_t> freeSlots(bytes.At(bytes.Count()), bytes.At(bytes.Count() + int(positions.size())));
+    InsertRecords::Insert(bytes, positions, kept.data(), table, m_changes);
+    m_step->Add(std::make_unique<InsertRecords>(table, std::move(positions), std::move(kept), false,
+                                                std::move(freeSlots)));
+    return true;
+}
+
+bool EditTransaction::Append(TableId table, const void* records, int n) {
+    const int count = TableOf(m_doc, table).Count();
+    std::vector<int> positions(size_t(std::max(n, 0)));
+    std::iota(positions.begin(), positions.end(), count);
+    return Insert(table, std::move(positions), records);
+}
+
+void EditTransaction::Remove(TableId table, std::vector<int> positions) {
+    Seal(table);
+    if (positions.empty()) return;
+    const TableBytes bytes = TableOf(m_doc, table);
+    std::vector<uint8_t> removed(positions.size() * bytes.recordSize);
+    InsertRecords::Remove(bytes, positions, removed.data(), table, m_changes);
+    m_step->Add(std::make_unique<InsertRecords>(table, std::move(positions), std::move(removed), true));
+}
+
+void EditTransaction::Permute(TableId table, std::vector<int> positions, std::vector<int> from) {
+    Seal(table);
+    if (positions == from) return;
+    PermuteRecords::Apply(TableOf(m_doc, table), positions, from, table, m_changes);
+    m_step->Add(std::make_unique<PermuteRecords>(table, std::move(positions), std::move(from)));
+}
+
+int EditTransaction::AddToFav(int nFav, uint32_t key, int bRadio) {
+    if (nFav < 0 || nFav >= kFavGroupCount) return -1;
+    FavList(nFav);
+    return m_doc.AddToFav(nFav, int(key), bRadio);
+}
+
+int EditTransaction::RemoveFromFav(int nFav, uint32_t key, int bRadio) {
+    if (nFav < 0 || nFav >= kFavGroupCount) return -1;
+    FavList(nFav);
+    return m_doc.RemoveFromFav(nFav, int(key), bRadio);
+}
+
+bool EditTransaction::Empty() const {
+    if (!m_step->Empty()) return false;
+    // Touched records count only when their bytes differ.
+    for (int t = 0; t < kTableIdCount; ++t) {
+        const Touched& touched = m_touched[size_t(t)];
+        const TableBytes bytes = TableOf(m_doc, TableId(t));
+        for (size_t i = 0; i < touched.positions.size(); ++i)
+            if (std::memcmp(touched.before.data() + i * bytes.recordSize, bytes.At(touched.positions[i]),
+                            bytes.recordSize) != 0)
+                return false;
+    }
+    return true;
+}
+
+void EditTransaction::Commit() {
+    if (m_committed) return;
+    SealAll();
+    m_committed = true;
+    m_doc.History().Push(std::move(m_step), m_changes);
+}
+
+void EditTransaction::Rollback() {
+    if (m_committed) return;
+    // Records changed in place get their old bytes back first: they were changed last.
+    for (int t = 0; t < kTableIdCount; ++t) {
+        Touched& touched = m_touched[size_t(t)];
+        const TableBytes bytes = TableOf(m_doc, TableId(t));
+        for (size_t i = 0; i < touched.positions.size(); ++i)
+            std::memcpy(bytes.At(touched.positions[i]), touched.before.data() + i * bytes.recordSize,
+                        bytes.recordSize);
+        for (int position : touched.positions) touched.seen[size_t(position)] = 0;
+        touched.positions.clear();
+        touched.before.clear();
+    }
+    std::vector<TableChange> ignored;
+    m_step->Undo(m_doc, ignored);
+    m_step = std::make_unique<EditStep>(m_step->Text());
+    m_changes.clear();
+}

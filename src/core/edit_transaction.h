@@ -1,0 +1,83 @@
+// Builds one edit step by doing it: every change goes through the transaction, which keeps
+// what Undo needs, and Commit makes the whole of it one step of the history. A transaction
+// that is not committed takes back everything it did.
+//
+//   EditTransaction tx(doc, "Rename FAV Group Name");
+//   std::memcpy(tx.FavName(g), name, kFavNameLength);
+//   tx.Commit();
+//
+// Records changed in place (Touch and the typed accessors) keep their bytes from before the
+// first change; their new bytes are taken when the step ends, or earlier when records of the
+// same table are inserted, removed or moved, so that every position stays right.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edit_step.h"
+#include "records.h"
+#include "table_change.h"
+
+class CTavrinoDoc;
+
+class EditTransaction {
+public:
+    EditTransaction(CTavrinoDoc& doc, std::string text);
+    ~EditTransaction();
+    EditTransaction(const EditTransaction&) = delete;
+    EditTransaction& operator=(const EditTransaction&) = delete;
+
+    CTavrinoDoc& Doc() { return m_doc; }
+
+    // A record to change in place.
+    uint8_t* Touch(TableId table, int index);
+    SATELLITE_STRUCT& Satellite(int index);
+    TRANSPONDER_STRUCT& Transponder(int index);
+    PROGRAM_STRUCT& Program(int bRadio, int index);
+    FAV_LIST_STRUCT& FavList(int group);
+    char* FavName(int group);   // the group's 16-byte name field
+
+    // `records` (positions.size() records, in the order of the positions) come in so that
+    // each ends at its position (ascending, each at most the count at that point). False,
+    // changing nothing, when the table has no room for them.
+    bool Insert(TableId table, std::vector<int> positions, const void* records);
+    bool Append(TableId table, const void* records, int n = 1);
+    // The records at `positions` (ascending, below the count) leave the table.
+    void Remove(TableId table, std::vector<int> positions);
+    // The record at from[i] moves to positions[i]; `positions` ascending, `from` the same
+    // positions in another order.
+    void Permute(TableId table, std::vector<int> positions, std::vector<int> from);
+
+    // The document's favourite-list operations, with the list kept for Undo.
+    int AddToFav(int nFav, uint32_t key, int bRadio);
+    int RemoveFromFav(int nFav, uint32_t key, int bRadio);
+
+    // Nothing changed so far.
+    bool Empty() const;
+    // Makes everything done one step of the history, also when it changed nothing (the
+    // command was given: the document counts as changed, as it always has), and tells the
+    // document's observers.
+    void Commit();
+    // Takes back everything done so far; the transaction can go on from there.
+    void Rollback();
+
+private:
+    struct Touched {
+        std::vector<int> positions;
+        std::vector<uint8_t> before;
+        std::vector<uint8_t> seen;   // one flag per record of the table, made on first use
+    };
+
+    void Seal(TableId table);
+    void SealAll();
+    void Add(std::unique_ptr<EditPrimitive> primitive);
+
+    CTavrinoDoc& m_doc;
+    std::unique_ptr<EditStep> m_step;
+    std::vector<TableChange> m_changes;
+    std::array<Touched, kTableIdCount> m_touched;
+    bool m_committed = false;
+};
