@@ -29,6 +29,12 @@ int main(int argc, char** argv) {
         {"list one transponder, radio / uncompress", "BM_ListTransponderChannels/1", "BM_ZlibUncompress", 1.0},
         {"list a full favourite group, TV / uncompress", "BM_ListFavoriteChannels/0", "BM_ZlibUncompress", 1.0},
         {"list a full favourite group, radio / uncompress", "BM_ListFavoriteChannels/1", "BM_ZlibUncompress", 1.0},
+        {"undo: every TV program removed / uncompress", "BM_UndoRedoRemoveAllTV/0", "BM_ZlibUncompress", 1.0},
+        {"redo: every TV program removed / uncompress", "BM_UndoRedoRemoveAllTV/1", "BM_ZlibUncompress", 1.0},
+        {"undo: every TV program moved / uncompress", "BM_UndoRedoMoveAllTV/0", "BM_ZlibUncompress", 1.0},
+        {"redo: every TV program moved / uncompress", "BM_UndoRedoMoveAllTV/1", "BM_ZlibUncompress", 1.0},
+        {"undo: every transponder changed / uncompress", "BM_UndoRedoChangeAllTransponders/0", "BM_ZlibUncompress", 1.0},
+        {"redo: every transponder changed / uncompress", "BM_UndoRedoChangeAllTransponders/1", "BM_ZlibUncompress", 1.0},
     });
     benchmark::Shutdown();
     return 0;

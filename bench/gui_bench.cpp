@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QSettings>
-#include <QTreeWidgetItem>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "channel_listing.h"
 #include "command_ids.h"
 #include "document_commands.h"
+#include "edit_transaction.h"
 #include "full_database.h"
 #include "left_view.h"
 #include "main_frame.h"
@@ -90,11 +90,11 @@ public:
     // What File > Open does after its dialog, then a click on "Channel List".
     bool OpenAndListAll(const QString& path) {
         if (!m_frame.DocumentCommands().OpenFile(path)) return false;
-        Click(tree().m_hRootItem[CLeftView::kRootChannelList]);
+        Click(tree().TreeModel().RootIndex(CLeftView::kRootChannelList));
         return true;
     }
 
-    void Click(QTreeWidgetItem* node) { tree().setCurrentItem(node); }
+    void Click(const QModelIndex& node) { tree().SelectIndex(node); }
 
 private:
     std::unique_ptr<CTavrinoDoc> m_doc;
@@ -167,17 +167,16 @@ void BM_GuiOpen(benchmark::State& state) {
 // ---- listings on the open database -------------------------------------------------------
 
 // The node next to `node` under the same parent: the one after it, or before it for the last.
-QTreeWidgetItem* Neighbour(QTreeWidget& tree, QTreeWidgetItem* node) {
-    QTreeWidgetItem* parent = node->parent() ? node->parent() : tree.invisibleRootItem();
-    const int position = parent->indexOfChild(node);
-    return parent->child(position + 1 < parent->childCount() ? position + 1 : position - 1);
+QModelIndex Neighbour(const QModelIndex& node) {
+    const int row = node.row() + 1 < node.model()->rowCount(node.parent()) ? node.row() + 1 : node.row() - 1;
+    return node.siblingAtRow(row);
 }
 
 // A click on `node` in the tree, up to the painted list. Before each run, untimed, the
 // selection goes to the node next to it, as when the user walks through the tree; the tree
 // is scrolled to both before the runs, so that a run never scrolls it.
-void MeasureTreeClick(benchmark::State& state, Editor& editor, QTreeWidgetItem* node, size_t expectedRows) {
-    QTreeWidgetItem* elsewhere = Neighbour(editor.tree(), node);
+void MeasureTreeClick(benchmark::State& state, Editor& editor, const QModelIndex& node, size_t expectedRows) {
+    const QModelIndex elsewhere = Neighbour(node);
     editor.Click(node);
     editor.Click(elsewhere);
     editor.Settle();
@@ -194,13 +193,13 @@ void MeasureTreeClick(benchmark::State& state, Editor& editor, QTreeWidgetItem* 
 
 void BM_GuiListAll(benchmark::State& state) {
     Editor& editor = OpenedEditor();
-    MeasureTreeClick(state, editor, editor.tree().m_hRootItem[CLeftView::kRootChannelList],
+    MeasureTreeClick(state, editor, editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList),
                      ListAllChannels(editor.doc(), 0).size());
 }
 
 void BM_GuiListSatellite(benchmark::State& state) {
     Editor& editor = OpenedEditor();
-    MeasureTreeClick(state, editor, editor.tree().m_hSatItem[kSatellite],
+    MeasureTreeClick(state, editor, editor.tree().TreeModel().SatelliteIndex(kSatellite),
                      ListSatelliteChannels(editor.doc(), 0, kSatellite).size());
 }
 
@@ -208,23 +207,25 @@ void BM_GuiListSatellite(benchmark::State& state) {
 void BM_GuiListTransponder(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     CLeftView& tree = editor.tree();
+    const NavigationTreeModel& model = tree.TreeModel();
     const TRANSPONDER_STRUCT& transponder = editor.doc().astTransponder[kTransponder];
     const int satellite = int(uiSatIndex(transponder));
-    const std::vector<int>& children = tree.m_nTPIndex[size_t(satellite)];
-    const auto position = std::find(children.begin(), children.end(), kTransponder);
-    if (position == children.end()) {
+    int row = 0;
+    while (row < model.TransponderNodeCount(satellite) &&
+           model.NodeAt(model.TransponderIndex(satellite, row)).index != kTransponder)
+        ++row;
+    if (row == model.TransponderNodeCount(satellite)) {
         state.SkipWithError("the transponder has no tree node");
         return;
     }
-    QTreeWidgetItem* satelliteNode = tree.m_hSatItem[satellite];
-    satelliteNode->setExpanded(true);
-    MeasureTreeClick(state, editor, satelliteNode->child(int(position - children.begin())),
+    tree.expand(model.SatelliteIndex(satellite));
+    MeasureTreeClick(state, editor, model.TransponderIndex(satellite, row),
                      ListTransponderChannels(editor.doc(), 0, int(uiTPId(transponder))).size());
 }
 
 void BM_GuiListFavourite(benchmark::State& state) {
     Editor& editor = OpenedEditor();
-    MeasureTreeClick(state, editor, editor.tree().m_hRootItem[CLeftView::kRootFavList]->child(kFavGroup),
+    MeasureTreeClick(state, editor, editor.tree().TreeModel().FavGroupIndex(kFavGroup),
                      ListFavoriteChannels(editor.doc(), 0, kFavGroup).size());
 }
 
@@ -232,7 +233,7 @@ void BM_GuiListFavourite(benchmark::State& state) {
 // switches to radio, 0 to TV.
 void BM_GuiViewSwitch(benchmark::State& state) {
     Editor& editor = OpenedEditor();
-    editor.Click(editor.tree().m_hRootItem[CLeftView::kRootChannelList]);
+    editor.Click(editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList));
     const int toRadio = int(state.range(0));
     QAction* to = editor.frame().Action(toRadio ? cmd::kViewRadio : cmd::kViewTv);
     QAction* back = editor.frame().Action(toRadio ? cmd::kViewTv : cmd::kViewRadio);
@@ -249,6 +250,38 @@ void BM_GuiViewSwitch(benchmark::State& state) {
     editor.frame().Action(cmd::kViewTv)->trigger();
 }
 
+// Undo and Redo of a step that removed 1,000 TV programs spread over the table, while the
+// list shows every TV program: the rows go and come back, up to the painted list. Argument:
+// 0 measures Undo, 1 Redo.
+void BM_GuiUndoRedoDelete(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    CTavrinoDoc& doc = editor.doc();
+    std::vector<int> scattered;
+    for (int i = 0; i < 1000; ++i) scattered.push_back(i * (kFullTVPrograms / 1000));
+    {
+        EditTransaction tx(doc, "Delete Channel");
+        tx.Remove(TableId::TVPrograms, scattered);
+        tx.Commit();
+    }
+    editor.Settle();
+    const bool redo = state.range(0) == 1;
+    PaintReport paints;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] {
+            if (redo) doc.History().Undo();
+        });
+        if (redo) doc.History().Redo();
+        else doc.History().Undo();
+        editor.Settle();
+        paints.Untimed(state, [&] {
+            if (!redo) doc.History().Redo();
+        });
+    }
+    paints.Report(state);
+    doc.History().Undo();
+    editor.Settle();
+}
+
 }  // namespace
 
 BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -257,6 +290,7 @@ BENCHMARK(BM_GuiListSatellite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiListTransponder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiListFavourite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiViewSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiUndoRedoDelete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -285,6 +319,8 @@ int main(int argc, char** argv) {
             {"click a full favourite group, TV / uncompress", "BM_GuiListFavourite", "BM_ZlibUncompress", 1.0},
             {"View > Radio on all programs / uncompress", "BM_GuiViewSwitch/1", "BM_ZlibUncompress", 1.0},
             {"View > TV on all programs / uncompress", "BM_GuiViewSwitch/0", "BM_ZlibUncompress", 1.0},
+            {"undo of deleting 1,000 listed programs / uncompress", "BM_GuiUndoRedoDelete/0", "BM_ZlibUncompress", 1.0},
+            {"redo of deleting 1,000 listed programs / uncompress", "BM_GuiUndoRedoDelete/1", "BM_ZlibUncompress", 1.0},
         });
         g_editor = nullptr;
     }

@@ -130,6 +130,17 @@ std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nF
     return rows;
 }
 
+std::vector<int> ListChannels(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing) {
+    switch (listing.kind) {
+        case ListKind::All: return ListAllChannels(doc, bRadio);
+        case ListKind::Satellite: return ListSatelliteChannels(doc, bRadio, listing.index);
+        case ListKind::Transponder: return ListTransponderChannels(doc, bRadio, listing.index);
+        case ListKind::Favourite: return ListFavoriteChannels(doc, bRadio, listing.index);
+        case ListKind::None: break;
+    }
+    return {};
+}
+
 bool FormatCell(int nColumn, const PROGRAM_STRUCT& program, std::string& strText) {
     if (nColumn >= kFirstFavColumn && nColumn < kChannelColumnCount) {
         strText = (uiFavMask(program) >> (nColumn - kFirstFavColumn) & 1u) ? "Yes" : " ";

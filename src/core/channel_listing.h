@@ -38,6 +38,18 @@ int GetProgramSatellite(const CTavrinoDoc& doc, int bRadio, int nProgram);
 // one pass over the transponder table.
 std::vector<int> TransponderIdSatellites(const CTavrinoDoc& doc);
 
+// What the channel list shows: every program, the programs of one satellite (index: its
+// position), of one transponder (index: its id) or of one favourite group (index: 0-25).
+enum class ListKind { None = -1, All = 0, Satellite = 1, Transponder = 2, Favourite = 3 };
+struct ChannelListing {
+    ListKind kind = ListKind::None;
+    int index = -1;
+    bool operator==(const ChannelListing&) const = default;
+};
+
+// The rows of a listing of the current table; none for ListKind::None.
+std::vector<int> ListChannels(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing);
+
 // The listings. Each returns no rows while no database is loaded (bDataLoaded 0).
 //  all:         every program, in table order;
 //  satellite:   the programs whose satellite (GetProgramSatellite) is nSatellite, in table order;

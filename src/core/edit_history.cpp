@@ -45,6 +45,7 @@ void EditHistory::Reset(bool clean) {
     m_done = 0;
     m_memory = 0;
     m_clean = clean ? 0 : -1;
+    ++m_generation;
     for (DocumentObserver* observer : std::vector<DocumentObserver*>(m_observers)) observer->DocumentReset();
     NotifyHistory();
 }
@@ -81,6 +82,7 @@ void EditHistory::DropOldestBeyondLimit() {
 }
 
 void EditHistory::NotifyTables(std::span<const TableChange> changes) {
+    ++m_generation;
     for (DocumentObserver* observer : std::vector<DocumentObserver*>(m_observers)) observer->TablesChanged(changes);
 }
 

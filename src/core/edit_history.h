@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <span>
@@ -48,6 +49,10 @@ public:
     // (steps that could have been redone are gone) and the observers hear of it.
     void Push(std::unique_ptr<EditStep> step, std::span<const TableChange> changes);
 
+    // Counts the notices given so far: a view that showed the tables at one count is up to
+    // date with every change reported before it.
+    uint64_t Generation() const { return m_generation; }
+
     size_t StepCount() const { return m_steps.size(); }
     size_t MemoryBytes() const { return m_memory; }
     size_t MemoryLimit() const { return m_limit; }
@@ -64,5 +69,6 @@ private:
     long m_clean = 0;        // number of done steps at the saved state; -1 for none
     size_t m_memory = 0;
     size_t m_limit = kDefaultMemoryLimit;
+    uint64_t m_generation = 0;
     std::vector<DocumentObserver*> m_observers;
 };

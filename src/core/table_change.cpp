@@ -95,6 +95,18 @@ std::vector<int> RemapIndexes(TableId table, int oldCount, std::span<const Table
     return position;
 }
 
-bool Touches(TableId table, std::span<const TableChange> changes) {
-    return std::any_of(changes.begin(), changes.end(), [table](const TableChange& c) { return c.table == table; });
+int CountBeforeChanges(TableId table, int countAfter, std::span<const TableChange> changes) {
+    int count = countAfter;
+    for (const TableChange& c : changes) {
+        if (c.table != table) continue;
+        if (c.kind == ChangeKind::Inserted) count -= c.count;
+        if (c.kind == ChangeKind::Removed) count += c.count;
+    }
+    return count;
+}
+
+bool Touches(TableId table, std::span<const TableChange> changes, bool structural) {
+    return std::any_of(changes.begin(), changes.end(), [=](const TableChange& c) {
+        return c.table == table && !(structural && c.kind == ChangeKind::Replaced);
+    });
 }

@@ -48,5 +48,10 @@ public:
 // ignored.
 std::vector<int> RemapIndexes(TableId table, int oldCount, std::span<const TableChange> changes);
 
-// True when one of `changes` concerns `table`.
-bool Touches(TableId table, std::span<const TableChange> changes);
+// The count `table` had before `changes`, from its count after them.
+int CountBeforeChanges(TableId table, int countAfter, std::span<const TableChange> changes);
+
+// True when one of `changes` concerns `table`; with `structural`, only insertions, removals
+// and moves count.
+bool Touches(TableId table, std::span<const TableChange> changes, bool structural = false);
+

@@ -99,9 +99,6 @@ public:
     SDX_HEADER stSdxHeader{};
     uint8_t ucTerrSatPos = 255;
     uint8_t ucCableSatPos = 255;
-    int iCurFavGroup = -1;
-    int iCurSatellite = -1;
-    int iCurTPId = -1;
     SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
     TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
     PROGRAM_STRUCT astTVProgram[kProgramCapacity];

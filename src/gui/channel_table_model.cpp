@@ -1,48 +1,167 @@
 #include "channel_table_model.h"
 
+#include <numeric>
 #include <string>
 
-#include "channel_listing.h"
 #include "display_names.h"
+#include "document_signals.h"
 #include "records.h"
+#include "row_diff.h"
 #include "tavrino_doc.h"
 
-ChannelTableModel::ChannelTableModel(const CTavrinoDoc& doc, QObject* parent)
-    : QAbstractTableModel(parent), m_doc(doc) {}
+namespace {
 
-void ChannelTableModel::setListing(const QStringList& titles, std::vector<int> rows, int bRadio, int charTableCode) {
+constexpr size_t kMaxRowRuns = 32;
+
+std::vector<std::pair<int, int>> runsOf(const std::vector<int>& rows) {
+    std::vector<std::pair<int, int>> runs;
+    for (int row : rows) {
+        if (!runs.empty() && runs.back().second + 1 == row) runs.back().second = row;
+        else runs.emplace_back(row, row);
+    }
+    return runs;
+}
+
+}  // namespace
+
+ChannelTableModel::ChannelTableModel(CTavrinoDoc& doc, QObject* parent) : QAbstractTableModel(parent), m_doc(doc) {
+    auto* notices = new DocumentSignals(doc, this);
+    connect(notices, &DocumentSignals::documentReset, this, [this] {
+        beginResetModel();
+        Relist();
+        endResetModel();
+    });
+    connect(notices, &DocumentSignals::tablesChanged, this, &ChannelTableModel::OnTablesChanged);
+    UpdateTitles();
+}
+
+void ChannelTableModel::SetListing(const ChannelListing& listing, int bRadio) {
     beginResetModel();
-    m_titles = titles;
-    m_anRowProgram = std::move(rows);
+    m_listing = listing;
     m_bRadio = bRadio;
-    m_nCharTableCode = charTableCode;
+    Relist();
     endResetModel();
 }
 
-void ChannelTableModel::clearRows() {
-    if (m_anRowProgram.empty()) return;
-    beginRemoveRows(QModelIndex(), 0, int(m_anRowProgram.size()) - 1);
-    m_anRowProgram.clear();
-    endRemoveRows();
+void ChannelTableModel::clearRows() { SetListing({}, m_bRadio); }
+
+void ChannelTableModel::Relist() {
+    m_nCharTableCode = m_doc.CurrentCharTableCode();
+    m_rows = ListChannels(m_doc, m_bRadio, m_listing);
+    m_numbers.resize(m_rows.size());
+    std::iota(m_numbers.begin(), m_numbers.end(), 1);
+    m_generation = m_doc.History().Generation();
+    UpdateTitles();
 }
 
-int ChannelTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_anRowProgram.size());
+// The favourite columns show the group names while a database is loaded.
+void ChannelTableModel::UpdateTitles() {
+    QStringList titles;
+    for (const std::string& title : ChannelColumnTitles(m_doc))
+        titles << QString::fromStdString(NameToUtf8(title.data(), title.size(), m_nCharTableCode));
+    if (titles == m_titles) return;
+    m_titles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, kChannelColumnCount - 1);
 }
+
+bool ChannelTableModel::Concerns(const std::vector<TableChange>& changes) const {
+    switch (m_listing.kind) {
+        case ListKind::None: return false;
+        case ListKind::Satellite:
+            if (Touches(TableId::Satellites, changes) || Touches(TableId::Transponders, changes)) return true;
+            break;
+        case ListKind::Favourite:
+            if (Touches(TableId::FavLists, changes)) return true;
+            break;
+        default: break;
+    }
+    return Touches(ProgramTableId(m_bRadio), changes);
+}
+
+void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes) {
+    if (Touches(TableId::FavNames, changes)) UpdateTitles();
+    // Shown afresh while the same notice was given (a tree selection that followed it).
+    if (m_generation == m_doc.History().Generation()) return;
+    m_generation = m_doc.History().Generation();
+    if (!Concerns(changes)) return;
+
+    const TableId table = ProgramTableId(m_bRadio);
+    const std::vector<int> remap =
+        Touches(table, changes, true)
+            ? RemapIndexes(table, CountBeforeChanges(table, ProgramCount(m_doc, m_bRadio), changes), changes)
+            : std::vector<int>();
+    std::vector<int> newRows = ListChannels(m_doc, m_bRadio, m_listing);
+    const RowDiff diff = DiffRows(m_rows, remap, newRows);
+    const std::vector<std::pair<int, int>> removed = runsOf(diff.removedRows);
+    const std::vector<std::pair<int, int>> inserted = runsOf(diff.insertedRows);
+    // Each run of rows that goes or comes costs the views a pass over all rows: beyond a few
+    // dozen, showing the rows afresh is faster; the view then keeps its place by itself.
+    if (diff.reset || removed.size() + inserted.size() > kMaxRowRuns) {
+        m_rowsFollowed = FollowRows(m_rows, remap, newRows);
+        beginResetModel();
+        Relist();
+        endResetModel();
+        m_rowsFollowed.clear();
+        return;
+    }
+
+    for (auto run = removed.rbegin(); run != removed.rend(); ++run) {
+        beginRemoveRows(QModelIndex(), run->first, run->second);
+        m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
+        m_numbers.erase(m_numbers.begin() + run->first, m_numbers.begin() + run->second + 1);
+        endRemoveRows();
+    }
+    if (!diff.movedTo.empty()) {
+        // The rows go with their programs, and so do the selection and the current row.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList persistent = persistentIndexList();
+        QModelIndexList moved;
+        for (const QModelIndex& index : persistent)
+            moved << createIndex(diff.movedTo[size_t(index.row())], index.column());
+        changePersistentIndexList(persistent, moved);
+        m_rows = newRows;
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    for (const auto& [first, last] : inserted) {
+        beginInsertRows(QModelIndex(), first, last);
+        m_rows.insert(m_rows.begin() + first, newRows.begin() + first, newRows.begin() + last + 1);
+        m_numbers.insert(m_numbers.begin() + first, size_t(last - first + 1), 0);
+        endInsertRows();
+    }
+    m_rows = std::move(newRows);
+
+    const int firstRenumbered = diff.removedRows.empty() && diff.insertedRows.empty()
+                                    ? int(m_rows.size())
+                                    : std::min(diff.removedRows.empty() ? int(m_rows.size()) : diff.removedRows.front(),
+                                               diff.insertedRows.empty() ? int(m_rows.size()) : diff.insertedRows.front());
+    Renumber(firstRenumbered);
+    // Changed programs and moved ones show other texts in the rows they keep.
+    if (!m_rows.empty() && (Touches(table, changes) || !diff.movedTo.empty()))
+        emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, kChannelColumnCount - 1), {Qt::DisplayRole});
+}
+
+// The "Index" column numbers the rows 1, 2, 3... again from `firstRow` on.
+void ChannelTableModel::Renumber(int firstRow) {
+    if (firstRow >= int(m_numbers.size())) return;
+    std::iota(m_numbers.begin() + firstRow, m_numbers.end(), firstRow + 1);
+    emit dataChanged(index(firstRow, 0), index(int(m_numbers.size()) - 1, 0), {Qt::DisplayRole});
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 int ChannelTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kChannelColumnCount;
 }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_anRowProgram.size())) return {};
+    if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole) return {};
 
     const int column = index.column();
-    if (column == 0) return QString::number(index.row() + 1);
-    const int program = m_anRowProgram[size_t(index.row())];
-    if (program < 0 || program >= ProgramCount(m_doc, m_bRadio)) return {};   // table shrank since the listing
+    if (column == 0) return QString::number(m_numbers[size_t(index.row())]);
+    const int program = m_rows[size_t(index.row())];
+    if (program < 0 || program >= ProgramCount(m_doc, m_bRadio)) return {};
     const PROGRAM_STRUCT& p = ProgramTable(m_doc, m_bRadio)[program];
     if (column == 1) return QString::fromStdString(NameToUtf8(p.acName, sizeof p.acName, m_nCharTableCode));
     return QString::fromStdString(FormatCell(column, p));

@@ -1,25 +1,39 @@
-// The channel list's table model: the rows of the row map, with cell texts formatted from the
-// document when they are shown. Nothing is stored per row beyond the program's table index.
+// The channel list's table model: the rows of a listing (table positions of the TV or the
+// radio table), with cell texts formatted from the document when they are shown. Nothing is
+// kept per row beyond the program's table position and its number in the "Index" column.
+//
+// The rows follow the document's change notices: rows of removed programs go, new ones
+// come, moved programs take their rows with them (and the selection), changed programs are
+// repainted.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
 
+#include "channel_listing.h"
+#include "table_change.h"
+
 class CTavrinoDoc;
 
 class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ChannelTableModel(const CTavrinoDoc& doc, QObject* parent = nullptr);
+    explicit ChannelTableModel(CTavrinoDoc& doc, QObject* parent = nullptr);
 
-    // Replaces the column titles and the rows (table indexes of the TV or radio table).
-    void setListing(const QStringList& titles, std::vector<int> rows, int bRadio, int charTableCode);
-    // Removes every row; the columns stay.
+    // Shows a listing of the TV (bRadio 0) or radio (1) table afresh.
+    void SetListing(const ChannelListing& listing, int bRadio);
+    const ChannelListing& Listing() const { return m_listing; }
+    int bRadio() const { return m_bRadio; }
+    // Lists nothing; the columns stay.
     void clearRows();
 
-    const std::vector<int>& rows() const { return m_anRowProgram; }
-    int bRadio() const { return m_bRadio; }
+    const std::vector<int>& rows() const { return m_rows; }
+
+    // While a reset shows the listing afresh after an edit that moved too many rows to follow
+    // one by one: the new row of each old row (-1 for one that went), so that the view keeps
+    // the user's place and selection. Empty for a new listing.
+    const std::vector<int>& RowsFollowed() const { return m_rowsFollowed; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -27,9 +41,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    void Relist();
+    void UpdateTitles();
+    void OnTablesChanged(const std::vector<TableChange>& changes);
+    bool Concerns(const std::vector<TableChange>& changes) const;
+    void Renumber(int firstRow);
+
     const CTavrinoDoc& m_doc;
-    QStringList m_titles;
-    std::vector<int> m_anRowProgram;   // row r shows program m_anRowProgram[r]
+    ChannelListing m_listing;
     int m_bRadio = 0;
     int m_nCharTableCode = 1;          // of the names, fixed for one listing
+    QStringList m_titles;
+    std::vector<int> m_rows;           // row r shows program m_rows[r] of the current table
+    std::vector<int> m_numbers;        // the "Index" text of each row
+    uint64_t m_generation = 0;         // the document's notices the rows are up to date with
+    std::vector<int> m_rowsFollowed;
 };

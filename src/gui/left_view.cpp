@@ -1,44 +1,56 @@
 #include "left_view.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <vector>
 
 #include "dialogs/rename_fav_name_dlg.h"
 #include "display_names.h"
-#include "node_icons.h"
+#include "favourite_commands.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
-#include "tavrino_view.h"
 
 namespace {
 
-// Images of the nodes (node_icons.h).
-constexpr int kImageFolder = 1, kImageFolderOpen = 2, kImageTransponder = 3, kImageTransponderSelected = 4;
-constexpr int kRootImages[4] = {5, 6, 7, 8};
+// Measures a node by its text's advance instead of laying the text out: the tree's column
+// fits its widest label, and labels are measured at every open.
+class NodeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-// Stores the accepted bytes of `name` as group g's NUL-terminated name; the field always keeps
-// room for its terminator.
-void storeFavGroupName(CTavrinoDoc& doc, int g, const std::string& name) {
-    char* field = doc.stBoxInfo.aucFavReName[g];
-    size_t length = 0;
-    for (unsigned char c : name)
-        if (IsAcceptedNameByte(c) && length < size_t(kFavNameLength) - 1) field[length++] = char(c);
-    field[length] = 0;
-}
+    // Icon, text and their margins, as the style lays a node out.
+    static int LabelWidth(const QStyleOptionViewItem& option, const QString& label) {
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        return option.decorationSize.width() + 4 * margin + option.fontMetrics.horizontalAdvance(label);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (m_height == 0) m_height = QStyledItemDelegate::sizeHint(option, index).height();
+        return {LabelWidth(option, index.data().toString()), m_height};
+    }
+
+private:
+    mutable int m_height = 0;
+};
 
 }  // namespace
 
-CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& channelList, QWidget* parent)
-    : QTreeWidget(parent), m_doc(doc), m_prompter(prompter), m_channelList(channelList) {
+CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
+    : QTreeView(parent), m_doc(doc), m_prompter(prompter), m_pModel(new NavigationTreeModel(doc, this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(QStringLiteral("Navigation tree"));
+    setModel(m_pModel);
+    setItemDelegate(new NodeDelegate(this));
     setHeaderHidden(true);
-    setColumnCount(1);
     setRootIsDecorated(true);
     setIconSize(QSize(16, 16));
     // Every node is one line with a 16-pixel icon: the view need not measure thousands of rows.
@@ -48,162 +60,91 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& channel
     // Long satellite labels scroll sideways instead of being cut off.
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
-    m_nTPIndex.resize(kMaxSatelliteNodes);
     m_menuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { OnSelChanged(current); });
-    InitTree();
+    // A selection that moved while the model followed a change is handed on once the nodes
+    // stand for the tables again.
+    connect(m_pModel, &NavigationTreeModel::changesFollowed, this, [this] {
+        if (!m_bListingPending) return;
+        m_bListingPending = false;
+        OnSelChanged();
+    });
 }
-
-void CLeftView::InitTree() { InsertRoots(); }
-
-void CLeftView::InsertRoots() {
-    for (int r = 0; r < 4; ++r) {
-        m_hRootItem[r] = NewNode(QString::fromLatin1(g_pszTreeRootNames[r]), kNodeRoot, r, kRootImages[r], kRootImages[r]);
-        addTopLevelItem(m_hRootItem[r]);
-    }
-}
-
-QTreeWidgetItem* CLeftView::NewNode(const QString& label, NodeKind kind, int index, int image, int selectedImage) {
-    auto* item = new QTreeWidgetItem(QStringList{label});
-    item->setData(0, kKindRole, int(kind));
-    item->setData(0, kIndexRole, index);
-    item->setIcon(0, NodeIcon(image, selectedImage));
-    return item;
-}
-
-CLeftView::NodeKind CLeftView::KindOf(const QTreeWidgetItem* item) {
-    return NodeKind(item->data(0, kKindRole).toInt());
-}
-
-int CLeftView::IndexOf(const QTreeWidgetItem* item) { return item->data(0, kIndexRole).toInt(); }
-
-QString CLeftView::SatelliteLabel(int nSatellite, bool allowShortForm) const {
-    const std::string label = FormatSatelliteLabel(m_doc.astSatellite[nSatellite], nSatellite, allowShortForm);
-    return QString::fromStdString(NameToUtf8(label.c_str(), label.size(), m_doc.CurrentCharTableCode()));
-}
-
-QString CLeftView::FavGroupLabel(int nGroup) const {
-    return QString::fromStdString(
-        NameToUtf8(m_doc.stBoxInfo.aucFavReName[nGroup], kFavNameLength, m_doc.CurrentCharTableCode()));
-}
-
-// ---- building ----------------------------------------------------------------------------
 
 void CLeftView::LoadAllData() {
-    FillSatelliteNodes();
-    m_hRootItem[kRootAntenna]->setExpanded(true);
-    FillTransponderNodes();
-    FillFavouriteNodes();
-}
-
-void CLeftView::FillSatelliteNodes() {
-    const int count = std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kMaxSatelliteNodes);
-    for (int i = 0; i < count; ++i) {
-        m_hSatItem[i] = NewNode(SatelliteLabel(i, true), kNodeSatellite, i, kImageFolder, kImageFolderOpen);
-        m_hRootItem[kRootAntenna]->addChild(m_hSatItem[i]);
-    }
-}
-
-// The satellite a transponder's node goes under; -1 for none (no satellite, or a value the
-// tree shows nowhere).
-int CLeftView::TransponderOwner(int nTransponder) const {
-    const uint32_t owner = uiSatIndex(m_doc.astTransponder[nTransponder]);
-    const int satellites = std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kMaxSatelliteNodes);
-    return owner < uint32_t(kMaxSatellites) && int(owner) < satellites ? int(owner) : -1;
-}
-
-// Adds transponder t as the next child of its satellite to `nodes`, and records it in the map.
-void CLeftView::AppendTransponderNode(int nSatellite, int nTransponder, QList<QTreeWidgetItem*>& nodes) {
-    std::vector<int>& children = m_nTPIndex[size_t(nSatellite)];
-    const std::string label = FormatTransponderLabel(m_doc.astTransponder[nTransponder], int(children.size()) + 1);
-    nodes.append(NewNode(QString::fromStdString(label), kNodeTransponder, nTransponder, kImageTransponder,
-                         kImageTransponderSelected));
-    children.push_back(nTransponder);
-}
-
-// The nodes InsertTransponderNodes gives each satellite, from one pass over the table
-// instead of one pass per satellite.
-void CLeftView::FillTransponderNodes() {
-    const int count = std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kMaxSatelliteNodes);
-    std::vector<QList<QTreeWidgetItem*>> nodes(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) m_nTPIndex[size_t(i)].clear();
-    const int tpCount = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
-    for (int t = 0; t < tpCount; ++t) {
-        const int owner = TransponderOwner(t);
-        if (owner >= 0) AppendTransponderNode(owner, t, nodes[size_t(owner)]);
-    }
-    for (int i = 0; i < count; ++i) m_hSatItem[i]->addChildren(nodes[size_t(i)]);
-}
-
-void CLeftView::InsertTransponderNodes(int nSatellite) {
-    m_nTPIndex[size_t(nSatellite)].clear();
-    QList<QTreeWidgetItem*> nodes;
-    const int tpCount = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
-    for (int t = 0; t < tpCount; ++t)
-        if (TransponderOwner(t) == nSatellite) AppendTransponderNode(nSatellite, t, nodes);
-    m_hSatItem[nSatellite]->addChildren(nodes);
-}
-
-void CLeftView::FillFavouriteNodes() {
-    for (int g = 0; g < kFavGroupCount; ++g)
-        m_hRootItem[kRootFavList]->addChild(NewNode(FavGroupLabel(g), kNodeFavGroup, g, kImageFolder, kImageFolderOpen));
-}
-
-void CLeftView::DeleteItemAndSiblings(QTreeWidgetItem* item) {
-    if (!item) return;
-    QTreeWidgetItem* parent = item->parent();
-    if (parent) {
-        const int first = parent->indexOfChild(item);
-        while (parent->childCount() > first) delete parent->takeChild(first);
-    } else {
-        const int first = indexOfTopLevelItem(item);
-        while (topLevelItemCount() > first) delete takeTopLevelItem(first);
-    }
+    expand(m_pModel->RootIndex(kRootAntenna));
+    SelectIndex(m_pModel->RootIndex(kRootChannelList));
 }
 
 void CLeftView::ResetTree() {
-    DeleteItemAndSiblings(topLevelItem(0));
-    std::fill(std::begin(m_hSatItem), std::end(m_hSatItem), nullptr);
-    for (auto& column : m_nTPIndex) column.clear();
-    m_channelList.ClearList();
-    InsertRoots();
+    collapseAll();
+    selectionModel()->clear();
+    emit listingRequested({});
+}
+
+CLeftView::Node CLeftView::SelectedNode() const { return m_pModel->NodeAt(currentIndex()); }
+
+void CLeftView::SelectIndex(const QModelIndex& index) {
+    setCurrentIndex(index);
+    if (index.isValid()) scrollTo(index);
+}
+
+// The width the column needs for its widest shown label. Only the longest labels by count
+// of characters are measured: measuring each of the thousands of nodes would make every
+// open and every expansion slow, and labels of one kind differ little in their letters.
+int CLeftView::sizeHintForColumn(int column) const {
+    if (column != 0) return QTreeView::sizeHintForColumn(column);
+    constexpr size_t kMeasured = 8;
+    std::vector<std::pair<int, QString>> longest;   // (depth, label), the longest first
+    const auto consider = [&](int depth, QString label) {
+        const auto byLength = [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); };
+        if (longest.size() == kMeasured && label.size() <= longest.back().second.size()) return;
+        if (longest.size() == kMeasured) longest.pop_back();
+        longest.emplace_back(depth, std::move(label));
+        std::sort(longest.begin(), longest.end(), byLength);
+    };
+    std::vector<std::pair<QModelIndex, int>> parents{{QModelIndex(), 0}};
+    while (!parents.empty()) {
+        const auto [parent, depth] = parents.back();
+        parents.pop_back();
+        for (int row = 0; row < m_pModel->rowCount(parent); ++row) {
+            const QModelIndex index = m_pModel->index(row, 0, parent);
+            consider(depth, index.data().toString());
+            if (isExpanded(index)) parents.emplace_back(index, depth + 1);
+        }
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (const auto& [depth, label] : longest) {
+        const int branches = (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
+        width = std::max(width, branches + NodeDelegate::LabelWidth(option, label));
+    }
+    return width;
 }
 
 // ---- selection ---------------------------------------------------------------------------
 
-void CLeftView::OnSelChanged(QTreeWidgetItem* current) {
-    if (!m_doc.bDataLoaded || !current) return;
-    QTreeWidgetItem* parent = current->parent();
-    QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
-    const QTreeWidgetItem* antenna = m_hRootItem[kRootAntenna];
+void CLeftView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    if (m_pModel->Following()) m_bListingPending = true;
+    else OnSelChanged();
+}
 
-    if (current == m_hRootItem[kRootChannelList]) {
-        m_channelList.ShowAllChannels();
-        m_channelList.m_nListKind = CTavrinoView::kListAll;
-        m_doc.iCurSatellite = -1;
-        m_doc.iCurTPId = -1;
-    } else if (grandparent == antenna) {
-        const int s = antenna->indexOfChild(parent);
-        const int k = parent->indexOfChild(current);
-        const int id = int(uiTPId(m_doc.astTransponder[m_nTPIndex[s][k]]));
-        m_channelList.ShowTransponderChannels(id);
-        m_channelList.m_nListKind = CTavrinoView::kListTransponder;
-        m_doc.iCurSatellite = s;
-        m_doc.iCurTPId = id;
-    } else if (parent == antenna) {
-        const int s = antenna->indexOfChild(current);
-        m_channelList.ShowSatelliteChannels(s);
-        m_channelList.m_nListKind = CTavrinoView::kListSatellite;
-        m_doc.iCurSatellite = s;
-        m_doc.iCurTPId = -1;
-    } else if (parent == m_hRootItem[kRootFavList]) {
-        const int g = parent->indexOfChild(current);
-        m_channelList.ShowFavoriteChannels(g);
-        m_channelList.m_nListKind = CTavrinoView::kListFavourite;
-        m_doc.iCurSatellite = -1;
-        m_doc.iCurTPId = -1;
-        m_doc.iCurFavGroup = g;
+// The listing the selected node stands for; the other roots leave the list as it is.
+void CLeftView::OnSelChanged() {
+    if (!m_doc.bDataLoaded) return;
+    const Node node = SelectedNode();
+    switch (node.kind) {
+        case kNodeRoot:
+            if (node.index == kRootChannelList) emit listingRequested({ListKind::All, -1});
+            break;
+        case kNodeSatellite: emit listingRequested({ListKind::Satellite, node.index}); break;
+        case kNodeTransponder:
+            // The list gets the transponder's id, never its table position.
+            emit listingRequested({ListKind::Transponder, int(uiTPId(m_doc.astTransponder[node.index]))});
+            break;
+        case kNodeFavGroup: emit listingRequested({ListKind::Favourite, node.index}); break;
+        case NavigationTreeModel::kNodeNone: break;
     }
 }
 
@@ -215,15 +156,15 @@ void CLeftView::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (!m_doc.bDataLoaded) return;
     QPoint pos = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse && currentItem())
-        pos = viewport()->mapToGlobal(visualItemRect(currentItem()).bottomLeft());
+    if (event->reason() != QContextMenuEvent::Mouse && currentIndex().isValid())
+        pos = viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft());
     ShowContextMenu(pos);
 }
 
@@ -236,7 +177,7 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (currentItem() && currentItem()->parent() == m_hRootItem[kRootAntenna]) OnReturn();
+        if (SelectedNode().kind == kNodeSatellite) OnReturn();
         event->accept();
         return;
     }
@@ -246,24 +187,22 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Delete) OnDeleteKey();
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }
 
 // ---- context menus -----------------------------------------------------------------------
 
 QStringList CLeftView::ContextMenuEntries() const {
-    const QTreeWidgetItem* selected = currentItem();
-    if (!m_doc.bDataLoaded || !selected) return {};
+    if (!m_doc.bDataLoaded) return {};
     // Only the favourite groups have a menu so far; the satellite and transponder menus come
     // with their commands.
-    if (selected->parent() == m_hRootItem[kRootFavList]) return {QStringLiteral("Rename FAV Group Name")};
+    if (SelectedNode().kind == kNodeFavGroup) return {QStringLiteral("Rename FAV Group Name")};
     return {};
 }
 
 void CLeftView::RunContextMenuEntry(int nEntry) {
-    const QTreeWidgetItem* selected = currentItem();
-    if (!m_doc.bDataLoaded || !selected) return;
-    if (selected->parent() == m_hRootItem[kRootFavList] && nEntry == 1) OnRenameFavGroup();
+    if (!m_doc.bDataLoaded) return;
+    if (SelectedNode().kind == kNodeFavGroup && nEntry == 1) OnRenameFavGroup();
 }
 
 void CLeftView::ShowContextMenu(const QPoint& globalPos) {
@@ -289,16 +228,15 @@ void CLeftView::ShowContextMenu(const QPoint& globalPos) {
 int CLeftView::RenameFAVGroup(int nGroup) {
     const int code = m_doc.CurrentCharTableCode();
     CRenameFAVNameDlg dlg(this);
-    dlg.m_strName = FavGroupLabel(nGroup);
+    dlg.m_strName =
+        QString::fromStdString(NameToUtf8(m_doc.stBoxInfo.aucFavReName[nGroup], kFavNameLength, code));
     if (m_prompter.exec(dlg) != QDialog::Accepted) return 0;
-    storeFavGroupName(m_doc, nGroup, Utf8ToName(dlg.m_strName.toStdString(), code));
-    m_doc.SetModifiedFlag(true);
+    StoreFavGroupName(m_doc, nGroup, Utf8ToName(dlg.m_strName.toStdString(), code));
     return 1;
 }
 
 void CLeftView::OnRenameFavGroup() {
-    QTreeWidgetItem* selected = currentItem();
-    if (!selected || selected->parent() != m_hRootItem[kRootFavList]) return;
-    const int g = m_hRootItem[kRootFavList]->indexOfChild(selected);
-    if (RenameFAVGroup(g) == 1) selected->setText(0, FavGroupLabel(g));
+    const Node node = SelectedNode();
+    // The node's label follows the stored name by itself.
+    if (node.kind == kNodeFavGroup) RenameFAVGroup(node.index);
 }

@@ -1,51 +1,49 @@
 // The navigation tree: the roots "All Services", "Antenna", "Channel List" and "FAV List",
 // the satellites with their transponders under "Antenna" and the 26 favourite groups under
-// "FAV List". Selecting a node tells the channel list what to show.
+// "FAV List" (NavigationTreeModel). Selecting a node asks for a listing of the channel list;
+// right click, Shift+F10 and the Menu key open the selected node's context menu.
 #pragma once
 
 #include <QPoint>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
-#include <vector>
 
-#include "records.h"
+#include "channel_listing.h"
+#include "navigation_tree_model.h"
 
 class CTavrinoDoc;
-class CTavrinoView;
 class Prompter;
 class QMenu;
 
-class CLeftView : public QTreeWidget {
+class CLeftView : public QTreeView {
     Q_OBJECT
 public:
-    // What a node stands for; kept in the item's data with the node's index, so no handler
-    // has to read labels. Roots carry their root number, satellites their satellite index,
-    // transponders their transponder-table index, favourite groups their group number.
-    enum NodeKind { kNodeRoot = 0, kNodeSatellite = 1, kNodeTransponder = 2, kNodeFavGroup = 3 };
-    enum RootNumber { kRootAllServices = 0, kRootAntenna = 1, kRootChannelList = 2, kRootFavList = 3 };
-    static constexpr int kKindRole = Qt::UserRole;
-    static constexpr int kIndexRole = Qt::UserRole + 1;
-    // The maps hold every satellite the document's table can hold.
-    static constexpr int kMaxSatelliteNodes = kSatelliteCapacity;
+    using NodeKind = NavigationTreeModel::NodeKind;
+    using Node = NavigationTreeModel::Node;
+    static constexpr NodeKind kNodeRoot = NavigationTreeModel::kNodeRoot;
+    static constexpr NodeKind kNodeSatellite = NavigationTreeModel::kNodeSatellite;
+    static constexpr NodeKind kNodeTransponder = NavigationTreeModel::kNodeTransponder;
+    static constexpr NodeKind kNodeFavGroup = NavigationTreeModel::kNodeFavGroup;
+    static constexpr int kRootAllServices = NavigationTreeModel::kRootAllServices;
+    static constexpr int kRootAntenna = NavigationTreeModel::kRootAntenna;
+    static constexpr int kRootChannelList = NavigationTreeModel::kRootChannelList;
+    static constexpr int kRootFavList = NavigationTreeModel::kRootFavList;
 
-    CLeftView(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& channelList, QWidget* parent = nullptr);
+    CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
 
     CTavrinoDoc& GetDocument() const { return m_doc; }
+    NavigationTreeModel& TreeModel() const { return *m_pModel; }
 
-    // Fills the tree from the document after New or Open; expects only the four roots.
+    // After New or Open: "Antenna" expanded and "Channel List" selected, so that the TV
+    // programs show.
     void LoadAllData();
-    // Back to the four roots, collapsed; empties the channel list.
+    // After Close: the four roots, collapsed; the channel list lists nothing.
     void ResetTree();
-    void FillSatelliteNodes();
-    void FillTransponderNodes();
-    void InsertTransponderNodes(int nSatellite);
-    void FillFavouriteNodes();
-    // Deletes the item, every later sibling of it, and their descendants.
-    void DeleteItemAndSiblings(QTreeWidgetItem* item);
 
-    static NodeKind KindOf(const QTreeWidgetItem* item);
-    static int IndexOf(const QTreeWidgetItem* item);
+    // The selected node (kNodeNone when there is none), and selecting one.
+    Node SelectedNode() const;
+    void SelectIndex(const QModelIndex& index);
 
     // The context menu of the selected node (entry texts, numbered from 1; separators are
     // empty strings), and the command of entry nEntry on that node.
@@ -54,7 +52,7 @@ public:
     // Shows the selected node's context menu at globalPos and runs the chosen entry.
     void ShowContextMenu(const QPoint& globalPos);
 
-    // Favourite-group renaming: the dialog, the filter and the stored name. 1 after OK.
+    // Favourite-group renaming: the dialog, then the name as one undoable step. 1 after OK.
     int RenameFAVGroup(int nGroup);
     void OnRenameFavGroup();
 
@@ -64,27 +62,20 @@ public:
 
     // The "To" value the next Move Antenna proposes.
     int m_nNextMoveTarget = 1;
-    // Index maps beside the tree, rebuilt with it.
-    // [satellite][child position] -> transponder table index; a satellite's entry holds as many
-    // positions as it has transponder nodes.
-    std::vector<std::vector<int>> m_nTPIndex;
-    QTreeWidgetItem* m_hSatItem[kMaxSatelliteNodes] = {};
-    QTreeWidgetItem* m_hRootItem[4] = {};
+
+signals:
+    // The channel list is to show this listing (the selected node asks for one).
+    void listingRequested(const ChannelListing& listing);
 
 protected:
+    int sizeHintForColumn(int column) const override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void InitTree();
-    void InsertRoots();
-    QTreeWidgetItem* NewNode(const QString& label, NodeKind kind, int index, int image, int selectedImage);
-    QString SatelliteLabel(int nSatellite, bool allowShortForm) const;
-    QString FavGroupLabel(int nGroup) const;
-    int TransponderOwner(int nTransponder) const;
-    void AppendTransponderNode(int nSatellite, int nTransponder, QList<QTreeWidgetItem*>& nodes);
-    void OnSelChanged(QTreeWidgetItem* current);
+    void OnSelChanged();
     // Enter on a satellite node and the Delete key: their commands come with the satellite
     // and transponder editing.
     void OnReturn() {}
@@ -92,5 +83,6 @@ private:
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
-    CTavrinoView& m_channelList;
+    NavigationTreeModel* m_pModel;
+    bool m_bListingPending = false;   // the selection moved while the model followed a change
 };

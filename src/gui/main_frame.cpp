@@ -16,6 +16,7 @@
 #include "command_ids.h"
 #include "dialogs/about_dlg.h"
 #include "document_commands.h"
+#include "document_signals.h"
 #include "left_view.h"
 #include "node_icons.h"
 #include "prompter.h"
@@ -27,6 +28,34 @@ namespace {
 // A string-table text "status-bar prompt\ntool-tip".
 QString promptOf(const QString& text) { return text.section(u'\n', 0, 0); }
 QString tipOf(const QString& text) { return text.section(u'\n', 1); }
+
+// Entries of the menus that are no single command.
+constexpr int kSeparator = 0;
+constexpr int kRecentFileEntries = -1;
+constexpr int kSortChannelMenu = -2;
+
+// The menu bar, left to right, and each menu top to bottom.
+struct MenuLayout {
+    const char* title;
+    const char* objectName;
+    std::vector<int> entries;
+};
+const std::vector<MenuLayout>& menuBarLayout() {
+    using namespace cmd;
+    static const std::vector<MenuLayout> layout = {
+        {"&File", "menuFile",
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileExportTxt, kSeparator, kFilePrint,
+          kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
+        {"&Edit", "menuEdit",
+         {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
+          kSortChannelMenu}},
+        {"&View", "menuView", {kViewTv, kViewRadio}},
+        {"&Help", "menuHelp", {kAppAbout}},
+    };
+    return layout;
+}
+const std::vector<int> kSortChannelEntries = {cmd::kSortAToZ, cmd::kSortZToA, kSeparator, cmd::kSortTransponder,
+                                              cmd::kSortSatellite};
 
 }  // namespace
 
@@ -48,6 +77,8 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     CreateStatusBar();
 
     m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    m_pDocumentSignals = new DocumentSignals(m_doc, this);
+    connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
@@ -73,7 +104,9 @@ void CMainFrame::CreateClient() {
     m_pSplitter->setObjectName(QStringLiteral("mainSplitter"));
     m_pSplitter->setAccessibleName(QStringLiteral("Panes"));
     m_pChannelList = new CTavrinoView(m_doc, *m_pPrompter, nullptr);
-    m_pLeftView = new CLeftView(m_doc, *m_pPrompter, *m_pChannelList, nullptr);
+    m_pLeftView = new CLeftView(m_doc, *m_pPrompter, nullptr);
+    // The tree says what to list; the list shows it.
+    connect(m_pLeftView, &CLeftView::listingRequested, m_pChannelList, &CTavrinoView::ShowListing);
     m_pSplitter->addWidget(m_pLeftView);
     m_pSplitter->addWidget(m_pChannelList);
     m_pSplitter->setChildrenCollapsible(false);
@@ -140,8 +173,18 @@ void CMainFrame::CreateActions() {
                        QStringLiteral("Quit the application; prompts to save documents\nExit")),
             &QAction::triggered, this, &QWidget::close);
 
-    // Edit: the channel list's commands. Their handlers come with the channel editing; until
-    // then they only follow the enabling rule.
+    // Edit: the undo history of the document, then the channel list's commands. The channel
+    // commands' handlers come with the channel editing; until then they only follow the
+    // enabling rule.
+    QAction* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), "actionEditUndo",
+                               QStringLiteral("Undo the last action\nUndo"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    connect(undo, &QAction::triggered, this, [this] { m_doc.History().Undo(); });
+    QAction* redo = AddCommand(kEditRedo, QStringLiteral("&Redo"), "actionEditRedo",
+                               QStringLiteral("Redo the previously undone action\nRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(redo, &QAction::triggered, this, [this] { m_doc.History().Redo(); });
+
     AddCommand(kAddChannel, QStringLiteral("Add Channel"), "actionAddChannel", QStringLiteral("Add a new Channel\nAdd CH"));
     AddCommand(kEditChannel, QStringLiteral("Edit Channel"), "actionEditChannel", QStringLiteral("Edit a channel\nEdit CH"));
     AddCommand(kDeleteChannel, QStringLiteral("Delete Channel"), "actionDeleteChannel",
@@ -190,47 +233,39 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-    using namespace cmd;
-    auto addMenu = [this](QMenuBar* bar, const QString& title, const char* objectName) {
-        QMenu* menu = bar->addMenu(title);
-        menu->setObjectName(QString::fromLatin1(objectName));
-        menu->setAccessibleName(QString(title).remove(u'&'));
-        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-        return menu;
-    };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     bar->setAccessibleName(QStringLiteral("Menu bar"));
+    for (const MenuLayout& layout : menuBarLayout()) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(layout.title));
+        menu->setObjectName(QString::fromLatin1(layout.objectName));
+        menu->setAccessibleName(QString::fromLatin1(layout.title).remove(u'&'));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        FillMenu(menu, layout.entries);
+        if (layout.entries.front() == cmd::kFileNew) m_pFileMenu = menu;
+    }
+}
 
-    m_pFileMenu = addMenu(bar, QStringLiteral("&File"), "menuFile");
-    m_pFileMenu->addActions({Action(kFileNew), Action(kFileOpen), Action(kFileClose)});
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addActions({Action(kFileSave), Action(kFileSaveAs), Action(kFileExportTxt)});
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addActions({Action(kFilePrint), Action(kFilePrintPreview), Action(kFilePrintSetup)});
-    m_pFileMenu->addSeparator();
-    m_pRecentPlaceholder = m_pFileMenu->addAction(QStringLiteral("Recent File"));
-    m_pRecentPlaceholder->setObjectName(QStringLiteral("actionRecentFilePlaceholder"));
-    m_pRecentPlaceholder->setEnabled(false);
-    for (int i = 0; i < kRecentFileCount; ++i) m_pFileMenu->addAction(Action(kFileMru1 + i));
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(Action(kAppExit));
-
-    QMenu* edit = addMenu(bar, QStringLiteral("&Edit"), "menuEdit");
-    edit->addActions({Action(kAddChannel), Action(kEditChannel), Action(kDeleteChannel), Action(kMoveChannel)});
-    edit->addSeparator();
-    QMenu* sort = edit->addMenu(QStringLiteral("Sort Channel"));
-    sort->setObjectName(QStringLiteral("menuSortChannel"));
-    sort->setAccessibleName(QStringLiteral("Sort Channel"));
-    sort->addActions({Action(kSortAToZ), Action(kSortZToA)});
-    sort->addSeparator();
-    sort->addActions({Action(kSortTransponder), Action(kSortSatellite)});
-
-    QMenu* view = addMenu(bar, QStringLiteral("&View"), "menuView");
-    view->addActions({Action(kViewTv), Action(kViewRadio)});
-
-    QMenu* help = addMenu(bar, QStringLiteral("&Help"), "menuHelp");
-    help->addAction(Action(kAppAbout));
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
+    for (int entry : entries) {
+        switch (entry) {
+            case kSeparator: menu->addSeparator(); break;
+            case kRecentFileEntries:
+                m_pRecentPlaceholder = menu->addAction(QStringLiteral("Recent File"));
+                m_pRecentPlaceholder->setObjectName(QStringLiteral("actionRecentFilePlaceholder"));
+                m_pRecentPlaceholder->setEnabled(false);
+                for (int i = 0; i < cmd::kRecentFileCount; ++i) menu->addAction(Action(cmd::kFileMru1 + i));
+                break;
+            case kSortChannelMenu: {
+                QMenu* sort = menu->addMenu(QStringLiteral("Sort Channel"));
+                sort->setObjectName(QStringLiteral("menuSortChannel"));
+                sort->setAccessibleName(QStringLiteral("Sort Channel"));
+                FillMenu(sort, kSortChannelEntries);
+                break;
+            }
+            default: menu->addAction(Action(entry)); break;
+        }
+    }
 }
 
 void CMainFrame::CreateToolBar() {
@@ -309,6 +344,21 @@ void CMainFrame::UpdateCommandStates() {
     const bool radio = GetChannelListView()->m_bRadio != 0;
     Action(kViewTv)->setChecked(!radio);
     Action(kViewRadio)->setChecked(radio);
+    UpdateUndoRedo();
+}
+
+// "Undo" and "Redo" name the step they would take back or do again.
+void CMainFrame::UpdateUndoRedo() {
+    const EditHistory& history = m_doc.History();
+    const bool loaded = m_pCommands->IsDataLoaded();
+    QAction* undo = Action(cmd::kEditUndo);
+    QAction* redo = Action(cmd::kEditRedo);
+    undo->setEnabled(loaded && history.CanUndo());
+    redo->setEnabled(loaded && history.CanRedo());
+    const QString undoText = QString::fromStdString(history.UndoText());
+    const QString redoText = QString::fromStdString(history.RedoText());
+    undo->setText(undoText.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo %1").arg(undoText));
+    redo->setText(redoText.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo %1").arg(redoText));
 }
 
 void CMainFrame::UpdateRecentFileMenu() {

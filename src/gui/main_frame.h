@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QMap>
 #include <memory>
+#include <vector>
 
 class CDocumentCommands;
+class DocumentSignals;
 class CLeftView;
 class CTavrinoDoc;
 class CTavrinoView;
@@ -47,6 +49,7 @@ private:
                         const QKeySequence& shortcut = {});
     void CreateActions();
     void CreateMenus();
+    void FillMenu(QMenu* menu, const std::vector<int>& entries);
     void CreateToolBar();
     void CreateStatusBar();
     void CreateClient();
@@ -54,6 +57,7 @@ private:
     void OnNextPane();
     void OnViewChannels(int bRadio);
     void OnAppAbout();
+    void UpdateUndoRedo();
     void OnFocusChanged(QWidget* now);
 
     CTavrinoDoc& m_doc;
@@ -64,6 +68,7 @@ private:
     CLeftView* m_pLeftView = nullptr;
     CTavrinoView* m_pChannelList = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
+    DocumentSignals* m_pDocumentSignals = nullptr;
     QWidget* m_pActivePane = nullptr;
     QMap<int, QAction*> m_actions;
     QAction* m_pRecentPlaceholder = nullptr;

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QPainter>
+#include <QStaticText>
 #include <QStringList>
+#include <QtMath>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <string>
 
 #include "app_identity.h"
@@ -17,9 +22,10 @@
 #include "tavrino_doc.h"
 
 namespace {
-// Paints a cell as the style does for a plain text, shaping the text once to elide it and
-// once to draw it where the style's general path lays it out three times: a full page of
-// the list has hundreds of cells. The cell with the focus frame goes the style's own way.
+// Paints a cell as the style does for a plain text, with each text shaped once and kept:
+// the list repeats a few texts ("Yes", " ", "FTA", "Unlock", the common PIDs) in hundreds of
+// cells, and shaping is most of the cost of painting a page. A text too wide for its cell,
+// and the cell with the focus frame, go the style's own way.
 class ChannelCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,6 +40,14 @@ public:
         }
         const QWidget* widget = opt.widget;
         const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& shaped = Shaped(opt.text, opt.font);
+        const int width = qCeil(shaped.size().width());
+        if (width > textRect.width()) {   // elided: rare, and shaped anew
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
         painter->save();
         painter->setClipRect(opt.rect);
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
@@ -42,15 +56,32 @@ public:
         const bool selected = opt.state & QStyle::State_Selected;
         painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(opt.font);
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
         // The line's place in whole pixels, as the style rounds it.
         const QRect lineRect = QStyle::alignedRect(opt.direction, opt.displayAlignment,
-                                                   QSize(textRect.width(), opt.fontMetrics.height()), textRect);
-        painter->drawText(lineRect, int(opt.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
-                          opt.fontMetrics.elidedText(opt.text, opt.textElideMode, textRect.width()));
+                                                   QSize(width, opt.fontMetrics.height()), textRect);
+        painter->drawStaticText(lineRect.topLeft(), shaped);
         painter->restore();
     }
+
+private:
+    const QStaticText& Shaped(const QString& text, const QFont& font) const {
+        if (font != m_font || m_shaped.size() > kMaxShaped) {
+            m_shaped.clear();
+            m_font = font;
+        }
+        auto it = m_shaped.find(text);
+        if (it == m_shaped.end()) {
+            QStaticText shaped(text);
+            shaped.setTextFormat(Qt::PlainText);
+            shaped.prepare(QTransform(), font);
+            it = m_shaped.insert(text, shaped);
+        }
+        return *it;
+    }
+
+    static constexpr qsizetype kMaxShaped = 8192;
+    mutable QHash<QString, QStaticText> m_shaped;
+    mutable QFont m_font;
 };
 }  // namespace
 
@@ -72,17 +103,48 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
-    ShowRows({});
+    ResetColumns();
+    connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, &CTavrinoView::RememberPlace);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTavrinoView::RestorePlace);
 }
 
-void CTavrinoView::ShowRows(std::vector<int> rows) {
-    // The columns are built anew with every listing: group names may have changed.
-    const int code = m_doc.CurrentCharTableCode();
-    QStringList titles;
-    for (const std::string& title : ChannelColumnTitles(m_doc))
-        titles << QString::fromStdString(NameToUtf8(title.data(), title.size(), code));
-    m_pModel->setListing(titles, std::move(rows), m_bRadio, code);
+void CTavrinoView::RememberPlace() {
+    m_place = {};
+    if (m_pModel->RowsFollowed().empty()) return;   // a new listing: nothing to keep
+    m_place.top = rowAt(0);
+    m_place.current = currentIndex().row();
+    m_place.currentColumn = std::max(currentIndex().column(), 0);
+    for (const QModelIndex& index : selectionModel()->selectedRows()) m_place.selected.push_back(index.row());
+}
 
+void CTavrinoView::RestorePlace() {
+    const std::vector<int>& followed = m_pModel->RowsFollowed();
+    const auto newRow = [&](int row) { return row >= 0 && size_t(row) < followed.size() ? followed[size_t(row)] : -1; };
+    if (followed.empty()) return;
+    std::vector<int> selected;
+    for (int row : m_place.selected)
+        if (newRow(row) >= 0) selected.push_back(newRow(row));
+    std::sort(selected.begin(), selected.end());
+    QItemSelection selection;
+    for (size_t i = 0; i < selected.size();) {
+        size_t end = i + 1;
+        while (end < selected.size() && selected[end] == selected[end - 1] + 1) ++end;
+        selection.select(m_pModel->index(selected[i], 0), m_pModel->index(selected[end - 1], kChannelColumnCount - 1));
+        i = end;
+    }
+    if (newRow(m_place.current) >= 0)
+        selectionModel()->setCurrentIndex(m_pModel->index(newRow(m_place.current), m_place.currentColumn),
+                                          QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The first row that stayed from the old top down goes to the top again.
+    for (size_t row = size_t(std::max(m_place.top, 0)); row < followed.size(); ++row) {
+        if (followed[row] < 0) continue;
+        scrollTo(m_pModel->index(followed[row], 0), QAbstractItemView::PositionAtTop);
+        break;
+    }
+}
+
+void CTavrinoView::ResetColumns() {
     QHeaderView* header = horizontalHeader();
     for (int column = 0; column < kChannelColumnCount; ++column) {
         const int from = header->visualIndex(column);
@@ -91,29 +153,20 @@ void CTavrinoView::ShowRows(std::vector<int> rows) {
     }
 }
 
-void CTavrinoView::ShowAllChannels() { ShowRows(ListAllChannels(m_doc, m_bRadio)); }
-
-void CTavrinoView::ShowSatelliteChannels(int nSatellite) {
-    ShowRows(ListSatelliteChannels(m_doc, m_bRadio, nSatellite));
-}
-
-void CTavrinoView::ShowTransponderChannels(int nTPId) { ShowRows(ListTransponderChannels(m_doc, m_bRadio, nTPId)); }
-
-void CTavrinoView::ShowFavoriteChannels(int nFavGroup) {
-    ShowRows(ListFavoriteChannels(m_doc, m_bRadio, nFavGroup));
+void CTavrinoView::ShowListing(const ChannelListing& listing) {
+    m_pModel->SetListing(listing, m_bRadio);
+    ResetColumns();
     // Drops the group's entries that no listed program answers any more.
-    if (m_doc.bDataLoaded && nFavGroup >= 0 && nFavGroup < kFavGroupCount) m_doc.ValidateFav(nFavGroup, m_bRadio);
+    if (m_doc.bDataLoaded && listing.kind == ListKind::Favourite && listing.index >= 0 &&
+        listing.index < kFavGroupCount)
+        m_doc.ValidateFav(listing.index, m_bRadio);
 }
+
+const ChannelListing& CTavrinoView::Listing() const { return m_pModel->Listing(); }
 
 void CTavrinoView::RefreshList(int bRadio) {
     m_bRadio = bRadio;
-    switch (m_nListKind) {
-        case kListAll: ShowAllChannels(); break;
-        case kListSatellite: ShowSatelliteChannels(m_doc.iCurSatellite); break;
-        case kListTransponder: ShowTransponderChannels(m_doc.iCurTPId); break;
-        case kListFavourite: ShowFavoriteChannels(m_doc.iCurFavGroup); break;
-        default: break;
-    }
+    if (Listing().kind != ListKind::None) ShowListing(Listing());
 }
 
 void CTavrinoView::ClearList() { m_pModel->clearRows(); }

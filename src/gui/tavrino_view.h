@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <vector>
 
+#include "channel_listing.h"
+
 class CTavrinoDoc;
 class Prompter;
 class ChannelTableModel;
@@ -12,16 +14,18 @@ class ChannelTableModel;
 class CTavrinoView : public QTableView {
     Q_OBJECT
 public:
-    enum ListKind { kListNone = -1, kListAll = 0, kListSatellite = 1, kListTransponder = 2, kListFavourite = 3 };
-
     CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
 
-    // Listings (each rebuilds the columns and all rows from the document).
-    void ShowAllChannels();
-    void ShowSatelliteChannels(int nSatellite);
-    void ShowTransponderChannels(int nTPId);
-    void ShowFavoriteChannels(int nFavGroup);
-    // Stores bRadio in m_bRadio and repeats the listing that m_nListKind names.
+    // What the list shows (the tree asks for it); each listing is built afresh, with its
+    // columns in their own order and widths. A favourite group's listing drops the group's
+    // entries that no program answers any more.
+    void ShowListing(const ChannelListing& listing);
+    const ChannelListing& Listing() const;
+    void ShowAllChannels() { ShowListing({ListKind::All, -1}); }
+    void ShowSatelliteChannels(int nSatellite) { ShowListing({ListKind::Satellite, nSatellite}); }
+    void ShowTransponderChannels(int nTPId) { ShowListing({ListKind::Transponder, nTPId}); }
+    void ShowFavoriteChannels(int nFavGroup) { ShowListing({ListKind::Favourite, nFavGroup}); }
+    // Stores bRadio in m_bRadio and repeats the listing shown.
     void RefreshList(int bRadio);
     // Deletes all rows; the columns stay.
     void ClearList();
@@ -32,16 +36,21 @@ public:
     int programAtRow(int row) const;       // m_anRowProgram[row]; -1 outside the rows
     const std::vector<int>& rowMap() const; // m_anRowProgram: table index of each row
 
-    int m_nListKind = kListNone;           // written by the tree after each Show... call
     int m_bRadio = 0;
 
 private:
-    // Rebuilds the 35 columns (titles, default widths, their own order), then shows the rows
-    // (table indexes of the current table); the listings give no rows while no database is
-    // loaded.
-    void ShowRows(std::vector<int> rows);
+    // The 35 columns back in their own order and default widths.
+    void ResetColumns();
+    // Around a reset that followed an edit: the top row, the current row and the selection
+    // go with their programs.
+    void RememberPlace();
+    void RestorePlace();
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
     ChannelTableModel* m_pModel;
+    struct Place {
+        int top = -1, current = -1, currentColumn = 0;
+        std::vector<int> selected;
+    } m_place;
 };

@@ -14,6 +14,7 @@
 #include "left_view.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
+#include "tree_probe.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ struct DocumentCommandsTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
     ScriptedPrompter prompter;
     CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc, prompter, list};
+    CLeftView tree{*doc, prompter};
+    TreeProbe probe{tree};
     CDocumentCommands commands{*doc, prompter, tree};
     QString title = kPrefix;
 
@@ -39,6 +41,7 @@ struct DocumentCommandsTest : testing::Test {
     void SetUp() override {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
         QDir::setCurrent(q(folder));   // where "log.txt" goes
+        WireTreeToList(tree, list);
         doc->nCharTableOverride = 1;
         QObject::connect(&commands, &CDocumentCommands::titleChanged, [this](const QString& t) { title = t; });
     }
@@ -51,7 +54,7 @@ struct DocumentCommandsTest : testing::Test {
         ASSERT_EQ(doc->bDataLoaded, 1) << prompter.messages().join(" | ").toStdString();
     }
 
-    QTreeWidgetItem* antenna() const { return tree.topLevelItem(CLeftView::kRootAntenna); }
+    int satelliteNodes() const { return probe.childCount(probe.antenna()); }
 };
 
 TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
@@ -69,7 +72,7 @@ TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
         EXPECT_EQ(doc->strSdxPath, path(expected));
         EXPECT_EQ(title, kPrefix + q(path(expected)));
         EXPECT_EQ(doc->bDataLoaded, 1);
-        EXPECT_EQ(tree.topLevelItem(CLeftView::kRootFavList)->child(0)->text(0), "Movie");
+        EXPECT_EQ(probe.label(probe.favGroup(0)), "Movie");
         // Nothing is written before the first save; closing asks since nothing was saved.
         EXPECT_FALSE(fs::exists(path(expected)));
         prompter.questionAnswers << false;
@@ -147,7 +150,7 @@ TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDump) {
     EXPECT_EQ(request.title, "Select File");
     EXPECT_EQ(request.filter, kSdxFilter);
     EXPECT_EQ(title, kPrefix + q(file));
-    EXPECT_EQ(antenna()->childCount(), 2);
+    EXPECT_EQ(satelliteNodes(), 2);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(fs::exists(path("log.txt")));
     EXPECT_EQ(commands.RecentFiles(), QStringList{q(file)});
@@ -176,7 +179,7 @@ TEST_F(DocumentCommandsTest, OpenReportsFilesItCannotUse) {
         EXPECT_EQ(prompter.shown.constLast().icon, c.icon);
         EXPECT_EQ(doc->bDataLoaded, 0);
         EXPECT_EQ(title, kPrefix);
-        EXPECT_EQ(antenna()->childCount(), 0);
+        EXPECT_EQ(satelliteNodes(), 0);
     }
     EXPECT_TRUE(commands.RecentFiles().isEmpty());
 }
@@ -228,7 +231,7 @@ TEST_F(DocumentCommandsTest, FailedSaveSaysSoAndKeepsTheChanges) {
     EXPECT_EQ(prompter.messages().size(), 3);
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(antenna()->childCount(), 2);
+    EXPECT_EQ(satelliteNodes(), 2);
 
     // Which the user then does.
     const std::string elsewhere = path("elsewhere");
@@ -302,8 +305,8 @@ TEST_F(DocumentCommandsTest, CloseAsksOnlyAboutChangesAndResetsTheWindow) {
         EXPECT_EQ(doc->bDataLoaded, 0);
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(title, kPrefix);
-        EXPECT_EQ(tree.topLevelItemCount(), 4);
-        EXPECT_EQ(antenna()->childCount(), 0);
+        EXPECT_EQ(probe.childCount(QModelIndex()), 4);
+        EXPECT_EQ(satelliteNodes(), 0);
     }
 }
 

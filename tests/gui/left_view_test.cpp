@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "left_view.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
+#include "tree_probe.h"
 
 namespace {
 
@@ -43,22 +45,20 @@ std::unique_ptr<CTavrinoDoc> SmallDatabase() {
     return doc;
 }
 
-QStringList childLabels(const QTreeWidgetItem* parent) {
-    QStringList labels;
-    for (int i = 0; i < parent->childCount(); ++i) labels << parent->child(i)->text(0);
-    return labels;
-}
-
 struct LeftViewTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = SmallDatabase();
     ScriptedPrompter prompter;
     CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc, prompter, list};
+    CLeftView tree{*doc, prompter};
+    TreeProbe probe{tree};
+    QAbstractItemModelTester tester{&tree.TreeModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     int menusShown = 0;
     QStringList lastMenu;
     int menuChoice = 0;   // entry number to pick, 0 = dismiss
 
     void SetUp() override {
+        WireTreeToList(tree, list);
+        doc->History().Reset(true);   // the database as just opened
         tree.LoadAllData();
         tree.m_menuRunner = [this](QMenu& menu, const QPoint&) -> QAction* {
             ++menusShown;
@@ -72,14 +72,14 @@ struct LeftViewTest : testing::Test {
         };
     }
 
-    QTreeWidgetItem* root(int r) const { return tree.topLevelItem(r); }
-    QTreeWidgetItem* satellite(int s) const { return root(CLeftView::kRootAntenna)->child(s); }
-    QTreeWidgetItem* favGroup(int g) const { return root(CLeftView::kRootFavList)->child(g); }
+    QModelIndex root(int r) const { return probe.root(r); }
+    QModelIndex satellite(int s) const { return probe.satellite(s); }
+    QModelIndex favGroup(int g) const { return probe.favGroup(g); }
 
     // Picks "Rename FAV Group Name" on group g and puts `typed` into the dialog's edit (as a
     // paste would: the edit takes control characters and cuts what exceeds its length).
     void rename(int g, const QString& typed) {
-        tree.setCurrentItem(favGroup(g));
+        probe.select(favGroup(g));
         menuChoice = 1;
         prompter.dialogAnswers << [typed](QDialog& d) {
             auto& dlg = static_cast<CRenameFAVNameDlg&>(d);
@@ -93,68 +93,83 @@ struct LeftViewTest : testing::Test {
 };
 
 TEST_F(LeftViewTest, BuildsRootsSatellitesTranspondersAndGroups) {
-    ASSERT_EQ(tree.topLevelItemCount(), 4);
-    EXPECT_EQ(root(0)->text(0), "All Services");
-    EXPECT_EQ(root(1)->text(0), "Antenna");
-    EXPECT_EQ(root(2)->text(0), "Channel List");
-    EXPECT_EQ(root(3)->text(0), "FAV List");
-    EXPECT_TRUE(root(1)->isExpanded());
+    ASSERT_EQ(probe.childCount(QModelIndex()), 4);
+    EXPECT_EQ(probe.childLabels(QModelIndex()), (QStringList{"All Services", "Antenna", "Channel List", "FAV List"}));
+    EXPECT_TRUE(tree.isExpanded(root(1)));
 
     // A whole build gives "DVB-C" its short label.
-    EXPECT_EQ(childLabels(root(1)), (QStringList{"| 1 | Astra | Universal | None |", "| 2 | DVB-C |",
-                                                 "| 3 | Hotbird | 09750 | None |"}));
-    EXPECT_EQ(childLabels(satellite(0)), (QStringList{"01 | 11747 | VER | 27500 | 3/4", "02 | 12188 | HOR | 22000 | Auto"}));
-    EXPECT_EQ(satellite(1)->childCount(), 0);
-    EXPECT_EQ(childLabels(satellite(2)), QStringList{"01 | 11954 | HOR | 27500 | Auto"});
+    EXPECT_EQ(probe.childLabels(root(1)), (QStringList{"| 1 | Astra | Universal | None |", "| 2 | DVB-C |",
+                                                      "| 3 | Hotbird | 09750 | None |"}));
+    EXPECT_EQ(probe.childLabels(satellite(0)),
+              (QStringList{"01 | 11747 | VER | 27500 | 3/4", "02 | 12188 | HOR | 22000 | Auto"}));
+    EXPECT_EQ(probe.childCount(satellite(1)), 0);
+    EXPECT_EQ(probe.childLabels(satellite(2)), QStringList{"01 | 11954 | HOR | 27500 | Auto"});
 
-    const QStringList groups = childLabels(root(3));
+    const QStringList groups = probe.childLabels(root(3));
     ASSERT_EQ(groups.size(), 26);
     EXPECT_EQ(groups.mid(0, 8), (QStringList{"Movie", "Music", "News", "Fav4", "Fav5", "Fav6", "Fav7", ""}));
 
-    // Handlers read kind and index from the item, never its label.
-    EXPECT_EQ(CLeftView::KindOf(satellite(2)), CLeftView::kNodeSatellite);
-    EXPECT_EQ(CLeftView::IndexOf(satellite(2)), 2);
-    EXPECT_EQ(CLeftView::KindOf(satellite(0)->child(1)), CLeftView::kNodeTransponder);
-    EXPECT_EQ(CLeftView::IndexOf(satellite(0)->child(1)), 2);
-    EXPECT_EQ(CLeftView::KindOf(favGroup(25)), CLeftView::kNodeFavGroup);
-    EXPECT_EQ(CLeftView::IndexOf(favGroup(25)), 25);
+    // Handlers read kind and index from the model, never the label.
+    const auto node = [&](const QModelIndex& index) { return tree.TreeModel().NodeAt(index); };
+    EXPECT_EQ(node(satellite(2)).kind, CLeftView::kNodeSatellite);
+    EXPECT_EQ(node(satellite(2)).index, 2);
+    EXPECT_EQ(node(probe.transponder(0, 1)).kind, CLeftView::kNodeTransponder);
+    EXPECT_EQ(node(probe.transponder(0, 1)).index, 2);   // its transponder-table position
+    EXPECT_EQ(node(favGroup(25)).kind, CLeftView::kNodeFavGroup);
+    EXPECT_EQ(node(favGroup(25)).index, 25);
+}
+
+TEST_F(LeftViewTest, TheColumnIsWideEnoughForEveryShownLabel) {
+    tree.resize(200, 600);
+    tree.show();
+    tree.expand(satellite(0));
+    tree.expand(root(CLeftView::kRootFavList));
+    const QFontMetrics metrics = tree.fontMetrics();
+    int shown = 0;
+    for (QModelIndex index = root(0); index.isValid(); index = tree.indexBelow(index), ++shown) {
+        const int needed = tree.visualRect(index).left() + tree.iconSize().width() +
+                           metrics.horizontalAdvance(probe.label(index));
+        EXPECT_GE(tree.columnWidth(0), needed) << probe.label(index).toStdString();
+    }
+    EXPECT_EQ(shown, 4 + 3 + 2 + 26);
+}
+
+TEST_F(LeftViewTest, OpeningSelectsTheChannelListSoTheTVProgramsShow) {
+    EXPECT_EQ(tree.currentIndex(), root(CLeftView::kRootChannelList));
+    EXPECT_EQ(list.Listing().kind, ListKind::All);
+    EXPECT_EQ(list.rowMap(), (Rows{0, 1, 2}));
 }
 
 TEST_F(LeftViewTest, SelectionTellsTheChannelListWhatToShow) {
     struct Case {
         const char* node;
-        QTreeWidgetItem* item;
-        int listKind, curSatellite, curTPId, curFavGroup;
+        QModelIndex index;
+        ChannelListing listing;
         Rows rows;
     };
-    doc->iCurFavGroup = 7;
     const Case cases[] = {
-        {"Channel List root", root(2), CTavrinoView::kListAll, -1, -1, 7, {0, 1, 2}},
-        {"satellite 0", satellite(0), CTavrinoView::kListSatellite, 0, -1, 7, {0, 1}},
+        {"satellite 0", satellite(0), {ListKind::Satellite, 0}, {0, 1}},
+        {"Channel List root", root(2), {ListKind::All, -1}, {0, 1, 2}},
         // The list gets the transponder's id (10), not its table position (2).
-        {"second transponder of satellite 0", satellite(0)->child(1), CTavrinoView::kListTransponder, 0, 10, 7, {1}},
-        {"transponder of satellite 2", satellite(2)->child(0), CTavrinoView::kListTransponder, 2, 20, 7, {2}},
-        {"favourite group 3", favGroup(3), CTavrinoView::kListFavourite, -1, -1, 3, {2}},
-        {"satellite 1", satellite(1), CTavrinoView::kListSatellite, 1, -1, 3, {}},
+        {"second transponder of satellite 0", probe.transponder(0, 1), {ListKind::Transponder, 10}, {1}},
+        {"transponder of satellite 2", probe.transponder(2, 0), {ListKind::Transponder, 20}, {2}},
+        {"favourite group 3", favGroup(3), {ListKind::Favourite, 3}, {2}},
+        {"satellite 1", satellite(1), {ListKind::Satellite, 1}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
-        tree.setCurrentItem(c.item);
-        EXPECT_EQ(list.m_nListKind, c.listKind);
-        EXPECT_EQ(doc->iCurSatellite, c.curSatellite);
-        EXPECT_EQ(doc->iCurTPId, c.curTPId);
-        EXPECT_EQ(doc->iCurFavGroup, c.curFavGroup);
+        probe.select(c.index);
+        EXPECT_EQ(list.Listing(), c.listing);
         EXPECT_EQ(list.rowMap(), c.rows);
     }
 }
 
 TEST_F(LeftViewTest, OtherRootsLeaveTheListAsItWas) {
-    tree.setCurrentItem(satellite(2));
+    probe.select(satellite(2));
     for (int r : {CLeftView::kRootAllServices, CLeftView::kRootAntenna, CLeftView::kRootFavList}) {
         SCOPED_TRACE(r);
-        tree.setCurrentItem(root(r));
-        EXPECT_EQ(list.m_nListKind, CTavrinoView::kListSatellite);
-        EXPECT_EQ(doc->iCurSatellite, 2);
+        probe.select(root(r));
+        EXPECT_EQ(list.Listing(), (ChannelListing{ListKind::Satellite, 2}));
         EXPECT_EQ(list.rowMap(), Rows{2});
     }
 }
@@ -162,15 +177,15 @@ TEST_F(LeftViewTest, OtherRootsLeaveTheListAsItWas) {
 TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
     tree.resize(400, 600);
     tree.show();
-    tree.setCurrentItem(favGroup(2));
+    probe.select(favGroup(2));
     EXPECT_EQ(tree.ContextMenuEntries(), QStringList{"Rename FAV Group Name"});
 
     // Right-click on a satellite node: the selection stays, the group's menu shows.
-    const QPoint onSatellite = tree.visualItemRect(satellite(0)).center();
+    const QPoint onSatellite = tree.visualRect(satellite(0)).center();
     QTest::mousePress(tree.viewport(), Qt::RightButton, {}, onSatellite);
     QContextMenuEvent click(QContextMenuEvent::Mouse, onSatellite, tree.viewport()->mapToGlobal(onSatellite));
     QApplication::sendEvent(tree.viewport(), &click);
-    EXPECT_EQ(tree.currentItem(), favGroup(2));
+    EXPECT_EQ(tree.currentIndex(), favGroup(2));
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(lastMenu, QStringList{"Rename FAV Group Name"});
 
@@ -181,12 +196,12 @@ TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(&tree, &menuKey);
     EXPECT_EQ(menusShown, 3);
-    EXPECT_EQ(tree.currentItem(), favGroup(2));
+    EXPECT_EQ(tree.currentIndex(), favGroup(2));
 
     // Nodes whose commands are not there yet show no menu.
-    for (QTreeWidgetItem* item : {root(0), root(1), satellite(0), satellite(0)->child(0), root(2), root(3)}) {
-        tree.setCurrentItem(item);
-        EXPECT_TRUE(tree.ContextMenuEntries().isEmpty()) << item->text(0).toStdString();
+    for (const QModelIndex& index : {root(0), root(1), satellite(0), probe.transponder(0, 0), root(2), root(3)}) {
+        probe.select(index);
+        EXPECT_TRUE(tree.ContextMenuEntries().isEmpty()) << probe.label(index).toStdString();
         tree.ShowContextMenu(QPoint());
     }
     EXPECT_EQ(menusShown, 3);
@@ -212,19 +227,34 @@ TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
         doc->SetModifiedFlag(false);
         rename(3, c.typed);
         EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[3]), c.stored);
-        EXPECT_EQ(favGroup(3)->text(0), c.label);
+        EXPECT_EQ(probe.label(favGroup(3)), c.label);
         EXPECT_TRUE(doc->IsModified());
     }
     EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[2]), "News");   // the neighbours keep theirs
     EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[4]), "Fav5");
 }
 
-TEST_F(LeftViewTest, RenameShowsTheCurrentNameAndReachesTheColumnTitlesAtTheNextListing) {
+TEST_F(LeftViewTest, RenameIsUndoneAndRedoneWithItsLabelAndColumnTitle) {
+    probe.select(root(CLeftView::kRootChannelList));
+    const auto title = [&] { return list.model()->headerData(kFirstFavColumn + 1, Qt::Horizontal).toString(); };
+    rename(1, "Jazz");
+    EXPECT_EQ(probe.label(favGroup(1)), "Jazz");
+    EXPECT_EQ(title(), "Jazz");
+    doc->History().Undo();
+    EXPECT_EQ(probe.label(favGroup(1)), "Music");
+    EXPECT_EQ(title(), "Music");
+    EXPECT_FALSE(doc->IsModified());
+    doc->History().Redo();
+    EXPECT_EQ(probe.label(favGroup(1)), "Jazz");
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(LeftViewTest, RenameShowsTheCurrentName) {
     rename(1, "Jazz");
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown[0].title, "Rename Favorite Group");
 
-    tree.setCurrentItem(favGroup(1));
+    probe.select(favGroup(1));
     QString presetSeen;
     prompter.dialogAnswers << [&presetSeen](QDialog& d) {
         presetSeen = static_cast<CRenameFAVNameDlg&>(d).m_strName;
@@ -232,16 +262,10 @@ TEST_F(LeftViewTest, RenameShowsTheCurrentNameAndReachesTheColumnTitlesAtTheNext
     };
     tree.ShowContextMenu(QPoint());
     EXPECT_EQ(presetSeen, "Jazz");
-
-    tree.setCurrentItem(root(CLeftView::kRootChannelList));
-    QStringList titles;
-    for (int column = 0; column < list.model()->columnCount(); ++column)
-        titles << list.model()->headerData(column, Qt::Horizontal).toString();
-    EXPECT_TRUE(titles.contains("Jazz")) << titles.join(",").toStdString();
 }
 
 TEST_F(LeftViewTest, CancelledRenameChangesNothing) {
-    tree.setCurrentItem(favGroup(0));
+    probe.select(favGroup(0));
     menuChoice = 1;
     prompter.dialogAnswers << [](QDialog& d) {
         d.findChild<QLineEdit*>("nameEdit")->setText("Other");
@@ -250,21 +274,22 @@ TEST_F(LeftViewTest, CancelledRenameChangesNothing) {
     };
     tree.ShowContextMenu(QPoint());
     EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[0]), "Movie");
-    EXPECT_EQ(favGroup(0)->text(0), "Movie");
+    EXPECT_EQ(probe.label(favGroup(0)), "Movie");
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->History().CanUndo());
 }
 
 TEST_F(LeftViewTest, ResetTreeLeavesTheFourRootsCollapsedAndEmptiesTheList) {
-    tree.setCurrentItem(root(CLeftView::kRootChannelList));
+    probe.select(root(CLeftView::kRootChannelList));
     ASSERT_EQ(list.rowCountListed(), 3);
     doc->CloseDatabase();
     tree.ResetTree();
-    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    ASSERT_EQ(probe.childCount(QModelIndex()), 4);
     for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(root(r)->childCount(), 0);
-        EXPECT_FALSE(root(r)->isExpanded());
+        EXPECT_EQ(probe.childCount(root(r)), 0);
+        EXPECT_FALSE(tree.isExpanded(root(r)));
     }
-    EXPECT_EQ(root(1)->text(0), "Antenna");
+    EXPECT_EQ(probe.label(root(1)), "Antenna");
     EXPECT_EQ(list.rowCountListed(), 0);
 }
 
@@ -273,12 +298,12 @@ TEST_F(LeftViewTest, WithoutADatabaseSelectionKeysAndMenusDoNothing) {
     tree.ResetTree();
     tree.resize(400, 600);
     tree.show();
-    tree.setCurrentItem(root(CLeftView::kRootChannelList));
-    EXPECT_EQ(list.m_nListKind, CTavrinoView::kListNone);
+    probe.select(root(CLeftView::kRootChannelList));
+    EXPECT_EQ(list.Listing().kind, ListKind::None);
 
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_Return, Qt::Key_Delete}) {
         QTest::keyClick(&tree, key);
-        EXPECT_EQ(tree.currentItem(), root(CLeftView::kRootChannelList));
+        EXPECT_EQ(tree.currentIndex(), root(CLeftView::kRootChannelList));
     }
     QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), tree.viewport()->mapToGlobal(QPoint(5, 5)));
@@ -287,20 +312,23 @@ TEST_F(LeftViewTest, WithoutADatabaseSelectionKeysAndMenusDoNothing) {
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST(LeftViewCapacityTest, ShowsMoreSatellitesAndTranspondersThanTheOldMapsHeld) {
+TEST(LeftViewCapacityTest, ShowsEverySatelliteAndTransponderTheTablesHold) {
     auto doc = testdb::NewDoc();
-    for (int s = 0; s < 150; ++s) testdb::AddSatellite(*doc, "Sat", uint32_t(s));
-    for (int t = 0; t < 400; ++t) testdb::AddTransponder(*doc, 149, uint32_t(t), uint16_t(10700 + t), 27500);
+    for (int s = 0; s < kMaxSatellites; ++s) testdb::AddSatellite(*doc, "Sat", uint32_t(s));
+    for (int t = 0; t < 400; ++t) testdb::AddTransponder(*doc, kMaxSatellites - 1, uint32_t(t), uint16_t(10700 + t), 27500);
     ScriptedPrompter prompter;
     CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc, prompter, list};
+    CLeftView tree{*doc, prompter};
+    WireTreeToList(tree, list);
+    TreeProbe probe{tree};
+    doc->History().Reset(true);
     tree.LoadAllData();
-    QTreeWidgetItem* last = tree.topLevelItem(1)->child(149);
-    ASSERT_EQ(tree.topLevelItem(1)->childCount(), 150);
-    ASSERT_EQ(last->childCount(), 400);
-    EXPECT_EQ(last->child(399)->text(0), "400 | 11099 | HOR | 27500 | Auto");
-    tree.setCurrentItem(last->child(399));
-    EXPECT_EQ(doc->iCurTPId, 399);
+    ASSERT_EQ(probe.childCount(probe.antenna()), kMaxSatellites);
+    const QModelIndex last = probe.satellite(kMaxSatellites - 1);
+    ASSERT_EQ(probe.childCount(last), 400);
+    EXPECT_EQ(probe.label(probe.transponder(kMaxSatellites - 1, 399)), "400 | 11099 | HOR | 27500 | Auto");
+    probe.select(probe.transponder(kMaxSatellites - 1, 399));
+    EXPECT_EQ(list.Listing(), (ChannelListing{ListKind::Transponder, 399}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "editor_test_data.h"
 #include "command_ids.h"
 #include "document_commands.h"
+#include "favourite_commands.h"
 #include "left_view.h"
 #include "main_frame.h"
 #include "scripted_prompter.h"
@@ -85,7 +86,7 @@ struct MainFrameTest : testing::Test {
         QApplication::setActiveWindow(frame.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }
-    void selectAllChannels() { tree().setCurrentItem(tree().topLevelItem(CLeftView::kRootChannelList)); }
+    void selectAllChannels() { tree().SelectIndex(tree().TreeModel().RootIndex(CLeftView::kRootChannelList)); }
 };
 
 TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
@@ -100,7 +101,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
                            "Export TXT...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                            "Recent File", "-", "E&xit"}));
     EXPECT_EQ(menuTexts(menu("menuEdit")),
-              (QStringList{"Add Channel", "Edit Channel", "Delete Channel", "Move Channel", "-", "Sort Channel>",
+              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
+                           "Move Channel", "-", "Sort Channel>",
                            "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite"}));
     EXPECT_EQ(menuTexts(menu("menuView")), (QStringList{"&TV Channel", "&Radio Channel"}));
     EXPECT_EQ(menuTexts(menu("menuHelp")), QStringList{"&About Tavrino..."});
@@ -154,6 +156,8 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
         {cmd::kNextPane, "Switch to the next window pane", "Next Pane"},
         {cmd::kPrevPane, "Switch back to the previous window pane", "Previous Pane"},
         {cmd::kFileMru1, "Open this document", ""},
+        {cmd::kEditUndo, "Undo the last action", "Undo"},
+        {cmd::kEditRedo, "Redo the previously undone action", "Redo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -168,12 +172,17 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
     }
     EXPECT_TRUE(action(cmd::kFileClose)->statusTip().isEmpty());
 
-    // F6 and Shift+F6 switch panes; the editing keys that nothing handles stay unbound.
+    // F6 and Shift+F6 switch panes; Ctrl+Z and Alt+Backspace undo, Ctrl+Y and Ctrl+Shift+Z
+    // redo; the editing keys that nothing handles stay unbound.
     EXPECT_EQ(action(cmd::kNextPane)->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(action(cmd::kPrevPane)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    EXPECT_EQ(action(cmd::kEditUndo)->shortcuts(),
+              (QList<QKeySequence>{Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}));
+    EXPECT_EQ(action(cmd::kEditRedo)->shortcuts(),
+              (QList<QKeySequence>{Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}));
     const QKeySequence unbound[] = {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_V,
                                     Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete,
-                                    Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace, Qt::CTRL | Qt::Key_Delete};
+                                    Qt::CTRL | Qt::Key_Delete};
     for (const QAction* a : frame->findChildren<QAction*>())
         for (const QKeySequence& key : unbound) EXPECT_NE(a->shortcut(), key) << a->text().toStdString();
 }
@@ -304,6 +313,7 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutChangesOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testdb::WriteBytes(dbPath, original);
+        frame.reset();   // the window goes before its document
         doc = std::make_unique<CTavrinoDoc>();
         prompter.shown.clear();
         frame = std::make_unique<CMainFrame>(*doc, &prompter);
@@ -344,7 +354,7 @@ TEST_F(MainFrameTest, ADatabaseNamedOnTheCommandLineIsLoaded) {
     ASSERT_TRUE(frame->OpenFromCommandLine("db.sdx")) << prompter.messages().join(" | ").toStdString();
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
-    EXPECT_EQ(tree().topLevelItem(CLeftView::kRootAntenna)->childCount(), 2);
+    EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
     selectAllChannels();
     EXPECT_EQ(list().rowCountListed(), 3);
 
@@ -375,7 +385,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
     action(cmd::kFileMru1 + 2)->trigger();
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_EQ(doc->strSdxPath, files[2]);
-    EXPECT_EQ(tree().topLevelItem(CLeftView::kRootAntenna)->childCount(), 2);
+    EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
     EXPECT_FALSE(action(cmd::kFileMru1)->isEnabled());
     action(cmd::kFileClose)->trigger();
 
@@ -388,3 +398,48 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
 }
 
 }  // namespace
+
+TEST_F(MainFrameTest, UndoAndRedoTakeBackAndRepeatTheLastStepFromMenuAndKeys) {
+    showActive();
+    openDatabase();
+    QAction* undo = action(cmd::kEditUndo);
+    QAction* redo = action(cmd::kEditRedo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    const QModelIndex group = tree().TreeModel().FavGroupIndex(2);
+
+    StoreFavGroupName(*doc, 2, "Sport");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo Rename FAV Group Name");
+    EXPECT_EQ(group.data().toString(), "Sport");
+    EXPECT_TRUE(doc->IsModified());
+
+    undo->trigger();
+    EXPECT_EQ(group.data().toString(), "News");
+    EXPECT_FALSE(doc->IsModified()) << "back at the state of the file";
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), "&Redo Rename FAV Group Name");
+
+    QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(group.data().toString(), "Sport");
+    QTest::keyClick(frame.get(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(group.data().toString(), "News");
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(group.data().toString(), "Sport");
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(group.data().toString(), "News");
+
+    // Saving marks the state the file holds: undoing from there changes the database again.
+    redo->trigger();
+    action(cmd::kFileSave)->trigger();
+    EXPECT_FALSE(doc->IsModified());
+    undo->trigger();
+    EXPECT_TRUE(doc->IsModified());
+
+    // Close forgets the history.
+    prompter.questionAnswers << false;
+    action(cmd::kFileClose)->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+}

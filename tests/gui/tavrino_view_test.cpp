@@ -17,6 +17,7 @@
 #include "../core/db_builder.h"
 #include "channel_export.h"
 #include "channel_listing.h"
+#include "edit_transaction.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
 
@@ -72,7 +73,7 @@ struct ViewFixture : testing::Test {
 TEST_F(ViewFixture, StartsEmptyWithItsColumns) {
     EXPECT_EQ(view.objectName(), "channelList");
     EXPECT_EQ(view.accessibleName(), "Channel list");
-    EXPECT_EQ(view.m_nListKind, CTavrinoView::kListNone);
+    EXPECT_EQ(view.Listing().kind, ListKind::None);
     EXPECT_EQ(view.m_bRadio, 0);
     EXPECT_EQ(view.rowCountListed(), 0);
     EXPECT_EQ(view.model()->columnCount(), 35);
@@ -198,24 +199,18 @@ TEST_F(ViewFixture, FavouriteListingWithDuplicateKeys) {
 TEST_F(ViewFixture, RefreshListSwitchesTableAndKeepsTheListing) {
     struct Step {
         const char* what;
-        int kind;
         std::function<void()> select;
         QStringList tv, radio;
     };
     const Step steps[] = {
-        {"all", CTavrinoView::kListAll, [&] { view.ShowAllChannels(); }, {"Alpha", "Beta", "Gamma"},
-         {"Radio A", "Radio B", "Radio C"}},
-        {"satellite 0", CTavrinoView::kListSatellite, [&] { view.ShowSatelliteChannels(0); doc->iCurSatellite = 0; },
-         {"Alpha", "Gamma"}, {"Radio B", "Radio C"}},
-        {"transponder 20", CTavrinoView::kListTransponder,
-         [&] { view.ShowTransponderChannels(20); doc->iCurSatellite = 1; doc->iCurTPId = 20; }, {"Beta"}, {"Radio A"}},
-        {"favourite group 3", CTavrinoView::kListFavourite, [&] { view.ShowFavoriteChannels(2); doc->iCurFavGroup = 2; },
-         {"Alpha"}, {"Radio A", "Radio C"}},
+        {"all", [&] { view.ShowAllChannels(); }, {"Alpha", "Beta", "Gamma"}, {"Radio A", "Radio B", "Radio C"}},
+        {"satellite 0", [&] { view.ShowSatelliteChannels(0); }, {"Alpha", "Gamma"}, {"Radio B", "Radio C"}},
+        {"transponder 20", [&] { view.ShowTransponderChannels(20); }, {"Beta"}, {"Radio A"}},
+        {"favourite group 3", [&] { view.ShowFavoriteChannels(2); }, {"Alpha"}, {"Radio A", "Radio C"}},
     };
     for (const Step& s : steps) {
         view.RefreshList(0);
         s.select();
-        view.m_nListKind = s.kind;
         EXPECT_EQ(names(), s.tv) << s.what;
         view.RefreshList(1);
         EXPECT_EQ(view.m_bRadio, 1);
@@ -231,10 +226,6 @@ TEST_F(ViewFixture, RefreshListBeforeAnySelectionOnlyStoresTheTable) {
     EXPECT_EQ(view.rowCountListed(), 0);
     view.ShowAllChannels();
     EXPECT_EQ(names(), (QStringList{"Radio A", "Radio B", "Radio C"}));
-    view.m_nListKind = 7;   // names no listing: the rows stay
-    view.RefreshList(0);
-    EXPECT_EQ(view.m_bRadio, 0);
-    EXPECT_EQ(view.rowCountListed(), 3);
 }
 
 TEST_F(ViewFixture, ClearListKeepsTheColumns) {
@@ -352,6 +343,39 @@ TEST_F(ViewFixture, ExportDoesNothingWithoutADatabase) {
     doc->bDataLoaded = 0;
     view.ExportChannelList();
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST(ChannelListPlaceTest, AnEditOfManyScatteredRowsKeepsTheTopRowCurrentRowAndSelection) {
+    auto doc = testdb::NewDoc();
+    for (int i = 0; i < 400; ++i) testdb::AddProgram(*doc, kTV, 1, uint16_t(i), ("P" + std::to_string(i)).c_str());
+    doc->History().Reset(true);
+    ScriptedPrompter prompter;
+    CTavrinoView view{*doc, prompter};
+    view.resize(600, 300);
+    view.show();
+    view.ShowAllChannels();
+    const auto nameAt = [&](int row) { return view.model()->index(row, 1).data().toString(); };
+    view.selectRow(305);
+    view.scrollTo(view.model()->index(300, 0), QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(nameAt(view.rowAt(0)), "P300");
+
+    // Every third program goes: far too many runs of rows to follow one by one.
+    std::vector<int> removed;
+    for (int i = 0; i < 400; i += 3) removed.push_back(i);
+    {
+        EditTransaction tx(*doc, "Delete Channel");
+        tx.Remove(TableId::TVPrograms, removed);
+        tx.Commit();
+    }
+    EXPECT_EQ(nameAt(view.rowAt(0)), "P301") << "P300 went: the next program stays on top";
+    EXPECT_EQ(nameAt(view.currentIndex().row()), "P305");
+    const QModelIndexList selected = view.selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(nameAt(selected[0].row()), "P305");
+
+    doc->History().Undo();
+    EXPECT_EQ(view.model()->rowCount(), 400);
+    EXPECT_EQ(nameAt(view.currentIndex().row()), "P305");
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The channel list's model under edits, Undo and Redo: its rows are those of the listing
+// made afresh after every step, the "Index" column counts 1, 2, 3..., the model tester is
+// satisfied throughout, and a selected program keeps its selection when it moves.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <functional>
+#include <memory>
+
+#include "../core/db_builder.h"
+#include "channel_listing.h"
+#include "channel_table_model.h"
+#include "edit_transaction.h"
+
+namespace {
+
+// TV programs A..F alternate between transponder 5 (satellite 0) and 6 (satellite 1); A, C
+// and D are in group 2.
+std::unique_ptr<CTavrinoDoc> SixPrograms() {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddSatellite(*doc, "Hotbird", 130);
+    testdb::AddTransponder(*doc, 0, 5, 11836, 27500);
+    testdb::AddTransponder(*doc, 1, 6, 11954, 27500);
+    const char* names[] = {"A", "B", "C", "D", "E", "F"};
+    const uint32_t groups[] = {4, 0, 4, 4, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        testdb::AddProgram(*doc, testdb::kTV, uint16_t(5 + i % 2), uint16_t(100 + i), names[i], groups[i]);
+    doc->RebuildFavLists();
+    doc->History().Reset(true);
+    return doc;
+}
+
+struct ChannelModelTest : testing::Test {
+    std::unique_ptr<CTavrinoDoc> doc = SixPrograms();
+    ChannelTableModel model{*doc};
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QTableView view;
+
+    void SetUp() override {
+        view.setModel(&model);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+
+    QStringList column(int c) const {
+        QStringList texts;
+        for (int r = 0; r < model.rowCount(); ++r) texts << model.index(r, c).data().toString();
+        return texts;
+    }
+    QStringList names() const { return column(1); }
+
+    void ExpectListedAfresh(const char* when) {
+        EXPECT_EQ(model.rows(), ListChannels(*doc, model.bRadio(), model.Listing())) << when;
+        QStringList numbers;
+        for (int r = 1; r <= model.rowCount(); ++r) numbers << QString::number(r);
+        EXPECT_EQ(column(0), numbers) << when;
+    }
+
+    void Edit(const std::function<void(EditTransaction&)>& edit) {
+        EditTransaction tx(*doc, "Edit");
+        edit(tx);
+        tx.Commit();
+    }
+};
+
+TEST_F(ChannelModelTest, RowsFollowEveryKindOfEditInEveryListing) {
+    struct Case {
+        const char* name;
+        ChannelListing listing;
+        std::function<void(EditTransaction&)> edit;
+        QStringList after;
+    };
+    PROGRAM_STRUCT x = {};
+    std::strcpy(x.acName, "X");
+    x.usTPId = 5;
+    const Case cases[] = {
+        {"rows deleted", {ListKind::All, -1}, [](EditTransaction& tx) { tx.Remove(TableId::TVPrograms, {0, 2, 3}); },
+         {"B", "E", "F"}},
+        {"a program appended", {ListKind::All, -1}, [&](EditTransaction& tx) { tx.Append(TableId::TVPrograms, &x); },
+         {"A", "B", "C", "D", "E", "F", "X"}},
+        {"a program renamed", {ListKind::All, -1},
+         [](EditTransaction& tx) { std::strcpy(tx.Program(0, 4).acName, "Echo"); }, {"A", "B", "C", "D", "Echo", "F"}},
+        {"programs moved", {ListKind::All, -1},
+         [](EditTransaction& tx) { tx.Permute(TableId::TVPrograms, {0, 1, 2, 3}, {3, 0, 1, 2}); },
+         {"D", "A", "B", "C", "E", "F"}},
+        {"a program left its satellite", {ListKind::Satellite, 0},
+         [](EditTransaction& tx) { tx.Program(0, 2).usTPId = 6; }, {"A", "E"}},
+        {"a program came to the satellite", {ListKind::Satellite, 1},
+         [](EditTransaction& tx) { tx.Program(0, 0).usTPId = 6; }, {"A", "B", "D", "F"}},
+        {"programs appended to a transponder", {ListKind::Transponder, 5},
+         [&](EditTransaction& tx) { tx.Insert(TableId::TVPrograms, {1}, &x); }, {"A", "X", "C", "E"}},
+        {"a member left the group", {ListKind::Favourite, 2},
+         [](EditTransaction& tx) { tx.RemoveFromFav(2, programKey(tx.Doc().astTVProgram[2]), 0); }, {"A", "D"}},
+        {"a transponder went to another satellite", {ListKind::Satellite, 0},
+         [](EditTransaction& tx) { set_uiSatIndex(tx.Transponder(0), 1); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.SetListing(c.listing, 0);
+        const QStringList before = names();
+        Edit(c.edit);
+        EXPECT_EQ(names(), c.after);
+        ExpectListedAfresh("after the edit");
+        doc->History().Undo();
+        EXPECT_EQ(names(), before);
+        ExpectListedAfresh("after undo");
+        doc->History().Redo();
+        EXPECT_EQ(names(), c.after);
+        doc->History().Undo();
+    }
+}
+
+TEST_F(ChannelModelTest, MovedProgramsTakeTheirSelectionWithThem) {
+    model.SetListing({ListKind::All, -1}, 0);
+    view.selectRow(2);
+    Edit([](EditTransaction& tx) { tx.Permute(TableId::TVPrograms, {0, 1, 2, 3, 4, 5}, {2, 0, 1, 3, 4, 5}); });
+    EXPECT_EQ(names(), (QStringList{"C", "A", "B", "D", "E", "F"}));
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.selectionModel()->selectedRows(), QModelIndexList{model.index(0, 0)});
+}
+
+TEST_F(ChannelModelTest, ChangesOfTheOtherTableLeaveTheRowsAlone) {
+    model.SetListing({ListKind::All, -1}, 0);
+    PROGRAM_STRUCT radio = {};
+    Edit([&](EditTransaction& tx) { tx.Append(TableId::RadioPrograms, &radio); });
+    EXPECT_EQ(model.rowCount(), 6);
+    model.SetListing({ListKind::All, -1}, 1);
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST_F(ChannelModelTest, GroupNamesAreTheColumnTitles) {
+    model.SetListing({ListKind::All, -1}, 0);
+    const auto title = [&] { return model.headerData(kFirstFavColumn, Qt::Horizontal).toString(); };
+    EXPECT_EQ(title(), "Movie");
+    Edit([](EditTransaction& tx) { std::strcpy(tx.FavName(0), "Films"); });
+    EXPECT_EQ(title(), "Films");
+    doc->History().Undo();
+    EXPECT_EQ(title(), "Movie");
+}
+
+}  // namespace

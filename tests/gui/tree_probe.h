@@ -1,0 +1,34 @@
+// Reading the navigation tree in tests: its nodes by root, satellite, transponder and group,
+// their labels, and the wiring of the tree to a channel list as the main window has it.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include "left_view.h"
+#include "tavrino_view.h"
+
+struct TreeProbe {
+    CLeftView& tree;
+
+    NavigationTreeModel& model() const { return tree.TreeModel(); }
+    QModelIndex root(int r) const { return model().RootIndex(r); }
+    QModelIndex antenna() const { return root(CLeftView::kRootAntenna); }
+    QModelIndex satellite(int s) const { return model().SatelliteIndex(s); }
+    QModelIndex transponder(int s, int k) const { return model().TransponderIndex(s, k); }
+    QModelIndex favGroup(int g) const { return model().FavGroupIndex(g); }
+
+    int childCount(const QModelIndex& parent) const { return model().rowCount(parent); }
+    static QString label(const QModelIndex& index) { return index.data().toString(); }
+    QStringList childLabels(const QModelIndex& parent) const {
+        QStringList labels;
+        for (int row = 0; row < childCount(parent); ++row) labels << label(model().index(row, 0, parent));
+        return labels;
+    }
+    void select(const QModelIndex& index) const { tree.SelectIndex(index); }
+};
+
+// The tree asks the list for its listings, as in the main window.
+inline void WireTreeToList(CLeftView& tree, CTavrinoView& list) {
+    QObject::connect(&tree, &CLeftView::listingRequested, &list, &CTavrinoView::ShowListing);
+}
