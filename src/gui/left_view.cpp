@@ -21,16 +21,6 @@ namespace {
 constexpr int kImageFolder = 1, kImageFolderOpen = 2, kImageTransponder = 3, kImageTransponderSelected = 4;
 constexpr int kRootImages[4] = {5, 6, 7, 8};
 
-// Stores the accepted bytes of `name` as group g's NUL-terminated name; the field always keeps
-// room for its terminator.
-void storeFavGroupName(CTavrinoDoc& doc, int g, const std::string& name) {
-    char* field = doc.stBoxInfo.aucFavReName[g];
-    size_t length = 0;
-    for (unsigned char c : name)
-        if (IsAcceptedNameByte(c) && length < size_t(kFavNameLength) - 1) field[length++] = char(c);
-    field[length] = 0;
-}
-
 }  // namespace
 
 CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& channelList, QWidget* parent)
@@ -289,9 +279,10 @@ void CLeftView::ShowContextMenu(const QPoint& globalPos) {
 int CLeftView::RenameFAVGroup(int nGroup) {
     const int code = m_doc.CurrentCharTableCode();
     CRenameFAVNameDlg dlg(this);
-    dlg.m_strName = FavGroupLabel(nGroup);
+    dlg.SetStoredName(m_doc.stBoxInfo.aucFavReName[nGroup], code);
     if (m_prompter.exec(dlg) != QDialog::Accepted) return 0;
-    storeFavGroupName(m_doc, nGroup, Utf8ToName(dlg.m_strName.toStdString(), code));
+    const auto field = dlg.StoredName(code);
+    std::copy(field.begin(), field.end(), m_doc.stBoxInfo.aucFavReName[nGroup]);
     m_doc.SetModifiedFlag(true);
     return 1;
 }
