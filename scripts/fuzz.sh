@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the SDX reader with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by BUILD_DIR), writes the
-# seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
+# Builds the libFuzzer targets of the SDX reader and the name conversions with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by
+# BUILD_DIR), writes the seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
 # Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ bash scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
-targets=(sdx_reader_fuzz sdx_payload_fuzz)
+targets=(sdx_reader_fuzz sdx_payload_fuzz name_bytes_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
@@ -25,7 +25,7 @@ mkdir -p "$artifacts"
 for target in "${targets[@]}"; do
   # New inputs go to the first folder, which a later run starts from again.
   corpus="$build_dir/fuzz-corpus/$target"
-  mkdir -p "$corpus"
+  mkdir -p "$corpus" "$seeds/$target"
   echo "== $target: ${seconds}s"
   "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$target-" "$corpus" "$seeds/$target"

@@ -13,6 +13,7 @@
 
 #include "channel_export.h"
 #include "file_io.h"
+#include "name_bytes.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
 
@@ -26,13 +27,16 @@ constexpr char kUsage[] =
     "Usage: tavrino-cli COMMAND ARGS\n"
     "\n"
     "Commands:\n"
-    "  info FILE          layout, header counts and sizes, favourite list sizes\n"
+    "  info FILE          layout, character set, header counts and sizes, favourite list sizes\n"
     "  export FILE OUT    the channel list text as File > Export TXT writes it\n"
     "  dump FILE OUT      the receiver settings dump as \"log.txt\" holds it\n"
     "  convert IN OUT     open IN (cleaning names, rebuilding favourites) and save it to OUT\n"
     "  new OUT            a new database as File > New creates it\n"
     "\n"
-    "OUT may be - for standard output (export and dump).\n";
+    "OUT may be - for standard output (export and dump).\n"
+    "\n"
+    "Names are read and written in the character set of the system language\n"
+    "(LC_ALL, LC_MESSAGES or LANG), as in the editor.\n";
 
 int fail(const std::string& message, const std::string& reason) {
     std::cerr << message << "\n" << reason << "\n";
@@ -75,8 +79,11 @@ std::string printable(const char* bytes, size_t size) {
 int commandInfo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!openDatabase(doc, args[0])) return kExitFailed;
     const SDX_HEADER& h = doc.stSdxHeader;
+    // The set the names were cleaned in and a save would mark them with.
+    const int code = doc.CurrentCharTableCode();
     std::cout << "file: " << args[0] << "\n"
               << "layout: " << (doc.IsPackedLayout() ? "packed" : "raw") << "\n"
+              << "character set: " << CharsetOfCharTable(code) << " (code " << code << ")\n"
               << "type text: " << printable(h.acTypeText, sizeof h.acTypeText) << "\n"
               << "payload bytes: " << h.uiOriginalSize << "\n"
               << "compressed bytes: " << h.uiCompressedSize << "\n"

@@ -1,11 +1,12 @@
-// Display names: the option-name tables, the tree's node labels, and the conversion of the
-// receiver's 8-bit name bytes to and from text on screen.
+// Display names: the option-name tables and the tree's node labels. The conversion of the
+// receiver's 8-bit name bytes to and from text is in name_bytes.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "name_bytes.h"
 #include "records.h"
 
 extern const char* const g_pszTreeRootNames[4];
@@ -32,16 +33,3 @@ std::string FecName(uint32_t fec);
 std::string FormatSatelliteLabel(const SATELLITE_STRUCT& satellite, int index, bool allowShortForm);
 // Label of the transponder shown as child `number` (1-based) of its satellite.
 std::string FormatTransponderLabel(const TRANSPONDER_STRUCT& transponder, int number);
-
-// The 8-bit character set of a character-table code: ISO 8859 parts for 1, 2, 5, 6, 7, 9,
-// 11 and 15, GB 2312 for 16; ISO 8859-1 for any other code.
-const char* CharsetOfCharTable(int charTableCode);
-// Name bytes (up to the first NUL, at most maxBytes) as UTF-8 text. A byte (or GB 2312 byte
-// pair) that the set does not define shows as U+FFFD, so the user sees that something is
-// there.
-std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode);
-// UTF-8 text as name bytes; characters the character set cannot hold are dropped.
-std::string Utf8ToName(const std::string& utf8, int charTableCode);
-
-// Bytes a stored name may hold: 31 to 127, 176, and 192 to 254.
-bool IsAcceptedNameByte(unsigned char c);

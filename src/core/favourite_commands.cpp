@@ -1,17 +1,18 @@
 #include "favourite_commands.h"
 
-#include "display_names.h"
+#include <algorithm>
+#include <cstring>
+
 #include "edit_transaction.h"
 #include "tavrino_doc.h"
 
-void StoreFavGroupName(CTavrinoDoc& doc, int nGroup, const std::string& typedBytes) {
+void StoreFavGroupName(CTavrinoDoc& doc, int nGroup, std::string_view name) {
     if (nGroup < 0 || nGroup >= kFavGroupCount) return;
     EditTransaction tx(doc, "Rename FAV Group Name");
     char* field = tx.FavName(nGroup);
-    size_t length = 0;
-    // The field always keeps room for its terminator; the bytes after it stay as they were.
-    for (unsigned char c : typedBytes)
-        if (IsAcceptedNameByte(c) && length < size_t(kFavNameLength) - 1) field[length++] = char(c);
+    // The field always keeps room for its terminator.
+    const size_t length = std::min(name.find('\0'), std::min(name.size(), size_t(kFavNameLength) - 1));
+    std::memcpy(field, name.data(), length);
     field[length] = 0;
     tx.Commit();
 }

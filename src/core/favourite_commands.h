@@ -1,10 +1,11 @@
 // Commands on the favourite groups that change the document, each one step of its history.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 class CTavrinoDoc;
 
-// Renames group nGroup (0-25): the typed name's bytes that a name may hold, at most 15 of
-// them, NUL-terminated, over the start of the group's 16-byte field. One undoable step.
-void StoreFavGroupName(CTavrinoDoc& doc, int nGroup, const std::string& typedBytes);
+// Renames group nGroup (0-25): `name` (the bytes the rename keeps, see FavGroupNameField;
+// at most 15 are stored) and a NUL over the start of the group's 16-byte field. The bytes
+// after the NUL stay as they were. One undoable step.
+void StoreFavGroupName(CTavrinoDoc& doc, int nGroup, std::string_view name);

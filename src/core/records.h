@@ -29,6 +29,7 @@ inline constexpr int kMaxTransponderTexts = 4;
 inline constexpr int kMaxTPId = 7999;
 inline constexpr int kTPIdRange = 1 << 13;         // values the 13-bit id field can hold
 inline constexpr int kFavNameLength = 16;          // bytes of one group name field
+inline constexpr int kFavNameSavedLength = 14;     // name bytes a saved file keeps (code byte, name, NUL)
 inline constexpr int kFavNameBlockSize = 424;
 inline constexpr int kFavNameBlockLead = 7;        // the block starts this many bytes early
 inline constexpr uint32_t kSatIndexCable = 253;

@@ -6,6 +6,7 @@
 
 #include "char_table.h"
 #include "file_io.h"
+#include "name_bytes.h"
 #include "settings_dump.h"
 
 namespace {
@@ -18,22 +19,15 @@ bool endsWith(const std::string& text, const char* suffix) {
     return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-// Keeps the characters of a program name that the receiver can show.
-bool isNameCharacter(unsigned char c) { return (c >= 31 && c <= 127) || c == 176 || (c >= 192 && c <= 254); }
-
-void cleanName(PROGRAM_STRUCT& program) {
+// Keeps the characters of a program name that a name may hold in the character set
+// `charTableCode`.
+void cleanName(PROGRAM_STRUCT& program, int charTableCode) {
     char* name = program.acName;
-    constexpr size_t capacity = sizeof program.acName;
-    // Most names keep every character: look for the first one to drop before writing.
-    size_t i = 0;
-    while (i < capacity && name[i] != 0 && isNameCharacter(static_cast<unsigned char>(name[i]))) ++i;
-    if (i == capacity || name[i] == 0) return;
-    size_t kept = i;
-    for (; i < capacity && name[i] != 0; ++i)
-        if (isNameCharacter(static_cast<unsigned char>(name[i]))) name[kept++] = name[i];
+    const size_t length = strnlen(name, sizeof program.acName);
+    const size_t kept = FilterNameBytesInPlace(name, length, charTableCode);
     // The bytes of the removed characters are cleared: the packed form stores ucNameLen bytes
     // of the name, so a stale byte there would come back as a character after a reload.
-    std::fill(name + kept, name + i, 0);
+    std::fill(name + kept, name + length, 0);
 }
 
 }  // namespace
@@ -93,8 +87,10 @@ void CTavrinoDoc::InitNewDatabase() {
 }
 
 void CTavrinoDoc::CleanProgramNames() {
-    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) cleanName(astTVProgram[i]);
-    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) cleanName(astRadioProgram[i]);
+    // The names are read in the character set they are shown in.
+    const int code = CurrentCharTableCode();
+    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) cleanName(astTVProgram[i], code);
+    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) cleanName(astRadioProgram[i], code);
 }
 
 void CTavrinoDoc::NewDatabase(const std::string& path) {

@@ -66,6 +66,8 @@ public:
 
     // ---- names ------------------------------------------------------------------------
     void InitNewDatabase();
+    // Drops from every program name the bytes a name may not hold (FilterNameBytes) in the
+    // current character set; ucNameLen keeps its value.
     void CleanProgramNames();
 
     // ---- shared table operations (favourites.cpp) ------------------------------------
@@ -88,6 +90,9 @@ public:
     bool IsModified() const { return !m_pHistory->IsClean(); }
 
     bool IsPackedLayout() const { return stSdxHeader.uiOriginalSize != 0; }
+    // The character-table code of the names: the set they are shown, cleaned and typed in,
+    // and the code a save writes before the group names (nCharTableOverride, else the
+    // system language's).
     int CurrentCharTableCode() const;
 
     // ---- data ---------------------------------------------------------------------------
@@ -113,8 +118,8 @@ public:
     // Password that InitNewDatabase writes (four ASCII digits); front ends set it from the
     // user's settings.
     std::string strNewDatabasePassword = kDefaultNewDatabasePassword;
-    // Character-table code written before each favourite-group name on save; 0 means the
-    // code of the system language.
+    // Character-table code of the names (see CurrentCharTableCode); 0 means the code of the
+    // system language.
     int nCharTableOverride = 0;
     // Technical reason of the last refused open or failed save, for logs and the CLI.
     std::string strLastError;

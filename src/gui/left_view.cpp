@@ -228,10 +228,10 @@ void CLeftView::ShowContextMenu(const QPoint& globalPos) {
 int CLeftView::RenameFAVGroup(int nGroup) {
     const int code = m_doc.CurrentCharTableCode();
     CRenameFAVNameDlg dlg(this);
-    dlg.m_strName =
-        QString::fromStdString(NameToUtf8(m_doc.stBoxInfo.aucFavReName[nGroup], kFavNameLength, code));
+    dlg.SetStoredName(m_doc.stBoxInfo.aucFavReName[nGroup], code);
     if (m_prompter.exec(dlg) != QDialog::Accepted) return 0;
-    StoreFavGroupName(m_doc, nGroup, Utf8ToName(dlg.m_strName.toStdString(), code));
+    const auto field = dlg.StoredName(code);
+    StoreFavGroupName(m_doc, nGroup, std::string(field.data(), strnlen(field.data(), field.size())));
     return 1;
 }
 

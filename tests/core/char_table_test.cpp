@@ -6,38 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "char_table.h"
 #include "db_builder.h"
+#include "locale_environment.h"
 #include "tavrino_doc.h"
 
 namespace {
-
-// Sets the locale variables for one test and puts the old values back afterwards.
-class LocaleEnvironment {
-public:
-    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
-        const char* values[] = {lcAll, lcMessages, lang};
-        for (int i = 0; i < 3; ++i) {
-            const char* old = std::getenv(kNames[i]);
-            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
-            set(kNames[i], values[i]);
-        }
-    }
-    ~LocaleEnvironment() {
-        for (int i = 0; i < 3; ++i) set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-
-private:
-    static void set(const char* name, const char* value) {
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved_[3];
-};
 
 TEST(CharTable, LocaleGivesTheCodeOfItsLanguage) {
     const struct { const char* locale; int code; } cases[] = {

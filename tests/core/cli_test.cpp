@@ -29,11 +29,14 @@ std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), byt
 
 // Runs the CLI with `args` (already quoted for the shell) in a fresh folder of its own, which
 // must still be empty afterwards apart from `expectedFiles`: the CLI writes no log.txt.
-CliRun runCli(const std::string& args, const std::string& folder = testdb::TempFolder("cli-cwd")) {
+// `language` sets LC_ALL for the run (the system language); empty keeps the test's own.
+CliRun runCli(const std::string& args, const std::string& folder = testdb::TempFolder("cli-cwd"),
+              const std::string& language = "") {
     const std::string out = testdb::TempPath("stdout");
     const std::string err = testdb::TempPath("stderr");
-    const std::string command = "cd '" + folder + "' && '" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" +
-                                err + "'";
+    const std::string environment = language.empty() ? "" : "env LC_ALL='" + language + "' ";
+    const std::string command = "cd '" + folder + "' && " + environment + "'" TAVRINO_CLI_PATH "' " + args + " >'" +
+                                out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status)) << command;
     EXPECT_FALSE(fs::exists(folder + "/log.txt")) << "the CLI writes no settings dump";
@@ -176,6 +179,30 @@ TEST(Cli, NewCreatesADatabaseThatOpens) {
     auto doc = opened(path + ".sdx");
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[0], "Movie");
     EXPECT_EQ(doc->stSdxHeader.sTVNumber, 0);
+}
+
+TEST(Cli, NamesAreReadAndWrittenInTheSetOfTheSystemLanguage) {
+    // "Первый канал" and the group "Кино" in ISO 8859-5.
+    const std::string firstChannel = "\xBF\xD5\xE0\xD2\xEB\xD9\x20\xDA\xD0\xDD\xD0\xDB";
+    auto doc = testdb::NewDoc();
+    doc->nCharTableOverride = 5;
+    testdb::AddSatellite(*doc, "Express", 400);
+    testdb::AddTransponder(*doc, 0, 1, 11665, 28000);
+    testdb::AddProgram(*doc, testdb::kTV, 1, 1, firstChannel.c_str());
+    std::strcpy(doc->stBoxInfo.aucFavReName[0], "\xBA\xD8\xDD\xDE");
+    const std::string db = testdb::TempPath("russian.sdx");
+    doc->strSdxPath = db;
+    ASSERT_TRUE(doc->SaveSdxFile());
+
+    const CliRun info = runCli("info " + quoted(db), testdb::TempFolder("cli-cwd"), "ru_RU.UTF-8");
+    EXPECT_NE(info.out.find("character set: ISO-8859-5 (code 5)\n"), std::string::npos) << info.out;
+    const CliRun english = runCli("info " + quoted(db), testdb::TempFolder("cli-cwd"), "C");
+    EXPECT_NE(english.out.find("character set: ISO-8859-1 (code 1)\n"), std::string::npos) << english.out;
+
+    const std::string converted = testdb::TempPath("converted.sdx");
+    const CliRun run = runCli("convert " + quoted(db) + " " + quoted(converted), testdb::TempFolder("cli-cwd"), "ru_RU.UTF-8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(testdb::ReadBytes(converted), testdb::ReadBytes(db)) << "every letter and the code 5 kept";
 }
 
 // ------------------------------------------------------------------------------------------

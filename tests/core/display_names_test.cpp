@@ -1,5 +1,4 @@
-// Satellite and transponder labels, the option names beyond their tables, the accepted name
-// bytes and the conversion of name bytes to and from UTF-8.
+// Satellite and transponder labels and the option names beyond their tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,81 +94,6 @@ TEST(DisplayNames, TablesHoldTheirEntries) {
     for (const char* provider : g_pszProviderNames) EXPECT_EQ(std::strlen(provider), 17u) << provider;
     EXPECT_STREQ(g_pszProviderNames[26], " Others          ");
     EXPECT_STREQ(g_pszMotorNames[2], "UASAL");
-}
-
-TEST(DisplayNames, AcceptedNameBytes) {
-    for (int c = 0; c < 256; ++c) {
-        const bool expected = (c >= 31 && c <= 127) || c == 176 || (c >= 192 && c <= 254);
-        EXPECT_EQ(IsAcceptedNameByte(static_cast<unsigned char>(c)), expected) << c;
-    }
-}
-
-TEST(DisplayNames, CharsetOfEachCode) {
-    EXPECT_STREQ(CharsetOfCharTable(1), "ISO-8859-1");
-    EXPECT_STREQ(CharsetOfCharTable(5), "ISO-8859-5");
-    EXPECT_STREQ(CharsetOfCharTable(11), "ISO-8859-11");
-    EXPECT_STREQ(CharsetOfCharTable(16), "GB2312");
-    EXPECT_STREQ(CharsetOfCharTable(0), "ISO-8859-1");
-    EXPECT_STREQ(CharsetOfCharTable(3), "ISO-8859-1");
-}
-
-struct NameCase {
-    const char* what;
-    int code;
-    std::string bytes;
-    std::string utf8;
-};
-
-TEST(NameConversion, BytesToUtf8AndBack) {
-    const NameCase cases[] = {
-        {"ASCII with any code", 0, "BBC One", "BBC One"},
-        {"Cyrillic, code 5", 5, "\xBF\xD5\xE0\xD2\xEB\xD9", "Первый"},
-        {"Latin-1, code 1", 1, "Caf\xE9 T\xD6N", "Café TÖN"},
-        {"Latin-2, code 2", 2, "\xA3\xF3" "d\xBC", "Łódź"},
-        {"Greek, code 7", 7, "\xC5\xD1\xD4", "ΕΡΤ"},
-        {"Latin-9 euro, code 15", 15, "\xA4", "€"},
-        {"GB2312, code 16", 16, "CCTV \xD6\xD0\xCE\xC4", "CCTV 中文"},
-        {"unknown code as Latin-1", 42, "\xE9", "é"},
-    };
-    for (const NameCase& c : cases) {
-        EXPECT_EQ(NameToUtf8(c.bytes.c_str(), 28, c.code), c.utf8) << c.what;
-        EXPECT_EQ(Utf8ToName(c.utf8, c.code), c.bytes) << c.what;
-    }
-}
-
-TEST(NameConversion, StopsAtNulAndAtTheFieldEnd) {
-    const char field[4] = {'A', 'B', 'C', 'D'};   // no terminator
-    EXPECT_EQ(NameToUtf8(field, sizeof field, 1), "ABCD");
-    EXPECT_EQ(NameToUtf8("AB\0CD", 5, 1), "AB");
-    EXPECT_EQ(NameToUtf8("ABCDEF", 3, 16), "ABC");
-    EXPECT_EQ(NameToUtf8("", 28, 5), "");
-}
-
-TEST(NameConversion, UndefinedBytesShowTheReplacementCharacter) {
-    // 0xDB is not defined in ISO 8859-11, nor 0xA1 in ISO 8859-6.
-    EXPECT_EQ(NameToUtf8("A\xDB" "B", 28, 11), "A\xEF\xBF\xBD" "B");
-    EXPECT_EQ(NameToUtf8("\xA1", 28, 6), "\xEF\xBF\xBD");
-    // A lone GB2312 lead byte before ASCII, and one at the end.
-    EXPECT_EQ(NameToUtf8("\xD6" "A\xD6", 28, 16), "\xEF\xBF\xBD" "A\xEF\xBF\xBD");
-    // A byte pair outside the GB2312 rows: one replacement character per byte.
-    EXPECT_EQ(NameToUtf8("\xA1\xA1\xAA\xA1x", 28, 16), "\xE3\x80\x80\xEF\xBF\xBD\xEF\xBF\xBDx");
-}
-
-TEST(NameConversion, CharactersTheSetCannotHoldAreDropped) {
-    EXPECT_EQ(Utf8ToName("Привет TV", 1), " TV");
-    EXPECT_EQ(Utf8ToName("Café Ж", 5), "Caf \xB6");
-    EXPECT_EQ(Utf8ToName("中文 €", 16), "\xD6\xD0\xCE\xC4 ");
-    EXPECT_EQ(Utf8ToName("a€b", 1), "ab");
-    // Malformed UTF-8 is dropped too.
-    EXPECT_EQ(Utf8ToName("a\xC3" "b\xFF" "c", 1), "abc");
-    EXPECT_EQ(Utf8ToName("a\xE4\xB8", 16), "a");
-}
-
-TEST(NameConversion, EveryDefinedLatin1ByteRoundTrips) {
-    for (int b = 1; b < 256; ++b) {
-        const char bytes[2] = {char(b), 0};
-        EXPECT_EQ(Utf8ToName(NameToUtf8(bytes, 1, 1), 1), std::string(1, char(b))) << b;
-    }
 }
 
 }  // namespace

@@ -233,8 +233,9 @@ TEST(EditHistory, RenamingAGroupIsOneStepThatRestoresTheNameBytes) {
     // Bytes after the terminator belong to the field too: they must come back.
     std::memcpy(doc->stBoxInfo.aucFavReName[4], "Old\0\x7f\x01rest\0\0\0\0\0\0", kFavNameLength);
     const Snapshot before(*doc);
-    StoreFavGroupName(*doc, 4, "News\tToday");
-    EXPECT_STREQ(doc->stBoxInfo.aucFavReName[4], "NewsToday");
+    StoreFavGroupName(*doc, 4, "TV");
+    EXPECT_STREQ(doc->stBoxInfo.aucFavReName[4], "TV");
+    EXPECT_EQ(doc->stBoxInfo.aucFavReName[4][4], '\x7f') << "the bytes after the name stay";
     EXPECT_EQ(doc->History().UndoText(), "Rename FAV Group Name");
     const Snapshot after(*doc);
     doc->History().Undo();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "locale_environment.h"
+#include "name_bytes.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
 
@@ -150,6 +152,98 @@ TEST(CleanProgramNames, RemovedCharactersComeBackAsTrailingSpaces) {
         EXPECT_STREQ(again->astTVProgram[i].acName, cases[i].afterSecondLoad);
         EXPECT_EQ(again->astTVProgram[i].ucNameLen, std::strlen(cases[i].name));
     }
+}
+
+// Names as users of each character set have them: programs (stored as TV and radio), a
+// satellite and a favourite group, with the letters that the receiver's Latin-1 rule alone
+// would drop.
+struct CharsetNames {
+    const char* what;
+    int code;
+    const char* locale;   // a system language that chooses the code
+    std::vector<std::string> programs;
+    std::string satellite;
+    std::string group;
+};
+
+const CharsetNames kCharsetNames[] = {
+    {"ISO 8859-2", 2, "pl_PL.UTF-8", {"Łódź Ślązak", "ĄŁŚŹŻ ąłśźż šťž", "TVP Polonia"}, "Hotbird Ł", "Żółć"},
+    {"ISO 8859-5", 5, "ru_RU.UTF-8", {"Первый канал", "Россия 1", "НТВ", "ЁЄІЇЎЏ џ БВГДЕЖЗИЙКЛМНОП"}, "Экспресс",
+     "Кино"},
+    {"ISO 8859-6", 6, "ar_EG.UTF-8", {"الجزيرة؟", "قناة، العربية"}, "عربسات", "أخبار"},
+    {"ISO 8859-7", 7, "el_GR.UTF-8", {"Ώρα", "ΆΈΉΊΌΎΏ", "ΕΡΤ Ειδήσεις"}, "Hellas Sat", "Ταινίες"},
+    {"ISO 8859-9", 9, "tr_TR.UTF-8", {"Türkçe Şğı", "TRT Haber"}, "Türksat", "Haberler"},
+    {"ISO 8859-11", 11, "th_TH.UTF-8", {"ไทยพีบีเอส", "กขฃคฅฆงจฉชซฌญฎฏ", "ฐฑฒณดตถทธนบปผฝพฟ"}, "Thaicom", "ข่าว"},
+    {"ISO 8859-15", 15, "fr_FR.UTF-8", {"Šš Žž Œœ Ÿ €", "Chœur TV"}, "Eutelsat", "Cœur"},
+    {"GB 2312", 16, "zh_CN.UTF-8", {"中央电视台", "湖南卫视", "CCTV-1 综合"}, "中星 6B", "新闻"},
+};
+
+// The name bytes of `text` in the set of `code`; the text must fit the set.
+std::string nameBytes(const std::string& text, int code) {
+    const std::string bytes = Utf8ToName(text, code);
+    EXPECT_EQ(NameToUtf8(bytes.c_str(), bytes.size(), code), text) << "test data outside the set";
+    return bytes;
+}
+
+// A saved database holding the names of `c` in its set.
+std::string savedCharsetDatabase(const CharsetNames& c) {
+    auto doc = testdb::NewDoc();
+    doc->nCharTableOverride = c.code;
+    testdb::AddSatellite(*doc, nameBytes(c.satellite, c.code).c_str(), 192);
+    testdb::AddTransponder(*doc, 0, 1, 11836, 27500);
+    uint16_t sid = 1;
+    for (const std::string& name : c.programs) {
+        testdb::AddProgram(*doc, testdb::kTV, 1, sid++, nameBytes(name, c.code).c_str());
+        testdb::AddProgram(*doc, testdb::kRadio, 1, sid++, nameBytes(name, c.code).c_str());
+    }
+    std::strcpy(doc->stBoxInfo.aucFavReName[5], nameBytes(c.group, c.code).c_str());
+    doc->strSdxPath = testdb::TempPath("names.sdx");
+    EXPECT_TRUE(doc->SaveSdxFile());
+    return doc->strSdxPath;
+}
+
+void expectNamesOf(const CharsetNames& c, const CTavrinoDoc& doc) {
+    for (size_t i = 0; i < c.programs.size(); ++i) {
+        const std::string bytes = Utf8ToName(c.programs[i], c.code);
+        for (const PROGRAM_STRUCT& p : {doc.astTVProgram[i], doc.astRadioProgram[i]}) {
+            EXPECT_EQ(std::string(p.acName), bytes) << c.programs[i];
+            EXPECT_EQ(p.ucNameLen, bytes.size());
+            EXPECT_EQ(NameToUtf8(p.acName, sizeof p.acName, c.code), c.programs[i]);
+        }
+    }
+    EXPECT_EQ(std::string(doc.astSatellite[0].acSatName), Utf8ToName(c.satellite, c.code));
+    EXPECT_EQ(std::string(doc.stBoxInfo.aucFavReName[5]), Utf8ToName(c.group, c.code));
+}
+
+TEST(CleanProgramNames, NamesOfEveryCharacterSetSurviveOpenSaveAndReopen) {
+    for (const CharsetNames& c : kCharsetNames) {
+        SCOPED_TRACE(c.what);
+        const std::string path = savedCharsetDatabase(c);
+        const std::vector<uint8_t> firstFile = testdb::ReadBytes(path);
+
+        // Opened under the matching system language, as the editor and the CLI open it.
+        LocaleEnvironment language(c.locale, nullptr, nullptr);
+        auto doc = std::make_unique<CTavrinoDoc>();
+        ASSERT_EQ(doc->CurrentCharTableCode(), c.code);
+        ASSERT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok);
+        expectNamesOf(c, *doc);
+
+        ASSERT_TRUE(doc->SaveSdxFile());
+        EXPECT_EQ(testdb::ReadBytes(path), firstFile) << "Open and Save write back the same file";
+        ASSERT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok);
+        expectNamesOf(c, *doc);
+    }
+}
+
+TEST(CleanProgramNames, UnderLatin1TheReceiversRuleStillHolds) {
+    // A Russian database opened on an English system: the bytes the Latin-1 rule refuses go.
+    const std::string path = savedCharsetDatabase(kCharsetNames[1]);
+    LocaleEnvironment language("en_US.UTF-8", nullptr, nullptr);
+    auto doc = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok);
+    EXPECT_EQ(NameToUtf8(doc->astTVProgram[0].acName, 28, 5), "ервый канал");
+    EXPECT_EQ(NameToUtf8(doc->astTVProgram[1].acName, 28, 5), "Россия 1");
+    EXPECT_EQ(NameToUtf8(doc->astTVProgram[2].acName, 28, 5), "Т");
 }
 
 // ------------------------------------------------------------------------------------------

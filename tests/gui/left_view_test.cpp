@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "../core/db_builder.h"
 #include "dialogs/rename_fav_name_dlg.h"
+#include "display_names.h"
 #include "left_view.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
@@ -76,19 +79,29 @@ struct LeftViewTest : testing::Test {
     QModelIndex satellite(int s) const { return probe.satellite(s); }
     QModelIndex favGroup(int g) const { return probe.favGroup(g); }
 
-    // Picks "Rename FAV Group Name" on group g and puts `typed` into the dialog's edit (as a
-    // paste would: the edit takes control characters and cuts what exceeds its length).
-    void rename(int g, const QString& typed) {
+    // Picks "Rename FAV Group Name" on group g, turns the text the dialog's edit shows into
+    // edit(text) and presses OK; returns the text the edit showed.
+    QString renameEditing(int g, const std::function<QString(const QString&)>& edit) {
         probe.select(favGroup(g));
         menuChoice = 1;
-        prompter.dialogAnswers << [typed](QDialog& d) {
+        QString shown;
+        prompter.dialogAnswers << [&edit, &shown](QDialog& d) {
             auto& dlg = static_cast<CRenameFAVNameDlg&>(d);
-            QLineEdit* edit = dlg.findChild<QLineEdit*>("nameEdit");
-            edit->setText(typed);
+            dlg.show();   // fills the edit, as a modal run does
+            QLineEdit* line = dlg.findChild<QLineEdit*>("nameEdit");
+            shown = line->text();
+            line->setText(edit(shown));
             dlg.accept();
             return dlg.result();
         };
         tree.ShowContextMenu(QPoint());
+        return shown;
+    }
+
+    // Renames group g to `typed` (as a paste would: the edit takes control characters and cuts
+    // what exceeds its length).
+    void rename(int g, const QString& typed) {
+        renameEditing(g, [&typed](const QString&) { return typed; });
     }
 };
 
@@ -247,6 +260,64 @@ TEST_F(LeftViewTest, RenameIsUndoneAndRedoneWithItsLabelAndColumnTitle) {
     doc->History().Redo();
     EXPECT_EQ(probe.label(favGroup(1)), "Jazz");
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(LeftViewTest, RenameStoresTypedLettersOfEveryCharacterSet) {
+    struct Case {
+        int code;
+        const char* typed;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {2, "Łódź Ślązak", "\xA3\xF3" "d\xBC \xA6l\xB1z" "ak"},
+        {5, "Первый канал", "\xBF\xD5\xE0\xD2\xEB\xD9\x20\xDA\xD0\xDD\xD0\xDB"},
+        {6, "Nilesat 7°W", "Nilesat 7\xB0W"},   // 176, which ISO 8859-6 leaves free
+        {7, "Ώρα", "\xBF\xF1\xE1"},
+        {11, "ช่อง 3", "\xAA\xE8\xCD\xA7 3"},
+        {15, "Œuvre €", "\xBC" "uvre \xA4"},
+        {16, "中央电视台", "\xD6\xD0\xD1\xEB\xB5\xE7\xCA\xD3\xCC\xA8"},
+        {5, "Sport™", "Sport?"},   // a character the set cannot hold shows as '?'
+        {16, "中央电视台新闻频道综合", "\xD6\xD0\xD1\xEB\xB5\xE7\xCA\xD3\xCC\xA8\xD0\xC2\xCE\xC5"},   // 14 bytes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        doc->nCharTableOverride = c.code;
+        rename(3, QString::fromUtf8(c.typed));
+        EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[3]), c.stored);
+        EXPECT_EQ(probe.label(favGroup(3)).toStdString(),
+                  NameToUtf8(doc->stBoxInfo.aucFavReName[3], kFavNameLength, c.code));
+    }
+    EXPECT_EQ(probe.label(favGroup(3)), QString::fromUtf8("中央电视台新闻"));
+}
+
+TEST_F(LeftViewTest, RenameKeepsTheBytesTheUserDidNotEdit) {
+    struct Case {
+        const char* what;
+        int code;
+        QByteArray before;
+        const char* shown;
+        std::function<QString(const QString&)> edit;
+        QByteArray after;
+    };
+    const auto unchanged = [](const QString& text) { return text; };
+    const Case cases[] = {
+        {"176 under ISO 8859-6, OK at once", 6, "Nilesat 7\xB0W", "Nilesat 7°W", unchanged, "Nilesat 7\xB0W"},
+        {"0xD2 under ISO 8859-7, OK at once", 7, "\xC1\xD2\xC3", "ΑÒΓ", unchanged, "\xC1\xD2\xC3"},
+        {"0xD2 under ISO 8859-7, a letter typed in front", 7, "\xC1\xD2\xC3", "ΑÒΓ",
+         [](const QString& text) { return QString::fromUtf8("Ώ") + text; }, "\xBF\xC1\xD2\xC3"},
+        {"176 under ISO 8859-6, the last letter replaced", 6, "7\xB0W", "7°W",
+         [](const QString& text) { return text.chopped(1) + "E"; }, "7\xB0" "E"},
+        {"0xDB under ISO 8859-11", 11, "\xA1\xDB", "กÛ", unchanged, "\xA1\xDB"},
+        {"a lone GB 2312 byte after a character", 16, "\xD6\xD0\xD6", "中\xEF\x9F\x96", unchanged, "\xD6\xD0\xD6"},
+        {"Latin-1: a control byte the rule refuses still goes", 1, "Caf\xE9\x85", "Café\xC2\x85", unchanged, "Caf\xE9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->nCharTableOverride = c.code;
+        std::strcpy(doc->stBoxInfo.aucFavReName[4], c.before.constData());
+        EXPECT_EQ(renameEditing(4, c.edit), QString::fromUtf8(c.shown));
+        EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[4]), c.after);
+    }
 }
 
 TEST_F(LeftViewTest, RenameShowsTheCurrentName) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_parts.h"
+#include "name_bytes.h"
 
 CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("renameFavNameDialog"));
@@ -28,6 +29,14 @@ CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(label);
     layout->addWidget(m_pNameEdit);
     layout->addWidget(buttons);
+}
+
+void CRenameFAVNameDlg::SetStoredName(const char (&field)[kFavNameLength], int charTableCode) {
+    m_strName = QString::fromStdString(NameToEditText(field, kFavNameLength, charTableCode));
+}
+
+std::array<char, kFavNameLength> CRenameFAVNameDlg::StoredName(int charTableCode) const {
+    return FavGroupNameField(m_strName.toStdString(), charTableCode);
 }
 
 bool CRenameFAVNameDlg::UpdateData(bool bSaveAndValidate) {

@@ -1,0 +1,33 @@
+// Arbitrary name bytes and text (a file name from outside, a pasted text) through the name
+// rule and the conversions of every character set. The first input byte picks the set.
+// Checks: nothing reads outside its input, the edit text gives every byte back, a cut name
+// is a start of the name within its limit, and a filtered name passes the filter unchanged
+// in a single-byte set.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "name_bytes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static constexpr int kCodes[] = {1, 2, 5, 6, 7, 9, 11, 15, 16};
+    if (size == 0) return 0;
+    const int code = kCodes[data[0] % std::size(kCodes)];
+    const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    // As name bytes (a stored name ends at its first NUL).
+    const std::string name = input.substr(0, input.find('\0'));
+    if (Utf8ToName(NameToEditText(name.c_str(), name.size(), code), code) != name) std::abort();
+    NameToUtf8(input.data(), input.size(), code);
+    const std::string filtered = FilterNameBytes(input, code);
+    if (code != 16 && FilterNameBytes(filtered, code) != filtered) std::abort();
+    const size_t limit = data[0] % 32;
+    const std::string_view cut = CutNameBytes(filtered, limit, code);
+    if (cut.size() > limit || filtered.compare(0, cut.size(), cut) != 0) std::abort();
+
+    // As UTF-8 text.
+    const auto field = FavGroupNameField(input, code);
+    if (field[kFavNameLength - 1] != 0 || field[kFavNameLength - 2] != 0) std::abort();
+    return 0;
+}

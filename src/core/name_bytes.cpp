@@ -1,0 +1,341 @@
+// Name bytes: the name rule and the conversions between name bytes and text.
+//
+// Every character set is read once through glibc iconv into look-up tables (both ways): 256
+// entries for a single-byte set, 94 x 94 for the GB 2312 pairs. Showing or filtering the names
+// of 20,000 programs then costs one table look-up per byte.
+
+#include "name_bytes.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+const char* CharsetOfCharTable(int charTableCode) {
+    switch (charTableCode) {
+        case 1: return "ISO-8859-1";
+        case 2: return "ISO-8859-2";
+        case 5: return "ISO-8859-5";
+        case 6: return "ISO-8859-6";
+        case 7: return "ISO-8859-7";
+        case 9: return "ISO-8859-9";
+        case 11: return "ISO-8859-11";
+        case 15: return "ISO-8859-15";
+        case 16: return "GB2312";
+        default: return "ISO-8859-1";
+    }
+}
+
+namespace {
+
+constexpr char32_t kUndefined = 0xFFFD;   // also what the screen shows for such a byte
+constexpr char kReplacement[] = "\xEF\xBF\xBD";   // U+FFFD in UTF-8
+// Undefined bytes travel through an edit field as U+F700 + byte: private-use characters that
+// no keyboard produces, so they cannot be confused with typed text.
+constexpr char32_t kByteStandInBase = 0xF700;
+constexpr char kUnmappableStandIn = '?';
+
+bool isDoubleByteSet(int charTableCode) { return charTableCode == 16; }
+
+// The receiver's rule, in Latin-1 terms.
+bool isReceiverNameByte(unsigned char b) { return (b >= 31 && b <= 127) || b == 176 || (b >= 192 && b <= 254); }
+
+bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+// Appends code point cp as UTF-8.
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// Reads one UTF-8 sequence at text[i]; advances i. Returns false for a malformed sequence
+// (i then steps past one byte).
+bool readUtf8(std::string_view text, size_t& i, char32_t& cp) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    if (lead < 0x80) { cp = lead; ++i; return true; }
+    if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1F; extra = 1; }
+    else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0F; extra = 2; }
+    else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07; extra = 3; }
+    else { ++i; return false; }
+    if (i + size_t(extra) >= text.size()) { ++i; return false; }
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) { ++i; return false; }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+    i += size_t(extra) + 1;
+    return cp >= kMin[extra] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
+// The code point of the one or two bytes at `in`, decoded by `cd`, or kUndefined.
+char32_t decodeWithIconv(iconv_t cd, const char* in, size_t size) {
+    if (cd == iconv_t(-1)) return kUndefined;
+    char buffer[2];
+    std::memcpy(buffer, in, size);
+    char* pin = buffer;
+    size_t inLeft = size;
+    uint32_t out = 0;
+    char* pout = reinterpret_cast<char*>(&out);
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == size_t(-1) || inLeft != 0 || outLeft != 0) return kUndefined;
+    return char32_t(out);
+}
+
+// A single-byte set: the character of each byte (kUndefined where the set defines none) with
+// its UTF-8 text, the byte of each character, and the name rule's verdict on each byte.
+struct SingleByteSet {
+    std::array<char32_t, 256> character{};
+    std::array<std::array<char, 4>, 256> utf8{};
+    std::array<uint8_t, 256> utf8Length{};
+    std::array<bool, 256> accepted{};
+    std::unordered_map<char32_t, uint8_t> byteOf;
+};
+
+SingleByteSet buildSingleByteSet(const char* charset) {
+    SingleByteSet set;
+    iconv_t cd = iconv_open("UTF-32LE", charset);
+    for (int b = 0; b < 256; ++b) {
+        const char in = char(b);
+        char32_t cp = decodeWithIconv(cd, &in, 1);
+        if (cd == iconv_t(-1) && b < 0x80) cp = char32_t(b);
+        set.character[b] = cp;
+        std::string text;
+        appendUtf8(text, cp);
+        std::memcpy(set.utf8[b].data(), text.data(), text.size());
+        set.utf8Length[b] = uint8_t(text.size());
+        // A byte that means another character than in Latin-1 is judged by that character.
+        set.accepted[b] = isReceiverNameByte(uint8_t(b)) || (cp != kUndefined && cp != char32_t(b) && !isControl(cp));
+        if (cp != kUndefined && b != 0) set.byteOf.emplace(cp, uint8_t(b));
+    }
+    if (cd != iconv_t(-1)) iconv_close(cd);
+    return set;
+}
+
+const SingleByteSet& singleByteSet(int charTableCode) {
+    // Every code maps to one of these eight sets; built once, on first use (thread-safe).
+    static const std::array<SingleByteSet, 8> sets = [] {
+        static constexpr int kCodes[8] = {1, 2, 5, 6, 7, 9, 11, 15};
+        std::array<SingleByteSet, 8> all;
+        for (int k = 0; k < 8; ++k) all[k] = buildSingleByteSet(CharsetOfCharTable(kCodes[k]));
+        return all;
+    }();
+    switch (charTableCode) {
+        case 2: return sets[1];
+        case 5: return sets[2];
+        case 6: return sets[3];
+        case 7: return sets[4];
+        case 9: return sets[5];
+        case 11: return sets[6];
+        case 15: return sets[7];
+        default: return sets[0];
+    }
+}
+
+// GB 2312: a character is a byte pair, both bytes 0xA1 to 0xFE; ASCII stays single.
+constexpr unsigned kGbFirst = 0xA1;
+constexpr unsigned kGbRowLength = 94;
+
+struct DoubleByteSet {
+    std::array<char32_t, kGbRowLength * kGbRowLength> character{};   // kUndefined where none
+    std::unordered_map<char32_t, uint16_t> pairOf;                    // lead << 8 | trail
+};
+
+const DoubleByteSet& gb2312() {
+    static const DoubleByteSet set = [] {
+        DoubleByteSet built;
+        iconv_t cd = iconv_open("UTF-32LE", "GB2312");
+        for (unsigned lead = 0; lead < kGbRowLength; ++lead)
+            for (unsigned trail = 0; trail < kGbRowLength; ++trail) {
+                const char pair[2] = {char(kGbFirst + lead), char(kGbFirst + trail)};
+                const char32_t cp = decodeWithIconv(cd, pair, 2);
+                built.character[lead * kGbRowLength + trail] = cp;
+                if (cp != kUndefined) built.pairOf.emplace(cp, uint16_t((kGbFirst + lead) << 8 | (kGbFirst + trail)));
+            }
+        if (cd != iconv_t(-1)) iconv_close(cd);
+        return built;
+    }();
+    return set;
+}
+
+// One character of a name: `length` bytes (1, or 2 for a GB 2312 pair) that stand for
+// `character`, or a single byte the set leaves undefined (character kUndefined).
+struct NameUnit {
+    size_t length;
+    char32_t character;
+};
+
+NameUnit gbUnitAt(std::string_view bytes, size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) return {1, lead};
+    if (i + 1 < bytes.size()) {
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if (lead >= kGbFirst && lead < kGbFirst + kGbRowLength && trail >= kGbFirst && trail < kGbFirst + kGbRowLength) {
+            const char32_t cp = gb2312().character[(lead - kGbFirst) * kGbRowLength + (trail - kGbFirst)];
+            if (cp != kUndefined) return {2, cp};
+        }
+    }
+    return {1, kUndefined};
+}
+
+std::string_view fieldView(const char* bytes, size_t maxBytes) { return {bytes, strnlen(bytes, maxBytes)}; }
+
+// The Latin-1 character that an undefined byte reads and types as in an edit field, or 0 when
+// it has none there (the byte is refused by the name rule, or the set holds that character at
+// another byte). Under GB 2312 a lone byte is half a character: it has none either.
+char32_t latin1StandIn(unsigned char b, int charTableCode) {
+    if (isDoubleByteSet(charTableCode) || !isReceiverNameByte(b)) return 0;
+    const SingleByteSet& set = singleByteSet(charTableCode);
+    if (set.character[b] != kUndefined || set.byteOf.count(char32_t(b)) != 0) return 0;
+    return char32_t(b);
+}
+
+}  // namespace
+
+// ---- the name rule -----------------------------------------------------------------------
+
+size_t FilterNameBytesInPlace(char* bytes, size_t length, int charTableCode) {
+    size_t kept = 0;
+    if (!isDoubleByteSet(charTableCode)) {
+        const std::array<bool, 256>& accepted = singleByteSet(charTableCode).accepted;
+        for (size_t i = 0; i < length; ++i)
+            if (accepted[static_cast<unsigned char>(bytes[i])]) bytes[kept++] = bytes[i];
+        return kept;
+    }
+    const std::string_view view(bytes, length);
+    for (size_t i = 0; i < length;) {
+        const NameUnit unit = gbUnitAt(view, i);
+        // A valid pair is kept whole; a single byte (ASCII or a lone byte) by the receiver's rule.
+        if (unit.length == 2 || isReceiverNameByte(static_cast<unsigned char>(bytes[i])))
+            for (size_t k = 0; k < unit.length; ++k) bytes[kept++] = bytes[i + k];
+        i += unit.length;
+    }
+    return kept;
+}
+
+std::string FilterNameBytes(std::string_view bytes, int charTableCode) {
+    std::string out(bytes);
+    out.resize(FilterNameBytesInPlace(out.data(), out.size(), charTableCode));
+    return out;
+}
+
+std::string_view CutNameBytes(std::string_view bytes, size_t maxBytes, int charTableCode) {
+    if (bytes.size() <= maxBytes) return bytes;
+    if (!isDoubleByteSet(charTableCode)) return bytes.substr(0, maxBytes);
+    size_t end = 0;
+    while (end < bytes.size()) {
+        const size_t next = end + gbUnitAt(bytes, end).length;
+        if (next > maxBytes) break;
+        end = next;
+    }
+    return bytes.substr(0, end);
+}
+
+// ---- name bytes and text ------------------------------------------------------------------
+
+std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode) {
+    const std::string_view name = fieldView(bytes, maxBytes);
+    std::string out;
+    out.reserve(name.size() * 2);
+    if (!isDoubleByteSet(charTableCode)) {
+        const SingleByteSet& set = singleByteSet(charTableCode);
+        for (unsigned char b : name) out.append(set.utf8[b].data(), set.utf8Length[b]);
+        return out;
+    }
+    for (size_t i = 0; i < name.size();) {
+        const NameUnit unit = gbUnitAt(name, i);
+        if (unit.character == kUndefined) out += kReplacement;
+        else appendUtf8(out, unit.character);
+        i += unit.length;
+    }
+    return out;
+}
+
+std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode) {
+    const std::string_view name = fieldView(bytes, maxBytes);
+    std::string out;
+    out.reserve(name.size() * 3);
+    for (size_t i = 0; i < name.size();) {
+        const NameUnit unit = isDoubleByteSet(charTableCode)
+                                  ? gbUnitAt(name, i)
+                                  : NameUnit{1, singleByteSet(charTableCode).character[static_cast<unsigned char>(name[i])]};
+        if (unit.character != kUndefined) {
+            appendUtf8(out, unit.character);
+        } else {
+            const auto b = static_cast<unsigned char>(name[i]);
+            const char32_t latin1 = latin1StandIn(b, charTableCode);
+            appendUtf8(out, latin1 != 0 ? latin1 : kByteStandInBase + b);
+        }
+        i += unit.length;
+    }
+    return out;
+}
+
+std::string Utf8ToName(std::string_view utf8, int charTableCode) {
+    std::string out;
+    out.reserve(utf8.size());
+    const bool doubleByte = isDoubleByteSet(charTableCode);
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        if (!readUtf8(utf8, i, cp)) {
+            out += kUnmappableStandIn;
+            continue;
+        }
+        if (cp == 0) continue;
+        if (cp < 0x80) {   // ASCII is the same in every set
+            out += char(cp);
+            continue;
+        }
+        if (doubleByte) {
+            const auto& pairOf = gb2312().pairOf;
+            if (const auto found = pairOf.find(cp); found != pairOf.end()) {
+                out += char(found->second >> 8);
+                out += char(found->second & 0xFF);
+                continue;
+            }
+        } else {
+            const auto& byteOf = singleByteSet(charTableCode).byteOf;
+            if (const auto found = byteOf.find(cp); found != byteOf.end()) {
+                out += char(found->second);
+                continue;
+            }
+        }
+        if (cp >= kByteStandInBase + 0x80 && cp <= kByteStandInBase + 0xFF) {
+            out += char(cp - kByteStandInBase);
+        } else if (cp <= 0xFF && latin1StandIn(static_cast<unsigned char>(cp), charTableCode) != 0) {
+            out += char(cp);
+        } else {
+            out += kUnmappableStandIn;
+        }
+    }
+    return out;
+}
+
+std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode) {
+    const std::string filtered = FilterNameBytes(Utf8ToName(utf8, charTableCode), charTableCode);
+    return std::string(CutNameBytes(filtered, maxBytes, charTableCode));
+}
+
+std::array<char, kFavNameLength> FavGroupNameField(std::string_view utf8, int charTableCode) {
+    std::array<char, kFavNameLength> field{};
+    const std::string name = NameBytesFromText(utf8, size_t(kFavNameSavedLength), charTableCode);
+    std::copy(name.begin(), name.end(), field.begin());
+    return field;
+}
