@@ -40,6 +40,7 @@ private:
     // (table indexes of the current table); the listings give no rows while no database is
     // loaded.
     void ShowRows(std::vector<int> rows);
+    int IndexColumnWidth() const;
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
