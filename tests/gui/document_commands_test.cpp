@@ -437,7 +437,6 @@ TEST_F(DocumentCommandsTest, FileDialogsStartWhereTheDatabaseIs) {
     EXPECT_EQ(request.folder, q(sub));
     EXPECT_EQ(request.initialName, "db.sdx");
 
-    tree.setCurrentItem(tree.topLevelItem(CLeftView::kRootChannelList));
     prompter.fileAnswers << "";
     list.ExportChannelList();
     request = prompter.fileRequests.takeLast();

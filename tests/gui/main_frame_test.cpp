@@ -472,7 +472,7 @@ TEST_F(MainFrameTest, TheSelectionOfThePaneWithoutTheFocusLooksInactive) {
     list().selectRow(1);
     // A point of each pane's selected row away from texts, icons and focus frames.
     auto treeColour = [&] {
-        const QRect r = tree().visualItemRect(tree().currentItem());
+        const QRect r = tree().visualRect(tree().currentIndex());
         return tree().viewport()->grab(r).toImage().pixelColor(r.width() - 3, r.height() / 2);
     };
     auto listColour = [&] {
