@@ -40,8 +40,9 @@ constexpr int kFavGroup = 5;
 class SilentPrompter : public Prompter {
 public:
     QString lastMessage;
-    void message(const QString&, const QString& text, Icon) override { lastMessage = text; }
+    void message(const QString&, const QString& text, Icon, const QString&) override { lastMessage = text; }
     bool question(const QString&, const QString&) override { return false; }
+    Answer cancellableQuestion(const QString&, const QString&) override { return Answer::Cancel; }
     QString fileName(const FileRequest&) override { return {}; }
     int exec(QDialog&) override { return QDialog::Rejected; }
 };

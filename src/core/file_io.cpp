@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,34 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
         size -= size_t(n);
     }
     return true;
+}
+
+// Overwrites the file at `path` with `data`, keeping its old bytes in memory to put them back
+// when the write fails. On failure `error` tells why, after `noTemporary`: why no temporary
+// file could be made.
+bool writeInPlace(const std::string& path, const void* data, size_t size, const std::string& noTemporary,
+                  std::string& error) {
+    const std::string failed = noTemporary + "; writing the file in place instead failed, ";
+    std::vector<uint8_t> old;
+    std::string reason;
+    if (!ReadWholeFile(path, old, true, reason)) {
+        error = failed + reason;
+        return false;
+    }
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        error = failed + describe("cannot open", path);
+        return false;
+    }
+    auto replaceContents = [&](const uint8_t* bytes, size_t count) {
+        return ::lseek(file.fd, 0, SEEK_SET) == 0 && writeAll(file.fd, bytes, count) &&
+               ::ftruncate(file.fd, off_t(count)) == 0 && ::fsync(file.fd) == 0;
+    };
+    if (replaceContents(static_cast<const uint8_t*>(data), size)) return true;
+    error = failed + describe("cannot write", path);
+    error += replaceContents(old.data(), old.size()) ? "; its old contents were put back"
+                                                      : "; " + describe("its old contents could not be put back into", path);
+    return false;
 }
 
 }  // namespace
@@ -69,7 +98,14 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
     // A short name of its own, so that a long file name cannot make it too long.
     std::string temporary = (folder / ".tavrino-save-XXXXXX").string();
     Descriptor file{::mkstemp(temporary.data())};
-    if (file.fd < 0) { error = describe("cannot create a file in", folder.string()); return false; }
+    if (file.fd < 0) {
+        const std::string noTemporary = describe("cannot create a file in", folder.string());
+        // A file the user may change in a folder they may not add to (a shared folder, a
+        // quota): the file can still be saved, in place.
+        if (fs::is_regular_file(target, ec)) return writeInPlace(target.string(), data, size, noTemporary, error);
+        error = noTemporary;
+        return false;
+    }
 
     // The new file gets the old one's permissions, or the usual ones for a new file.
     struct stat old {};

@@ -12,6 +12,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forU
 // Writes `data` to a new file beside `path`, flushes it to the disk and renames it over
 // `path`. Until the rename the old file is untouched; on failure it stays as it was and the
 // temporary file is removed. A symbolic link at `path` keeps pointing to the updated file.
+// When no file can be created in the folder, an existing file is overwritten in place
+// instead, and its old bytes are put back if that write fails; `error` then says so.
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error);
 
 // Creates or empties the file at `path` and writes `text` as it stands (no line-end

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "file_prompts.h"
 #include "left_view.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
@@ -35,6 +36,9 @@ QString CDocumentCommands::Title() const { return QString::fromLatin1(kTitlePref
 
 void CDocumentCommands::SetTitle() { emit titleChanged(Title()); }
 
+// Where New and Open start: the folder of the database used last.
+QString CDocumentCommands::LastUsedFolder() const { return StartFolderOf(RecentFiles().value(0)); }
+
 // The password a new database gets: the user's setting when it is four digits, which is all
 // the receiver accepts.
 QString CDocumentCommands::NewDatabasePassword() const {
@@ -46,19 +50,27 @@ QString CDocumentCommands::NewDatabasePassword() const {
 
 void CDocumentCommands::OnFileNew() {
     if (IsDataLoaded()) return;
-    const QString path = m_prompter.fileName({false, QStringLiteral("New File"), kNewFilter, QString()});
-    if (path.isEmpty()) return;
+    // A file that exists is asked about here, where its name was chosen; declining asks for
+    // another name. The file on disk stays as it is until the first save.
+    QString path;
+    do {
+        const QString chosen = m_prompter.fileName(
+            {false, QStringLiteral("New File"), kNewFilter, QString(), LastUsedFolder()});
+        if (chosen.isEmpty()) return;
+        path = FromNativePath(WithNewFileExtension(ToNativePath(chosen)));
+    } while (!ConfirmReplaceFile(m_prompter, path));
     m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
-    // The file on disk stays as it is until the first save.
     m_doc.NewDatabase(ToNativePath(path));
     m_tree.LoadAllData();
     SetTitle();
-    AddRecentFile(FromNativePath(m_doc.strSdxPath));
+    // The file enters the recent files when it is first saved.
+    emit stateChanged();
 }
 
 void CDocumentCommands::OnFileOpen() {
     if (IsDataLoaded()) return;
-    const QString path = m_prompter.fileName({false, QStringLiteral("Select File"), kSdxOpenFilter, QString()});
+    const QString path = m_prompter.fileName(
+        {false, QStringLiteral("Select File"), kSdxOpenFilter, QString(), LastUsedFolder()});
     if (path.isEmpty()) return;
     OpenFile(path);
 }
@@ -71,10 +83,12 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     // The settings dump goes to "log.txt" in the current folder, as it always has.
     switch (m_doc.OpenDatabase(ToNativePath(path), OpenOptions{true, true})) {
         case OpenResult::CannotOpen:
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None);
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None,
+                               FromNativePath(m_doc.strLastError));
             return false;
         case OpenResult::NotCorrect:
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error);
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error,
+                               FromNativePath(m_doc.strLastError));
             return false;
         case OpenResult::Ok:
             break;
@@ -99,10 +113,20 @@ void CDocumentCommands::OnFileSave() {
 
 void CDocumentCommands::OnFileSaveAs() {
     if (!IsDataLoaded()) return;
-    const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter, QString()});
-    if (chosen.isEmpty()) return;
+    const QString current = FromNativePath(m_doc.strSdxPath);
+    std::string target;
+    // Declining to replace a file asks for another name.
+    for (;;) {
+        const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter,
+                                                    QFileInfo(current).fileName(), StartFolderOf(current)});
+        if (chosen.isEmpty()) return;
+        target = WithSaveAsExtension(ToNativePath(chosen));
+        // Writing the database's own file is what Save does; any other file is asked about.
+        const QString shown = FromNativePath(target);
+        if (QFileInfo(shown) == QFileInfo(current) || ConfirmReplaceFile(m_prompter, shown)) break;
+    }
     const std::string previousPath = m_doc.strSdxPath;
-    m_doc.strSdxPath = WithSaveAsExtension(ToNativePath(chosen));
+    m_doc.strSdxPath = target;
     if (!SaveOrReport()) {
         // The tables still belong to the file they came from.
         m_doc.strSdxPath = previousPath;
@@ -110,14 +134,12 @@ void CDocumentCommands::OnFileSaveAs() {
     }
     m_doc.SetModifiedFlag(false);
     SetTitle();
-    AddRecentFile(FromNativePath(m_doc.strSdxPath));
 }
 
 void CDocumentCommands::OnFileClose() {
     if (!IsDataLoaded()) return;
-    if (m_doc.IsModified() && m_prompter.question(kAppTitle, QStringLiteral("Do you want to save changed data ?")) &&
-        !SaveOrReport())
-        return;   // the database stays open so that the user can save it elsewhere
+    // Cancelled, or the save failed: the database stays open, so that nothing is lost.
+    if (!SaveChangesIfWanted()) return;
     m_doc.CloseDatabase();
     m_tree.ResetTree();
     SetTitle();
@@ -125,17 +147,29 @@ void CDocumentCommands::OnFileClose() {
 }
 
 bool CDocumentCommands::SaveModifiedBeforeExit() {
-    if (m_doc.IsModified()) {
-        if (m_prompter.question(kAppTitle, QStringLiteral("Do you want to save changed data ?")) && !SaveOrReport())
-            return false;
-        m_doc.SetModifiedFlag(false);
-    }
+    if (!SaveChangesIfWanted()) return false;
+    m_doc.SetModifiedFlag(false);
     return true;
 }
 
+bool CDocumentCommands::SaveChangesIfWanted() {
+    if (!m_doc.IsModified()) return true;
+    switch (m_prompter.cancellableQuestion(kAppTitle, QStringLiteral("Do you want to save changed data ?"))) {
+        case Prompter::Answer::Yes: return SaveOrReport();
+        case Prompter::Answer::No: return true;
+        case Prompter::Answer::Cancel: break;
+    }
+    return false;
+}
+
 bool CDocumentCommands::SaveOrReport() {
-    if (m_doc.SaveSdxFile()) return true;
-    m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error);
+    if (m_doc.SaveSdxFile()) {
+        // A new database's file exists from its first save on.
+        AddRecentFile(FromNativePath(m_doc.strSdxPath));
+        return true;
+    }
+    m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error,
+                       FromNativePath(m_doc.strLastError));
     return false;
 }
 

@@ -30,8 +30,8 @@ public:
     // recent file). True when the database was loaded.
     bool OpenFile(const QString& path);
     void OpenRecentFile(int nEntry);
-    // The main window is closing: asks to save a changed database. False when the save
-    // failed: the window stays open so that the user can save elsewhere.
+    // The main window is closing: asks to save a changed database. False when the user
+    // cancelled the question or the save failed: the window stays open.
     bool SaveModifiedBeforeExit();
 
     bool IsDataLoaded() const;
@@ -45,9 +45,13 @@ signals:
     void stateChanged();
 
 private:
+    // Asks whether to save a changed database that is about to go, and saves it on Yes. False
+    // when the user cancelled (Escape) or the save failed.
+    bool SaveChangesIfWanted();
     // Saves to strSdxPath; on failure tells the user and keeps the modified flag.
     bool SaveOrReport();
     void SetTitle();
+    QString LastUsedFolder() const;
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
     void StoreRecentFiles(const QStringList& files);

@@ -20,8 +20,10 @@
 #include "left_view.h"
 #include "node_icons.h"
 #include "prompter.h"
+#include "selection_look.h"
 #include "tavrino_doc.h"
 #include "tavrino_view.h"
+#include "window_state.h"
 
 namespace {
 
@@ -65,7 +67,8 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pPrompter = prompter ? prompter : m_pOwnPrompter.get();
 
     setObjectName(QStringLiteral("mainFrame"));
-    setAccessibleName(QStringLiteral("Tavrino"));
+    // A screen reader announces the window by its title, with the open database's path.
+    connect(this, &QWidget::windowTitleChanged, this, &QWidget::setAccessibleName);
     setWindowTitle(QString::fromLatin1(kTitlePrefix));
     setWindowIcon(AppIcon());
     resize(1024, 700);
@@ -91,6 +94,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pLeftView->setFocus();
     UpdateRecentFileMenu();
     UpdateCommandStates();
+    RestoreWindowState(*this, *m_pSplitter);
 }
 
 CMainFrame::~CMainFrame() {
@@ -114,6 +118,8 @@ void CMainFrame::CreateClient() {
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({kLeftPaneWidth, width() - kLeftPaneWidth});
     setCentralWidget(m_pSplitter);
+    ShowSelectionInactiveWithoutFocus(*m_pLeftView);
+    ShowSelectionInactiveWithoutFocus(*m_pChannelList);
 }
 
 QAction* CMainFrame::AddCommand(int id, const QString& text, const char* objectName, const QString& prompt,
@@ -205,6 +211,9 @@ void CMainFrame::CreateActions() {
                                 QStringLiteral("Show the Radio channels\nRadio"));
     for (QAction* a : {tv, radio}) {
         a->setCheckable(true);
+        // A menu shows an action's icon in place of its check mark: the menu shows the mark,
+        // the tool bar the icons.
+        a->setIconVisibleInMenu(false);
         channelKind->addAction(a);
     }
     connect(tv, &QAction::triggered, this, [this] { OnViewChannels(0); });
@@ -401,5 +410,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveWindowState(*this, *m_pSplitter);
     event->accept();
 }

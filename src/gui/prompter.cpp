@@ -3,8 +3,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
-void QtPrompter::message(const QString& title, const QString& text, Icon icon) {
+void QtPrompter::message(const QString& title, const QString& text, Icon icon, const QString& detail) {
     QMessageBox box(m_pParent);
     box.setWindowTitle(title);
     box.setText(text);
@@ -13,6 +14,8 @@ void QtPrompter::message(const QString& title, const QString& text, Icon icon) {
                 : icon == Icon::Question ? QMessageBox::Question
                 : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (!detail.isEmpty()) box.setDetailedText(detail);
     box.exec();
 }
 
@@ -20,10 +23,24 @@ bool QtPrompter::question(const QString& title, const QString& text) {
     return QMessageBox::question(m_pParent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Prompter::Answer QtPrompter::cancellableQuestion(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, m_pParent);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Qt would make No the escape button, so that Escape or closing the box answered No. A
+    // Cancel button that is never shown takes those instead.
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->hide();
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes)) return Answer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No)) return Answer::No;
+    return Answer::Cancel;
+}
+
 QString QtPrompter::fileName(const FileRequest& request) {
-    QFileDialog dialog(m_pParent, request.title, QString(), request.filter);
+    QFileDialog dialog(m_pParent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -10,20 +10,28 @@ class QWidget;
 class Prompter {
 public:
     enum class Icon { None, Information, Error, Question };
+    // The answer to a question that the user may also put off.
+    enum class Answer { Yes, No, Cancel };
 
     struct FileRequest {
         bool save = false;        // a save dialog, else an open dialog
         QString title;            // "Select File", "New File"
         QString filter;           // Qt form: "SDX Files (*.sdx);;All Files (*.*)"
         QString initialName;      // proposed file name, may be empty
+        QString folder;           // the folder the dialog starts in; empty: the platform's choice
     };
 
     virtual ~Prompter() = default;
 
-    // A message box with an OK button.
-    virtual void message(const QString& title, const QString& text, Icon icon) = 0;
-    // A question with Yes and No buttons; true on Yes.
+    // A message box with an OK button. `detail`, when not empty, is the technical reason
+    // behind the message, which the user can unfold below the text.
+    virtual void message(const QString& title, const QString& text, Icon icon, const QString& detail) = 0;
+    void message(const QString& title, const QString& text, Icon icon) { message(title, text, icon, QString()); }
+    // A question with Yes and No buttons; true on Yes. Escape answers No.
     virtual bool question(const QString& title, const QString& text) = 0;
+    // A question with Yes and No buttons, where Escape and the window's close button answer
+    // Cancel: the user changed their mind about what led to the question.
+    virtual Answer cancellableQuestion(const QString& title, const QString& text) = 0;
     // A file dialog; the chosen path, or an empty string when the user cancelled. The dialog
     // itself never asks about overwriting: the commands do that.
     virtual QString fileName(const FileRequest& request) = 0;
@@ -35,8 +43,10 @@ public:
 class QtPrompter : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent) : m_pParent(parent) {}
-    void message(const QString& title, const QString& text, Icon icon) override;
+    using Prompter::message;
+    void message(const QString& title, const QString& text, Icon icon, const QString& detail) override;
     bool question(const QString& title, const QString& text) override;
+    Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;
 

@@ -1,11 +1,11 @@
 #include "tavrino_view.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStringList>
 #include <QtMath>
@@ -18,6 +18,7 @@
 #include "channel_listing.h"
 #include "channel_table_model.h"
 #include "display_names.h"
+#include "file_prompts.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
 
@@ -149,8 +150,28 @@ void CTavrinoView::ResetColumns() {
     for (int column = 0; column < kChannelColumnCount; ++column) {
         const int from = header->visualIndex(column);
         if (from != column) header->moveSection(from, column);
-        header->resizeSection(column, kDefaultColumnWidths[size_t(column)]);
+        header->resizeSection(column, column == 0 ? IndexColumnWidth() : kDefaultColumnWidths[size_t(column)]);
     }
+    // A new listing starts at its first row and column.
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+}
+
+// The default width, or more when the font needs it for the largest row number a listing can
+// have (a full table), so that no number is cut.
+int CTavrinoView::IndexColumnWidth() const {
+    QChar widestDigit = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (fontMetrics().horizontalAdvance(QChar(digit)) > fontMetrics().horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignCenter;
+    option.text = QString(QString::number(kProgramCapacity).size(), widestDigit);
+    const int cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    const int gridLine = showGrid() ? 1 : 0;
+    return std::max(kDefaultColumnWidths[0], cell + gridLine);
 }
 
 void CTavrinoView::ShowListing(const ChannelListing& listing) {
@@ -193,19 +214,18 @@ void CTavrinoView::ExportChannelList() {
         request.title = QStringLiteral("Select File");
         request.filter = QStringLiteral("TXT Files (*.txt);;All Files (*.*)");
         request.initialName = QStringLiteral("Channel_list");
+        request.folder = StartFolderOf(FromNativePath(m_doc.strSdxPath));
         const QString chosen = m_prompter.fileName(request);
         if (chosen.isEmpty()) return;
 
         const std::string path = WithExportExtension(ToNativePath(chosen));
         const QString shownPath = FromNativePath(path);
-        if (QFileInfo::exists(shownPath) &&
-            !m_prompter.question(QStringLiteral("This file exists"),
-                                 QStringLiteral("%1 already exists. Do you want to replace it\uFF1F").arg(shownPath)))
-            continue;
+        if (!ConfirmReplaceFile(m_prompter, shownPath)) continue;
 
         std::string error;
         if (!WriteExportFile(m_doc, path, error))
-            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + shownPath, Prompter::Icon::Error);
+            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + shownPath, Prompter::Icon::Error,
+                               FromNativePath(error));
         return;
     }
 }

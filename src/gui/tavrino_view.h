@@ -39,8 +39,10 @@ public:
     int m_bRadio = 0;
 
 private:
-    // The 35 columns back in their own order and default widths.
+    // The 35 columns back in their own order and default widths, scrolled to the first row
+    // and column.
     void ResetColumns();
+    int IndexColumnWidth() const;
     // Around a reset that followed an edit: the top row, the current row and the selection
     // go with their programs.
     void RememberPlace();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -457,18 +459,97 @@ TEST(SaveSdxFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
 }
 
-TEST(SaveSdxFile, ReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    const std::string folder = testdb::TempFolder("read-only");
-    const std::string path = folder + "/db.sdx";
-    const std::vector<uint8_t> oldBytes = writeOldFile(path);
-    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-    auto doc = databaseToSave(path);
-    const bool savedOk = doc->SaveSdxFile();
-    chmod(folder.c_str(), 0755);
-    EXPECT_FALSE(savedOk);
+// What a save did in a child process that runs as an ordinary user (root passes every
+// permission check): whether it saved, and strLastError. An optional file-size limit makes
+// every write beyond it fail.
+struct ChildSave {
+    bool started = false;   // false when the child could not become an ordinary user
+    bool saved = false;
+    std::string error;
+};
+
+ChildSave saveAsOrdinaryUser(CTavrinoDoc& doc, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        const bool saved = doc.SaveSdxFile();
+        const ssize_t ignored = write(channel[1], doc.strLastError.data(), doc.strLastError.size());
+        (void)ignored;
+        _exit(saved ? 0 : 1);
+    }
+    close(channel[1]);
+    ChildSave result;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) result.error.append(buffer, size_t(n));
+    close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2) return {};
+    result.started = true;
+    result.saved = WEXITSTATUS(status) == 0;
+    return result;
+}
+
+// A database file that its user may change, in a folder they may not add files to.
+struct ReadOnlyFolderSave : testing::Test {
+    std::string folder = testdb::TempFolder("read-only");
+    std::string path = folder + "/db.sdx";
+    std::vector<uint8_t> oldBytes = writeOldFile(path);
+    std::unique_ptr<CTavrinoDoc> doc = databaseToSave(path);
+
+    void SetUp() override {
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    }
+    void TearDown() override { chmod(folder.c_str(), 0755); }
+};
+
+TEST_F(ReadOnlyFolderSave, WritesTheFileInPlace) {
+    const ChildSave result = saveAsOrdinaryUser(*doc);
+    if (!result.started) GTEST_SKIP() << "cannot run as an ordinary user";
+    ASSERT_TRUE(result.saved) << result.error;
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+    // The same bytes as a save where files can be created.
+    auto reference = databaseToSave(testdb::TempPath("reference.sdx"));
+    ASSERT_TRUE(reference->SaveSdxFile()) << reference->strLastError;
+    EXPECT_EQ(testdb::ReadBytes(path), testdb::ReadBytes(reference->strSdxPath));
+
+    // A smaller database after a larger one leaves no bytes of the larger behind.
+    auto smaller = testdb::NewDoc();
+    smaller->strSdxPath = path;
+    ASSERT_TRUE(saveAsOrdinaryUser(*smaller).saved);
+    EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
+}
+
+TEST_F(ReadOnlyFolderSave, AFailedWriteInPlacePutsTheOldBytesBack) {
+    // The new file is larger than the old one: the write stops at the old file's size.
+    const ChildSave result = saveAsOrdinaryUser(*doc, rlim_t(oldBytes.size()));
+    if (!result.started) GTEST_SKIP() << "cannot run as an ordinary user";
+    EXPECT_FALSE(result.saved);
     EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+    EXPECT_NE(result.error.find("cannot create a file in"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("in place"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("its old contents were put back"), std::string::npos) << result.error;
+}
+
+TEST_F(ReadOnlyFolderSave, AFileTheUserMayNotChangeIsLeftAlone) {
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    const ChildSave result = saveAsOrdinaryUser(*doc);
+    if (!result.started) GTEST_SKIP() << "cannot run as an ordinary user";
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+    EXPECT_NE(result.error.find("in place"), std::string::npos) << result.error;
 }
 
 TEST(SaveSdxFile, ReplacesTheFileAndKeepsItsPermissions) {

@@ -87,15 +87,17 @@ TEST_F(DocumentCommandsTest, NewLeavesAnExistingFileUntouchedUntilTheFirstSave) 
     const std::vector<uint8_t> before = testdb::ReadBytes(file);
 
     prompter.fileAnswers << q(file);
+    prompter.questionAnswers << true;    // replace it
     commands.OnFileNew();
     EXPECT_EQ(testdb::ReadBytes(file), before);
     prompter.questionAnswers << false;   // do not save the new database
     commands.OnFileClose();
     EXPECT_EQ(testdb::ReadBytes(file), before);
-    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
+    EXPECT_EQ(prompter.questions().constLast(), "Do you want to save changed data ?");
 
     // A new database counts as unsaved: the first Save writes it, and the file holds it.
     prompter.fileAnswers << q(file);
+    prompter.questionAnswers << true;
     commands.OnFileNew();
     commands.OnFileSave();
     EXPECT_FALSE(doc->IsModified());
@@ -103,6 +105,43 @@ TEST_F(DocumentCommandsTest, NewLeavesAnExistingFileUntouchedUntilTheFirstSave) 
     open(file);
     EXPECT_EQ(doc->stSdxHeader.sSatNumber, 0);
     EXPECT_EQ(doc->stSdxHeader.sTVNumber, 0);
+}
+
+// The question before a file is replaced, as the export asks it.
+QString replaceQuestion(const std::string& file) {
+    return q(file) + " already exists. Do you want to replace it\uFF1F";
+}
+
+TEST_F(DocumentCommandsTest, NewAsksBeforeTakingTheNameOfAnExistingFile) {
+    const std::string taken = path("taken.sdx");
+    WriteSampleDatabase(taken);
+    const std::vector<uint8_t> before = testdb::ReadBytes(taken);
+    const ScriptedPrompter::Reply declines[] = {false, Prompter::Answer::Cancel};
+    for (const ScriptedPrompter::Reply& decline : declines) {
+        SCOPED_TRACE(int(decline.answer));
+        prompter.shown.clear();
+        // The name without its extension is the same file; declining asks for another name.
+        prompter.fileAnswers << q(path("taken")) << q(path("free"));
+        prompter.questionAnswers << decline;
+        commands.OnFileNew();
+        ASSERT_EQ(prompter.questions(), QStringList{replaceQuestion(taken)});
+        EXPECT_EQ(prompter.shown[1].title, "This file exists");
+        EXPECT_EQ(prompter.fileRequests.size(), 2);
+        EXPECT_EQ(doc->strSdxPath, path("free.sdx"));
+        prompter.questionAnswers << false;
+        commands.OnFileClose();
+        prompter.fileRequests.clear();
+    }
+
+    // Yes takes the name; the file is replaced only by the first save.
+    prompter.fileAnswers << q(taken);
+    prompter.questionAnswers << true;
+    commands.OnFileNew();
+    EXPECT_EQ(doc->strSdxPath, taken);
+    EXPECT_EQ(testdb::ReadBytes(taken), before);
+    commands.OnFileSave();
+    EXPECT_NE(testdb::ReadBytes(taken), before);
+    EXPECT_TRUE(prompter.questionAnswers.isEmpty());
 }
 
 TEST_F(DocumentCommandsTest, NewTakesAFourDigitPasswordFromTheSettings) {
@@ -164,10 +203,13 @@ TEST_F(DocumentCommandsTest, OpenReportsFilesItCannotUse) {
         std::string file;
         const char* message;
         Prompter::Icon icon;
+        QString detail;   // the technical reason, as the command-line tool prints it
     };
     const Case cases[] = {
-        {path("missing.sdx"), "Can't not open the file!", Prompter::Icon::None},
-        {garbage, "This file is not a correct file,please select another!", Prompter::Icon::Error},
+        {path("missing.sdx"), "Can't not open the file!", Prompter::Icon::None,
+         "cannot open " + q(path("missing.sdx")) + ": No such file or directory"},
+        {garbage, "This file is not a correct file,please select another!", Prompter::Icon::Error,
+         "the header's type text does not contain \"SDX\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -177,6 +219,7 @@ TEST_F(DocumentCommandsTest, OpenReportsFilesItCannotUse) {
         ASSERT_EQ(prompter.messages(), QStringList{c.message});
         EXPECT_EQ(prompter.shown.constLast().title, "Tavrino");
         EXPECT_EQ(prompter.shown.constLast().icon, c.icon);
+        EXPECT_EQ(prompter.shown.constLast().detail, c.detail);
         EXPECT_EQ(doc->bDataLoaded, 0);
         EXPECT_EQ(title, kPrefix);
         EXPECT_EQ(satelliteNodes(), 0);
@@ -214,6 +257,8 @@ TEST_F(DocumentCommandsTest, FailedSaveSaysSoAndKeepsTheChanges) {
     commands.OnFileSave();
     ASSERT_EQ(prompter.messages(), QStringList{"Can not save file!"});
     EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.shown.constLast().detail,
+              "cannot create a file in " + q(lostFolder) + ": No such file or directory");
     EXPECT_TRUE(doc->IsModified());
 
     // Save As to a folder that does not exist: the database stays with its old file.
@@ -308,6 +353,128 @@ TEST_F(DocumentCommandsTest, CloseAsksOnlyAboutChangesAndResetsTheWindow) {
         EXPECT_EQ(probe.childCount(QModelIndex()), 4);
         EXPECT_EQ(satelliteNodes(), 0);
     }
+}
+
+TEST_F(DocumentCommandsTest, EscapeAtTheCloseQuestionKeepsTheDatabaseOpen) {
+    const std::string file = path("db.sdx");
+    WriteSampleDatabase(file);
+    const std::vector<uint8_t> original = testdb::ReadBytes(file);
+    open(file);
+    std::strcpy(doc->astTVProgram[1].acName, "Dos");
+    doc->SetModifiedFlag(true);
+
+    prompter.questionAnswers << Prompter::Answer::Cancel;
+    commands.OnFileClose();
+    ASSERT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
+    EXPECT_TRUE(prompter.shown.constLast().cancellable);
+    EXPECT_EQ(doc->bDataLoaded, 1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_STREQ(doc->astTVProgram[1].acName, "Dos");
+    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(satelliteNodes(), 2);
+    EXPECT_EQ(testdb::ReadBytes(file), original);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAsksBeforeReplacingAFileOtherThanItsOwn) {
+    const std::string file = path("db.sdx");
+    const std::string other = path("other.sdx");
+    WriteSampleDatabase(file);
+    testdb::WriteBytes(other, {1, 2, 3});
+    open(file);
+    doc->SetModifiedFlag(true);
+
+    // No or Escape asks for another name; cancelling that dialog leaves everything as it was.
+    const ScriptedPrompter::Reply declines[] = {false, Prompter::Answer::Cancel};
+    for (const ScriptedPrompter::Reply& decline : declines) {
+        SCOPED_TRACE(int(decline.answer));
+        prompter.shown.clear();
+        prompter.fileRequests.clear();
+        prompter.fileAnswers << q(path("other")) << "";
+        prompter.questionAnswers << decline;
+        commands.OnFileSaveAs();
+        EXPECT_EQ(prompter.questions(), QStringList{replaceQuestion(other)});
+        EXPECT_EQ(prompter.fileRequests.size(), 2);
+        EXPECT_EQ(testdb::ReadBytes(other), (std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_EQ(doc->strSdxPath, file);
+        EXPECT_TRUE(doc->IsModified());
+    }
+
+    // The database's own file, also by another name, is saved without a question.
+    const std::string link = path("link.sdx");
+    fs::create_symlink(file, link);
+    prompter.shown.clear();
+    prompter.fileAnswers << q(link);
+    commands.OnFileSaveAs();
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(fs::is_symlink(link));
+
+    // Yes replaces the other file.
+    doc->SetModifiedFlag(true);
+    prompter.shown.clear();
+    prompter.fileAnswers << q(other);
+    prompter.questionAnswers << true;
+    commands.OnFileSaveAs();
+    EXPECT_EQ(prompter.questions(), QStringList{replaceQuestion(other)});
+    EXPECT_EQ(prompter.shown[1].title, "This file exists");
+    EXPECT_EQ(doc->strSdxPath, other);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(testdb::ReadBytes(other), testdb::ReadBytes(file));
+}
+
+TEST_F(DocumentCommandsTest, FileDialogsStartWhereTheDatabaseIs) {
+    // Nothing used yet: the platform chooses.
+    prompter.fileAnswers << "";
+    commands.OnFileOpen();
+    EXPECT_EQ(prompter.fileRequests.takeLast().folder, "");
+
+    const std::string sub = path("sub");
+    fs::create_directories(sub);
+    const std::string file = sub + "/db.sdx";
+    WriteSampleDatabase(file);
+    open(file);
+    prompter.fileAnswers << "";
+    commands.OnFileSaveAs();
+    Prompter::FileRequest request = prompter.fileRequests.takeLast();
+    EXPECT_EQ(request.folder, q(sub));
+    EXPECT_EQ(request.initialName, "db.sdx");
+
+    prompter.fileAnswers << "";
+    list.ExportChannelList();
+    request = prompter.fileRequests.takeLast();
+    EXPECT_EQ(request.folder, q(sub));
+    EXPECT_EQ(request.initialName, "Channel_list");
+
+    // With no database open, Open and New start where the database used last is.
+    commands.OnFileClose();
+    prompter.fileRequests.clear();
+    prompter.fileAnswers << "" << "";
+    commands.OnFileOpen();
+    commands.OnFileNew();
+    ASSERT_EQ(prompter.fileRequests.size(), 2);
+    EXPECT_EQ(prompter.fileRequests[0].folder, q(sub));
+    EXPECT_EQ(prompter.fileRequests[1].folder, q(sub));
+}
+
+TEST_F(DocumentCommandsTest, ANewDatabaseEntersTheRecentFilesWhenFirstSaved) {
+    prompter.fileAnswers << q(path("fresh"));
+    commands.OnFileNew();
+    EXPECT_TRUE(commands.RecentFiles().isEmpty());
+    commands.OnFileSave();
+    EXPECT_EQ(commands.RecentFiles(), QStringList{q(path("fresh.sdx"))});
+    commands.OnFileClose();
+
+    // Saved when closing: it enters; not saved: it does not.
+    const std::pair<const char*, bool> cases[] = {{"kept", true}, {"dropped", false}};
+    for (const auto& [name, save] : cases) {
+        prompter.fileAnswers << q(path(name));
+        commands.OnFileNew();
+        prompter.questionAnswers << save;
+        commands.OnFileClose();
+    }
+    EXPECT_EQ(commands.RecentFiles(), (QStringList{q(path("kept.sdx")), q(path("fresh.sdx"))}));
+    EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
 }  // namespace

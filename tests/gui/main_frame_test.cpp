@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -187,6 +189,42 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
         for (const QKeySequence& key : unbound) EXPECT_NE(a->shortcut(), key) << a->text().toStdString();
 }
 
+TEST_F(MainFrameTest, TheAccessibleNameIsTheWindowTitle) {
+    EXPECT_EQ(frame->accessibleName(), kPrefix);
+    openDatabase();
+    EXPECT_EQ(frame->accessibleName(), kPrefix + q(dbPath));
+    action(cmd::kFileClose)->trigger();
+    EXPECT_EQ(frame->accessibleName(), kPrefix);
+}
+
+// The largest difference of one colour channel between two pictures of the same size.
+int strongestDifference(const QImage& a, const QImage& b) {
+    int strongest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), r = b.pixelColor(x, y);
+            strongest = std::max({strongest, std::abs(p.red() - r.red()), std::abs(p.green() - r.green()),
+                                  std::abs(p.blue() - r.blue())});
+        }
+    return strongest;
+}
+
+TEST_F(MainFrameTest, TheViewMenuShowsACheckMarkAtTheListedKind) {
+    QMenu* view = menu("menuView");
+    view->adjustSize();
+    // The look of a menu entry as the menu paints it.
+    auto entry = [&](int id) { return view->grab(view->actionGeometry(action(id))).toImage(); };
+    const QImage tvChecked = entry(cmd::kViewTv);
+    const QImage radioUnchecked = entry(cmd::kViewRadio);
+    action(cmd::kViewRadio)->trigger();
+    ASSERT_TRUE(action(cmd::kViewRadio)->isChecked());
+    // A mark in plain contrast, not a faint frame a user does not notice.
+    EXPECT_GT(strongestDifference(entry(cmd::kViewTv), tvChecked), 128);
+    EXPECT_GT(strongestDifference(entry(cmd::kViewRadio), radioUnchecked), 128);
+    // The tool bar keeps the icons.
+    for (int id : {cmd::kViewTv, cmd::kViewRadio}) EXPECT_FALSE(action(id)->icon().isNull());
+}
+
 TEST_F(MainFrameTest, TheTreeStartsOnTheLeftAt180Pixels) {
     frame->show();
     auto* splitter = frame->findChild<QSplitter*>("mainSplitter");
@@ -302,13 +340,15 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutChangesOnly) {
     struct Case {
         const char* what;
         bool modified;
-        bool answer;
+        ScriptedPrompter::Reply answer;
         bool saved;
+        bool closes;
     };
     const Case cases[] = {
-        {"unchanged: closes at once", false, false, false},
-        {"changed, No: discarded without a second question", true, false, false},
-        {"changed, Yes: saved", true, true, true},
+        {"unchanged: closes at once", false, false, false, true},
+        {"changed, No: discarded without a second question", true, false, false, true},
+        {"changed, Yes: saved", true, true, true, true},
+        {"changed, Escape: nothing closes, nothing is lost", true, Prompter::Answer::Cancel, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,15 +364,31 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutChangesOnly) {
             doc->SetModifiedFlag(true);
             prompter.questionAnswers << c.answer;
         }
-        EXPECT_TRUE(frame->close());
+        EXPECT_EQ(frame->close(), c.closes);
+        EXPECT_EQ(frame->isVisible(), !c.closes);
         EXPECT_EQ(prompter.questions(), c.modified ? QStringList{"Do you want to save changed data ?"} : QStringList{});
         if (c.modified) {
             EXPECT_EQ(prompter.shown.constLast().title, "Tavrino");
+            EXPECT_TRUE(prompter.shown.constLast().cancellable);
         }
         EXPECT_EQ(testdb::ReadBytes(dbPath) != original, c.saved);
-        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->IsModified(), !c.closes);
+        EXPECT_EQ(doc->bDataLoaded, 1);
         EXPECT_TRUE(prompter.messages().isEmpty());
     }
+    EXPECT_STREQ(doc->astTVProgram[1].acName, "Dos");
+}
+
+TEST_F(MainFrameTest, EscapeAtTheQuestionOfFileCloseKeepsTheDatabaseOpen) {
+    openDatabase();
+    doc->SetModifiedFlag(true);
+    prompter.questionAnswers << Prompter::Answer::Cancel;
+    action(cmd::kFileClose)->trigger();
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
+    EXPECT_EQ(doc->bDataLoaded, 1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
+    EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
 }
 
 TEST_F(MainFrameTest, AFailedSaveKeepsTheWindowOpen) {
@@ -395,6 +451,66 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
     EXPECT_EQ(doc->bDataLoaded, 0);
     EXPECT_FALSE(frame->DocumentCommands().RecentFiles().contains(q(files[2])));
     EXPECT_EQ(frame->DocumentCommands().RecentFiles().size(), 3);
+}
+
+TEST_F(MainFrameTest, SizeMaximisedStateAndSplitterAreRemembered) {
+    auto splitter = [](const CMainFrame& f) { return f.findChild<QSplitter*>("mainSplitter"); };
+    frame->resize(900, 640);
+    frame->show();
+    splitter(*frame)->setSizes({260, 640});
+    ASSERT_TRUE(frame->close());
+
+    frame = std::make_unique<CMainFrame>(*doc, &prompter);
+    frame->show();
+    EXPECT_EQ(frame->size(), QSize(900, 640));
+    EXPECT_EQ(splitter(*frame)->sizes().value(0), 260);
+    EXPECT_FALSE(frame->isMaximized());
+
+    frame->showMaximized();
+    ASSERT_TRUE(frame->close());
+    frame = std::make_unique<CMainFrame>(*doc, &prompter);
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    frame->show();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(splitter(*frame)->sizes().value(0), 260);
+}
+
+TEST_F(MainFrameTest, TheSelectionOfThePaneWithoutTheFocusLooksInactive) {
+    showActive();
+    openDatabase();
+    selectAllChannels();
+    list().selectRow(1);
+    // A point of each pane's selected row away from texts, icons and focus frames.
+    auto treeColour = [&] {
+        const QRect r = tree().visualRect(tree().currentIndex());
+        return tree().viewport()->grab(r).toImage().pixelColor(r.width() - 3, r.height() / 2);
+    };
+    auto listColour = [&] {
+        const QRect r = list().visualRect(list().model()->index(1, 2));
+        return list().viewport()->grab(r).toImage().pixelColor(3, r.height() / 2);
+    };
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+
+    tree().setFocus();
+    const QColor treeWithFocus = treeColour();
+    const QColor listWithoutFocus = listColour();
+    QTest::keyClick(frame.get(), Qt::Key_F6);
+    ASSERT_TRUE(list().hasFocus());
+    const QColor treeWithoutFocus = treeColour();
+    const QColor listWithFocus = listColour();
+
+    // The style may shade a tree row by a step or two.
+    auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+    };
+    EXPECT_TRUE(near(treeWithFocus, highlight)) << treeWithFocus.name().toStdString();
+    EXPECT_TRUE(near(listWithFocus, highlight)) << listWithFocus.name().toStdString();
+    EXPECT_FALSE(near(treeWithoutFocus, highlight)) << treeWithoutFocus.name().toStdString();
+    EXPECT_FALSE(near(listWithoutFocus, highlight)) << listWithoutFocus.name().toStdString();
+    EXPECT_TRUE(near(treeWithoutFocus, listWithoutFocus));
+    // Paler, and still a selection: not the pane's plain background.
+    EXPECT_GT(listWithoutFocus.lightness(), highlight.lightness());
+    EXPECT_NE(listWithoutFocus, list().palette().color(QPalette::Active, QPalette::Base));
 }
 
 }  // namespace

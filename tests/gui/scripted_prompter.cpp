@@ -16,21 +16,30 @@ QStringList ScriptedPrompter::questions() const {
     return texts;
 }
 
-void ScriptedPrompter::message(const QString& title, const QString& text, Icon icon) {
-    shown.append({Shown::Message, title, text, icon});
+void ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, const QString& detail) {
+    shown.append({Shown::Message, title, text, icon, detail, false});
+}
+
+Prompter::Answer ScriptedPrompter::nextAnswer(const QString& text) {
+    if (questionAnswers.isEmpty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return Answer::Cancel;
+    }
+    return questionAnswers.takeFirst().answer;
 }
 
 bool ScriptedPrompter::question(const QString& title, const QString& text) {
-    shown.append({Shown::Question, title, text, Icon::Question});
-    if (questionAnswers.isEmpty()) {
-        ADD_FAILURE() << "unexpected question: " << text.toStdString();
-        return false;
-    }
-    return questionAnswers.takeFirst();
+    shown.append({Shown::Question, title, text, Icon::Question, QString(), false});
+    return nextAnswer(text) == Answer::Yes;
+}
+
+Prompter::Answer ScriptedPrompter::cancellableQuestion(const QString& title, const QString& text) {
+    shown.append({Shown::Question, title, text, Icon::Question, QString(), true});
+    return nextAnswer(text);
 }
 
 QString ScriptedPrompter::fileName(const FileRequest& request) {
-    shown.append({Shown::File, request.title, request.filter, Icon::None});
+    shown.append({Shown::File, request.title, request.filter, Icon::None, QString(), false});
     fileRequests.append(request);
     if (fileAnswers.isEmpty()) {
         ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
@@ -40,7 +49,7 @@ QString ScriptedPrompter::fileName(const FileRequest& request) {
 }
 
 int ScriptedPrompter::exec(QDialog& dialog) {
-    shown.append({Shown::Dialog, dialog.windowTitle(), QString(), Icon::None});
+    shown.append({Shown::Dialog, dialog.windowTitle(), QString(), Icon::None, QString(), false});
     if (dialogAnswers.isEmpty()) {
         ADD_FAILURE() << "unexpected dialog: " << dialog.windowTitle().toStdString();
         return QDialog::Rejected;

@@ -16,11 +16,21 @@ public:
         QString title;
         QString text;           // message or question text; a file dialog's filter
         Icon icon = Icon::None;
+        QString detail;         // a message's detail text
+        bool cancellable = false;   // a question that Escape cancels
+    };
+
+    // One scripted answer to a question: true (Yes), false (No) or Answer::Cancel, the
+    // Escape key. A plain question takes Escape as No.
+    struct Reply {
+        Reply(bool yes) : answer(yes ? Answer::Yes : Answer::No) {}   // NOLINT: answers read as true and false
+        Reply(Answer a) : answer(a) {}                                 // NOLINT
+        Answer answer;
     };
 
     // Answers, used in order; a question or file dialog without a scripted answer fails the
     // test (it would have blocked a user).
-    QList<bool> questionAnswers;
+    QList<Reply> questionAnswers;
     QStringList fileAnswers;                                  // "" = the user cancelled
     QList<std::function<int(QDialog&)>> dialogAnswers;        // fill the dialog, return the result
 
@@ -30,8 +40,13 @@ public:
     QStringList messages() const;                             // texts of the message boxes
     QStringList questions() const;                            // texts of the questions
 
-    void message(const QString& title, const QString& text, Icon icon) override;
+    using Prompter::message;
+    void message(const QString& title, const QString& text, Icon icon, const QString& detail) override;
     bool question(const QString& title, const QString& text) override;
+    Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;
+
+private:
+    Answer nextAnswer(const QString& text);
 };

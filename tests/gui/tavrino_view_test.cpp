@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -81,7 +84,7 @@ TEST_F(ViewFixture, StartsEmptyWithItsColumns) {
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_TRUE(view.showGrid());
     EXPECT_TRUE(view.horizontalHeader()->sectionsMovable());
-    EXPECT_EQ(view.horizontalHeader()->sectionSize(0), 45);
+    EXPECT_GE(view.horizontalHeader()->sectionSize(0), 45);   // wider when the font needs it
     EXPECT_EQ(view.horizontalHeader()->sectionSize(1), 100);
     EXPECT_EQ(view.horizontalHeader()->sectionSize(34), 80);
 }
@@ -337,6 +340,68 @@ TEST_F(ViewFixture, ExportToAnUnwritablePathSaysSo) {
     EXPECT_EQ(prompter.shown.last().title, "Tavrino");
     EXPECT_EQ(prompter.shown.last().icon, Prompter::Icon::Error);
     EXPECT_EQ(prompter.messages()[0], QString::fromStdString("Can not write file!\n" + path));
+    EXPECT_TRUE(prompter.shown.last().detail.startsWith("cannot create " + QString::fromStdString(path)))
+        << prompter.shown.last().detail.toStdString();
+}
+
+// TV programs 1..count on one transponder.
+std::unique_ptr<CTavrinoDoc> DatabaseWithPrograms(int count) {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
+    for (int i = 0; i < count; ++i) testdb::AddProgram(*doc, kTV, 10, uint16_t(i + 1), "P");
+    return doc;
+}
+
+TEST(ChannelListView, TheIndexColumnFitsTheLargestRowNumber) {
+    // A full table: its last row number is the widest a listing can show.
+    auto doc = DatabaseWithPrograms(kProgramCapacity);
+    ScriptedPrompter prompter;
+    for (int pointSize : {0, 14, 24}) {
+        SCOPED_TRACE(pointSize);
+        CTavrinoView view{*doc, prompter};
+        if (pointSize > 0) {
+            QFont font = view.font();
+            font.setPointSize(pointSize);
+            view.setFont(font);
+        }
+        view.ShowAllChannels();
+        const QModelIndex last = view.model()->index(kProgramCapacity - 1, 0);
+        ASSERT_EQ(last.data().toString(), "20000");
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.font = view.font();
+        const int needed = view.itemDelegate()->sizeHint(option, last).width();
+        EXPECT_GE(view.visualRect(last).width(), needed);
+        EXPECT_GE(view.columnWidth(0), 45);
+    }
+}
+
+TEST(ChannelListView, ANewListingStartsAtTheTop) {
+    auto doc = DatabaseWithPrograms(300);
+    ScriptedPrompter prompter;
+    CTavrinoView view{*doc, prompter};
+    view.resize(400, 200);
+    view.show();
+    const std::function<void()> listings[] = {
+        [&] { view.RefreshList(0); },
+        [&] { view.ShowSatelliteChannels(0); },
+        [&] { view.ShowAllChannels(); },
+    };
+    for (const auto& listing : listings) {
+        view.ShowAllChannels();
+        QApplication::processEvents();   // the view lays out the new rows
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+        ASSERT_GT(view.verticalScrollBar()->value(), 0);
+        ASSERT_GT(view.horizontalScrollBar()->value(), 0);
+        listing();
+        QApplication::processEvents();
+        EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(view.rowAt(0), 0);
+    }
 }
 
 TEST_F(ViewFixture, ExportDoesNothingWithoutADatabase) {
