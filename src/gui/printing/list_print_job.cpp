@@ -1,0 +1,98 @@
+#include "list_print_job.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "fixed_pitch_text.h"
+#include "print_fonts.h"
+
+namespace {
+constexpr int kNameColumn = 1;
+constexpr int kLineHeightExtra = 4;
+}  // namespace
+
+CListPrintJob::CListPrintJob(const QAbstractItemModel& model) : m_model(model) {}
+
+CListPrintJob::~CListPrintJob() = default;
+
+void CListPrintJob::ReadRows() {
+    const int rows = m_model.rowCount();
+    const int columns = std::min(m_model.columnCount(), kChannelColumnCount);
+    m_rows.assign(size_t(std::max(rows, 0)), Row{});
+    for (int r = 0; r < rows; ++r) {
+        Row& row = m_rows[size_t(r)];
+        for (int c = 0; c < columns; ++c) {
+            const QString text = m_model.index(r, c).data(Qt::DisplayRole).toString();
+            row.cells += text;
+            row.lengths[size_t(c)] = quint16(std::min<qsizetype>(text.size(), 0xFFFF));
+        }
+    }
+}
+
+int CListPrintJob::BeginPrinting(const QPaintDevice& device) {
+    ReadRows();
+
+    // Column widths: the name column's from the longest name, the others grow only for texts
+    // longer than their titles.
+    std::array<int, kChannelColumnCount> longest{};
+    for (const Row& row : m_rows)
+        for (size_t c = 0; c < longest.size(); ++c) longest[c] = std::max<int>(longest[c], row.lengths[c]);
+    ColumnChars chars = InitialColumnChars();
+    for (int c = 0; c < kChannelColumnCount; ++c) {
+        chars[size_t(c)] = c == kNameColumn ? NameColumnChars(longest[size_t(c)])
+                                            : WidenedColumnChars(chars[size_t(c)], int(BuiltInColumnTitles()[c].size()),
+                                                                 longest[size_t(c)]);
+    }
+    m_layout.anColumnChars = chars;
+
+    int sum = 0;
+    for (int w : chars) sum += w;
+    m_nLineLength = 1 + sum + kChannelColumnCount;
+    m_layout.nTextTenths = TextSizeTenths(sum);
+    const int textPixels = TenthsToUnits(m_layout.nTextTenths);
+    m_fontTitle = TitleFont(TenthsToUnits(kTitleTenths));
+    m_fontPageNumber = SansFont(TenthsToUnits(kPageNumberTenths));
+    m_text = std::make_unique<FixedPitchText>(TableFont(textPixels));
+
+    m_layout.rectDraw = QRect(QPoint(0, 0), PrintableSizeInUnits(device));
+    m_layout.nLineHeight = textPixels + kLineHeightExtra;
+    m_layout.nLinesPerPage = ListLinesPerPage(m_layout.rectDraw.height(), m_layout.nLineHeight);
+    m_layout.nPages = PageCount(int(m_rows.size()), m_layout.nLinesPerPage);
+    return m_layout.nPages;
+}
+
+QString CListPrintJob::RowText(int row) const {
+    QString line = QStringLiteral(" ");
+    if (row < 0 || row >= int(m_rows.size())) return line;
+    const Row& cells = m_rows[size_t(row)];
+    line.reserve(m_nLineLength);
+    qsizetype at = 0;
+    for (size_t c = 0; c < cells.lengths.size(); ++c) {
+        AppendCell(line, QStringView(cells.cells).mid(at, cells.lengths[c]), m_layout.anColumnChars[c]);
+        at += cells.lengths[c];
+    }
+    return line;
+}
+
+void CListPrintJob::PrintPage(QPainter& painter, int page) {
+    MapPrintUnits(painter);
+    const QRect& rect = m_layout.rectDraw;
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setFont(m_fontTitle);
+    painter.drawLine(rect.left(), rect.top() + kListRuleTop, rect.right(), rect.top() + kListRuleTop);
+
+    painter.setFont(m_fontPageNumber);
+    const QFontMetricsF pageMetrics(m_fontPageNumber);
+    painter.drawText(QPointF(rect.right() - kListPageNumberFromRight, rect.top() + kListPageNumberTop + pageMetrics.ascent()),
+                     QStringLiteral("PAGE %1").arg(page));
+
+    const qreal left = rect.left() + kListMarginLeft;
+    m_text->Draw(painter, QPointF(left, rect.top() + kListHeaderTop), HeaderText());
+    const PageRows rows = RowsOfPage(page, m_layout.nLinesPerPage, int(m_rows.size()));
+    for (int r = rows.first, k = 1; r < rows.end; ++r, ++k)
+        m_text->Draw(painter, QPointF(left, rect.top() + kListRowsTop + k * m_layout.nLineHeight), RowText(r));
+}
