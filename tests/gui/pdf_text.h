@@ -8,17 +8,23 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <string>
 #include <vector>
 
+// Texts in test messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace pdftext {
 
-// Pages of text, one column per `charPoints` points across the page; trailing blanks removed.
-inline std::vector<QStringList> Pages(const std::string& pdf, double charPoints) {
+// Pages of text, one column per `charPoints` points across the page (with 0, pdftotext's own
+// layout, for text that is not fixed-pitch); trailing blanks removed, empty lines left out.
+inline std::vector<QStringList> Pages(const std::string& pdf, double charPoints = 0) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (charPoints > 0) arguments = QStringList{QStringLiteral("-fixed"), QString::number(charPoints, 'f', 6)};
+    arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << QString::fromStdString(pdf) << QStringLiteral("-");
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QString::number(charPoints, 'f', 6),
-                                                QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                QString::fromStdString(pdf), QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed on " << pdf << ": " << process.readAllStandardError().toStdString();
         return {};

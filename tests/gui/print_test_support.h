@@ -28,12 +28,12 @@ inline QImage PageImage(PrintJob& job, int page, QSize size) {
     return image;
 }
 
-// True when some pixel of `area` is dark.
+// True when some pixel of `area` is not white.
 inline bool Inked(const QImage& image, const QRect& area) {
     const QRect clipped = area & image.rect();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) return true;
+            if (qGray(image.pixel(x, y)) < 240) return true;
     return false;
 }
 

@@ -10,7 +10,7 @@
 class CTavrinoDoc;
 
 // The tree's row geometry with its defaults, in pixels.
-inline constexpr int kTreeDefaultRowHeight = 20;
+inline constexpr int kTreeDefaultRowHeight = 18;
 inline constexpr int kTreeDefaultIndentation = 20;
 inline constexpr int kTreeDefaultTextOffset = 22;   // from a row's left edge to its text
 inline constexpr int kTreeDefaultWidth = 180;        // the tree pane's width when the editor starts

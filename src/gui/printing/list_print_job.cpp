@@ -83,11 +83,11 @@ void CListPrintJob::PrintPage(QPainter& painter, int page) {
 
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(m_fontTitle);
-    painter.drawLine(rect.left(), rect.top() + kListRuleTop, rect.right(), rect.top() + kListRuleTop);
+    painter.drawLine(rect.left(), rect.top() + kListRuleTop, rect.left() + rect.width(), rect.top() + kListRuleTop);
 
     painter.setFont(m_fontPageNumber);
     const QFontMetricsF pageMetrics(m_fontPageNumber);
-    painter.drawText(QPointF(rect.right() - kListPageNumberFromRight, rect.top() + kListPageNumberTop + pageMetrics.ascent()),
+    painter.drawText(QPointF(rect.left() + rect.width() - kListPageNumberFromRight, rect.top() + kListPageNumberTop + pageMetrics.ascent()),
                      QStringLiteral("PAGE %1").arg(page));
 
     const qreal left = rect.left() + kListMarginLeft;

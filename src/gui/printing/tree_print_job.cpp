@@ -47,7 +47,7 @@ void CTreePrintJob::PrintPage(QPainter& painter, int page) {
     const QFontMetricsF text(m_fontText);
     painter.drawText(QPointF(m_rectDraw.width() - kTreePageNumberFromRight, kTreePageNumberTop + text.ascent()),
                      QStringLiteral("PAGE %1").arg(page));
-    painter.drawLine(0, kTreeRuleTop, m_rectDraw.right(), kTreeRuleTop);
+    painter.drawLine(0, kTreeRuleTop, m_rectDraw.width(), kTreeRuleTop);
 
     const PageRows rows = RowsOfPage(page, m_nLinesPerPage, int(m_rows.rows.size()));
     for (int i = rows.first; i < rows.end; ++i) {
