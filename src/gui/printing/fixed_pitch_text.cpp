@@ -11,9 +11,10 @@ constexpr quint32 kNotLookedUp = std::numeric_limits<quint32>::max();
 
 FixedPitchText::FixedPitchText(const QFont& font)
     : m_font(font), m_raw(QRawFont::fromFont(font)), m_glyphs(size_t(1) << 16, kNotLookedUp) {
+    // Whole pixels from one column to the next, as a printer's own fixed-pitch fonts step.
     const quint32 zero = Glyph(u'0');
-    m_advance = zero != 0 ? m_raw.advancesForGlyphIndexes(QList<quint32>{zero}, QRawFont::UseDesignMetrics).value(0).x()
-                          : QFontMetricsF(font).horizontalAdvance(u'0');
+    m_advance = qMax(1, qRound(zero != 0 ? m_raw.advancesForGlyphIndexes(QList<quint32>{zero}).value(0).x()
+                                         : QFontMetricsF(font).horizontalAdvance(u'0')));
     m_ascent = m_raw.isValid() ? m_raw.ascent() : QFontMetricsF(font).ascent();
 }
 

@@ -17,7 +17,7 @@ public:
     explicit FixedPitchText(const QFont& font);
 
     const QFont& Font() const { return m_font; }
-    // The width of one character column.
+    // The width of one character column, in whole pixels of the font's size.
     qreal Advance() const { return m_advance; }
     // Draws `line` with the top left corner of its first character at `topLeft`.
     void Draw(QPainter& painter, QPointF topLeft, QStringView line);

@@ -25,9 +25,12 @@ void CListPrintJob::ReadRows() {
     for (int r = 0; r < rows; ++r) {
         Row& row = m_rows[size_t(r)];
         for (int c = 0; c < columns; ++c) {
-            const QString text = m_model.index(r, c).data(Qt::DisplayRole).toString();
-            row.cells += text;
-            row.lengths[size_t(c)] = quint16(std::min<qsizetype>(text.size(), 0xFFFF));
+            const QVariant cell = m_model.data(m_model.index(r, c), Qt::DisplayRole);
+            const qsizetype before = row.cells.size();
+            // A text cell as it is; anything else as text.
+            if (cell.userType() == QMetaType::QString) row.cells += *static_cast<const QString*>(cell.constData());
+            else row.cells += cell.toString();
+            row.lengths[size_t(c)] = quint16(std::min<qsizetype>(row.cells.size() - before, 0xFFFF));
         }
     }
 }
@@ -64,16 +67,21 @@ int CListPrintJob::BeginPrinting(const QPaintDevice& device) {
     return m_layout.nPages;
 }
 
-QString CListPrintJob::RowText(int row) const {
-    QString line = QStringLiteral(" ");
-    if (row < 0 || row >= int(m_rows.size())) return line;
+void CListPrintJob::BuildRowText(int row, QString& line) const {
+    line.clear();
+    line += u' ';
+    if (row < 0 || row >= int(m_rows.size())) return;
     const Row& cells = m_rows[size_t(row)];
-    line.reserve(m_nLineLength);
     qsizetype at = 0;
     for (size_t c = 0; c < cells.lengths.size(); ++c) {
         AppendCell(line, QStringView(cells.cells).mid(at, cells.lengths[c]), m_layout.anColumnChars[c]);
         at += cells.lengths[c];
     }
+}
+
+QString CListPrintJob::RowText(int row) const {
+    QString line;
+    BuildRowText(row, line);
     return line;
 }
 
@@ -93,6 +101,10 @@ void CListPrintJob::PrintPage(QPainter& painter, int page) {
     const qreal left = rect.left() + kListMarginLeft;
     m_text->Draw(painter, QPointF(left, rect.top() + kListHeaderTop), HeaderText());
     const PageRows rows = RowsOfPage(page, m_layout.nLinesPerPage, int(m_rows.size()));
-    for (int r = rows.first, k = 1; r < rows.end; ++r, ++k)
-        m_text->Draw(painter, QPointF(left, rect.top() + kListRowsTop + k * m_layout.nLineHeight), RowText(r));
+    QString line;
+    line.reserve(m_nLineLength);
+    for (int r = rows.first, k = 1; r < rows.end; ++r, ++k) {
+        BuildRowText(r, line);
+        m_text->Draw(painter, QPointF(left, rect.top() + kListRowsTop + k * m_layout.nLineHeight), line);
+    }
 }

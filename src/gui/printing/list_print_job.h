@@ -47,6 +47,7 @@ private:
         std::array<quint16, kChannelColumnCount> lengths{};
     };
     void ReadRows();
+    void BuildRowText(int row, QString& line) const;
 
     const QAbstractItemModel& m_model;
     std::vector<Row> m_rows;

@@ -6,12 +6,19 @@
 #include "file_io.h"
 #include "print_job.h"
 
+namespace {
+// Room for the PDF of a full channel list, so that the file grows without being copied.
+constexpr qsizetype kPdfReserve = 4 << 20;
+}  // namespace
+
 QPageLayout DefaultPdfPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(7, 10, 7, 10), QPageLayout::Point);
 }
 
 int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout, std::string& error) {
-    QBuffer buffer;
+    QByteArray pdf;
+    pdf.reserve(kPdfReserve);
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     int pages = 0;
     {
@@ -26,6 +33,5 @@ int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout
         return -1;
     }
     if (pages == 0) return 0;
-    const QByteArray& pdf = buffer.data();
     return WriteFileReplacing(path, pdf.constData(), size_t(pdf.size()), error) ? pages : -1;
 }
