@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTreeView>
+#include <utility>
 
 #include "app_identity.h"
 #include "list_print_job.h"
@@ -25,13 +26,20 @@ CPrintCommands::CPrintCommands(const CTavrinoDoc& doc, Prompter& prompter, const
       m_tree(tree),
       m_listIsActive(std::move(listIsActive)),
       m_pOwnDialogs(std::make_unique<QtPrintDialogs>()),
-      m_pDialogs(m_pOwnDialogs.get()),
-      m_pPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    // Without a printer the printer is a PDF file: give it the page the PDF files get.
-    if (m_pPrinter->outputFormat() == QPrinter::PdfFormat) m_pPrinter->setPageLayout(DefaultPdfPageLayout());
-}
+      m_pDialogs(m_pOwnDialogs.get()) {}
 
 CPrintCommands::~CPrintCommands() = default;
+
+QPrinter& CPrintCommands::Printer() {
+    // Made when first needed: asking the system for its printers takes time the start-up
+    // need not spend.
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a printer the printer is a PDF file: give it the page the PDF files get.
+        if (m_pPrinter->outputFormat() == QPrinter::PdfFormat) m_pPrinter->setPageLayout(DefaultPdfPageLayout());
+    }
+    return *m_pPrinter;
+}
 
 void CPrintCommands::SetDialogs(PrintDialogs* dialogs) { m_pDialogs = dialogs ? dialogs : m_pOwnDialogs.get(); }
 
@@ -54,15 +62,17 @@ QString CPrintCommands::PdfPathBesideDatabase() const {
     return path;
 }
 
+void CPrintCommands::Tell(const char* text, const QString& where, Prompter::Icon icon) {
+    m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(where), icon);
+}
+
 int CPrintCommands::Print(const JobSource& job, QPrinter& printer) {
     const std::unique_ptr<PrintJob> pages = job();
     const int printed = RunPrintJob(*pages, printer);
-    if (printed < 0) {
-        const QString where =
-            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-        m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(kMsgCannotPrint).arg(where),
-                           Prompter::Icon::Error);
-    }
+    if (printed < 0)
+        Tell(kMsgCannotPrint,
+             printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName(),
+             Prompter::Icon::Error);
     return printed;
 }
 
@@ -71,7 +81,7 @@ CPrintCommands::JobSource CPrintCommands::ActivePaneJob() const {
 }
 
 void CPrintCommands::OnFilePrint() {
-    QPrinter& printer = *m_pPrinter;
+    QPrinter& printer = Printer();
     if (printer.outputFormat() == QPrinter::PdfFormat &&
         (printer.outputFileName().isEmpty() || printer.outputFileName() == m_strProposedPdf)) {
         m_strProposedPdf = PdfPathBesideDatabase();
@@ -83,36 +93,34 @@ void CPrintCommands::OnFilePrint() {
 
 void CPrintCommands::OnFilePrintDirect() {
     const JobSource job = ActivePaneJob();
-    QPrinter& printer = *m_pPrinter;
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
-        Print(job, printer);   // the printer chosen last
-        return;
+    QPrinter& printer = Printer();
+    // The printer chosen last, else the system's default printer.
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (!defaultPrinter.isNull()) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(defaultPrinter.printerName());
+        }
     }
-    if (!defaultPrinter.isNull()) {
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(defaultPrinter.printerName());
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
         Print(job, printer);
         return;
     }
+    // No printer: a PDF file, on the page set up for the printer.
     const QString path = PdfPathBesideDatabase();
     const std::unique_ptr<PrintJob> pages = job();
     std::string error;
     const int printed = PrintToPdf(*pages, ToNativePath(path), printer.pageLayout(), error);
-    if (printed < 0)
-        m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(kMsgCannotPrint).arg(path),
-                           Prompter::Icon::Error);
-    else if (printed > 0)
-        m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(kMsgPrintedToPdf).arg(path),
-                           Prompter::Icon::Information);
+    if (printed < 0) Tell(kMsgCannotPrint, path, Prompter::Icon::Error);
+    else if (printed > 0) Tell(kMsgPrintedToPdf, path, Prompter::Icon::Information);
 }
 
 void CPrintCommands::OnFilePrintPreview() {
     const JobSource job = ActivePaneJob();
-    m_pDialogs->preview(*m_pPrinter, [this, &job](QPrinter& printer) { Print(job, printer); }, ParentWidget());
+    m_pDialogs->preview(Printer(), [this, &job](QPrinter& printer) { Print(job, printer); }, ParentWidget());
 }
 
-void CPrintCommands::OnFilePrintSetup() { m_pDialogs->pageSetup(*m_pPrinter, ParentWidget()); }
+void CPrintCommands::OnFilePrintSetup() { m_pDialogs->pageSetup(Printer(), ParentWidget()); }
 
 CPrintCommands::JobSource ListPrintJobSource(const QAbstractItemView& list) {
     return [&list]() -> std::unique_ptr<PrintJob> { return std::make_unique<CListPrintJob>(*list.model()); };

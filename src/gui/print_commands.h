@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "print_job.h"
+#include "prompter.h"
 
 class CTavrinoDoc;
 class PrintDialogs;
-class Prompter;
 class QAbstractItemView;
 class QPrinter;
 class QTreeView;
@@ -30,7 +30,8 @@ public:
 
     // Tests answer the dialogs with their own; nullptr returns to the platform's.
     void SetDialogs(PrintDialogs* dialogs);
-    QPrinter& Printer() { return *m_pPrinter; }
+    // The printer of the whole session: the one chosen last, with the page set up last.
+    QPrinter& Printer();
 
     // The commands print the active pane's job.
     // The print dialog, then the pages on the printer (or PDF file) chosen there. Without a
@@ -54,6 +55,8 @@ private:
     // Runs the job on `printer`; tells the user when it cannot be printed. Pages printed.
     int Print(const JobSource& job, QPrinter& printer);
     QWidget* ParentWidget() const;
+    // A message with the application's caption: `text` with `where` for its %1.
+    void Tell(const char* text, const QString& where, Prompter::Icon icon);
 
     const CTavrinoDoc& m_doc;
     Prompter& m_prompter;
@@ -62,7 +65,7 @@ private:
     std::function<bool()> m_listIsActive;
     std::unique_ptr<PrintDialogs> m_pOwnDialogs;
     PrintDialogs* m_pDialogs;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<QPrinter> m_pPrinter;   // made by Printer()
     QString m_strProposedPdf;   // the PDF file the print dialog was last given to propose
 };
 

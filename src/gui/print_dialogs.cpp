@@ -17,6 +17,8 @@ bool QtPrintDialogs::print(QPrinter& printer, QWidget* parent) {
 void QtPrintDialogs::preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget* parent) {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreviewDialog"));
+    // The preview takes the main window's room, as large as the pages can be shown.
+    if (parent) dialog.resize(parent->window()->size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(*p); });
     // Two pages side by side: the dialog's own "facing pages" button, so that it shows checked.
     const QString facing = QCoreApplication::translate("QPrintPreviewDialog", "Show facing pages");
