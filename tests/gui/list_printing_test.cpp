@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontInfo>
+#include <QStandardItemModel>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -124,6 +125,19 @@ TEST_F(ListPrinting, LongServiceIdsWidenTheirColumnInsteadOfRunningIntoTheNext) 
     EXPECT_TRUE(lines[header].contains("|Audio PID| SID |PCR PID|"));
     EXPECT_EQ(lines[header + 1], " 1     One    FTA     Unlock 512       0         1     0       8191    Yes");
     EXPECT_EQ(lines[header + 2], " 2     Two    FTA     Unlock 512       0         28106 0       8191");
+}
+
+// A character the table font lacks comes from another font, and the columns after it stay put.
+TEST(ListPrintingText, CharactersTheTableFontLacksStillPrintInTheirColumns) {
+    QStandardItemModel model(1, kChannelColumnCount);
+    const QStringList cells = QStringList{"1", QString::fromUtf8("Star \u2605 TV"), "FTA", "Unlock", "512", "0", "1", "0", "8191"} +
+                              QStringList(26, " ");
+    for (int c = 0; c < kChannelColumnCount; ++c) model.setData(model.index(0, c), cells[c]);
+    const Printout out = PrintToPdfAndRead(model);
+    ASSERT_EQ(out.pages, 1);
+    const QStringList lines = pdftext::FromColumnOf(out.text[0], "|Index|");
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last(), QString::fromUtf8(" 1     Star \u2605 TV  FTA     Unlock 512       0         1   0       8191"));
 }
 
 TEST(ListPrintingPages, TwoFullPagesAndOneRowMoreMakeAThirdPage) {
