@@ -72,7 +72,7 @@ std::vector<QStringList> EditorListPrintout(const std::string& db, int bRadio, d
     const std::string pdf = testdb::TempPath("editor.pdf");
     std::string error;
     EXPECT_GT(PrintToPdf(job, pdf, DefaultPdfPageLayout(), error), 0) << error;
-    charPoints = printtest::TableCharPoints(job.Layout().nTextTenths);
+    charPoints = printtest::TableCharPoints(job.Metrics().nTextTenths);
     return pdftext::Pages(pdf, charPoints);
 }
 

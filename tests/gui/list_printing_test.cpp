@@ -52,7 +52,7 @@ std::unique_ptr<CTavrinoDoc> DatabaseOf(int count) {
 
 struct Printout {
     int pages = 0;
-    ListPrintLayout layout;
+    ListPrintMetrics layout;
     std::vector<QStringList> text;   // the PDF's pages as pdftotext reads them
 };
 
@@ -65,7 +65,7 @@ Printout PrintToPdfAndRead(const QAbstractItemModel& model) {
     Printout out;
     out.pages = PrintToPdf(job, pdf, DefaultPdfPageLayout(), error);
     EXPECT_GE(out.pages, 0) << error;
-    out.layout = job.Layout();
+    out.layout = job.Metrics();
     if (out.pages > 0) out.text = pdftext::Pages(pdf, printtest::TableCharPoints(out.layout.nTextTenths));
     return out;
 }
@@ -175,7 +175,7 @@ TEST(ListPrintingPages, TheHeaderSitsWhereThePageLayoutPutsIt) {
     view.ShowAllChannels();
     CListPrintJob job(*view.model());
     const QImage page = printtest::PageImage(job, 1, QSize(4600, 2000));
-    const ListPrintLayout& layout = job.Layout();
+    const ListPrintMetrics& layout = job.Metrics();
     const int text = TenthsToUnits(layout.nTextTenths);
     EXPECT_EQ(layout.nLineHeight, text + 4);
     EXPECT_EQ(layout.nLinesPerPage, (2000 - 200) / layout.nLineHeight - 1);

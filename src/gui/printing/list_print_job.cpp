@@ -49,22 +49,22 @@ int CListPrintJob::BeginPrinting(const QPaintDevice& device) {
                                             : WidenedColumnChars(chars[size_t(c)], int(BuiltInColumnTitles()[c].size()),
                                                                  longest[size_t(c)]);
     }
-    m_layout.anColumnChars = chars;
+    m_metrics.anColumnChars = chars;
 
     int sum = 0;
     for (int w : chars) sum += w;
     m_nLineLength = 1 + sum + kChannelColumnCount;
-    m_layout.nTextTenths = TextSizeTenths(sum);
-    const int textPixels = TenthsToUnits(m_layout.nTextTenths);
+    m_metrics.nTextTenths = TextSizeTenths(sum);
+    const int textPixels = TenthsToUnits(m_metrics.nTextTenths);
     m_fontTitle = TitleFont(TenthsToUnits(kTitleTenths));
     m_fontPageNumber = SansFont(TenthsToUnits(kPageNumberTenths));
     m_text = std::make_unique<FixedPitchText>(TableFont(textPixels));
 
-    m_layout.rectDraw = QRect(QPoint(0, 0), PrintableSizeInUnits(device));
-    m_layout.nLineHeight = textPixels + kLineHeightExtra;
-    m_layout.nLinesPerPage = ListLinesPerPage(m_layout.rectDraw.height(), m_layout.nLineHeight);
-    m_layout.nPages = PageCount(int(m_rows.size()), m_layout.nLinesPerPage);
-    return m_layout.nPages;
+    m_metrics.rectDraw = QRect(QPoint(0, 0), PrintableSizeInUnits(device));
+    m_metrics.nLineHeight = textPixels + kLineHeightExtra;
+    m_metrics.nLinesPerPage = ListLinesPerPage(m_metrics.rectDraw.height(), m_metrics.nLineHeight);
+    m_metrics.nPages = PageCount(int(m_rows.size()), m_metrics.nLinesPerPage);
+    return m_metrics.nPages;
 }
 
 void CListPrintJob::BuildRowText(int row, QString& line) const {
@@ -74,7 +74,7 @@ void CListPrintJob::BuildRowText(int row, QString& line) const {
     const Row& cells = m_rows[size_t(row)];
     qsizetype at = 0;
     for (size_t c = 0; c < cells.lengths.size(); ++c) {
-        AppendCell(line, QStringView(cells.cells).mid(at, cells.lengths[c]), m_layout.anColumnChars[c]);
+        AppendCell(line, QStringView(cells.cells).mid(at, cells.lengths[c]), m_metrics.anColumnChars[c]);
         at += cells.lengths[c];
     }
 }
@@ -87,24 +87,25 @@ QString CListPrintJob::RowText(int row) const {
 
 void CListPrintJob::PrintPage(QPainter& painter, int page) {
     MapPrintUnits(painter);
-    const QRect& rect = m_layout.rectDraw;
+    const QRect& rect = m_metrics.rectDraw;
 
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(m_fontTitle);
     painter.drawLine(rect.left(), rect.top() + kListRuleTop, rect.left() + rect.width(), rect.top() + kListRuleTop);
 
     painter.setFont(m_fontPageNumber);
-    const QFontMetricsF pageMetrics(m_fontPageNumber);
-    painter.drawText(QPointF(rect.left() + rect.width() - kListPageNumberFromRight, rect.top() + kListPageNumberTop + pageMetrics.ascent()),
+    const qreal pageNumberTop = rect.top() + kListPageNumberTop;
+    painter.drawText(QPointF(rect.left() + rect.width() - kListPageNumberFromRight,
+                             pageNumberTop + QFontMetricsF(m_fontPageNumber).ascent()),
                      QStringLiteral("PAGE %1").arg(page));
 
     const qreal left = rect.left() + kListMarginLeft;
     m_text->Draw(painter, QPointF(left, rect.top() + kListHeaderTop), HeaderText());
-    const PageRows rows = RowsOfPage(page, m_layout.nLinesPerPage, int(m_rows.size()));
+    const PageRows rows = RowsOfPage(page, m_metrics.nLinesPerPage, int(m_rows.size()));
     QString line;
     line.reserve(m_nLineLength);
     for (int r = rows.first, k = 1; r < rows.end; ++r, ++k) {
         BuildRowText(r, line);
-        m_text->Draw(painter, QPointF(left, rect.top() + kListRowsTop + k * m_layout.nLineHeight), line);
+        m_text->Draw(painter, QPointF(left, rect.top() + kListRowsTop + k * m_metrics.nLineHeight), line);
     }
 }

@@ -16,7 +16,7 @@ class FixedPitchText;
 class QAbstractItemModel;
 
 // What a job measured when it began.
-struct ListPrintLayout {
+struct ListPrintMetrics {
     ColumnChars anColumnChars{};   // width of each column, in characters
     int nTextTenths = 0;           // the table text's size, tenths of a point
     int nLineHeight = 0;           // print units
@@ -35,8 +35,8 @@ public:
     int BeginPrinting(const QPaintDevice& device) override;
     void PrintPage(QPainter& painter, int page) override;
 
-    const ListPrintLayout& Layout() const { return m_layout; }
-    QString HeaderText() const { return HeaderLine(m_layout.anColumnChars); }
+    const ListPrintMetrics& Metrics() const { return m_metrics; }
+    QString HeaderText() const { return HeaderLine(m_metrics.anColumnChars); }
     // The printed line of row `row`.
     QString RowText(int row) const;
 
@@ -51,7 +51,7 @@ private:
 
     const QAbstractItemModel& m_model;
     std::vector<Row> m_rows;
-    ListPrintLayout m_layout;
+    ListPrintMetrics m_metrics;
     int m_nLineLength = 0;    // characters of a row line
     QFont m_fontTitle;
     QFont m_fontPageNumber;   // the printer's plain font of the page number
