@@ -143,6 +143,7 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
         {cmd::kFilePrint, "Print the active document", "Print"},
         {cmd::kFilePrintPreview, "Display full pages", "Print Preview"},
         {cmd::kFilePrintSetup, "Change the printer and printing options", "Print Setup"},
+        {cmd::kFilePrintDirect, "Print the active document without the print dialog", "Print Direct"},
         {cmd::kAppExit, "Quit the application; prompts to save documents", "Exit"},
         {cmd::kAddChannel, "Add a new Channel", "Add CH"},
         {cmd::kEditChannel, "Edit a channel", "Edit CH"},
@@ -243,14 +244,14 @@ TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {
     const auto fileCommands = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileClose, cmd::kFileSave, cmd::kFileSaveAs};
     const auto printing = {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup};
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
-    EXPECT_EQ(enabled(printing), (QList<bool>{false, false, false}));
+    EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
     auto* placeholder = frame->findChild<QAction*>("actionRecentFilePlaceholder");
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_FALSE(placeholder->isEnabled());
 
     openDatabase();
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
-    EXPECT_EQ(enabled(printing), (QList<bool>{false, false, false}));
+    EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
 
     action(cmd::kFileClose)->trigger();
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
