@@ -183,7 +183,7 @@ void CMainFrame::CreateActions() {
     printDirect->setShortcutContext(Qt::WindowShortcut);
     addAction(printDirect);
     connect(printDirect, &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintDirect(); });
-    for (int i = 0; i < kRecentFileCount; ++i) {
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) {
         const QByteArray name = "actionRecentFile" + QByteArray::number(i + 1);
         QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), QStringLiteral("Open this document"));
         connect(recent, &QAction::triggered, this, [this, i] { m_pCommands->OpenRecentFile(i); });
@@ -357,7 +357,7 @@ void CMainFrame::UpdateCommandStates() {
     const bool loaded = m_pCommands->IsDataLoaded();
     for (int id : {kFileNew, kFileOpen}) Action(id)->setEnabled(!loaded);
     for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
-    for (int i = 0; i < kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
     const bool listActive = IsChannelListActive();
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
