@@ -21,6 +21,7 @@
 
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
+#include "editor_window_fixture.h"
 #include "command_ids.h"
 #include "document_commands.h"
 #include "favourite_commands.h"
@@ -58,22 +59,7 @@ QStringList menuTexts(const QMenu* menu, const QString& indent = {}) {
     return texts;
 }
 
-struct MainFrameTest : testing::Test {
-    std::string folder = testdb::TempFolder("frame");
-    std::string dbPath = (fs::path(folder) / "db.sdx").string();
-    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<CMainFrame> frame;
-
-    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
-
-    void SetUp() override {
-        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));
-        doc->nCharTableOverride = 1;
-        WriteSampleDatabase(dbPath);
-        frame = std::make_unique<CMainFrame>(*doc, &prompter);
-    }
+struct MainFrameTest : EditorWindowTest {
 
     QAction* action(int id) const { return frame->Action(id); }
     CLeftView& tree() const { return *frame->GetLeftView(); }

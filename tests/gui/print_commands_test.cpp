@@ -24,6 +24,7 @@
 #include "app_identity.h"
 #include "command_ids.h"
 #include "editor_test_data.h"
+#include "editor_window_fixture.h"
 #include "left_view.h"
 #include "main_frame.h"
 #include "pdf_text.h"
@@ -51,22 +52,12 @@ bool landscape(const QString& pdf) {
     return size.captured(1).toDouble() > size.captured(2).toDouble();
 }
 
-struct PrintCommandsTest : testing::Test {
-    std::string folder = testdb::TempFolder("print");
-    std::string dbPath = (fs::path(folder) / "channels.sdx").string();
-    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
-    ScriptedPrompter prompter;
+struct PrintCommandsTest : EditorWindowTest {
+    PrintCommandsTest() : EditorWindowTest("channels.sdx") {}
     ScriptedPrintDialogs dialogs;
-    std::unique_ptr<CMainFrame> frame;
-
-    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
 
     void SetUp() override {
-        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));
-        doc->nCharTableOverride = 1;
-        editortest::WriteSampleDatabase(dbPath);
-        frame = std::make_unique<CMainFrame>(*doc, &prompter);
+        EditorWindowTest::SetUp();
         frame->PrintCommands().SetDialogs(&dialogs);
         ASSERT_TRUE(frame->OpenFromCommandLine(q(dbPath)));
         frame->GetLeftView()->setCurrentIndex(frame->GetLeftView()->model()->index(CLeftView::kRootChannelList, 0));
