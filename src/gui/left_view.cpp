@@ -15,6 +15,7 @@
 #include "display_names.h"
 #include "favourite_commands.h"
 #include "prompter.h"
+#include "satellite_tree_commands.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -45,7 +46,11 @@ private:
 }  // namespace
 
 CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
-    : QTreeView(parent), m_doc(doc), m_prompter(prompter), m_pModel(new NavigationTreeModel(doc, this)) {
+    : QTreeView(parent),
+      m_doc(doc),
+      m_prompter(prompter),
+      m_pModel(new NavigationTreeModel(doc, this)),
+      m_pSatelliteCommands(new CSatelliteTreeCommands(doc, prompter, *this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(QStringLiteral("Navigation tree"));
     setModel(m_pModel);
@@ -190,19 +195,31 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
 }
 
+void CLeftView::OnReturn() { m_pSatelliteCommands->OnEditAntenna(); }
+
+void CLeftView::OnDeleteKey() {
+    const NodeKind kind = SelectedNode().kind;
+    if (kind == kNodeTransponder) m_pSatelliteCommands->OnDeleteTransponder();
+    else if (kind == kNodeSatellite) m_pSatelliteCommands->OnDeleteAntenna();
+}
+
 // ---- context menus -----------------------------------------------------------------------
 
 QStringList CLeftView::ContextMenuEntries() const {
     if (!m_doc.bDataLoaded) return {};
-    // Only the favourite groups have a menu so far; the satellite and transponder menus come
-    // with their commands.
-    if (SelectedNode().kind == kNodeFavGroup) return {QStringLiteral("Rename FAV Group Name")};
-    return {};
+    const Node node = SelectedNode();
+    if (node.kind == kNodeFavGroup) return {QStringLiteral("Rename FAV Group Name")};
+    return CSatelliteTreeCommands::MenuEntries(node);
 }
 
 void CLeftView::RunContextMenuEntry(int nEntry) {
     if (!m_doc.bDataLoaded) return;
-    if (SelectedNode().kind == kNodeFavGroup && nEntry == 1) OnRenameFavGroup();
+    const Node node = SelectedNode();
+    if (node.kind == kNodeFavGroup) {
+        if (nEntry == 1) OnRenameFavGroup();
+        return;
+    }
+    m_pSatelliteCommands->RunMenuEntry(node, nEntry);
 }
 
 void CLeftView::ShowContextMenu(const QPoint& globalPos) {
