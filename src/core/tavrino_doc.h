@@ -110,7 +110,8 @@ public:
     PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
     BOX_INFO_STRUCT stBoxInfo;
     WATCH_PROG_STRUCT stWatchProg;
-    FAV_LIST_STRUCT astFavList[kFavGroupCount];
+    // Aligned for the u32 entries, which the favourite operations reach by reference.
+    alignas(4) FAV_LIST_STRUCT astFavList[kFavGroupCount];
     uint8_t aucFavNameBlock[kFavNameBlockSize];
     int bDataLoaded = 0;
     std::string strSdxPath;
