@@ -40,6 +40,8 @@ CSatelliteDlg::CSatelliteDlg(Prompter& prompter, QWidget* parent) : QDialog(pare
     m_pNameEdit = Named(new QLineEdit(this), "nameEdit", QStringLiteral("Satellite Name"), kIdName);
     m_pNameEdit->setMaxLength(kMaxNameBytes);
     m_cbTransponder = List(this, "transponderList", QStringLiteral("Transponder"), kIdTransponder);
+    // Its lines are as wide as their numbers: the list shows them whole.
+    m_cbTransponder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_cbLnbType = List(this, "lnbTypeList", QStringLiteral("LNB Type"), kIdLnbType, entries(g_pszLnbTypeNames));
     m_cb22KHz = List(this, "tone22KHzList", QStringLiteral("22KHz"), kId22KHz, entries(g_pszOffOnAutoNames));
     m_cb12V = List(this, "output12VList", QStringLiteral("0/12V"), kId12V, entries(g_pszOffOnAutoNames, 2));
