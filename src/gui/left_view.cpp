@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <QtMath>
 #include <algorithm>
 #include <vector>
 
@@ -16,15 +18,61 @@
 #include "favourite_commands.h"
 #include "prompter.h"
 #include "satellite_tree_commands.h"
+#include "shaped_text_cache.h"
 #include "tavrino_doc.h"
 
 namespace {
 
 // Measures a node by its text's advance instead of laying the text out: the tree's column
-// fits its widest label, and labels are measured at every open.
+// fits its widest label, and labels are measured at every open. Paints a node as the style
+// lays it out (margin, icon, two margins, text), with each label shaped once and kept: every
+// edit repaints the visible nodes, most of them with the labels they had. The node with the
+// focus frame, and a label too wide for its cell, go the style's own way.
 class NodeDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const auto plain = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        if ((opt.features & ~plain) || opt.state & (QStyle::State_HasFocus | QStyle::State_Editing) ||
+            opt.direction != Qt::LeftToRight) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QSize iconSize = opt.features & QStyleOptionViewItem::HasDecoration ? opt.decorationSize : QSize();
+        const QRect textRect = opt.rect.adjusted(iconSize.width() + 3 * margin, 0, -margin, 0);
+        const QStaticText& shaped = m_shaped.Shaped(opt.text, opt.font);
+        const int width = qCeil(shaped.size().width());
+        if (width > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        const bool enabled = opt.state & QStyle::State_Enabled;
+        const bool selected = opt.state & QStyle::State_Selected;
+        if (!iconSize.isEmpty()) {
+            const QRect iconRect(opt.rect.left() + margin, opt.rect.top() + (opt.rect.height() - iconSize.height()) / 2,
+                                 iconSize.width(), iconSize.height());
+            opt.icon.paint(painter, iconRect, opt.decorationAlignment,
+                           !enabled ? QIcon::Disabled : selected ? QIcon::Selected : QIcon::Normal,
+                           opt.state & QStyle::State_Open ? QIcon::On : QIcon::Off);
+        }
+        QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(opt.font);
+        const QRect lineRect = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                                   QSize(width, opt.fontMetrics.height()), textRect);
+        painter->drawStaticText(lineRect.topLeft(), shaped);
+        painter->restore();
+    }
 
     // Icon, text and their margins, as the style lays a node out.
     static int LabelWidth(const QStyleOptionViewItem& option, const QString& label) {
@@ -41,6 +89,7 @@ public:
 
 private:
     mutable int m_height = 0;
+    mutable ShapedTextCache m_shaped;
 };
 
 }  // namespace

@@ -444,8 +444,9 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     Pick(probe.antenna(), 2);
     Pick(probe.antenna(), 2);
     EXPECT_EQ(prompter.messages(), (QStringList{"No transponder found in this file !", "Can't open file !", "Can't open file !"}));
-    for (const ScriptedPrompter::Shown& shown : prompter.shown)
+    for (const ScriptedPrompter::Shown& shown : prompter.shown) {
         if (shown.text == "Can't open file !") EXPECT_EQ(shown.icon, Prompter::Icon::Error);
+    }
     EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
 }
 
