@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "display_names.h"
 #include "edit_transaction.h"
@@ -285,14 +286,26 @@ std::vector<ImportedRow> ScanListingRows(std::string_view page) {
     return rows;
 }
 
-std::vector<ImportedRow> ImportRows(std::string_view page, ImportBand band, bool* fromListing) {
+namespace {
+
+// A band's rows; `listing` keeps the listing rows of the page once they were needed.
+std::vector<ImportedRow> bandRows(std::string_view page, ImportBand band, std::optional<std::vector<ImportedRow>>& listing,
+                                  bool* fromListing) {
     std::vector<ImportedRow> rows = ScanBandRows(page, band);
     if (fromListing) *fromListing = false;
     if (!rows.empty()) return rows;
-    for (const ImportedRow& row : ScanListingRows(page))
+    if (!listing) listing = ScanListingRows(page);
+    for (const ImportedRow& row : *listing)
         if ((row.frequency < kCBandLimit) == (band == ImportBand::C)) rows.push_back(row);
     if (fromListing) *fromListing = !rows.empty();
     return rows;
+}
+
+}  // namespace
+
+std::vector<ImportedRow> ImportRows(std::string_view page, ImportBand band, bool* fromListing) {
+    std::optional<std::vector<ImportedRow>> listing;
+    return bandRows(page, band, listing, fromListing);
 }
 
 ImportFileName ParseImportFileName(std::string_view fileName) {
@@ -385,6 +398,7 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
 
     // Both passes are decided first, so that a page without rows adds nothing.
     std::vector<PlannedPass> planned;
+    std::optional<std::vector<ImportedRow>> listing;
     int satellites = doc.stSdxHeader.sSatNumber;
     for (size_t p = 0; p < 2; ++p) {
         ImportPass& pass = result.passes[p];
@@ -392,7 +406,8 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         else if (!page) pass.outcome = ImportPass::Outcome::CannotOpen;
         else if (!name.found) pass.outcome = ImportPass::Outcome::NoPositionInName;
         if (pass.outcome != ImportPass::Outcome::Added) continue;
-        planned.push_back({p, ImportedSatelliteRecord(pass.band, name, code), ImportRows(*page, pass.band, &pass.fromListing)});
+        planned.push_back(
+            {p, ImportedSatelliteRecord(pass.band, name, code), bandRows(*page, pass.band, listing, &pass.fromListing)});
         pass.rows = int(planned.back().rows.size());
         ++satellites;
     }

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <cstring>
 #include <string>
 
@@ -18,10 +21,10 @@
 
 namespace {
 
-template <size_t N>
-QStringList entries(const char* const (&table)[N], size_t count = N) {
+// The first `count` names of a display-name table.
+QStringList entries(std::span<const char* const> names, size_t count = SIZE_MAX) {
     QStringList list;
-    for (size_t i = 0; i < count; ++i) list << QString::fromLatin1(table[i]);
+    for (const char* name : names.first(std::min(count, names.size()))) list << QString::fromLatin1(name);
     return list;
 }
 
