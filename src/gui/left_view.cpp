@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QtMath>
 #include <algorithm>
 #include <vector>
 
@@ -47,8 +46,7 @@ public:
         const QSize iconSize = opt.features & QStyleOptionViewItem::HasDecoration ? opt.decorationSize : QSize();
         const QRect textRect = opt.rect.adjusted(iconSize.width() + 3 * margin, 0, -margin, 0);
         const QStaticText& shaped = m_shaped.Shaped(opt.text, opt.font);
-        const int width = qCeil(shaped.size().width());
-        if (width > textRect.width()) {
+        if (ShapedWidth(shaped) > textRect.width()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -64,13 +62,7 @@ public:
                            !enabled ? QIcon::Disabled : selected ? QIcon::Selected : QIcon::Normal,
                            opt.state & QStyle::State_Open ? QIcon::On : QIcon::Off);
         }
-        QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
-        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(opt.font);
-        const QRect lineRect = QStyle::alignedRect(opt.direction, opt.displayAlignment,
-                                                   QSize(width, opt.fontMetrics.height()), textRect);
-        painter->drawStaticText(lineRect.topLeft(), shaped);
+        DrawShapedText(painter, opt, shaped, textRect);
         painter->restore();
     }
 

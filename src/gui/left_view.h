@@ -53,9 +53,6 @@ public:
     // Shows the selected node's context menu at globalPos and runs the chosen entry.
     void ShowContextMenu(const QPoint& globalPos);
 
-    // The commands on satellites and transponders, and the import of a saved listing page.
-    CSatelliteTreeCommands& SatelliteCommands() const { return *m_pSatelliteCommands; }
-
     // Favourite-group renaming: the dialog, then the name as one undoable step. 1 after OK.
     int RenameFAVGroup(int nGroup);
     void OnRenameFavGroup();
@@ -88,6 +85,7 @@ private:
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
     NavigationTreeModel* m_pModel;
+    // The commands on satellites and transponders, and the import of a saved listing page.
     CSatelliteTreeCommands* m_pSatelliteCommands;
     bool m_bListingPending = false;   // the selection moved while the model followed a change
 };
