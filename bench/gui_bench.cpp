@@ -1,7 +1,8 @@
 // Benchmarks of the editor window on a full-capacity database, on the offscreen platform:
-// File > Open up to the painted channel list, and each later listing that a click in the tree
-// or the View menu shows, each up to one paint. Their times are printed as multiples of zlib's
-// uncompress of the same payload, measured in the same run.
+// File > Open up to the painted channel list, each later listing that a click in the tree or
+// the View menu shows, and the deletion of a satellite and the import of a saved listing page,
+// each up to one paint. Their times are printed as multiples of zlib's uncompress of the same
+// payload, measured in the same run.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -23,9 +25,11 @@
 #include "document_commands.h"
 #include "edit_transaction.h"
 #include "full_database.h"
+#include "html_import.h"
 #include "left_view.h"
 #include "main_frame.h"
 #include "prompter.h"
+#include "satellite_commands.h"
 #include "silent_prompter.h"
 #include "tavrino_doc.h"
 #include "tavrino_view.h"
@@ -53,6 +57,7 @@ class Editor {
 public:
     Editor() : m_doc(std::make_unique<CTavrinoDoc>()), m_frame(*m_doc, &m_prompter) {
         list().viewport()->installEventFilter(&m_listPaints);
+        tree().viewport()->installEventFilter(&m_treePaints);
         m_frame.show();
         Settle();
     }
@@ -74,6 +79,12 @@ public:
             ++m_forcedPaints;
         }
     }
+    // Settle, with the tree painted as well: a gesture that changed the tree includes its paint.
+    void SettleWithTree() {
+        const int before = m_treePaints.paints;
+        Settle();
+        if (m_treePaints.paints == before) tree().viewport()->repaint();
+    }
     int forcedPaints() const { return m_forcedPaints; }
     int listPaints() const { return m_listPaints.paints; }
 
@@ -91,6 +102,7 @@ private:
     SilentPrompter m_prompter;
     CMainFrame m_frame;
     PaintCounter m_listPaints;
+    PaintCounter m_treePaints;
     int m_forcedPaints = 0;
 };
 
@@ -272,6 +284,82 @@ void BM_GuiUndoRedoDelete(benchmark::State& state) {
     editor.Settle();
 }
 
+// ---- satellites ----------------------------------------------------------------------------
+
+// The satellite with the most transponders.
+int BusiestSatellite(const CTavrinoDoc& doc) {
+    std::vector<int> counts(kSatelliteCapacity, 0);
+    for (int t = 0; t < doc.stSdxHeader.sTPNumber; ++t)
+        if (uiSatIndex(doc.astTransponder[t]) < uint32_t(kSatelliteCapacity)) ++counts[uiSatIndex(doc.astTransponder[t])];
+    return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+// Delete Antenna on the satellite with the most transponders, with its transponders and every
+// program on them, while the list shows that satellite's TV programs and the tree has it
+// expanded: up to the repainted tree and list. Undo between the runs, untimed.
+void BM_GuiDeleteBusiestSatellite(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    CTavrinoDoc& doc = editor.doc();
+    const int s = BusiestSatellite(doc);
+    editor.tree().expand(editor.tree().TreeModel().SatelliteIndex(s));
+    PaintReport paints;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] {
+            editor.Click(editor.tree().TreeModel().SatelliteIndex(s));
+            editor.Settle();
+        });
+        const int satellites = doc.stSdxHeader.sSatNumber;
+        DeleteSatellite(doc, s);
+        editor.Click(editor.tree().TreeModel().SatelliteIndex(s));
+        editor.SettleWithTree();
+        if (doc.stSdxHeader.sSatNumber != satellites - 1) state.SkipWithError("the satellite was not deleted");
+        paints.Untimed(state, [&] { doc.History().Undo(); });
+    }
+    paints.Report(state);
+}
+
+// The sample page the import reads: the larger one, with rows of both bands.
+std::string SamplePage() {
+    const std::filesystem::path folder = std::filesystem::path(TAVRINO_SAMPLES_DIR) / "listing-pages";
+    std::error_code ignored;
+    std::string largest;
+    uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path().extension() == ".htm" && entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path().string();
+        }
+    return largest;
+}
+
+// Load Satellite from html file on a saved listing page, from reading the file to the
+// repainted tree and list (all TV programs). The full database has room for no satellite and
+// no transponder: two satellites are deleted first, untimed, and the import is undone
+// between the runs.
+void BM_GuiImportSamplePage(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    CTavrinoDoc& doc = editor.doc();
+    const std::string page = SamplePage();
+    if (page.empty()) {
+        state.SkipWithError("no sample page");
+        return;
+    }
+    DeleteSatellite(doc, BusiestSatellite(doc));
+    DeleteSatellite(doc, BusiestSatellite(doc));
+    editor.Settle();
+    PaintReport paints;
+    for (auto _ : state) {
+        const HtmlImportResult result = ImportSatellitesFromHtml(doc, page);
+        editor.SettleWithTree();
+        if (result.SatellitesAdded() != 2 || result.TranspondersAdded() == 0) state.SkipWithError("nothing imported");
+        paints.Untimed(state, [&] { doc.History().Undo(); });
+    }
+    paints.Report(state);
+    doc.History().Undo();
+    doc.History().Undo();
+    editor.Settle();
+}
+
 }  // namespace
 
 BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -281,6 +369,8 @@ BENCHMARK(BM_GuiListTransponder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiListFavourite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiViewSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiUndoRedoDelete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiDeleteBusiestSatellite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiImportSamplePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -311,6 +401,9 @@ int main(int argc, char** argv) {
             {"View > TV on all programs / uncompress", "BM_GuiViewSwitch/0", "BM_ZlibUncompress", 1.0},
             {"undo of deleting 1,000 listed programs / uncompress", "BM_GuiUndoRedoDelete/0", "BM_ZlibUncompress", 1.0},
             {"redo of deleting 1,000 listed programs / uncompress", "BM_GuiUndoRedoDelete/1", "BM_ZlibUncompress", 1.0},
+            {"delete the busiest satellite with its cascade / uncompress", "BM_GuiDeleteBusiestSatellite",
+             "BM_ZlibUncompress", 1.0},
+            {"import a saved listing page / uncompress", "BM_GuiImportSamplePage", "BM_ZlibUncompress", 1.0},
         });
         g_editor = nullptr;
     }

@@ -11,7 +11,8 @@ class SilentPrompter : public Prompter {
 public:
     QString lastMessage;
     void message(const QString&, const QString& text, Icon, const QString&) override { lastMessage = text; }
-    bool question(const QString&, const QString&) override { return false; }
+    using Prompter::question;
+    bool question(const QString&, const QString&, const QString&) override { return false; }
     Answer cancellableQuestion(const QString&, const QString&) override { return Answer::Cancel; }
     QString fileName(const FileRequest&) override { return {}; }
     int exec(QDialog&) override { return QDialog::Rejected; }

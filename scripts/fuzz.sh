@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the SDX reader and the name conversions with clang,
+# Builds the libFuzzer targets of the SDX reader, the name conversions and the listing-page
+# import with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by
 # BUILD_DIR), writes the seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
 # Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
@@ -9,7 +10,7 @@ bash scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
-targets=(sdx_reader_fuzz sdx_payload_fuzz name_bytes_fuzz)
+targets=(sdx_reader_fuzz sdx_payload_fuzz name_bytes_fuzz html_band_scanner_fuzz html_listing_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
@@ -19,6 +20,14 @@ cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}" make_fuzz_seed
 seeds="$build_dir/fuzz-seeds"
 rm -rf "$seeds"
 "$build_dir/fuzz/make_fuzz_seeds" "$seeds/sdx_reader_fuzz" "$seeds/sdx_payload_fuzz"
+# Rows of a listing page in each form the import reads.
+for target in html_band_scanner_fuzz html_listing_fuzz; do
+  mkdir -p "$seeds/$target"
+  printf 'Nordsat 1A at 19.2\260E.htm\n<td><A HREF="x">3840</A> R</td><td>27500 - 3/4</td>' >"$seeds/$target/c-band"
+  printf '<tr><td>11747 H</td><td>27500 -5/6</td></tr><tr><td>12015 V</td><td>27500 - Auto</td>' >"$seeds/$target/ku-band"
+  printf '<td><b>11727 V</b><br>DVB-S2</td><td>30000 3/4</td><td><a>10719&nbsp;V</a></td><td>27500-3/4</td>' \
+    >"$seeds/$target/listing"
+done
 
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"

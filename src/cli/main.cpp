@@ -13,6 +13,7 @@
 
 #include "channel_export.h"
 #include "file_io.h"
+#include "import_html_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
@@ -35,6 +36,9 @@ constexpr char kUsage[] =
     "  dump FILE OUT      the receiver settings dump as \"log.txt\" holds it\n"
     "  convert IN OUT     open IN (cleaning names, rebuilding favourites) and save it to OUT\n"
     "  new OUT            a new database as File > New creates it\n"
+    "  import-html FILE PAGE OUT\n"
+    "                     open FILE, import the satellites of a saved listing page PAGE as the\n"
+    "                     editor's \"Load Satellite from html file\" does, and save to OUT\n"
 #ifdef TAVRINO_CLI_PRINT
     "  print FILE list OUT.pdf [--radio]\n"
     "                     the whole TV (or radio) channel list as the editor prints it\n"
@@ -137,6 +141,12 @@ int commandNew(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, doc.strSdxPath);
 }
 
+int commandImportHtml(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    if (!openDatabase(doc, args[0])) return kExitFailed;
+    if (!ImportHtmlPage(doc, args[1], std::cout, std::cerr)) return kExitFailed;
+    return saveTo(doc, args[2]);
+}
+
 struct Command {
     const char* name;
     size_t argumentCount;
@@ -149,7 +159,7 @@ struct Command {
 int main(int argc, char** argv) {
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
-        {"convert", 2, commandConvert}, {"new", 1, commandNew},
+        {"convert", 2, commandConvert}, {"new", 1, commandNew},       {"import-html", 3, commandImportHtml},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
@@ -15,15 +16,55 @@
 #include "display_names.h"
 #include "favourite_commands.h"
 #include "prompter.h"
+#include "satellite_tree_commands.h"
+#include "shaped_text_cache.h"
 #include "tavrino_doc.h"
 
 namespace {
 
 // Measures a node by its text's advance instead of laying the text out: the tree's column
-// fits its widest label, and labels are measured at every open.
+// fits its widest label, and labels are measured at every open. Paints a node as the style
+// lays it out (margin, icon, two margins, text), with each label shaped once and kept: every
+// edit repaints the visible nodes, most of them with the labels they had. The node with the
+// focus frame, and a label too wide for its cell, go the style's own way.
 class NodeDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const auto plain = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        if ((opt.features & ~plain) || opt.state & (QStyle::State_HasFocus | QStyle::State_Editing) ||
+            opt.direction != Qt::LeftToRight) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QSize iconSize = opt.features & QStyleOptionViewItem::HasDecoration ? opt.decorationSize : QSize();
+        const QRect textRect = opt.rect.adjusted(iconSize.width() + 3 * margin, 0, -margin, 0);
+        const QStaticText& shaped = m_shaped.Shaped(opt.text, opt.font);
+        if (ShapedWidth(shaped) > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        const bool enabled = opt.state & QStyle::State_Enabled;
+        const bool selected = opt.state & QStyle::State_Selected;
+        if (!iconSize.isEmpty()) {
+            const QRect iconRect(opt.rect.left() + margin, opt.rect.top() + (opt.rect.height() - iconSize.height()) / 2,
+                                 iconSize.width(), iconSize.height());
+            opt.icon.paint(painter, iconRect, opt.decorationAlignment,
+                           !enabled ? QIcon::Disabled : selected ? QIcon::Selected : QIcon::Normal,
+                           opt.state & QStyle::State_Open ? QIcon::On : QIcon::Off);
+        }
+        DrawShapedText(painter, opt, shaped, textRect);
+        painter->restore();
+    }
 
     // Icon, text and their margins, as the style lays a node out.
     static int LabelWidth(const QStyleOptionViewItem& option, const QString& label) {
@@ -40,12 +81,17 @@ public:
 
 private:
     mutable int m_height = 0;
+    mutable ShapedTextCache m_shaped;
 };
 
 }  // namespace
 
 CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
-    : QTreeView(parent), m_doc(doc), m_prompter(prompter), m_pModel(new NavigationTreeModel(doc, this)) {
+    : QTreeView(parent),
+      m_doc(doc),
+      m_prompter(prompter),
+      m_pModel(new NavigationTreeModel(doc, this)),
+      m_pSatelliteCommands(new CSatelliteTreeCommands(doc, prompter, *this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(QStringLiteral("Navigation tree"));
     setModel(m_pModel);
@@ -192,19 +238,31 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
 }
 
+void CLeftView::OnReturn() { m_pSatelliteCommands->OnEditAntenna(); }
+
+void CLeftView::OnDeleteKey() {
+    const NodeKind kind = SelectedNode().kind;
+    if (kind == kNodeTransponder) m_pSatelliteCommands->OnDeleteTransponder();
+    else if (kind == kNodeSatellite) m_pSatelliteCommands->OnDeleteAntenna();
+}
+
 // ---- context menus -----------------------------------------------------------------------
 
 QStringList CLeftView::ContextMenuEntries() const {
     if (!m_doc.bDataLoaded) return {};
-    // Only the favourite groups have a menu so far; the satellite and transponder menus come
-    // with their commands.
-    if (SelectedNode().kind == kNodeFavGroup) return {QStringLiteral("Rename FAV Group Name")};
-    return {};
+    const Node node = SelectedNode();
+    if (node.kind == kNodeFavGroup) return {QStringLiteral("Rename FAV Group Name")};
+    return CSatelliteTreeCommands::MenuEntries(node);
 }
 
 void CLeftView::RunContextMenuEntry(int nEntry) {
     if (!m_doc.bDataLoaded) return;
-    if (SelectedNode().kind == kNodeFavGroup && nEntry == 1) OnRenameFavGroup();
+    const Node node = SelectedNode();
+    if (node.kind == kNodeFavGroup) {
+        if (nEntry == 1) OnRenameFavGroup();
+        return;
+    }
+    m_pSatelliteCommands->RunMenuEntry(node, nEntry);
 }
 
 void CLeftView::ShowContextMenu(const QPoint& globalPos) {

@@ -12,6 +12,7 @@
 #include "channel_listing.h"
 #include "navigation_tree_model.h"
 
+class CSatelliteTreeCommands;
 class CTavrinoDoc;
 class Prompter;
 class QMenu;
@@ -76,13 +77,15 @@ protected:
 
 private:
     void OnSelChanged();
-    // Enter on a satellite node and the Delete key: their commands come with the satellite
-    // and transponder editing.
-    void OnReturn() {}
-    void OnDeleteKey() {}
+    // Enter on a satellite node: Edit Antenna. The Delete key: Delete Transponder on a
+    // transponder node, Delete Antenna on a satellite node.
+    void OnReturn();
+    void OnDeleteKey();
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
     NavigationTreeModel* m_pModel;
+    // The commands on satellites and transponders, and the import of a saved listing page.
+    CSatelliteTreeCommands* m_pSatelliteCommands;
     bool m_bListingPending = false;   // the selection moved while the model followed a change
 };

@@ -19,8 +19,11 @@ void QtPrompter::message(const QString& title, const QString& text, Icon icon, c
     box.exec();
 }
 
-bool QtPrompter::question(const QString& title, const QString& text) {
-    return QMessageBox::question(m_pParent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool QtPrompter::question(const QString& title, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, m_pParent);
+    // Shown at once, not folded away: the user is to read it before answering.
+    if (!detail.isEmpty()) box.setInformativeText(detail);
+    return box.exec() == QMessageBox::Yes;
 }
 
 Prompter::Answer QtPrompter::cancellableQuestion(const QString& title, const QString& text) {

@@ -27,8 +27,10 @@ public:
     // behind the message, which the user can unfold below the text.
     virtual void message(const QString& title, const QString& text, Icon icon, const QString& detail) = 0;
     void message(const QString& title, const QString& text, Icon icon) { message(title, text, icon, QString()); }
-    // A question with Yes and No buttons; true on Yes. Escape answers No.
-    virtual bool question(const QString& title, const QString& text) = 0;
+    // A question with Yes and No buttons; true on Yes. Escape answers No. `detail`, when not
+    // empty, is a line shown below the question: what answering Yes entails.
+    virtual bool question(const QString& title, const QString& text, const QString& detail) = 0;
+    bool question(const QString& title, const QString& text) { return question(title, text, QString()); }
     // A question with Yes and No buttons, where Escape and the window's close button answer
     // Cancel: the user changed their mind about what led to the question.
     virtual Answer cancellableQuestion(const QString& title, const QString& text) = 0;
@@ -45,7 +47,8 @@ public:
     explicit QtPrompter(QWidget* parent) : m_pParent(parent) {}
     using Prompter::message;
     void message(const QString& title, const QString& text, Icon icon, const QString& detail) override;
-    bool question(const QString& title, const QString& text) override;
+    using Prompter::question;
+    bool question(const QString& title, const QString& text, const QString& detail) override;
     Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;

@@ -20,6 +20,7 @@
 #include "display_names.h"
 #include "file_prompts.h"
 #include "prompter.h"
+#include "shaped_text_cache.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -43,46 +44,20 @@ public:
         const QStyle* style = widget ? widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-        const QStaticText& shaped = Shaped(opt.text, opt.font);
-        const int width = qCeil(shaped.size().width());
-        if (width > textRect.width()) {   // elided: rare, and shaped anew
+        const QStaticText& shaped = m_shaped.Shaped(opt.text, opt.font);
+        if (ShapedWidth(shaped) > textRect.width()) {   // elided: rare, and shaped anew
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         painter->save();
         painter->setClipRect(opt.rect);
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
-        const bool selected = opt.state & QStyle::State_Selected;
-        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(opt.font);
-        // The line's place in whole pixels, as the style rounds it.
-        const QRect lineRect = QStyle::alignedRect(opt.direction, opt.displayAlignment,
-                                                   QSize(width, opt.fontMetrics.height()), textRect);
-        painter->drawStaticText(lineRect.topLeft(), shaped);
+        DrawShapedText(painter, opt, shaped, textRect);
         painter->restore();
     }
 
 private:
-    const QStaticText& Shaped(const QString& text, const QFont& font) const {
-        if (font != m_font || m_shaped.size() > kMaxShaped) {
-            m_shaped.clear();
-            m_font = font;
-        }
-        auto it = m_shaped.find(text);
-        if (it == m_shaped.end()) {
-            QStaticText shaped(text);
-            shaped.setTextFormat(Qt::PlainText);
-            shaped.prepare(QTransform(), font);
-            it = m_shaped.insert(text, shaped);
-        }
-        return *it;
-    }
-
-    static constexpr qsizetype kMaxShaped = 8192;
-    mutable QHash<QString, QStaticText> m_shaped;
-    mutable QFont m_font;
+    mutable ShapedTextCache m_shaped;
 };
 }  // namespace
 

@@ -211,8 +211,8 @@ TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
     EXPECT_EQ(menusShown, 3);
     EXPECT_EQ(tree.currentIndex(), favGroup(2));
 
-    // Nodes whose commands are not there yet show no menu.
-    for (const QModelIndex& index : {root(0), root(1), satellite(0), probe.transponder(0, 0), root(2), root(3)}) {
+    // The other roots have no menu.
+    for (const QModelIndex& index : {root(0), root(2), root(3)}) {
         probe.select(index);
         EXPECT_TRUE(tree.ContextMenuEntries().isEmpty()) << probe.label(index).toStdString();
         tree.ShowContextMenu(QPoint());

@@ -118,6 +118,31 @@ TEST_F(QtPrompterTest, AQuestionTakesEscapeAsNo) {
     }
 }
 
+TEST_F(QtPrompterTest, AQuestionShowsItsDetailBelowTheText) {
+    bool answer = false;
+    OnModal<QMessageBox>(
+        [](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "Are you sure to delete (Astra) satellite?");
+            // Shown at once, not behind a "Show Details" button.
+            EXPECT_EQ(box.informativeText(), "Deleted with it: 3 transponders, 12 programs (10 TV, 2 radio).");
+            EXPECT_TRUE(box.detailedText().isEmpty());
+            EXPECT_EQ(visibleButtons(box), QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)->click();
+        },
+        [&] {
+            answer = prompter.question("Tavrino", "Are you sure to delete (Astra) satellite?",
+                                       "Deleted with it: 3 transponders, 12 programs (10 TV, 2 radio).");
+        });
+    EXPECT_TRUE(answer);
+    OnModal<QMessageBox>(
+        [](QMessageBox& box) {
+            EXPECT_TRUE(box.informativeText().isEmpty());
+            QTest::keyClick(&box, Qt::Key_Escape);
+        },
+        [&] { answer = prompter.question("Tavrino", "Without detail"); });
+    EXPECT_FALSE(answer);
+}
+
 TEST_F(QtPrompterTest, ACancellableQuestionShowsYesAndNoAndTakesEscapeAndCloseAsCancel) {
     struct Case {
         const char* what;

@@ -28,8 +28,8 @@ Prompter::Answer ScriptedPrompter::nextAnswer(const QString& text) {
     return questionAnswers.takeFirst().answer;
 }
 
-bool ScriptedPrompter::question(const QString& title, const QString& text) {
-    shown.append({Shown::Question, title, text, Icon::Question, QString(), false});
+bool ScriptedPrompter::question(const QString& title, const QString& text, const QString& detail) {
+    shown.append({Shown::Question, title, text, Icon::Question, detail, false});
     return nextAnswer(text) == Answer::Yes;
 }
 

@@ -16,7 +16,7 @@ public:
         QString title;
         QString text;           // message or question text; a file dialog's filter
         Icon icon = Icon::None;
-        QString detail;         // a message's detail text
+        QString detail;         // a message's or question's detail text
         bool cancellable = false;   // a question that Escape cancels
     };
 
@@ -42,7 +42,8 @@ public:
 
     using Prompter::message;
     void message(const QString& title, const QString& text, Icon icon, const QString& detail) override;
-    bool question(const QString& title, const QString& text) override;
+    using Prompter::question;
+    bool question(const QString& title, const QString& text, const QString& detail) override;
     Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;
