@@ -3,15 +3,18 @@
 // Exit codes: 0 success, 1 a file refused or not written (the program's message on standard
 // error, then the technical reason), 2 a usage error.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "channel_export.h"
+#include "channel_sort.h"
 #include "file_io.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -32,6 +35,9 @@ constexpr char kUsage[] =
     "  dump FILE OUT      the receiver settings dump as \"log.txt\" holds it\n"
     "  convert IN OUT     open IN (cleaning names, rebuilding favourites) and save it to OUT\n"
     "  new OUT            a new database as File > New creates it\n"
+    "  sort FILE KIND [--radio] OUT\n"
+    "                     sort the TV (or radio) programs of FILE and save to OUT; KIND is\n"
+    "                     az or za (by name), tp (by transponder) or sat (by satellite)\n"
     "\n"
     "OUT may be - for standard output (export and dump).\n"
     "\n"
@@ -128,10 +134,36 @@ int commandNew(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, doc.strSdxPath);
 }
 
+int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    std::vector<std::string> positional;
+    int bRadio = 0;
+    for (const std::string& arg : args) {
+        if (arg == "--radio") bRadio = 1;
+        else positional.push_back(arg);
+    }
+    const struct {
+        const char* name;
+        ChannelSort sort;
+    } kinds[] = {{"az", ChannelSort::NameAToZ}, {"za", ChannelSort::NameZToA}, {"tp", ChannelSort::Transponder},
+                 {"sat", ChannelSort::Satellite}};
+    const auto kind = positional.size() == 3 ? std::find_if(std::begin(kinds), std::end(kinds),
+                                                             [&](const auto& k) { return positional[1] == k.name; })
+                                             : std::end(kinds);
+    if (kind == std::end(kinds)) {
+        std::cerr << "tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT\n\n" << kUsage;
+        return kExitUsage;
+    }
+    if (!openDatabase(doc, positional[0])) return kExitFailed;
+    // The name sorts work on what a listing shows: here every program of the table.
+    SortChannels(doc, bRadio, {ListKind::All, -1}, kind->sort);
+    return saveTo(doc, positional[2]);
+}
+
 struct Command {
     const char* name;
     size_t argumentCount;
     std::function<int(CTavrinoDoc&, const std::vector<std::string>&)> run;
+    size_t optionalArgumentCount = 0;
 };
 
 }  // namespace
@@ -139,7 +171,7 @@ struct Command {
 int main(int argc, char** argv) {
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
-        {"convert", 2, commandConvert}, {"new", 1, commandNew},
+        {"convert", 2, commandConvert}, {"new", 1, commandNew},        {"sort", 3, commandSort, 1},
     };
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage;
@@ -152,7 +184,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& command : commands) {
         if (command.name != std::string(argv[1])) continue;
-        if (args.size() != command.argumentCount) {
+        if (args.size() < command.argumentCount || args.size() > command.argumentCount + command.optionalArgumentCount) {
             std::cerr << "tavrino-cli " << command.name << ": wrong number of arguments\n\n" << kUsage;
             return kExitUsage;
         }
