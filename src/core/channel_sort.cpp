@@ -69,14 +69,29 @@ const char* ChannelSortStepText(ChannelSort sort) {
 
 std::vector<int> NameSortOrder(const CTavrinoDoc& doc, int bRadio, const std::vector<int>& rows, bool descending) {
     const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+    // The first sixteen key bytes as two numbers decide almost every comparison (names of
+    // one brand often share their first eight); the rest of the key only when they are equal.
+    struct Entry {
+        uint64_t head[2];
+        int row;
+    };
     std::vector<NameKey> keys(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r) keys[r] = nameKey(table[rows[r]]);
+    std::vector<Entry> entries(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        keys[r] = nameKey(table[rows[r]]);
+        Entry& e = entries[r];
+        e = {{0, 0}, int(r)};
+        for (size_t i = 0; i < 16; ++i) e.head[i / 8] = e.head[i / 8] << 8 | keys[r][i];
+    }
+    const auto less = [&](const Entry& a, const Entry& b) {
+        if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+        return std::memcmp(keys[size_t(a.row)].data() + 16, keys[size_t(b.row)].data() + 16, sizeof(NameKey) - 16) < 0;
+    };
+    if (descending) std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return less(b, a); });
+    else std::stable_sort(entries.begin(), entries.end(), less);
     std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (descending)
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] > keys[size_t(b)]; });
-    else
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    for (size_t r = 0; r < entries.size(); ++r) order[r] = entries[r].row;
     return order;
 }
 

@@ -15,12 +15,7 @@ CChannelCommands::CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, CTavrin
 
 bool CChannelCommands::Ready() const { return m_doc.bDataLoaded != 0; }
 
-std::vector<int> CChannelCommands::SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_view.selectionModel()->selectedRows()) rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
+std::vector<int> CChannelCommands::SelectedRows() const { return m_view.SelectedRows(); }
 
 void CChannelCommands::ShowFailures(const std::vector<FavouriteFailure>& failures, bool once) {
     for (const FavouriteFailure& failure : failures) {

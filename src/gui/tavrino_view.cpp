@@ -139,7 +139,7 @@ void CTavrinoView::RememberPlace() {
     m_place.top = rowAt(0);
     m_place.current = currentIndex().row();
     m_place.currentColumn = std::max(currentIndex().column(), 0);
-    for (const QModelIndex& index : selectionModel()->selectedRows()) m_place.selected.push_back(index.row());
+    m_place.selected = SelectedRows();
 }
 
 void CTavrinoView::RestorePlace() {
@@ -254,6 +254,15 @@ void CTavrinoView::ExportChannelList() {
     }
 }
 
+std::vector<int> CTavrinoView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 void CTavrinoView::SelectRow(int row) {
     if (row < 0 || row >= rowCountListed()) return;
     const QModelIndex index = m_pModel->index(row, std::max(currentIndex().column(), 0));
@@ -354,11 +363,14 @@ void CTavrinoView::keyPressEvent(QKeyEvent* event) {
 // The selected rows go, shown by an image of the row under the cursor. The drag never takes
 // rows out of this list: a drop on a row moves them, a drop on a group adds them.
 void CTavrinoView::startDrag(Qt::DropActions) {
-    QMimeData* data = m_pModel->mimeData(selectionModel()->selectedRows());
+    const std::vector<int> rows = SelectedRows();
+    QModelIndexList indexes;
+    for (int row : rows) indexes << m_pModel->index(row, 0);
+    QMimeData* data = m_pModel->mimeData(indexes);
     if (!data) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    const int row = currentIndex().isValid() ? currentIndex().row() : selectionModel()->selectedRows().first().row();
+    const int row = currentIndex().isValid() ? currentIndex().row() : rows.front();
     const QRect rowRect = visualRect(m_pModel->index(row, 0)).united(
         visualRect(m_pModel->index(row, m_pModel->columnCount() - 1)));
     const QRect shown = rowRect.intersected(viewport()->rect());

@@ -43,6 +43,9 @@ public:
     CChannelCommands& Commands() const { return *m_pCommands; }
     // Makes `row` the current and only selected row and scrolls to it.
     void SelectRow(int row);
+    // The rows with a selected cell, ascending. Read from the selection's ranges: asking the
+    // selection model row by row costs it a copy of every range per row.
+    std::vector<int> SelectedRows() const;
 
     // The context menu: "Add Channel", "Edit Channel", "Delete Channel", "Move Channel", then
     // the "Sort Channel" pop-up. Entries carry their command numbers; none is ever greyed.
