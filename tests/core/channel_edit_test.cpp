@@ -12,6 +12,7 @@
 
 #include "channel_edit.h"
 #include "channel_listing.h"
+#include "channel_test_data.h"
 #include "db_builder.h"
 #include "edit_transaction.h"
 
@@ -25,65 +26,11 @@ constexpr ChannelListing kAll{ListKind::All, -1};
 constexpr uint32_t kFav1 = 1u << 0;
 constexpr uint32_t kFav2 = 1u << 1;
 
-uint32_t key(uint16_t tpId, uint16_t sid) { return uint32_t(tpId) << 16 | sid; }
-
-// Two satellites with transponders 10 (satellite 0) and 20 (satellite 1).
-//   TV "A".."J": on 10, 20, 10, 20, ... with service ids 1..10; B, E and H in FAV1, whose TV
-//   entries are H, B, E.
-//   radio "R0", "R1", "R2" on 10, 20, 10 (service ids 50..52); R0 and R2 in FAV1, whose radio
-//   entries are R2, R0.
-std::unique_ptr<CTavrinoDoc> ChannelDatabase() {
-    auto doc = testdb::NewDoc();
-    testdb::AddSatellite(*doc, "Astra", 192);
-    testdb::AddSatellite(*doc, "Hotbird", 130);
-    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
-    testdb::AddTransponder(*doc, 1, 20, 11954, 27500);
-    const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
-    for (int i = 0; i < 10; ++i) {
-        const bool fav = i == 1 || i == 4 || i == 7;
-        testdb::AddProgram(*doc, kTV, i % 2 ? 20 : 10, uint16_t(i + 1), names[i], fav ? kFav1 : 0);
-    }
-    testdb::AddProgram(*doc, kRadio, 10, 50, "R0", kFav1);
-    testdb::AddProgram(*doc, kRadio, 20, 51, "R1");
-    testdb::AddProgram(*doc, kRadio, 10, 52, "R2", kFav1);
-    FAV_LIST_STRUCT& list = doc->astFavList[0];
-    list.auiEntry[0] = key(20, 8);   // H
-    list.auiEntry[1] = key(20, 2);   // B
-    list.auiEntry[2] = key(10, 5);   // E
-    list.sTVFav = 3;
-    list.auiEntry[kFavListCapacity - 1] = key(10, 52);   // R2
-    list.auiEntry[kFavListCapacity - 2] = key(10, 50);   // R0
-    list.sRadioFav = 2;
-    doc->History().Reset(true);
-    return doc;
-}
-
-std::string TableNames(const CTavrinoDoc& doc, int bRadio) {
-    std::string names;
-    for (int i = 0; i < ProgramCount(doc, bRadio); ++i) {
-        if (!names.empty()) names += ' ';
-        names += ProgramTable(doc, bRadio)[i].acName;
-    }
-    return names;
-}
-
-std::string ListedNames(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing) {
-    std::string names;
-    for (int i : ListChannels(doc, bRadio, listing)) {
-        if (!names.empty()) names += ' ';
-        names += ProgramTable(doc, bRadio)[i].acName;
-    }
-    return names;
-}
-
-// The keys of a group's entries of one kind, in entry order.
-std::vector<uint32_t> Entries(const CTavrinoDoc& doc, int group, int bRadio) {
-    const FAV_LIST_STRUCT& list = doc.astFavList[group];
-    std::vector<uint32_t> keys;
-    for (int e = 0; e < (bRadio ? list.sRadioFav : list.sTVFav); ++e)
-        keys.push_back(list.auiEntry[bRadio ? kFavListCapacity - 1 - e : e]);
-    return keys;
-}
+using testdb::ChannelDatabase;
+using testdb::ListedNames;
+using testdb::TableNames;
+constexpr auto key = testdb::FavKey;
+constexpr auto Entries = testdb::FavEntries;
 
 // Move Channel one row at a time: a row above the target moves down to it, a row below it
 // moves up to the place after the rows moved so far. The editor's rule compares each row with

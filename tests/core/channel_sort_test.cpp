@@ -8,6 +8,7 @@
 
 #include "channel_listing.h"
 #include "channel_sort.h"
+#include "channel_test_data.h"
 #include "db_builder.h"
 
 namespace {
@@ -15,22 +16,9 @@ namespace {
 using testdb::kRadio;
 using testdb::kTV;
 
-std::string TableNames(const CTavrinoDoc& doc, int bRadio) {
-    std::string names;
-    for (int i = 0; i < ProgramCount(doc, bRadio); ++i) {
-        if (!names.empty()) names += ',';
-        names += ProgramTable(doc, bRadio)[i].acName;
-    }
-    return names;
-}
-
+std::string TableNames(const CTavrinoDoc& doc, int bRadio) { return testdb::TableNames(doc, bRadio, ","); }
 std::string ListedNames(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing) {
-    std::string names;
-    for (int i : ListChannels(doc, bRadio, listing)) {
-        if (!names.empty()) names += ',';
-        names += ProgramTable(doc, bRadio)[i].acName;
-    }
-    return names;
+    return testdb::ListedNames(doc, bRadio, listing, ",");
 }
 
 // A TV table of the given names, all on one transponder of satellite 0.

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "../core/channel_test_data.h"
 #include "../core/db_builder.h"
 #include "app_identity.h"
 #include "channel_edit.h"
@@ -38,39 +39,8 @@ using testdb::kRadio;
 using testdb::kTV;
 using Rows = std::vector<int>;
 
-uint32_t key(uint16_t tpId, uint16_t sid) { return uint32_t(tpId) << 16 | sid; }
-
-// Satellites Astra (transponder 10) and Hotbird (transponder 20).
-//   TV "A".."J" on 10, 20, 10, 20, ... (service ids 1..10); B, E and H in FAV1, listed H, B, E.
-//   radio "R0", "R1", "R2" on 10, 20, 10; R0 and R2 in FAV1, listed R2, R0.
-//   FAV1 and FAV2 are both named "Movie".
-void WriteChannelDatabase(const std::string& path) {
-    auto doc = testdb::NewDoc();
-    testdb::AddSatellite(*doc, "Astra", 192);
-    testdb::AddSatellite(*doc, "Hotbird", 130);
-    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
-    testdb::AddTransponder(*doc, 1, 20, 11954, 27500);
-    const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
-    for (int i = 0; i < 10; ++i) {
-        const bool fav = i == 1 || i == 4 || i == 7;
-        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, kTV, i % 2 ? 20 : 10, uint16_t(i + 1), names[i], fav ? 1u : 0);
-        p.sPcrPid = 100, p.sPmtPid = 101, p.sTxtPid = 102;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const char* radioNames[] = {"R0", "R1", "R2"};
-        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, kRadio, i == 1 ? 20 : 10, uint16_t(50 + i), radioNames[i],
-                                               i == 1 ? 0 : 1u);
-        p.sPcrPid = 100, p.sPmtPid = 101;
-    }
-    FAV_LIST_STRUCT& list = doc->astFavList[0];
-    list.auiEntry[0] = key(20, 8), list.auiEntry[1] = key(20, 2), list.auiEntry[2] = key(10, 5);
-    list.sTVFav = 3;
-    list.auiEntry[kFavListCapacity - 1] = key(10, 52), list.auiEntry[kFavListCapacity - 2] = key(10, 50);
-    list.sRadioFav = 2;
-    std::strcpy(doc->stBoxInfo.aucFavReName[1], "Movie");
-    doc->strSdxPath = path;
-    ASSERT_TRUE(doc->SaveSdxFile());
-}
+// The database is testdb::ChannelDatabase(): TV "A".."J", radio "R0".."R2", FAV1 listing H, B, E.
+constexpr auto key = testdb::FavKey;
 
 struct ChannelCommandsTest : testing::Test {
     std::string folder = testdb::TempFolder("channels");
@@ -86,7 +56,9 @@ struct ChannelCommandsTest : testing::Test {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
         QDir::setCurrent(q(folder));
         doc->nCharTableOverride = 1;
-        WriteChannelDatabase(dbPath);
+        auto saved = testdb::ChannelDatabase();
+        saved->strSdxPath = dbPath;
+        ASSERT_TRUE(saved->SaveSdxFile());
         frame = std::make_unique<CMainFrame>(*doc, &prompter);
         listTester = std::make_unique<QAbstractItemModelTester>(list().model(),
                                                                 QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -124,13 +96,7 @@ struct ChannelCommandsTest : testing::Test {
         for (int r = 0; r < list().model()->rowCount(); ++r) texts << list().model()->index(r, 1).data().toString();
         return texts;
     }
-    std::vector<uint32_t> entries(int g, int bRadio) const {
-        const FAV_LIST_STRUCT& l = doc->astFavList[g];
-        std::vector<uint32_t> keys;
-        for (int e = 0; e < (bRadio ? l.sRadioFav : l.sTVFav); ++e)
-            keys.push_back(l.auiEntry[bRadio ? kFavListCapacity - 1 - e : e]);
-        return keys;
-    }
+    std::vector<uint32_t> entries(int g, int bRadio) const { return testdb::FavEntries(*doc, g, bRadio); }
     // The channel dialog, shown and filled by `fill`, then OK.
     void answerChannelDialog(std::function<void(CChannelPropertiesDlg&)> fill) {
         prompter.dialogAnswers << [fill](QDialog& d) {
