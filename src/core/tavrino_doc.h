@@ -104,13 +104,15 @@ public:
     SDX_HEADER stSdxHeader{};
     uint8_t ucTerrSatPos = 255;
     uint8_t ucCableSatPos = 255;
-    SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
-    TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
-    PROGRAM_STRUCT astTVProgram[kProgramCapacity];
-    PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
-    BOX_INFO_STRUCT stBoxInfo;
+    // The tables start on 4-byte boundaries (packed records have no alignment of their own):
+    // their u32 fields, list entries above all, are used in place.
+    alignas(4) SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
+    alignas(4) TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
+    alignas(4) PROGRAM_STRUCT astTVProgram[kProgramCapacity];
+    alignas(4) PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
+    alignas(4) BOX_INFO_STRUCT stBoxInfo;
     WATCH_PROG_STRUCT stWatchProg;
-    FAV_LIST_STRUCT astFavList[kFavGroupCount];
+    alignas(4) FAV_LIST_STRUCT astFavList[kFavGroupCount];
     uint8_t aucFavNameBlock[kFavNameBlockSize];
     int bDataLoaded = 0;
     std::string strSdxPath;
