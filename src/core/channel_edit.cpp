@@ -249,7 +249,7 @@ void ReorderListing(EditTransaction& tx, int bRadio, const ChannelListing& listi
         const int from = order[r] >= 0 && size_t(order[r]) < rows.size() ? rows[size_t(order[r])] : rows[r];
         if (from != rows[r]) moves.emplace_back(rows[r], from);
     }
-    std::sort(moves.begin(), moves.end());
+    if (!std::is_sorted(moves.begin(), moves.end())) std::sort(moves.begin(), moves.end());
     std::vector<int> to(moves.size()), from(moves.size());
     for (size_t i = 0; i < moves.size(); ++i) std::tie(to[i], from[i]) = moves[i];
     tx.Permute(ProgramTableId(bRadio), std::move(to), std::move(from));

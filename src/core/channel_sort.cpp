@@ -83,13 +83,17 @@ std::vector<int> NameSortOrder(const CTavrinoDoc& doc, int bRadio, const std::ve
         e = {{0, 0}, int(r)};
         for (size_t i = 0; i < 16; ++i) e.head[i / 8] = e.head[i / 8] << 8 | keys[r][i];
     }
-    const auto less = [&](const Entry& a, const Entry& b) {
-        if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-        return std::memcmp(keys[size_t(a.row)].data() + 16, keys[size_t(b.row)].data() + 16, sizeof(NameKey) - 16) < 0;
+    // -1, 0 or 1 as the key of a is below, equal to or above that of b.
+    const auto compare = [&](const Entry& a, const Entry& b) {
+        for (int i = 0; i < 2; ++i)
+            if (a.head[i] != b.head[i]) return a.head[i] < b.head[i] ? -1 : 1;
+        return std::memcmp(keys[size_t(a.row)].data() + 16, keys[size_t(b.row)].data() + 16, sizeof(NameKey) - 16);
     };
-    if (descending) std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return less(b, a); });
-    else std::stable_sort(entries.begin(), entries.end(), less);
+    // Equal keys keep their row order either way: the sort is stable without a merge buffer.
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        const int c = descending ? compare(b, a) : compare(a, b);
+        return c != 0 ? c < 0 : a.row < b.row;
+    });
     std::vector<int> order(rows.size());
     for (size_t r = 0; r < entries.size(); ++r) order[r] = entries[r].row;
     return order;
