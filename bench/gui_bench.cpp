@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "bench_report.h"
 #include "bench_workload.h"
+#include "channel_commands.h"
 #include "channel_listing.h"
 #include "command_ids.h"
 #include "document_commands.h"
@@ -360,6 +362,81 @@ void BM_GuiImportSamplePage(benchmark::State& state) {
     editor.Settle();
 }
 
+// ---- channel commands on every TV program listed -------------------------------------------
+
+// Selects rows first, first + step, ... (count of them) of the list.
+void SelectEvery(Editor& editor, int first, int step, int count) {
+    QItemSelection selection;
+    QAbstractItemModel* model = editor.list().model();
+    for (int i = 0; i < count; ++i) {
+        const int row = first + i * step;
+        selection.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
+    }
+    editor.list().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+// A channel command on the list of all TV programs, up to the painted list; before each run,
+// untimed, Undo takes the last one back and `prepare` sets the selection.
+template <class Prepare, class Command>
+void MeasureChannelCommand(benchmark::State& state, Prepare prepare, Command command) {
+    Editor& editor = OpenedEditor();
+    editor.Click(editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList));
+    editor.Settle();
+    CTavrinoDoc& doc = editor.doc();
+    const int programs = doc.stSdxHeader.sTVNumber;
+    PaintReport paints;
+    bool done = false;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] {
+            if (done) doc.History().Undo();
+            prepare(editor);
+        });
+        command(editor.list().Commands());
+        editor.Settle();
+        done = true;
+    }
+    paints.Report(state);
+    if (done) doc.History().Undo();
+    editor.Settle();
+    if (doc.stSdxHeader.sTVNumber != programs) state.SkipWithError("Undo did not bring the programs back");
+}
+
+// Argument: 0 A--->Z, 1 Z--->A, 2 by transponder, 3 by satellite.
+void BM_GuiSort(benchmark::State& state) {
+    const ChannelSort sorts[] = {ChannelSort::NameAToZ, ChannelSort::NameZToA, ChannelSort::Transponder,
+                                 ChannelSort::Satellite};
+    const ChannelSort sort = sorts[state.range(0)];
+    MeasureChannelCommand(
+        state, [](Editor& editor) { SelectEvery(editor, 100, 1, 1); },
+        [sort](CChannelCommands& commands) {
+            switch (sort) {
+                case ChannelSort::NameAToZ: commands.OnSortAZ(); break;
+                case ChannelSort::NameZToA: commands.OnSortZA(); break;
+                case ChannelSort::Transponder: commands.OnSortTransponder(); break;
+                case ChannelSort::Satellite: commands.OnSortSatellite(); break;
+            }
+        });
+}
+
+// Delete Channel of 1,000 selected rows spread over the list, its question answered Yes.
+void BM_GuiDeleteSelected(benchmark::State& state) {
+    g_editor->prompter().answerYes = true;
+    MeasureChannelCommand(
+        state, [](Editor& editor) { SelectEvery(editor, 7, kFullTVPrograms / 1000, 1000); },
+        [](CChannelCommands& commands) { commands.OnDeleteChannel(); });
+    g_editor->prompter().answerYes = false;
+}
+
+// 1,000 selected rows spread over the list dropped on the first row (what Move Channel with
+// To = 1 does after its dialog).
+void BM_GuiMoveSelected(benchmark::State& state) {
+    std::vector<int> rows;
+    for (int i = 0; i < 1000; ++i) rows.push_back(7 + i * (kFullTVPrograms / 1000));
+    MeasureChannelCommand(
+        state, [](Editor& editor) { SelectEvery(editor, 7, kFullTVPrograms / 1000, 1000); },
+        [&rows](CChannelCommands& commands) { commands.MoveSelectionToDropRow(rows, 0); });
+}
+
 }  // namespace
 
 BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -371,6 +448,9 @@ BENCHMARK(BM_GuiViewSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_GuiUndoRedoDelete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDeleteBusiestSatellite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiImportSamplePage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiDeleteSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiMoveSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -404,6 +484,12 @@ int main(int argc, char** argv) {
             {"delete the busiest satellite with its cascade / uncompress", "BM_GuiDeleteBusiestSatellite",
              "BM_ZlibUncompress", 1.0},
             {"import a saved listing page / uncompress", "BM_GuiImportSamplePage", "BM_ZlibUncompress", 1.0},
+            {"sort A--->Z, all TV listed / uncompress", "BM_GuiSort/0", "BM_ZlibUncompress", 1.0},
+            {"sort Z--->A, all TV listed / uncompress", "BM_GuiSort/1", "BM_ZlibUncompress", 1.0},
+            {"sort by transponder, all TV / uncompress", "BM_GuiSort/2", "BM_ZlibUncompress", 1.0},
+            {"sort by satellite, all TV / uncompress", "BM_GuiSort/3", "BM_ZlibUncompress", 1.0},
+            {"delete 1,000 selected rows / uncompress", "BM_GuiDeleteSelected", "BM_ZlibUncompress", 1.0},
+            {"move 1,000 selected rows / uncompress", "BM_GuiMoveSelected", "BM_ZlibUncompress", 1.0},
         });
         g_editor = nullptr;
     }

@@ -3,15 +3,18 @@
 // Exit codes: 0 success, 1 a file refused or not written (the program's message on standard
 // error, then the technical reason), 2 a usage error.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "channel_export.h"
+#include "channel_sort.h"
 #include "file_io.h"
 #include "import_html_command.h"
 #include "name_bytes.h"
@@ -45,6 +48,9 @@ constexpr char kUsage[] =
     "  print FILE tree OUT.pdf\n"
     "                     the tree with every node expanded as the editor prints it\n"
 #endif
+    "  sort FILE KIND [--radio] OUT\n"
+    "                     sort the TV (or radio) programs of FILE and save to OUT; KIND is\n"
+    "                     az or za (by name), tp (by transponder) or sat (by satellite)\n"
     "\n"
     "OUT may be - for standard output (export and dump).\n"
     "\n"
@@ -147,6 +153,31 @@ int commandImportHtml(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, args[2]);
 }
 
+int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    std::vector<std::string> positional;
+    int bRadio = 0;
+    for (const std::string& arg : args) {
+        if (arg == "--radio") bRadio = 1;
+        else positional.push_back(arg);
+    }
+    const struct {
+        const char* name;
+        ChannelSort sort;
+    } kinds[] = {{"az", ChannelSort::NameAToZ}, {"za", ChannelSort::NameZToA}, {"tp", ChannelSort::Transponder},
+                 {"sat", ChannelSort::Satellite}};
+    const auto kind = positional.size() == 3 ? std::find_if(std::begin(kinds), std::end(kinds),
+                                                             [&](const auto& k) { return positional[1] == k.name; })
+                                             : std::end(kinds);
+    if (kind == std::end(kinds)) {
+        std::cerr << "tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT\n\n" << kUsage;
+        return kExitUsage;
+    }
+    if (!openDatabase(doc, positional[0])) return kExitFailed;
+    // The name sorts work on what a listing shows: here every program of the table.
+    SortChannels(doc, bRadio, {ListKind::All, -1}, kind->sort);
+    return saveTo(doc, positional[2]);
+}
+
 struct Command {
     const char* name;
     size_t argumentCount;
@@ -160,6 +191,7 @@ int main(int argc, char** argv) {
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
         {"convert", 2, commandConvert}, {"new", 1, commandNew},       {"import-html", 3, commandImportHtml},
+        {"sort", 3, commandSort, 1},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

@@ -109,30 +109,45 @@ std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, int bRadio, int
 }
 
 std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup) {
+    std::vector<int> entryOfRow;
+    return ListFavoriteChannels(doc, bRadio, nFavGroup, entryOfRow);
+}
+
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup, std::vector<int>& entryOfRow) {
+    entryOfRow.clear();
     if (nFavGroup < 0 || nFavGroup >= kFavGroupCount) return {};
     const uint32_t bit = 1u << nFavGroup;
     const auto inGroup = [bit](const PROGRAM_STRUCT& p) { return (uiFavMask(p) & bit) != 0; };
-    if (bRadio) return listWhere(doc, bRadio, inGroup);
 
-    // TV: the members of the group whose key has an entry, sorted by key (table order within
-    // a key), then for each entry in entry order its members.
+    // The members of the group whose key has an entry, sorted by key (table order within a
+    // key), then for each entry in entry order its members.
     const FAV_LIST_STRUCT& list = doc.astFavList[nFavGroup];
-    const int entryCount = std::clamp(int(list.sTVFav), 0, kFavListCapacity);
-    std::vector<uint32_t> entryKeys(list.auiEntry, list.auiEntry + entryCount);
+    const int entryCount = std::clamp(int(bRadio ? list.sRadioFav : list.sTVFav), 0, kFavListCapacity);
+    const auto entryAt = [&](int e) { return list.auiEntry[bRadio ? kFavListCapacity - 1 - e : e]; };
+    std::vector<uint32_t> entryKeys(static_cast<size_t>(entryCount));
+    for (int e = 0; e < entryCount; ++e) entryKeys[size_t(e)] = entryAt(e);
     std::sort(entryKeys.begin(), entryKeys.end());
+    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
     std::vector<std::pair<uint32_t, int>> members;
+    std::vector<int> withoutEntry;
     for (int i : listWhere(doc, bRadio, inGroup)) {
-        const uint32_t key = programKey(doc.astTVProgram[i]);
+        const uint32_t key = programKey(table[i]);
         if (std::binary_search(entryKeys.begin(), entryKeys.end(), key)) members.emplace_back(key, i);
+        else if (bRadio) withoutEntry.push_back(i);
     }
     std::sort(members.begin(), members.end());
 
     std::vector<int> rows;
     for (int e = 0; e < entryCount; ++e) {
-        const uint32_t key = list.auiEntry[e];
+        const uint32_t key = entryAt(e);
         auto it = std::lower_bound(members.begin(), members.end(), std::make_pair(key, 0));
-        for (; it != members.end() && it->first == key; ++it) rows.push_back(it->second);
+        for (; it != members.end() && it->first == key; ++it) {
+            rows.push_back(it->second);
+            entryOfRow.push_back(e);
+        }
     }
+    rows.insert(rows.end(), withoutEntry.begin(), withoutEntry.end());
+    entryOfRow.resize(rows.size(), -1);
     return rows;
 }
 

@@ -56,13 +56,18 @@ std::vector<int> ListChannels(const CTavrinoDoc& doc, int bRadio, const ChannelL
 //  all:         every program, in table order;
 //  satellite:   the programs whose satellite (GetProgramSatellite) is nSatellite, in table order;
 //  transponder: the programs whose usTPId is nTPId, in table order;
-//  favourite:   TV: for each TV entry of the group, in entry order, every TV program with that
-//               key and the group's bit, in table order (an entry may list several programs,
-//               or none); radio: every radio program with the group's bit, in table order.
+//  favourite:   for each entry of the group of the table's kind, in entry order, every program
+//               with that key and the group's bit, in table order (an entry may list several
+//               programs, or none). Radio: then every other radio program with the group's bit,
+//               in table order, so that each radio member is listed (the group's radio entries
+//               give the order, as its TV entries do).
 std::vector<int> ListAllChannels(const CTavrinoDoc& doc, int bRadio);
 std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, int bRadio, int nSatellite);
 std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, int bRadio, int nTPId);
 std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup);
+// The same listing with, for each row, the position of the entry that lists it among the
+// group's entries of the table's kind (-1 for a radio member without an entry).
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup, std::vector<int>& entryOfRow);
 
 // The text of column nColumn (1 to 34) for a program, written into strText; any other column
 // leaves strText unchanged and returns false. The name (column 1) is the stored bytes up to

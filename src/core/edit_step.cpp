@@ -135,15 +135,33 @@ void PermuteRecords::Apply(TableBytes table, const std::vector<int>& to, const s
                            std::vector<TableChange>& changes) {
     if (to.empty() || to == from) return;
     const size_t size = table.recordSize;
-    std::vector<uint8_t> moving(to.size() * size);
-    for (size_t i = 0; i < to.size(); ++i) std::memcpy(moving.data() + i * size, table.At(from[i]), size);
-    for (size_t i = 0; i < to.size(); ++i) std::memcpy(table.At(to[i]), moving.data() + i * size, size);
-
     const int first = std::min(*std::min_element(to.begin(), to.end()), *std::min_element(from.begin(), from.end()));
     const int last = std::max(*std::max_element(to.begin(), to.end()), *std::max_element(from.begin(), from.end()));
-    auto newIndexOf = std::make_shared<std::vector<int>>(size_t(last - first + 1));
-    for (int i = 0; i <= last - first; ++i) (*newIndexOf)[size_t(i)] = first + i;
-    for (size_t i = 0; i < to.size(); ++i) (*newIndexOf)[size_t(from[i] - first)] = to[i];
+    // Where each record of the range comes from, and where each goes (the change's report).
+    std::vector<int> source(size_t(last - first + 1));
+    for (int i = 0; i <= last - first; ++i) source[size_t(i)] = first + i;
+    auto newIndexOf = std::make_shared<std::vector<int>>(source);
+    for (size_t i = 0; i < to.size(); ++i) {
+        source[size_t(to[i] - first)] = from[i];
+        (*newIndexOf)[size_t(from[i] - first)] = to[i];
+    }
+    // The records go round their cycles with one record held aside: each is copied once.
+    std::vector<uint8_t> held(size);
+    for (int start = first; start <= last; ++start) {
+        if (source[size_t(start - first)] == start) continue;
+        std::memcpy(held.data(), table.At(start), size);
+        int at = start;
+        for (;;) {
+            const int next = source[size_t(at - first)];
+            source[size_t(at - first)] = at;   // done
+            if (next == start) {
+                std::memcpy(table.At(at), held.data(), size);
+                break;
+            }
+            std::memcpy(table.At(at), table.At(next), size);
+            at = next;
+        }
+    }
     changes.push_back({id, ChangeKind::Moved, first, last - first + 1, std::move(newIndexOf)});
 }
 

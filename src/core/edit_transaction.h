@@ -58,7 +58,7 @@ public:
     // Nothing changed so far.
     bool Empty() const;
     // Makes everything done one step of the history, also when it changed nothing (the
-    // command was given: the document counts as changed, as it always has), and tells the
+    // command was given: the document counts as changed after every command), and tells the
     // document's observers.
     void Commit();
     // Takes back everything done so far; the transaction can go on from there.

@@ -1,25 +1,55 @@
 #include "row_diff.h"
 
 #include <algorithm>
-#include <unordered_map>
+
+namespace {
+
+// The rows of each item of `items`, in row order, as one array: the rows of item x are
+// rows[start[x] .. start[x + 1]). Items are table positions: small, dense numbers, so plain
+// arrays serve where a hash map would allocate per item. Negative items have no rows.
+struct RowsByItem {
+    std::vector<int> start, rows;
+
+    explicit RowsByItem(const std::vector<int>& items) {
+        int top = -1;
+        for (int item : items) top = std::max(top, item);
+        start.assign(size_t(top) + 2, 0);
+        for (int item : items)
+            if (item >= 0) ++start[size_t(item) + 1];
+        for (size_t x = 1; x < start.size(); ++x) start[x] += start[x - 1];
+        rows.resize(size_t(start.back()));
+        std::vector<int> next(start.begin(), start.end() - 1);
+        for (size_t row = 0; row < items.size(); ++row)
+            if (items[row] >= 0) rows[size_t(next[size_t(items[row])]++)] = int(row);
+    }
+    bool Has(int item) const { return item >= 0 && size_t(item) + 1 < start.size(); }
+};
+
+// Old item `row` through `remap` (empty: unchanged); -1 when it went.
+int remapped(const std::vector<int>& oldItems, const std::vector<int>& remap, size_t row) {
+    const int item = oldItems[row];
+    if (remap.empty()) return item;
+    return item >= 0 && size_t(item) < remap.size() ? remap[size_t(item)] : -1;
+}
+
+}  // namespace
 
 RowDiff DiffRows(const std::vector<int>& oldItems, const std::vector<int>& remap, const std::vector<int>& newItems) {
     RowDiff diff;
-    std::unordered_map<int, int> wanted;   // item -> how many of it the new list still takes
-    wanted.reserve(newItems.size());
-    for (int item : newItems) ++wanted[item];
+    const RowsByItem places(newItems);
+    // How many occurrences of each item the new list still takes.
+    std::vector<int> wanted(places.start.size() - 1, 0);
+    for (size_t x = 0; x < wanted.size(); ++x) wanted[x] = places.start[x + 1] - places.start[x];
 
     std::vector<int> kept;   // remaining old rows as new items, in their old order
     kept.reserve(oldItems.size());
     for (size_t row = 0; row < oldItems.size(); ++row) {
-        int item = oldItems[row];
-        if (!remap.empty()) item = item >= 0 && size_t(item) < remap.size() ? remap[size_t(item)] : -1;
-        auto it = item >= 0 ? wanted.find(item) : wanted.end();
-        if (it == wanted.end() || it->second == 0) {
+        const int item = remapped(oldItems, remap, row);
+        if (!places.Has(item) || wanted[size_t(item)] == 0) {
             diff.removedRows.push_back(int(row));
             continue;
         }
-        --it->second;
+        --wanted[size_t(item)];
         kept.push_back(item);
     }
 
@@ -37,30 +67,24 @@ RowDiff DiffRows(const std::vector<int>& oldItems, const std::vector<int>& remap
         return diff;
     }
     // The same rows in another order: each occurrence of an item goes to its next place.
-    std::unordered_map<int, std::vector<int>> places;
-    for (size_t row = newItems.size(); row-- > 0;) places[newItems[row]].push_back(int(row));
+    std::vector<int> used(wanted.size(), 0);
     diff.movedTo.reserve(kept.size());
-    for (int item : kept) {
-        std::vector<int>& rows = places[item];
-        diff.movedTo.push_back(rows.back());
-        rows.pop_back();
-    }
+    for (int item : kept) diff.movedTo.push_back(places.rows[size_t(places.start[size_t(item)] + used[size_t(item)]++)]);
     return diff;
 }
 
 std::vector<int> FollowRows(const std::vector<int>& oldItems, const std::vector<int>& remap,
                             const std::vector<int>& newItems) {
-    std::unordered_map<int, std::vector<int>> places;   // item -> its rows, the last first
-    places.reserve(newItems.size());
-    for (size_t row = newItems.size(); row-- > 0;) places[newItems[row]].push_back(int(row));
+    const RowsByItem places(newItems);
+    std::vector<int> used(places.start.size() - 1, 0);
     std::vector<int> rows(oldItems.size(), -1);
     for (size_t row = 0; row < oldItems.size(); ++row) {
-        int item = oldItems[row];
-        if (!remap.empty()) item = item >= 0 && size_t(item) < remap.size() ? remap[size_t(item)] : -1;
-        auto it = item >= 0 ? places.find(item) : places.end();
-        if (it == places.end() || it->second.empty()) continue;
-        rows[row] = it->second.back();
-        it->second.pop_back();
+        const int item = remapped(oldItems, remap, row);
+        if (!places.Has(item)) continue;
+        const int occurrence = places.start[size_t(item)] + used[size_t(item)];
+        if (occurrence == places.start[size_t(item) + 1]) continue;   // every occurrence is taken
+        ++used[size_t(item)];
+        rows[row] = places.rows[size_t(occurrence)];
     }
     return rows;
 }

@@ -11,7 +11,7 @@
 class CTavrinoDoc;
 
 inline constexpr char kMsgSatellitesFull[] = "Satellites are full,can't append the satellite";
-inline constexpr char kMsgOutOfRange[] = "Out ot range";
+inline constexpr char kMsgAntennaOutOfRange[] = "Out ot range";
 
 // "New SAT": a universal LNB (9750/10600), 22 kHz on Auto, everything else zero.
 SATELLITE_STRUCT NewSatelliteRecord();

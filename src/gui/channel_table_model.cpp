@@ -1,8 +1,11 @@
 #include "channel_table_model.h"
 
+#include <QMimeData>
+#include <algorithm>
 #include <numeric>
 #include <string>
 
+#include "channel_drag.h"
 #include "display_names.h"
 #include "document_signals.h"
 #include "records.h"
@@ -164,4 +167,45 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role == Qt::DisplayRole && section >= 0 && section < m_titles.size()) return m_titles[section];
     return {};
+}
+
+// ---- drag and drop -------------------------------------------------------------------------
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+    // Below the last row is a place to drop on too: the drop there is refused with a message.
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList ChannelTableModel::mimeTypes() const { return {kChannelRowsMimeType}; }
+
+QMimeData* ChannelTableModel::mimeData(const QModelIndexList& indexes) const {
+    ChannelDrag drag;
+    drag.source = this;
+    drag.bRadio = m_bRadio;
+    for (const QModelIndex& index : indexes)
+        if (index.isValid() && index.row() < int(m_rows.size())) drag.rows.push_back(index.row());
+    std::sort(drag.rows.begin(), drag.rows.end());
+    drag.rows.erase(std::unique(drag.rows.begin(), drag.rows.end()), drag.rows.end());
+    if (drag.rows.empty()) return nullptr;
+    for (int row : drag.rows) drag.programs.push_back(m_rows[size_t(row)]);
+    return EncodeChannelDrag(drag, m_doc);
+}
+
+bool ChannelTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                        const QModelIndex& parent) const {
+    if (action != Qt::MoveAction || (parent.isValid() && parent.model() != this)) return false;
+    const std::optional<ChannelDrag> drag = DecodeChannelDrag(data, m_doc);
+    return drag && drag->source == this;
+}
+
+bool ChannelTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                     const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    const std::optional<ChannelDrag> drag = DecodeChannelDrag(data, m_doc);
+    const int rowCount = int(m_rows.size());
+    int target = parent.isValid() ? parent.row() : row;
+    if (target < 0 || target >= rowCount) target = -1;
+    emit rowsDropped(drag->rows, target);
+    return true;
 }

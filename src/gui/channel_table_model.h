@@ -5,6 +5,9 @@
 // The rows follow the document's change notices: rows of removed programs go, new ones
 // come, moved programs take their rows with them (and the selection), changed programs are
 // repainted.
+//
+// Rows can be dragged (mimeData: the rows and their programs, see channel_drag.h); a drop of
+// the model's own rows tells the row it was dropped on (rowsDropped), whose command moves them.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -39,6 +42,22 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    // A drop of this model's rows: on a row (`parent`, or `row` between rows), or below the
+    // last row (no row: -1).
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+signals:
+    // Rows of this listing (ascending) were dropped on row targetRow; -1 below the last row.
+    void rowsDropped(const std::vector<int>& rows, int targetRow);
 
 private:
     void Relist();

@@ -1,4 +1,4 @@
-// The editor's command numbers, as the receiver's editor has always numbered its menu items
+// The editor's command numbers, the numbers of its menu items
 // and tool-bar buttons. Each QAction keeps its number in QAction::data().
 #pragma once
 

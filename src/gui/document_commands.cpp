@@ -79,7 +79,7 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     // A name from the command line may be relative; the title and the recent files show
     // where the database really is.
     const QString path = QFileInfo(name).absoluteFilePath();
-    // The settings dump goes to "log.txt" in the current folder, as it always has.
+    // The settings dump goes to "log.txt" in the current folder.
     switch (m_doc.OpenDatabase(ToNativePath(path), OpenOptions{true, true})) {
         case OpenResult::CannotOpen:
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None,

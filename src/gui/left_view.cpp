@@ -107,6 +107,12 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     m_menuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
+    // Channel rows dropped on a favourite group's node go into that group (the model decides
+    // which nodes take them); the node under the cursor shows the drop highlight.
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setDragDropOverwriteMode(true);
+    setDropIndicatorShown(true);
     // A selection that moved while the model followed a change is handed on once the nodes
     // stand for the tables again.
     connect(m_pModel, &NavigationTreeModel::changesFollowed, this, [this] {

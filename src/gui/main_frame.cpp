@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "channel_commands.h"
 #include "command_icons.h"
 #include "command_ids.h"
 #include "dialogs/about_dlg.h"
@@ -114,6 +115,9 @@ void CMainFrame::CreateClient() {
     m_pLeftView = new CLeftView(m_doc, *m_pPrompter, nullptr);
     // The tree says what to list; the list shows it.
     connect(m_pLeftView, &CLeftView::listingRequested, m_pChannelList, &CTavrinoView::ShowListing);
+    // Channel rows dropped on a favourite group of the tree go into that group.
+    connect(&m_pLeftView->TreeModel(), &NavigationTreeModel::programsDropped, &m_pChannelList->Commands(),
+            &CChannelCommands::AddSelectionToFavorite);
     m_pSplitter->addWidget(m_pLeftView);
     m_pSplitter->addWidget(m_pChannelList);
     m_pSplitter->setChildrenCollapsible(false);
@@ -192,9 +196,7 @@ void CMainFrame::CreateActions() {
                        QStringLiteral("Quit the application; prompts to save documents\nExit")),
             &QAction::triggered, this, &QWidget::close);
 
-    // Edit: the undo history of the document, then the channel list's commands. The channel
-    // commands' handlers come with the channel editing; until then they only follow the
-    // enabling rule.
+    // Edit: the undo history of the document, then the channel list's commands.
     QAction* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), "actionEditUndo",
                                QStringLiteral("Undo the last action\nUndo"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
@@ -204,17 +206,25 @@ void CMainFrame::CreateActions() {
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QAction::triggered, this, [this] { m_doc.History().Redo(); });
 
-    AddCommand(kAddChannel, QStringLiteral("Add Channel"), "actionAddChannel", QStringLiteral("Add a new Channel\nAdd CH"));
-    AddCommand(kEditChannel, QStringLiteral("Edit Channel"), "actionEditChannel", QStringLiteral("Edit a channel\nEdit CH"));
-    AddCommand(kDeleteChannel, QStringLiteral("Delete Channel"), "actionDeleteChannel",
-               QStringLiteral("Detelte a channel\nDel CH"));
-    AddCommand(kMoveChannel, QStringLiteral("Move Channel"), "actionMoveChannel", QStringLiteral("Move channel\nMove"));
-    AddCommand(kSortAToZ, QStringLiteral("A--->Z"), "actionSortAToZ", QStringLiteral("Sort Channels from A to Z\nAZ"));
-    AddCommand(kSortZToA, QStringLiteral("Z--->A"), "actionSortZToA", QStringLiteral("Sort Channels from Z to AZ\nZA"));
-    AddCommand(kSortTransponder, QStringLiteral("Transponder"), "actionSortTransponder",
-               QStringLiteral("Sort Channels by Transponer\nTransponder Sort"));
-    AddCommand(kSortSatellite, QStringLiteral("Satellite"), "actionSortSatellite",
-               QStringLiteral("Sort Channels by Satellite\nSatellite Sort"));
+    const struct {
+        int id;
+        const char* text;
+        const char* objectName;
+        const char* prompt;
+    } channelCommands[] = {
+        {kAddChannel, "Add Channel", "actionAddChannel", "Add a new Channel\nAdd CH"},
+        {kEditChannel, "Edit Channel", "actionEditChannel", "Edit a channel\nEdit CH"},
+        {kDeleteChannel, "Delete Channel", "actionDeleteChannel", "Detelte a channel\nDel CH"},
+        {kMoveChannel, "Move Channel", "actionMoveChannel", "Move channel\nMove"},
+        {kSortAToZ, "A--->Z", "actionSortAToZ", "Sort Channels from A to Z\nAZ"},
+        {kSortZToA, "Z--->A", "actionSortZToA", "Sort Channels from Z to AZ\nZA"},
+        {kSortTransponder, "Transponder", "actionSortTransponder", "Sort Channels by Transponer\nTransponder Sort"},
+        {kSortSatellite, "Satellite", "actionSortSatellite", "Sort Channels by Satellite\nSatellite Sort"},
+    };
+    for (const auto& c : channelCommands) {
+        QAction* action = AddCommand(c.id, QString::fromLatin1(c.text), c.objectName, QString::fromLatin1(c.prompt));
+        connect(action, &QAction::triggered, this, [this, id = c.id] { GetChannelListView()->RunCommand(id); });
+    }
 
     // View
     auto* channelKind = new QActionGroup(this);

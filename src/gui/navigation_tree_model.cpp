@@ -1,9 +1,11 @@
 #include "navigation_tree_model.h"
 
 #include <QIcon>
+#include <QMimeData>
 #include <algorithm>
 #include <numeric>
 
+#include "channel_drag.h"
 #include "display_names.h"
 #include "document_signals.h"
 #include "node_icons.h"
@@ -116,7 +118,27 @@ QVariant NavigationTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags NavigationTreeModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return NodeAt(index).kind == kNodeFavGroup ? flags | Qt::ItemIsDropEnabled : flags;
+}
+
+// ---- drops on favourite groups -----------------------------------------------------------
+
+QStringList NavigationTreeModel::mimeTypes() const { return {kChannelRowsMimeType}; }
+
+// A drop on the node itself: the group is the node's own, whatever its label says.
+bool NavigationTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                          const QModelIndex& parent) const {
+    return row < 0 && NodeAt(parent).kind == kNodeFavGroup && DecodeChannelDrag(data, m_doc).has_value();
+}
+
+bool NavigationTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                       const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    const ChannelDrag drag = *DecodeChannelDrag(data, m_doc);
+    emit programsDropped(NodeAt(parent).index, drag.bRadio, drag.programs);
+    return true;
 }
 
 // ---- labels ------------------------------------------------------------------------------

@@ -56,8 +56,18 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Rows of the channel list dropped on a favourite-group node go into that group.
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction | Qt::CopyAction; }
+    QStringList mimeTypes() const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
 signals:
     void changesFollowed();
+    // Programs (positions of the TV or radio table) were dropped on the node of `group`.
+    void programsDropped(int group, int bRadio, const std::vector<int>& programs);
 
 private:
     struct SatelliteNode {

@@ -168,7 +168,7 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
     // The next Move proposes the place after the one typed, also when that was out of range.
     m_tree.m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
     if (to < 0 || to >= count || !MoveSatellite(m_doc, from, to)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgOutOfRange), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
     // Position s, which now shows another satellite.
@@ -185,7 +185,7 @@ void CSatelliteTreeCommands::OnSwapAntenna() {
     const int a = dlg.m_nFrom - 1;
     const int b = dlg.m_nTo - 1;
     if (b < 0 || b >= SatelliteCount() || !SwapSatellites(m_doc, a, b)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgOutOfRange), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
     SelectSatellite(a);

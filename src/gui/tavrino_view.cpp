@@ -1,9 +1,16 @@
 #include "tavrino_view.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDrag>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
@@ -14,9 +21,12 @@
 #include <string>
 
 #include "app_identity.h"
+#include "channel_commands.h"
+#include "channel_drag.h"
 #include "channel_export.h"
 #include "channel_listing.h"
 #include "channel_table_model.h"
+#include "command_ids.h"
 #include "display_names.h"
 #include "file_prompts.h"
 #include "prompter.h"
@@ -62,7 +72,11 @@ private:
 }  // namespace
 
 CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
-    : QTableView(parent), m_doc(doc), m_prompter(prompter), m_pModel(new ChannelTableModel(doc, this)) {
+    : QTableView(parent),
+      m_doc(doc),
+      m_prompter(prompter),
+      m_pModel(new ChannelTableModel(doc, this)),
+      m_pCommands(new CChannelCommands(doc, prompter, *this, this)) {
     setObjectName(QStringLiteral("channelList"));
     setAccessibleName(QStringLiteral("Channel list"));
     setModel(m_pModel);
@@ -80,6 +94,16 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
     ResetColumns();
+    // Rows are dragged to another row or onto a favourite group of the tree; the drop target
+    // row is highlighted by the view itself (whole rows, see paintEvent).
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDragDropOverwriteMode(true);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(false);
+    m_menuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
+    connect(m_pModel, &ChannelTableModel::rowsDropped, m_pCommands, &CChannelCommands::MoveSelectionToDropRow);
     connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, &CTavrinoView::RememberPlace);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTavrinoView::RestorePlace);
 }
@@ -90,7 +114,7 @@ void CTavrinoView::RememberPlace() {
     m_place.top = rowAt(0);
     m_place.current = currentIndex().row();
     m_place.currentColumn = std::max(currentIndex().column(), 0);
-    for (const QModelIndex& index : selectionModel()->selectedRows()) m_place.selected.push_back(index.row());
+    m_place.selected = SelectedRows();
 }
 
 void CTavrinoView::RestorePlace() {
@@ -203,4 +227,183 @@ void CTavrinoView::ExportChannelList() {
                                FromNativePath(error));
         return;
     }
+}
+
+std::vector<int> CTavrinoView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CTavrinoView::SelectRow(int row) {
+    if (row < 0 || row >= rowCountListed()) return;
+    const QModelIndex index = m_pModel->index(row, std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+// ---- commands from the list itself ---------------------------------------------------------
+
+bool CTavrinoView::RunCommand(int commandId) {
+    CChannelCommands& commands = *m_pCommands;
+    switch (commandId) {
+        case cmd::kAddChannel: commands.OnAddChannel(); return true;
+        case cmd::kEditChannel: commands.OnEditChannel(); return true;
+        case cmd::kDeleteChannel: commands.OnDeleteChannel(); return true;
+        case cmd::kMoveChannel: commands.OnMoveChannel(); return true;
+        case cmd::kSortAToZ: commands.OnSortAZ(); return true;
+        case cmd::kSortZToA: commands.OnSortZA(); return true;
+        case cmd::kSortTransponder: commands.OnSortTransponder(); return true;
+        case cmd::kSortSatellite: commands.OnSortSatellite(); return true;
+        default: return false;
+    }
+}
+
+void CTavrinoView::ShowContextMenu(const QPoint& globalPos) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("channelContextMenu"));
+    menu.setAccessibleName(QStringLiteral("Channel menu"));
+    const auto add = [](QMenu& to, int id, const char* text) {
+        QAction* action = to.addAction(QString::fromLatin1(text));
+        action->setData(id);
+        action->setObjectName(QStringLiteral("channelMenuEntry%1").arg(id));
+    };
+    add(menu, cmd::kAddChannel, "Add Channel");
+    add(menu, cmd::kEditChannel, "Edit Channel");
+    add(menu, cmd::kDeleteChannel, "Delete Channel");
+    add(menu, cmd::kMoveChannel, "Move Channel");
+    menu.addSeparator();
+    QMenu* sort = menu.addMenu(QStringLiteral("Sort Channel"));
+    sort->setObjectName(QStringLiteral("channelContextSortMenu"));
+    sort->setAccessibleName(QStringLiteral("Sort Channel"));
+    add(*sort, cmd::kSortAToZ, "A--->Z");
+    add(*sort, cmd::kSortZToA, "Z--->A");
+    sort->addSeparator();
+    add(*sort, cmd::kSortTransponder, "Transponder");
+    add(*sort, cmd::kSortSatellite, "Satellite");
+    if (QAction* chosen = m_menuRunner(menu, globalPos)) RunCommand(chosen->data().toInt());
+}
+
+void CTavrinoView::mousePressEvent(QMouseEvent* event) {
+    // The right button opens the menu on the selection as it is; it never moves the selection.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        ShowContextMenu(event->globalPosition().toPoint());
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void CTavrinoView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) m_pCommands->OnEditChannel();
+}
+
+void CTavrinoView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) return;   // the press showed it
+    QPoint pos = viewport()->mapToGlobal(QPoint(0, 0));
+    if (currentIndex().isValid()) pos = viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft());
+    ShowContextMenu(pos);
+}
+
+void CTavrinoView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            m_pCommands->OnEditChannel();
+            return;
+        case Qt::Key_Delete:
+            // Deleting takes "Delete Channel" and its question: the key deletes nothing.
+            event->accept();
+            return;
+        case Qt::Key_F10:
+            if (event->modifiers() == Qt::ShiftModifier) {
+                QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+                contextMenuEvent(&menuEvent);
+                return;
+            }
+            break;
+        default: break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// ---- drag and drop -------------------------------------------------------------------------
+
+// The selected rows go, shown by an image of the row under the cursor. The drag never takes
+// rows out of this list: a drop on a row moves them, a drop on a group adds them.
+void CTavrinoView::startDrag(Qt::DropActions) {
+    const std::vector<int> rows = SelectedRows();
+    QModelIndexList indexes;
+    for (int row : rows) indexes << m_pModel->index(row, 0);
+    QMimeData* data = m_pModel->mimeData(indexes);
+    if (!data) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    const int row = currentIndex().isValid() ? currentIndex().row() : rows.front();
+    const QRect rowRect = visualRect(m_pModel->index(row, 0)).united(
+        visualRect(m_pModel->index(row, m_pModel->columnCount() - 1)));
+    const QRect shown = rowRect.intersected(viewport()->rect());
+    if (!shown.isEmpty()) {
+        drag->setPixmap(viewport()->grab(shown));
+        drag->setHotSpot(QPoint(8, 8));
+    }
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+void CTavrinoView::SetDropRow(int row) {
+    if (row == m_nDropRow) return;
+    m_nDropRow = row;
+    viewport()->update();
+}
+
+void CTavrinoView::dragEnterEvent(QDragEnterEvent* event) {
+    QTableView::dragEnterEvent(event);
+    if (event->mimeData()->hasFormat(kChannelRowsMimeType) && event->source() == this) event->acceptProposedAction();
+}
+
+void CTavrinoView::dragMoveEvent(QDragMoveEvent* event) {
+    QTableView::dragMoveEvent(event);   // scrolls near the edges
+    if (!event->mimeData()->hasFormat(kChannelRowsMimeType) || event->source() != this) {
+        SetDropRow(-1);
+        return;
+    }
+    // Any place of the list takes the rows, a selected row and the blank below the last one
+    // too: the command says what comes of it.
+    SetDropRow(rowAt(event->position().toPoint().y()));
+    event->acceptProposedAction();
+}
+
+void CTavrinoView::dragLeaveEvent(QDragLeaveEvent* event) {
+    SetDropRow(-1);
+    QTableView::dragLeaveEvent(event);
+}
+
+void CTavrinoView::dropEvent(QDropEvent* event) {
+    const int row = rowAt(event->position().toPoint().y());
+    SetDropRow(-1);
+    stopAutoScroll();
+    setState(NoState);
+    if (!event->mimeData()->hasFormat(kChannelRowsMimeType) || event->source() != this) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_pModel->dropMimeData(event->mimeData(), Qt::MoveAction, -1, -1, row >= 0 ? m_pModel->index(row, 0) : QModelIndex());
+}
+
+void CTavrinoView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (m_nDropRow < 0) return;
+    // The whole row under the cursor is the drop target.
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = QRect(0, rowViewportPosition(m_nDropRow), viewport()->width(), rowHeight(m_nDropRow) - 1);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemDrop, &option, &painter, this);
 }

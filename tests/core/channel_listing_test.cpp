@@ -157,7 +157,7 @@ std::unique_ptr<CTavrinoDoc> FavouriteDatabase() {
     testdb::AddProgram(*doc, kRadio, 20, 1, "R0", bit);
     testdb::AddProgram(*doc, kRadio, 20, 2, "R1");
     testdb::AddProgram(*doc, kRadio, 20, 3, "R2", bit);
-    // Radio entries in another order, and a stale one: they do not steer the listing.
+    // Radio entries in another order than the table, and a stale one; R0 has no entry.
     list.auiEntry[kFavListCapacity - 1] = 20u << 16 | 3;
     list.auiEntry[kFavListCapacity - 2] = 20u << 16 | 2;
     list.sRadioFav = 2;
@@ -173,7 +173,7 @@ TEST(Listings, FavouriteTable) {
         Rows rows;
     } cases[] = {
         {"TV: entry order, shared keys list both, repeated keys twice, stale entries nothing", kTV, 2, {1, 0, 3, 1}},
-        {"radio: table order of the programs with the bit", kRadio, 2, {0, 2}},
+        {"radio: entry order, then the members without an entry in table order", kRadio, 2, {2, 0}},
         {"TV group without entries lists nothing, even with members", kTV, 0, {}},
         {"radio group 0", kRadio, 0, {}},
         {"group 25", kTV, 25, {}},

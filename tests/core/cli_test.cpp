@@ -242,11 +242,40 @@ TEST(Cli, UnwritableOutputExitsWithOne) {
     EXPECT_EQ(testdb::ReadBytes(notAFolder), std::vector<uint8_t>{1});
 }
 
+TEST(Cli, SortSortsTheWholeTableAndSavesIt) {
+    const std::string db = savedDatabase();   // TV "First" (SID 28106), "Second" (28006), radio "Radio One"
+    const struct {
+        const char* args;
+        std::vector<std::string> tv;
+    } cases[] = {
+        {"az", {"First", "Second"}},
+        {"za", {"Second", "First"}},
+        {"tp", {"First", "Second"}},
+        {"sat --radio", {"First", "Second"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string out = testdb::TempPath("sorted.sdx");
+        const CliRun run = runCli("sort " + quoted(db) + " " + c.args + " " + quoted(out));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        auto sorted = opened(out);
+        std::vector<std::string> tv;
+        for (int i = 0; i < sorted->stSdxHeader.sTVNumber; ++i) tv.push_back(sorted->astTVProgram[i].acName);
+        EXPECT_EQ(tv, c.tv);
+        EXPECT_EQ(sorted->stSdxHeader.sRadioNumber, 1);
+        EXPECT_EQ(sorted->astFavList[0].sTVFav, 1) << "favourites name programs by key";
+    }
+    EXPECT_EQ(runCli("sort " + quoted(testdb::TempPath("missing.sdx")) + " az " + quoted(testdb::TempPath("o.sdx")))
+                  .exitCode,
+              1);
+}
+
 TEST(Cli, WrongArgumentsExitWithTwo) {
     const std::string db = quoted(savedDatabase());
     for (const std::string& args : {std::string(""), std::string("frobnicate"), std::string("info"),
                                     "info " + db + " extra", "export " + db, "dump " + db, "convert " + db,
-                                    std::string("new"), std::string("new a b")}) {
+                                    std::string("new"), std::string("new a b"), "sort " + db + " az",
+                                    "sort " + db + " name out.sdx", "sort " + db + " az --radio --tv out.sdx"}) {
         SCOPED_TRACE(args);
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2);

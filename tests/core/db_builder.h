@@ -9,7 +9,9 @@
 //
 // File helpers: TempPath/TempFolder (unique paths in a folder of the test process, removed at its end), ReadBytes and
 // WriteBytes, MakeSdxFile (a file by hand from a header and a payload), InflatePayload (the
-// payload of a packed file, to change bytes and pack it again) and TablesChecksum.
+// payload of a packed file, to change bytes and pack it again), TablesChecksum and Snapshot
+// (the tables as an edit may change them) and ExpectUndoRedoExact (a command's step, undone and
+// redone byte for byte).
 //
 // Appenders write the record at position count and raise the count, as the editor's commands
 // do; they return the record so a test can set any other byte. Favourite lists are left as
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -155,6 +158,31 @@ inline uint32_t TablesChecksum(const CTavrinoDoc& doc) {
     add(doc.astFavList, sizeof doc.astFavList);
     add(doc.aucFavNameBlock, sizeof doc.aucFavNameBlock);
     return uint32_t(crc);
+}
+
+// Everything an edit may change: the tables and the header with their counts.
+struct Snapshot {
+    uint32_t tables;
+    SDX_HEADER header;
+    explicit Snapshot(const CTavrinoDoc& doc) : tables(TablesChecksum(doc)), header(doc.stSdxHeader) {}
+    bool operator==(const Snapshot& other) const {
+        return tables == other.tables && std::memcmp(&header, &other.header, sizeof header) == 0;
+    }
+};
+
+// Runs `command`, which must make one step of the history, then checks that one Undo brings
+// back the tables as they were and Redo the tables as the command left them, twice over.
+inline void ExpectUndoRedoExact(CTavrinoDoc& doc, const std::function<void()>& command) {
+    const Snapshot before(doc);
+    command();
+    ASSERT_TRUE(doc.History().CanUndo() && !doc.History().CanRedo()) << "the command made a step";
+    const Snapshot after(doc);
+    for (int round = 0; round < 2; ++round) {
+        doc.History().Undo();
+        EXPECT_TRUE(Snapshot(doc) == before) << "undo, round " << round;
+        doc.History().Redo();
+        EXPECT_TRUE(Snapshot(doc) == after) << "redo, round " << round;
+    }
 }
 
 // An SDX file made by hand: `header` as given (uiOriginalSize 0 makes it a raw-layout file)

@@ -12,15 +12,7 @@
 
 namespace {
 
-// Everything an edit may change: the tables and the header with their counts.
-struct Snapshot {
-    uint32_t tables;
-    SDX_HEADER header;
-    explicit Snapshot(const CTavrinoDoc& doc) : tables(testdb::TablesChecksum(doc)), header(doc.stSdxHeader) {}
-    bool operator==(const Snapshot& other) const {
-        return tables == other.tables && std::memcmp(&header, &other.header, sizeof header) == 0;
-    }
-};
+using testdb::Snapshot;
 
 class RecordingObserver : public DocumentObserver {
 public:
@@ -56,22 +48,13 @@ std::string Names(const CTavrinoDoc& doc) {
     return names;
 }
 
-// Does `edit` in one step, then checks that Undo brings back the tables as they were and Redo
-// the tables as the edit left them, twice over.
+// Does `edit` in one step, then checks that Undo and Redo give the tables back exactly.
 void ExpectUndoRedoExact(CTavrinoDoc& doc, const std::function<void(EditTransaction&)>& edit) {
-    const Snapshot before(doc);
-    {
+    testdb::ExpectUndoRedoExact(doc, [&] {
         EditTransaction tx(doc, "Edit");
         edit(tx);
         tx.Commit();
-    }
-    const Snapshot after(doc);
-    for (int round = 0; round < 2; ++round) {
-        doc.History().Undo();
-        EXPECT_TRUE(Snapshot(doc) == before) << "undo, round " << round;
-        doc.History().Redo();
-        EXPECT_TRUE(Snapshot(doc) == after) << "redo, round " << round;
-    }
+    });
 }
 
 }  // namespace

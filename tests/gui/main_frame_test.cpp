@@ -256,7 +256,7 @@ TEST_F(MainFrameTest, EditCommandsAreEnabledOnlyWhileTheChannelListIsActive) {
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(frame->IsChannelListActive());
     expectEdit(true);
-    // Their handlers are not there yet: nothing happens.
+    // Without a database they do nothing.
     action(cmd::kAddChannel)->trigger();
     EXPECT_TRUE(prompter.shown.isEmpty());
 

@@ -8,21 +8,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app_identity.h"
 #include "dialogs/dialog_parts.h"
 #include "prompter.h"
-
-namespace {
-
-// The field check of an integer entry: optional blanks and sign, decimal digits, in range.
-bool readInteger(QLineEdit* edit, int& value) {
-    bool ok = false;
-    const int parsed = edit->text().trimmed().toInt(&ok, 10);
-    if (ok) value = parsed;
-    return ok;
-}
-
-}  // namespace
 
 CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("moveDialog"));
@@ -64,15 +51,8 @@ bool CMoveDlg::UpdateData(bool bSaveAndValidate) {
     }
     int from = m_nFrom;
     int to = m_nTo;
-    for (auto [edit, value] : {std::pair{m_pFromEdit, &from}, std::pair{m_pToEdit, &to}}) {
-        if (!readInteger(edit, *value)) {
-            m_prompter.message(kAppTitle, QStringLiteral("Please enter an integer."),
-                               Prompter::Icon::Information);
-            edit->setFocus();
-            edit->selectAll();
-            return false;
-        }
-    }
+    for (auto [edit, value] : {std::pair{m_pFromEdit, &from}, std::pair{m_pToEdit, &to}})
+        if (!ReadIntegerField(m_prompter, edit, *value)) return false;
     m_nFrom = from;
     m_nTo = to;
     return true;

@@ -57,8 +57,7 @@ void CTreePrintJob::PrintPage(QPainter& painter, int page) {
             const QSize size = row.image.deviceIndependentSize().toSize();
             painter.drawPixmap(QRect(TreeRowImagePos(rect), size), row.image);
         }
-        // The text at the top of its row, level with the image, where the bottom-alignment flag
-        // alone (which the platform honours for single lines only) has always left it.
+        // The text at the top of its row, level with the image.
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.label);
     }
 }

@@ -1,0 +1,49 @@
+// The channel list's commands with their dialogs and messages: add, edit, delete and move a
+// channel, the four sorts, and the two drops (rows on a row, rows on a favourite group). Each
+// asks the user what it needs, then makes one core call, one step of the undo history; the
+// list follows the step by itself. Afterwards the list shows where the work went: the new
+// channel, the moved rows (still selected) or the row after the deleted ones is the current row.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "channel_edit.h"
+#include "channel_sort.h"
+
+class CTavrinoDoc;
+class CTavrinoView;
+class Prompter;
+
+class CChannelCommands : public QObject {
+    Q_OBJECT
+public:
+    CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& view, QObject* parent = nullptr);
+
+    void OnAddChannel();
+    void OnEditChannel();     // also double click and Enter in the list
+    void OnDeleteChannel();
+    void OnMoveChannel();
+    void OnSortAZ() { Sort(ChannelSort::NameAToZ); }
+    void OnSortZA() { Sort(ChannelSort::NameZToA); }
+    void OnSortTransponder() { Sort(ChannelSort::Transponder); }
+    void OnSortSatellite() { Sort(ChannelSort::Satellite); }
+
+    // Dragged rows dropped on row targetRow of the list (-1: below the last row).
+    void MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow);
+    // Dragged programs of the TV (bRadio 0) or radio table dropped on the node of `group`.
+    void AddSelectionToFavorite(int group, int bRadio, const std::vector<int>& programs);
+
+private:
+    bool Ready() const;
+    std::vector<int> SelectedRows() const;
+    void Sort(ChannelSort sort);
+    void ShowFailures(const std::vector<FavouriteFailure>& failures, bool once);
+    // Runs the channel dialog on `program`; true after OK, with the edited record in it.
+    bool RunChannelDialog(PROGRAM_STRUCT& program, int number);
+    void ShowCurrentRow();
+
+    CTavrinoDoc& m_doc;
+    Prompter& m_prompter;
+    CTavrinoView& m_view;
+};

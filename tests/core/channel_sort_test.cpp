@@ -1,0 +1,155 @@
+// The four sorts: the name key and its stable order either way, what a name sort reorders in
+// each listing, the whole-table grouping sorts with the programs they cannot place, and Undo
+// and Redo of each byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "channel_listing.h"
+#include "channel_sort.h"
+#include "channel_test_data.h"
+#include "db_builder.h"
+
+namespace {
+
+using testdb::kRadio;
+using testdb::kTV;
+
+std::string TableNames(const CTavrinoDoc& doc, int bRadio) { return testdb::TableNames(doc, bRadio, ","); }
+std::string ListedNames(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing) {
+    return testdb::ListedNames(doc, bRadio, listing, ",");
+}
+
+// A TV table of the given names, all on one transponder of satellite 0.
+std::unique_ptr<CTavrinoDoc> NamedPrograms(const std::vector<const char*>& names) {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
+    uint16_t sid = 1;
+    for (const char* name : names) testdb::AddProgram(*doc, kTV, 10, sid++, name);
+    doc->History().Reset(true);
+    return doc;
+}
+
+TEST(NameSort, KeyAndStableOrderEitherWay) {
+    const struct {
+        const char* what;
+        std::vector<const char*> names;
+        std::string aToZ, zToA;
+    } cases[] = {
+        {"upper-cased key", {"ABD", "abc"}, "abc,ABD", "ABD,abc"},
+        {"Z to A", {"ard", "Zdf"}, "ard,Zdf", "Zdf,ard"},
+        {"equal names keep their order", {"B", "Same", "A", "Same "}, "A,B,Same,Same ", "Same ,Same,B,A"},
+        {"equal keys keep their order", {"B", "same", "A", "SAME"}, "A,B,same,SAME", "same,SAME,B,A"},
+        {"names differing in case only are equal", {"news", "NEWS", "News"}, "news,NEWS,News", "news,NEWS,News"},
+        {"a prefix first", {"ABC", "AB", "A"}, "A,AB,ABC", "ABC,AB,A"},
+        {"bytes from 128 after letters and digits", {"\xC4rzte", "Zoo", "9Live"}, "9Live,Zoo,\xC4rzte",
+         "\xC4rzte,Zoo,9Live"},
+        {"a bracket sorts after upper case, before lower case is upper-cased", {"[x]", "b", "Z"}, "b,Z,[x]",
+         "[x],Z,b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [sort, expected] : {std::pair{ChannelSort::NameAToZ, c.aToZ}, std::pair{ChannelSort::NameZToA, c.zToA}}) {
+            auto doc = NamedPrograms(c.names);
+            testdb::ExpectUndoRedoExact(*doc, [&] { SortChannels(*doc, kTV, {ListKind::All, -1}, sort); });
+            EXPECT_EQ(TableNames(*doc, kTV), expected);
+        }
+    }
+}
+
+// Satellites 0 and 1; transponders 10 and 30 on satellite 0, 20 on satellite 1, 40 terrestrial
+// (254), 50 on index 230; no transponder with id 60.
+std::unique_ptr<CTavrinoDoc> GroupingDatabase(const std::vector<std::pair<const char*, uint16_t>>& programs) {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddSatellite(*doc, "Hotbird", 130);
+    testdb::AddTransponder(*doc, 0, 30, 11000, 27500);
+    testdb::AddTransponder(*doc, 1, 20, 11100, 27500);
+    testdb::AddTransponder(*doc, 0, 10, 11200, 27500);
+    testdb::AddTransponder(*doc, kSatIndexTerrestrial, 40, 474, 6900);
+    testdb::AddTransponder(*doc, 230, 50, 11300, 27500);
+    testdb::AddTransponder(*doc, 1, 50, 11400, 27500);   // not the first with id 50
+    doc->ucTerrSatPos = 1;
+    uint16_t sid = 1;
+    for (const auto& [name, tp] : programs) testdb::AddProgram(*doc, kTV, tp, sid++, name);
+    testdb::AddProgram(*doc, kRadio, 20, 99, "r20");
+    testdb::AddProgram(*doc, kRadio, 10, 98, "r10");
+    doc->History().Reset(true);
+    return doc;
+}
+
+TEST(GroupingSorts, WholeTableInStableGroupsWithTheUnplacedLast) {
+    const std::vector<std::pair<const char*, uint16_t>> programs = {
+        {"a30", 30}, {"b8191", 8191}, {"c20", 20}, {"d10", 10}, {"e40", 40}, {"f8000", 8000},
+        {"g50", 50}, {"h30", 30}, {"i60", 60}, {"j10", 10}, {"k20", 20}};
+    const struct {
+        const char* what;
+        ChannelSort sort;
+        ChannelListing listing;
+        std::string after;
+    } cases[] = {
+        {"by transponder: ids 8000 and up last, in table order", ChannelSort::Transponder, {ListKind::All, -1},
+         "d10,j10,c20,k20,a30,h30,e40,g50,i60,b8191,f8000"},
+        {"by satellite: index, not transponder; no satellite and 200 up last", ChannelSort::Satellite,
+         {ListKind::All, -1}, "a30,d10,h30,j10,c20,k20,b8191,e40,f8000,g50,i60"},
+        {"a grouping sort ignores the listing", ChannelSort::Transponder, {ListKind::Favourite, 0},
+         "d10,j10,c20,k20,a30,h30,e40,g50,i60,b8191,f8000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = GroupingDatabase(programs);
+        testdb::ExpectUndoRedoExact(*doc, [&] { SortChannels(*doc, kTV, c.listing, c.sort); });
+        EXPECT_EQ(TableNames(*doc, kTV), c.after);
+        EXPECT_EQ(TableNames(*doc, kRadio), "r20,r10") << "the other table stays";
+    }
+    auto doc = GroupingDatabase(programs);
+    SortChannels(*doc, kRadio, {ListKind::All, -1}, ChannelSort::Satellite);
+    EXPECT_EQ(TableNames(*doc, kRadio), "r10,r20");
+}
+
+TEST(NameSort, ReordersOnlyWhatTheListingShows) {
+    auto doc = GroupingDatabase({{"Zulu", 20}, {"Echo", 10}, {"Yank", 30}, {"Alfa", 20}, {"Delta", 10}});
+    // FAV1 lists Yank, Zulu, Delta in this order.
+    for (int i : {0, 2, 4}) set_uiFavMask(doc->astTVProgram[i], 1u);
+    FAV_LIST_STRUCT& list = doc->astFavList[0];
+    list.auiEntry[0] = programKey(doc->astTVProgram[2]);
+    list.auiEntry[1] = programKey(doc->astTVProgram[0]);
+    list.auiEntry[2] = programKey(doc->astTVProgram[4]);
+    list.sTVFav = 3;
+    doc->History().Reset(true);
+    const struct {
+        const char* what;
+        ChannelListing listing;
+        ChannelSort sort;
+        std::string listed, table;
+    } cases[] = {
+        {"one satellite: its programs among their own positions", {ListKind::Satellite, 0}, ChannelSort::NameAToZ,
+         "Delta,Echo,Yank", "Zulu,Delta,Echo,Alfa,Yank"},
+        {"a favourite group: its entries, no record", {ListKind::Favourite, 0}, ChannelSort::NameAToZ,
+         "Delta,Yank,Zulu", "Zulu,Echo,Yank,Alfa,Delta"},
+        {"a favourite group Z to A", {ListKind::Favourite, 0}, ChannelSort::NameZToA, "Zulu,Yank,Delta",
+         "Zulu,Echo,Yank,Alfa,Delta"},
+        {"nothing listed: nothing moves, still a step", {}, ChannelSort::NameAToZ, "", "Zulu,Echo,Yank,Alfa,Delta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::ExpectUndoRedoExact(*doc, [&] { SortChannels(*doc, kTV, c.listing, c.sort); });
+        EXPECT_EQ(ListedNames(*doc, kTV, c.listing), c.listed);
+        EXPECT_EQ(TableNames(*doc, kTV), c.table);
+        EXPECT_TRUE(doc->IsModified());
+        doc->History().Undo();
+    }
+}
+
+TEST(GroupingSorts, AnEmptyTableIsStillAStep) {
+    auto doc = NamedPrograms({});
+    for (ChannelSort sort : {ChannelSort::Transponder, ChannelSort::Satellite, ChannelSort::NameZToA}) {
+        testdb::ExpectUndoRedoExact(*doc, [&] { SortChannels(*doc, kTV, {ListKind::All, -1}, sort); });
+        EXPECT_EQ(doc->History().UndoText(), ChannelSortStepText(sort));
+    }
+    EXPECT_TRUE(doc->IsModified());
+}
+
+}  // namespace
