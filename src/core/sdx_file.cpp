@@ -4,8 +4,6 @@
 // inflated length, and the payload is checked completely before the first table is
 // touched, so a refused file leaves the tables as they were.
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -13,6 +11,7 @@
 #include "char_table.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
+#include "zlib_stream.h"
 
 namespace {
 
@@ -256,13 +255,21 @@ int CTavrinoDoc::ReadSdxFile(const std::vector<uint8_t>& file) {
     // A file up to 3 bytes short hands over what it has; the inflate then judges it.
     const size_t compressedLength = std::min<size_t>(h.uiCompressedSize, file.size() - sizeof(SDX_HEADER));
 
+    // The declared size bounds the inflate: a stream that runs longer is refused.
     aucDataBuf.resize(size_t(std::max<long long>(expected, 1)));
-    uLongf inflated = uLongf(expected);
-    const int status = uncompress(aucDataBuf.data(), &inflated, file.data() + sizeof(SDX_HEADER),
-                                  uLong(compressedLength));
-    if (status != Z_OK) {
-        strLastError = "the payload does not inflate (zlib error " + std::to_string(status) + ")";
-        return 0;
+    size_t inflated = 0;
+    switch (InflateZlibStream(file.data() + sizeof(SDX_HEADER), compressedLength, aucDataBuf.data(), size_t(expected),
+                              inflated)) {
+        case InflateResult::Ok: break;
+        case InflateResult::TooLong:
+            strLastError = "the payload does not inflate within the size the header gives";
+            return 0;
+        case InflateResult::BadData:
+            strLastError = "the payload does not inflate: the compressed data are damaged";
+            return 0;
+        case InflateResult::NoMemory:
+            strLastError = "no memory to inflate the payload";
+            return 0;
     }
     if (inflated < h.uiCompressedSize) {
         strLastError = "the inflated payload is shorter than the compressed data";
@@ -456,15 +463,13 @@ bool CTavrinoDoc::BuildSdxFile(std::vector<uint8_t>& out) {
     const size_t payload = BuildPayload(CurrentCharTableCode());
     if (payload == 0) return false;
 
-    uLongf compressed = compressBound(uLong(payload));
-    out.resize(sizeof(SDX_HEADER) + compressed);
-    const int status = compress(out.data() + sizeof(SDX_HEADER), &compressed, aucDataBuf.data(), uLong(payload));
-    if (status != Z_OK || compressed > payload) {
-        strLastError = "the payload could not be compressed (zlib error " + std::to_string(status) + ")";
+    out.resize(sizeof(SDX_HEADER));
+    if (!AppendZlibStream(aucDataBuf.data(), payload, out) || out.size() - sizeof(SDX_HEADER) > payload) {
+        strLastError = "the payload could not be compressed";
         out.clear();
         return false;
     }
-    out.resize(sizeof(SDX_HEADER) + compressed);
+    const size_t compressed = out.size() - sizeof(SDX_HEADER);
 
     std::memcpy(stSdxHeader.aucTag, "CDX", 3);
     stSdxHeader.uiOriginalSize = uint32_t(payload);
