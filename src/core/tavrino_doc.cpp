@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 
 #include "char_table.h"
@@ -95,6 +96,7 @@ void CTavrinoDoc::CleanProgramNames() {
 
 void CTavrinoDoc::NewDatabase(const std::string& path) {
     strSdxPath = WithNewFileExtension(path);
+    m_strReplacedPath.clear();
     InitNewDatabase();
     bDataLoaded = 1;
     // Nothing is on disk yet: the new database counts as changed, so that Save writes it and
@@ -104,6 +106,7 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
 
 OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {
     strSdxPath = path;
+    m_strReplacedPath.clear();
     std::vector<uint8_t> file;
     if (!ReadWholeFile(path, file, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
     if (ReadSdxFile(file) == 0 || !ParsePayload()) {
@@ -120,13 +123,32 @@ OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions&
 void CTavrinoDoc::CloseDatabase() {
     bDataLoaded = 0;
     strSdxPath.clear();
+    m_strReplacedPath.clear();
     m_pHistory->Reset(true);
 }
 
-bool CTavrinoDoc::SaveSdxFile() {
-    std::vector<uint8_t> file;
-    return BuildSdxFile(file) && WriteFileReplacing(strSdxPath, file.data(), file.size(), strLastError);
+bool CTavrinoDoc::IsBackupDue() const {
+    if (m_strReplacedPath.empty()) return true;
+    if (m_strReplacedPath == strSdxPath) return false;
+    // The same file by another name (a relative path, a link) is the same file.
+    std::error_code ec;
+    return !std::filesystem::equivalent(m_strReplacedPath, strSdxPath, ec);
 }
+
+SaveResult CTavrinoDoc::SaveDatabase(const BackupOptions& backup) {
+    std::vector<uint8_t> file;
+    if (!BuildSdxFile(file)) return SaveResult::CannotWrite;
+    if (IsBackupDue()) {
+        if (!KeepBackup(strSdxPath, backup, strLastError)) return SaveResult::BackupFailed;
+        // Made once: a save that fails after it leaves the old file, already kept.
+        if (backup.FilesKept() > 0) m_strReplacedPath = strSdxPath;
+    }
+    if (!WriteFileReplacing(strSdxPath, file.data(), file.size(), strLastError)) return SaveResult::CannotWrite;
+    m_strReplacedPath = strSdxPath;
+    return SaveResult::Ok;
+}
+
+bool CTavrinoDoc::SaveSdxFile() { return SaveDatabase(BackupOptions{}) == SaveResult::Ok; }
 
 std::string WithNewFileExtension(const std::string& path) {
     return endsWith(path, ".sdx") || endsWith(path, ".SDX") ? path : path + ".sdx";

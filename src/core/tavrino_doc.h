@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backup_files.h"
 #include "edit_history.h"
 #include "records.h"
 
@@ -24,6 +25,12 @@ inline constexpr char kMsgCannotSaveFile[] = "Can not save file!";
 struct OpenOptions {
     bool writeSettingsDump = true;   // "log.txt" in the current folder, after a packed file
     bool requireWritable = true;     // the editor saves back to the file it opened
+};
+
+enum class SaveResult {
+    Ok,
+    BackupFailed,   // the old file could not be backed up; nothing was written
+    CannotWrite,    // the file could not be written; the old file is as it was
 };
 
 enum class OpenResult {
@@ -47,9 +54,16 @@ public:
     OpenResult OpenDatabase(const std::string& path, const OpenOptions& options = {});
     // Close: forgets the open database (the tables stay as they are).
     void CloseDatabase();
-    // Writes the document to strSdxPath. Returns false (and leaves any existing file as it
-    // was) when the file cannot be written; the reason is in strLastError.
+    // Writes the document to strSdxPath. Before the first save that replaces that file since
+    // it was opened, created or chosen by Save As, the old file is kept as `backup` says;
+    // when that fails nothing is written. On failure any existing file is as it was and the
+    // reason is in strLastError.
+    SaveResult SaveDatabase(const BackupOptions& backup);
+    // SaveDatabase without backups; true when saved.
     bool SaveSdxFile();
+    // True while the next save would be the first to replace the file at strSdxPath since it
+    // was opened, created or chosen: the save that keeps a backup.
+    bool IsBackupDue() const;
 
     // ---- SDX file format (sdx_file.cpp) ----------------------------------------------
     // Checks the header of `file` (the whole file's bytes), stores it in stSdxHeader and
@@ -126,6 +140,8 @@ public:
 
 private:
     std::unique_ptr<EditHistory> m_pHistory;
+    // The file that a save has backed up or replaced since it was opened, created or chosen.
+    std::string m_strReplacedPath;
 };
 
 // Appends ".sdx" as New does: unless the path ends in ".sdx" or ".SDX" (exact case).
