@@ -118,13 +118,16 @@ public:
     SDX_HEADER stSdxHeader{};
     uint8_t ucTerrSatPos = 255;
     uint8_t ucCableSatPos = 255;
-    SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
-    TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
-    PROGRAM_STRUCT astTVProgram[kProgramCapacity];
-    PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
-    BOX_INFO_STRUCT stBoxInfo;
-    WATCH_PROG_STRUCT stWatchProg;
-    FAV_LIST_STRUCT astFavList[kFavGroupCount];
+    // The records are packed (alignment 1), but the code takes references to their u32
+    // fields (favourite entries, audio entries): each table starts on a 4-byte boundary, and
+    // every record size is a multiple of 4, so every u32 field is aligned.
+    alignas(4) SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
+    alignas(4) TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
+    alignas(4) PROGRAM_STRUCT astTVProgram[kProgramCapacity];
+    alignas(4) PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
+    alignas(4) BOX_INFO_STRUCT stBoxInfo;
+    alignas(4) WATCH_PROG_STRUCT stWatchProg;
+    alignas(4) FAV_LIST_STRUCT astFavList[kFavGroupCount];
     uint8_t aucFavNameBlock[kFavNameBlockSize];
     int bDataLoaded = 0;
     std::string strSdxPath;
