@@ -20,18 +20,16 @@ bool endsWith(const std::string& text, const char* suffix) {
     return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-// Keeps the characters of a program name that a name may hold in the character set
-// `charTableCode`.
-void cleanName(PROGRAM_STRUCT& program, int charTableCode) {
+}  // namespace
+
+void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> knownLength) {
     char* name = program.acName;
-    const size_t length = strnlen(name, sizeof program.acName);
+    const size_t length = knownLength ? *knownLength : strnlen(name, sizeof program.acName);
     const size_t kept = FilterNameBytesInPlace(name, length, charTableCode);
     // The bytes of the removed characters are cleared: the packed form stores ucNameLen bytes
     // of the name, so a stale byte there would come back as a character after a reload.
     std::fill(name + kept, name + length, 0);
 }
-
-}  // namespace
 
 CTavrinoDoc::CTavrinoDoc() : m_pHistory(std::make_unique<EditHistory>(*this)) {
     // The tables start cleared so that nothing undefined is ever read or saved.
@@ -90,8 +88,8 @@ void CTavrinoDoc::InitNewDatabase() {
 void CTavrinoDoc::CleanProgramNames() {
     // The names are read in the character set they are shown in.
     const int code = CurrentCharTableCode();
-    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) cleanName(astTVProgram[i], code);
-    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) cleanName(astRadioProgram[i], code);
+    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) CleanProgramName(astTVProgram[i], code);
+    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) CleanProgramName(astRadioProgram[i], code);
 }
 
 void CTavrinoDoc::NewDatabase(const std::string& path) {
@@ -109,13 +107,12 @@ OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions&
     m_strReplacedPath.clear();
     std::vector<uint8_t> file;
     if (!ReadWholeFile(path, file, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
-    if (ReadSdxFile(file) == 0 || !ParsePayload()) {
+    if (ReadSdxFile(file) == 0 || !ParsePayload(true)) {
         bDataLoaded = 0;
         return OpenResult::NotCorrect;
     }
     bDataLoaded = 1;
     if (options.writeSettingsDump && IsPackedLayout()) DumpBoxInfo(stBoxInfo);
-    CleanProgramNames();
     m_pHistory->Reset(true);
     return OpenResult::Ok;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,10 @@ public:
     // inflates the payload into aucDataBuf. 1 when acceptable, 0 when not.
     int ReadSdxFile(const std::vector<uint8_t>& file);
     // Parses the payload that ReadSdxFile left in aucDataBuf into the tables. Returns false,
-    // touching no table, when the payload does not fit the tables or runs past its end.
-    bool ParsePayload();
+    // touching no table, when the payload does not fit the tables or runs past its end. With
+    // bCleanNames the program names are cleaned as CleanProgramNames does, each while its
+    // record is at hand (an open then touches the 6 MB of program tables once, not twice).
+    bool ParsePayload(bool bCleanNames = false);
     // Builds the packed payload of the tables into aucDataBuf; returns its length.
     size_t BuildPayload(int charTableCode);
     // The whole file (header and compressed payload) for the tables; false when
@@ -146,6 +149,11 @@ private:
     // The file that a save has backed up or replaced since it was opened, created or chosen.
     std::string m_strReplacedPath;
 };
+
+// Drops from the program's name the bytes a name may not hold in the character set
+// `charTableCode`; ucNameLen keeps its value. `length`, when given, is the name's length
+// (the bytes before its NUL), which the caller knows.
+void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> length = std::nullopt);
 
 // Appends ".sdx" as New does: unless the path ends in ".sdx" or ".SDX" (exact case).
 std::string WithNewFileExtension(const std::string& path);

@@ -102,16 +102,22 @@ TEST(FileExtensions, NewAndSaveAsAppendSdxByTheirOwnRules) {
 // Program names
 // ------------------------------------------------------------------------------------------
 
+struct NameCleaning {
+    const char* name;
+    const char* cleaned;
+};
+const NameCleaning kNameCleanings[] = {
+    {"\x05" "AB", "AB"},
+    {"Caf\xE9", "Caf\xE9"},
+    {"A\x85" "B", "AB"},
+    {"\x1F\x7F", "\x1F\x7F"},            // 31 and 127 are kept
+    {"\x1E" "X\x80", "X"},               // 30 and 128 are not
+    {"\xB0\xBF\xC0\xFE\xFF", "\xB0\xC0\xFE"},
+    {"Plain name", "Plain name"},
+};
+
 TEST(CleanProgramNames, KeepsOnlyCharactersTheReceiverShows) {
-    const struct { const char* name; const char* cleaned; } cases[] = {
-        {"\x05" "AB", "AB"},
-        {"Caf\xE9", "Caf\xE9"},
-        {"A\x85" "B", "AB"},
-        {"\x1F\x7F", "\x1F\x7F"},            // 31 and 127 are kept
-        {"\x1E" "X\x80", "X"},               // 30 and 128 are not
-        {"\xB0\xBF\xC0\xFE\xFF", "\xB0\xC0\xFE"},
-        {"Plain name", "Plain name"},
-    };
+    const auto& cases = kNameCleanings;
     auto doc = testdb::NewDoc();
     for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kTV, 1, 1, c.name);
     for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kRadio, 1, 1, c.name);
@@ -127,6 +133,42 @@ TEST(CleanProgramNames, KeepsOnlyCharactersTheReceiverShows) {
         EXPECT_EQ(doc->astTVProgram[i].ucNameLen, std::strlen(cases[i].name)) << "the length is kept";
     }
     EXPECT_STREQ(doc->astTVProgram[std::size(cases)].acName, "\x05" "Z") << "records beyond the count";
+}
+
+TEST(CleanProgramNames, OpenCleansTheNamesOfBothLayouts) {
+    // An open cleans each name as it reads the packed layout, and the tables after reading
+    // the raw one: the same names either way.
+    auto doc = testdb::NewDoc();
+    for (const auto& c : kNameCleanings) testdb::AddProgram(*doc, testdb::kTV, 1, 1, c.name);
+    for (const auto& c : kNameCleanings) testdb::AddProgram(*doc, testdb::kRadio, 1, 1, c.name);
+    const std::string packed = testdb::TempPath("packed.sdx");
+    doc->strSdxPath = packed;
+    ASSERT_TRUE(doc->SaveSdxFile());
+    SDX_HEADER raw = doc->stSdxHeader;
+    raw.uiOriginalSize = 0;
+    std::vector<uint8_t> payload;
+    auto append = [&payload](const void* data, size_t size) {
+        payload.insert(payload.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    };
+    append(doc->astTVProgram, sizeof(PROGRAM_STRUCT) * std::size(kNameCleanings));
+    append(doc->astRadioProgram, sizeof(PROGRAM_STRUCT) * std::size(kNameCleanings));
+    append(&doc->stBoxInfo, sizeof doc->stBoxInfo);
+    append(&doc->stWatchProg, sizeof doc->stWatchProg);
+    append(doc->astFavList, sizeof doc->astFavList);
+    const std::string rawPath = testdb::TempPath("raw.sdx");
+    testdb::WriteBytes(rawPath, testdb::MakeSdxFile(raw, payload));
+
+    for (const std::string& path : {packed, rawPath}) {
+        SCOPED_TRACE(path);
+        auto loaded = std::make_unique<CTavrinoDoc>();
+        loaded->nCharTableOverride = 1;
+        ASSERT_EQ(loaded->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok) << loaded->strLastError;
+        for (size_t i = 0; i < std::size(kNameCleanings); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(loaded->astTVProgram[i].acName, kNameCleanings[i].cleaned);
+            EXPECT_STREQ(loaded->astRadioProgram[i].acName, kNameCleanings[i].cleaned);
+        }
+    }
 }
 
 TEST(CleanProgramNames, RemovedCharactersComeBackAsTrailingSpaces) {
