@@ -26,6 +26,7 @@
 #include "left_view.h"
 #include "main_frame.h"
 #include "prompter.h"
+#include "silent_prompter.h"
 #include "tavrino_doc.h"
 #include "tavrino_view.h"
 
@@ -34,18 +35,6 @@ namespace {
 constexpr int kSatellite = kFullSatellites / 2;
 constexpr int kTransponder = kFullTransponders / 2;
 constexpr int kFavGroup = 5;
-
-// Shows nothing and declines everything; the benchmarks never need an answer, so a message
-// is kept to report it as an error.
-class SilentPrompter : public Prompter {
-public:
-    QString lastMessage;
-    void message(const QString&, const QString& text, Icon, const QString&) override { lastMessage = text; }
-    bool question(const QString&, const QString&) override { return false; }
-    Answer cancellableQuestion(const QString&, const QString&) override { return Answer::Cancel; }
-    QString fileName(const FileRequest&) override { return {}; }
-    int exec(QDialog&) override { return QDialog::Rejected; }
-};
 
 // Counts the paint events of the widget it filters.
 class PaintCounter : public QObject {

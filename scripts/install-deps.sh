@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the headless GUI runs need.
+# fonts-liberation2: Liberation Mono, Serif and Sans, the metric-compatible stand-ins for the
+# printouts' "Courier New" and their title and tree fonts; poppler-utils: pdftotext and pdfinfo,
+# with which the tests read the printed PDF files.
 set -euo pipefail
 
 packages=(
@@ -9,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  fonts-liberation2 poppler-utils
 )
 
 missing=()

@@ -17,6 +17,9 @@
 #include "name_bytes.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
+#ifdef TAVRINO_CLI_PRINT
+#include "print_command.h"
+#endif
 
 namespace {
 
@@ -33,6 +36,12 @@ constexpr char kUsage[] =
     "  dump FILE OUT      the receiver settings dump as \"log.txt\" holds it\n"
     "  convert IN OUT     open IN (cleaning names, rebuilding favourites) and save it to OUT\n"
     "  new OUT            a new database as File > New creates it\n"
+#ifdef TAVRINO_CLI_PRINT
+    "  print FILE list OUT.pdf [--radio]\n"
+    "                     the whole TV (or radio) channel list as the editor prints it\n"
+    "  print FILE tree OUT.pdf\n"
+    "                     the tree with every node expanded as the editor prints it\n"
+#endif
     "\n"
     "OUT may be - for standard output (export and dump).\n"
     "\n"
@@ -154,7 +163,8 @@ struct Command {
     const char* name;
     size_t argumentCount;
     std::function<int(CTavrinoDoc&, const std::vector<std::string>&)> run;
-    bool saves = false;   // takes --backup
+    size_t optionalArguments = 0;   // arguments that may follow the required ones
+    bool saves = false;             // takes --backup
 };
 
 }  // namespace
@@ -162,7 +172,10 @@ struct Command {
 int main(int argc, char** argv) {
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
-        {"convert", 2, commandConvert, true}, {"new", 1, commandNew, true},
+        {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
+#ifdef TAVRINO_CLI_PRINT
+        {"print", 3, CommandPrint, 1},
+#endif
     };
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage;
@@ -192,7 +205,7 @@ int main(int argc, char** argv) {
             }
             g_backup = *backup;
         }
-        if (args.size() != command.argumentCount) {
+        if (args.size() < command.argumentCount || args.size() > command.argumentCount + command.optionalArguments) {
             std::cerr << "tavrino-cli " << command.name << ": wrong number of arguments\n\n" << kUsage;
             return kExitUsage;
         }

@@ -44,13 +44,19 @@ void GetDefaultColumnWidths(int anWidth[kChannelColumnCount]) {
     std::copy(kDefaultColumnWidths.begin(), kDefaultColumnWidths.end(), anWidth);
 }
 
+std::string BuiltInColumnTitle(int nColumn) {
+    if (nColumn >= 0 && nColumn < kFirstFavColumn) return kFixedTitles[nColumn];
+    return "FAV" + std::to_string(nColumn - kFirstFavColumn + 1);
+}
+
 std::vector<std::string> ChannelColumnTitles(const CTavrinoDoc& doc) {
-    std::vector<std::string> titles(kFixedTitles, kFixedTitles + kFirstFavColumn);
+    std::vector<std::string> titles;
     titles.reserve(kChannelColumnCount);
-    for (int n = 0; n < kFavGroupCount; ++n) {
-        const char* name = doc.stBoxInfo.aucFavReName[n];
-        titles.push_back(doc.bDataLoaded ? std::string(name, strnlen(name, kFavNameLength))
-                                         : "FAV" + std::to_string(n + 1));
+    for (int column = 0; column < kChannelColumnCount; ++column) {
+        const int n = column - kFirstFavColumn;
+        const char* name = n >= 0 ? doc.stBoxInfo.aucFavReName[n] : nullptr;
+        titles.push_back(name && doc.bDataLoaded ? std::string(name, strnlen(name, kFavNameLength))
+                                                 : BuiltInColumnTitle(column));
     }
     return titles;
 }

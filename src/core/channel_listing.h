@@ -21,6 +21,8 @@ inline constexpr std::array<int, kChannelColumnCount> kDefaultColumnWidths = {
     80, 80, 80, 80, 80, 80};                                                         // .. FAV26
 void GetDefaultColumnWidths(int anWidth[kChannelColumnCount]);
 
+// The built-in title of column nColumn (0 to 34): "Index" ... "TXT PID", then "FAV1" to "FAV26".
+std::string BuiltInColumnTitle(int nColumn);
 // The column titles. The favourite columns show the group names of stBoxInfo (bytes as
 // stored, for NameToUtf8) while a database is loaded, and "FAV1" to "FAV26" otherwise.
 std::vector<std::string> ChannelColumnTitles(const CTavrinoDoc& doc);

@@ -64,3 +64,12 @@ std::vector<int> FollowRows(const std::vector<int>& oldItems, const std::vector<
     }
     return rows;
 }
+
+std::vector<std::pair<int, int>> RowRuns(const std::vector<int>& rows) {
+    std::vector<std::pair<int, int>> runs;
+    for (int row : rows) {
+        if (!runs.empty() && runs.back().second + 1 == row) runs.back().second = row;
+        else runs.emplace_back(row, row);
+    }
+    return runs;
+}

@@ -4,6 +4,7 @@
 // new position, -1 when removed), as RemapIndexes gives it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 struct RowDiff {
@@ -20,3 +21,6 @@ RowDiff DiffRows(const std::vector<int>& oldItems, const std::vector<int>& remap
 // The new row of each old row (-1 for one that went), matching items as DiffRows does.
 std::vector<int> FollowRows(const std::vector<int>& oldItems, const std::vector<int>& remap,
                             const std::vector<int>& newItems);
+
+// Runs of consecutive rows (ascending) as [first, last] pairs: one change of a view each.
+std::vector<std::pair<int, int>> RowRuns(const std::vector<int>& rows);

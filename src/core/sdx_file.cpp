@@ -198,12 +198,14 @@ bool typeTextHasSdx(const SDX_HEADER& h) {
     return upper.find("SDX") != std::string::npos;
 }
 
-// Bytes a raw-layout payload holds according to the header.
-long long rawPayloadLength(const SDX_HEADER& h) {
+// Bytes of a raw-layout payload before its favourite lists, according to the header.
+long long rawTablesLength(const SDX_HEADER& h) {
     return (long long)h.sSatNumber * h.sSatSize + (long long)h.sTPNumber * h.sTPSize +
-           (long long)h.sProgramSize * (h.sTVNumber + h.sRadioNumber) + h.sWatchSize + h.sBoxInfoSize +
-           (long long)h.sFavNumber * h.sFavSize;
+           (long long)h.sProgramSize * (h.sTVNumber + h.sRadioNumber) + h.sWatchSize + h.sBoxInfoSize;
 }
+
+// Bytes a raw-layout payload holds according to the header.
+long long rawPayloadLength(const SDX_HEADER& h) { return rawTablesLength(h) + (long long)h.sFavNumber * h.sFavSize; }
 
 // The header's counts and sizes must describe tables that fit the document's.
 bool headerFitsTables(const SDX_HEADER& h, bool raw, std::string& reason) {
@@ -363,9 +365,7 @@ bool checkPackedPayload(const SDX_HEADER& h, const uint8_t* data, size_t length,
 
 bool checkRawPayload(const SDX_HEADER& h, const uint8_t* data, size_t length, std::string& reason) {
     if (!headerFitsTables(h, true, reason)) return false;
-    const long long fixed = (long long)h.sSatNumber * h.sSatSize + (long long)h.sTPNumber * h.sTPSize +
-                            (long long)h.sProgramSize * (h.sTVNumber + h.sRadioNumber) + h.sBoxInfoSize +
-                            h.sWatchSize;
+    const long long fixed = rawTablesLength(h);
     const long long favs = h.sFavSize != 0 ? (long long)h.sFavNumber * kFavListSize : 0;
     if (fixed + favs > (long long)length) { reason = "the tables run past the payload"; return false; }
     return favListsFit(h, data + fixed, reason);

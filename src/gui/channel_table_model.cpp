@@ -11,16 +11,9 @@
 
 namespace {
 
+// Each run of rows that goes or comes costs the views a pass over all rows: beyond this many,
+// showing the rows afresh is faster.
 constexpr size_t kMaxRowRuns = 32;
-
-std::vector<std::pair<int, int>> runsOf(const std::vector<int>& rows) {
-    std::vector<std::pair<int, int>> runs;
-    for (int row : rows) {
-        if (!runs.empty() && runs.back().second + 1 == row) runs.back().second = row;
-        else runs.emplace_back(row, row);
-    }
-    return runs;
-}
 
 }  // namespace
 
@@ -92,10 +85,9 @@ void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes)
             : std::vector<int>();
     std::vector<int> newRows = ListChannels(m_doc, m_bRadio, m_listing);
     const RowDiff diff = DiffRows(m_rows, remap, newRows);
-    const std::vector<std::pair<int, int>> removed = runsOf(diff.removedRows);
-    const std::vector<std::pair<int, int>> inserted = runsOf(diff.insertedRows);
-    // Each run of rows that goes or comes costs the views a pass over all rows: beyond a few
-    // dozen, showing the rows afresh is faster; the view then keeps its place by itself.
+    const std::vector<std::pair<int, int>> removed = RowRuns(diff.removedRows);
+    const std::vector<std::pair<int, int>> inserted = RowRuns(diff.insertedRows);
+    // Too many runs: shown afresh, and the view keeps its place by itself.
     if (diff.reset || removed.size() + inserted.size() > kMaxRowRuns) {
         m_rowsFollowed = FollowRows(m_rows, remap, newRows);
         beginResetModel();

@@ -12,6 +12,7 @@ inline constexpr int kFileExportTxt = 32804;      // File > Export TXT...
 inline constexpr int kFileBackups = 32880;        // File > Backups...: which backups a save keeps
 inline constexpr int kToolExport = 32803;         // the tool bar's Export button
 inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintDirect = 57608;   // no menu entry: Ctrl+Shift+P
 inline constexpr int kFilePrintPreview = 57609;
 inline constexpr int kFilePrintSetup = 57606;
 inline constexpr int kFileMru1 = 57616;           // recent files 57616..57619

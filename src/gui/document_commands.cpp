@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "backup_settings.h"
+#include "command_ids.h"
 #include "dialogs/backup_dlg.h"
 #include "file_prompts.h"
 #include "left_view.h"
@@ -17,8 +18,6 @@ const QString kSdxOpenFilter = QStringLiteral("SDX Files (*.sdx);;All Files (*.*
 const QString kNewFilter = QStringLiteral("SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kPasswordKey = QStringLiteral("NewDatabasePassword");
-
-QSettings userSettings() { return QSettings(kSettingsOrganisation, kSettingsApplication); }
 
 bool isFourDigits(const QString& text) {
     if (text.size() != 4) return false;
@@ -44,7 +43,7 @@ QString CDocumentCommands::LastUsedFolder() const { return StartFolderOf(RecentF
 // The password a new database gets: the user's setting when it is four digits, which is all
 // the receiver accepts.
 QString CDocumentCommands::NewDatabasePassword() const {
-    const QString password = userSettings().value(kPasswordKey, QString::fromLatin1(kDefaultNewDatabasePassword)).toString();
+    const QString password = m_settings.value(kPasswordKey, QString::fromLatin1(kDefaultNewDatabasePassword)).toString();
     return isFourDigits(password) ? password : QString::fromLatin1(kDefaultNewDatabasePassword);
 }
 
@@ -194,23 +193,19 @@ bool CDocumentCommands::SaveOrReport() {
 // ---- recent files ------------------------------------------------------------------------
 
 QStringList CDocumentCommands::RecentFiles() const {
-    QSettings settings = userSettings();
-    settings.beginGroup(kRecentGroup);
     QStringList files;
-    for (int i = 1; i <= kRecentFileCount; ++i) {
-        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
+    for (int i = 1; i <= cmd::kRecentFileCount; ++i) {
+        const QString file = m_settings.value(QStringLiteral("%1/File%2").arg(kRecentGroup).arg(i)).toString();
         if (!file.isEmpty()) files << file;
     }
     return files;
 }
 
 void CDocumentCommands::StoreRecentFiles(const QStringList& files) {
-    QSettings settings = userSettings();
-    settings.beginGroup(kRecentGroup);
-    for (int i = 1; i <= kRecentFileCount; ++i) {
-        const QString key = QStringLiteral("File%1").arg(i);
-        if (i <= files.size()) settings.setValue(key, files[i - 1]);
-        else settings.remove(key);
+    for (int i = 1; i <= cmd::kRecentFileCount; ++i) {
+        const QString key = QStringLiteral("%1/File%2").arg(kRecentGroup).arg(i);
+        if (i <= files.size()) m_settings.setValue(key, files[i - 1]);
+        else m_settings.remove(key);
     }
     emit stateChanged();
 }
@@ -220,7 +215,7 @@ void CDocumentCommands::AddRecentFile(const QString& path) {
     QStringList files = RecentFiles();
     files.removeAll(absolute);
     files.prepend(absolute);
-    StoreRecentFiles(files.mid(0, kRecentFileCount));
+    StoreRecentFiles(files.mid(0, cmd::kRecentFileCount));
 }
 
 void CDocumentCommands::RemoveRecentFile(const QString& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +18,6 @@ class Prompter;
 class CDocumentCommands : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRecentFileCount = 4;
-
     CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree, QObject* parent = nullptr);
 
     void OnFileNew();
@@ -62,4 +61,6 @@ private:
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
     CLeftView& m_tree;
+    // The user's settings, read once and written back by the event loop (or at the end).
+    mutable QSettings m_settings{kSettingsOrganisation, kSettingsApplication};
 };

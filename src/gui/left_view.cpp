@@ -72,7 +72,9 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
 
 void CLeftView::LoadAllData() {
     expand(m_pModel->RootIndex(kRootAntenna));
-    SelectIndex(m_pModel->RootIndex(kRootChannelList));
+    // The tree opens at its top, where the roots and the first satellites are.
+    setCurrentIndex(m_pModel->RootIndex(kRootChannelList));
+    scrollToTop();
 }
 
 void CLeftView::ResetTree() {

@@ -19,6 +19,7 @@
 #include "document_signals.h"
 #include "left_view.h"
 #include "node_icons.h"
+#include "print_commands.h"
 #include "prompter.h"
 #include "selection_look.h"
 #include "tavrino_doc.h"
@@ -82,6 +83,8 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
     m_pDocumentSignals = new DocumentSignals(m_doc, this);
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
+    m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
+                                     [this] { return IsChannelListActive(); }, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
@@ -166,14 +169,24 @@ void CMainFrame::CreateActions() {
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
     connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
-    // Printing comes later; its commands are shown, disabled.
-    AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint", QStringLiteral("Print the active document\nPrint"),
-               QKeySequence(Qt::CTRL | Qt::Key_P));
-    AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), "actionFilePrintPreview",
-               QStringLiteral("Display full pages\nPrint Preview"));
-    AddCommand(kFilePrintSetup, QStringLiteral("P&rint Setup..."), "actionFilePrintSetup",
-               QStringLiteral("Change the printer and printing options\nPrint Setup"));
-    for (int i = 0; i < kRecentFileCount; ++i) {
+    // Printing: the active pane prints itself.
+    connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
+                       QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, [this] { m_pPrinting->OnFilePrint(); });
+    connect(AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), "actionFilePrintPreview",
+                       QStringLiteral("Display full pages\nPrint Preview")),
+            &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintPreview(); });
+    connect(AddCommand(kFilePrintSetup, QStringLiteral("P&rint Setup..."), "actionFilePrintSetup",
+                       QStringLiteral("Change the printer and printing options\nPrint Setup")),
+            &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintSetup(); });
+    // Print Direct has no menu entry; its key prints at once.
+    QAction* printDirect = AddCommand(kFilePrintDirect, QStringLiteral("Print Direct"), "actionFilePrintDirect",
+                                      QStringLiteral("Print the active document without the print dialog\nPrint Direct"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    printDirect->setShortcutContext(Qt::WindowShortcut);
+    addAction(printDirect);
+    connect(printDirect, &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintDirect(); });
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) {
         const QByteArray name = "actionRecentFile" + QByteArray::number(i + 1);
         QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), QStringLiteral("Open this document"));
         connect(recent, &QAction::triggered, this, [this, i] { m_pCommands->OpenRecentFile(i); });
@@ -347,8 +360,8 @@ void CMainFrame::UpdateCommandStates() {
     const bool loaded = m_pCommands->IsDataLoaded();
     for (int id : {kFileNew, kFileOpen}) Action(id)->setEnabled(!loaded);
     for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
-    for (int i = 0; i < kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
-    for (int id : {kFilePrint, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(false);
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
+    for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
     const bool listActive = IsChannelListActive();
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
                    kSortSatellite})

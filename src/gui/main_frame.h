@@ -11,6 +11,7 @@
 class CDocumentCommands;
 class DocumentSignals;
 class CLeftView;
+class CPrintCommands;
 class CTavrinoDoc;
 class CTavrinoView;
 class Prompter;
@@ -32,6 +33,7 @@ public:
     CTavrinoView* GetChannelListView() const { return m_pChannelList; }
     CLeftView* GetLeftView() const { return m_pLeftView; }
     CDocumentCommands& DocumentCommands() const { return *m_pCommands; }
+    CPrintCommands& PrintCommands() const { return *m_pPrinting; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     // A database named on the command line opens as with File > Open.
@@ -69,6 +71,7 @@ private:
     CTavrinoView* m_pChannelList = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
+    CPrintCommands* m_pPrinting = nullptr;
     QWidget* m_pActivePane = nullptr;
     QMap<int, QAction*> m_actions;
     QAction* m_pRecentPlaceholder = nullptr;

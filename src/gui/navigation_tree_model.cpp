@@ -16,16 +16,6 @@ namespace {
 constexpr int kImageFolder = 1, kImageFolderOpen = 2, kImageTransponder = 3, kImageTransponderSelected = 4;
 constexpr int kRootImages[4] = {5, 6, 7, 8};
 
-// Runs of consecutive rows (ascending), as [first, last] pairs.
-std::vector<std::pair<int, int>> runsOf(const std::vector<int>& rows) {
-    std::vector<std::pair<int, int>> runs;
-    for (int row : rows) {
-        if (!runs.empty() && runs.back().second + 1 == row) runs.back().second = row;
-        else runs.emplace_back(row, row);
-    }
-    return runs;
-}
-
 }  // namespace
 
 NavigationTreeModel::NavigationTreeModel(CTavrinoDoc& doc, QObject* parent) : QAbstractItemModel(parent), m_doc(doc) {
@@ -223,7 +213,7 @@ void NavigationTreeModel::FollowSatellites(const std::vector<TableChange>& chang
     }
     const QModelIndex antenna = RootIndex(kRootAntenna);
 
-    std::vector<std::pair<int, int>> removed = runsOf(diff.removedRows);
+    std::vector<std::pair<int, int>> removed = RowRuns(diff.removedRows);
     for (auto run = removed.rbegin(); run != removed.rend(); ++run) {
         beginRemoveRows(antenna, run->first, run->second);
         m_satellites.erase(m_satellites.begin() + run->first, m_satellites.begin() + run->second + 1);
@@ -244,7 +234,7 @@ void NavigationTreeModel::FollowSatellites(const std::vector<TableChange>& chang
     }
     // New satellite nodes come without transponders; those follow with the transponders.
     const bool appended = diff.insertedRows.empty() || diff.insertedRows.front() >= newCount - int(diff.insertedRows.size());
-    for (const auto& [first, last] : runsOf(diff.insertedRows)) {
+    for (const auto& [first, last] : RowRuns(diff.insertedRows)) {
         beginInsertRows(antenna, first, last);
         for (int s = first; s <= last; ++s) {
             auto node = std::make_unique<SatelliteNode>();
@@ -281,7 +271,7 @@ void NavigationTreeModel::FollowTransponders(const std::vector<TableChange>& cha
         }
         structureChanged[s] = true;
         const QModelIndex parent = SatelliteIndex(int(s));
-        std::vector<std::pair<int, int>> removed = runsOf(diff.removedRows);
+        std::vector<std::pair<int, int>> removed = RowRuns(diff.removedRows);
         for (auto run = removed.rbegin(); run != removed.rend(); ++run) {
             beginRemoveRows(parent, run->first, run->second);
             node.transponders.erase(node.transponders.begin() + run->first, node.transponders.begin() + run->second + 1);
@@ -300,7 +290,7 @@ void NavigationTreeModel::FollowTransponders(const std::vector<TableChange>& cha
             node.transponders = children[s];
             emit layoutChanged({QPersistentModelIndex(parent)});
         }
-        for (const auto& [first, last] : runsOf(diff.insertedRows)) {
+        for (const auto& [first, last] : RowRuns(diff.insertedRows)) {
             beginInsertRows(parent, first, last);
             for (int k = first; k <= last; ++k) {
                 node.transponders.insert(node.transponders.begin() + k, children[s][size_t(k)]);

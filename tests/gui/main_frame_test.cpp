@@ -21,6 +21,7 @@
 
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
+#include "editor_window_fixture.h"
 #include "command_ids.h"
 #include "document_commands.h"
 #include "favourite_commands.h"
@@ -58,22 +59,7 @@ QStringList menuTexts(const QMenu* menu, const QString& indent = {}) {
     return texts;
 }
 
-struct MainFrameTest : testing::Test {
-    std::string folder = testdb::TempFolder("frame");
-    std::string dbPath = (fs::path(folder) / "db.sdx").string();
-    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<CMainFrame> frame;
-
-    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
-
-    void SetUp() override {
-        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));
-        doc->nCharTableOverride = 1;
-        WriteSampleDatabase(dbPath);
-        frame = std::make_unique<CMainFrame>(*doc, &prompter);
-    }
+struct MainFrameTest : EditorWindowTest {
 
     QAction* action(int id) const { return frame->Action(id); }
     CLeftView& tree() const { return *frame->GetLeftView(); }
@@ -100,8 +86,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(menuTexts(menu("menuFile")),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
-                           "Bac&kups...", "Export TXT...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
-                           "Recent File", "-", "E&xit"}));
+                           "Bac&kups...", "Export TXT...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                           "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(menuTexts(menu("menuEdit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
                            "Move Channel", "-", "Sort Channel>",
@@ -143,6 +129,7 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
         {cmd::kFilePrint, "Print the active document", "Print"},
         {cmd::kFilePrintPreview, "Display full pages", "Print Preview"},
         {cmd::kFilePrintSetup, "Change the printer and printing options", "Print Setup"},
+        {cmd::kFilePrintDirect, "Print the active document without the print dialog", "Print Direct"},
         {cmd::kAppExit, "Quit the application; prompts to save documents", "Exit"},
         {cmd::kAddChannel, "Add a new Channel", "Add CH"},
         {cmd::kEditChannel, "Edit a channel", "Edit CH"},
@@ -243,14 +230,14 @@ TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {
     const auto fileCommands = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileClose, cmd::kFileSave, cmd::kFileSaveAs};
     const auto printing = {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup};
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
-    EXPECT_EQ(enabled(printing), (QList<bool>{false, false, false}));
+    EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
     auto* placeholder = frame->findChild<QAction*>("actionRecentFilePlaceholder");
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_FALSE(placeholder->isEnabled());
 
     openDatabase();
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
-    EXPECT_EQ(enabled(printing), (QList<bool>{false, false, false}));
+    EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
 
     action(cmd::kFileClose)->trigger();
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));

@@ -1,0 +1,41 @@
+// Print dialogs answered by a test: Print prints to the PDF file the test names, the preview
+// draws its pages into a PDF file, Print Setup applies the test's change. Counts what was shown.
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "print_dialogs.h"
+
+class ScriptedPrintDialogs : public PrintDialogs {
+public:
+    bool printAnswer = true;
+    QString printToPdf;                                 // the file chosen in the dialog; empty: as proposed
+    QString previewPdf;                                 // where the preview's pages are drawn
+    std::function<void(QPrinter&)> pageSetupChange;     // what the user changes in Print Setup
+    int printsShown = 0, previewsShown = 0, pageSetupsShown = 0;
+    QString proposedPdf;                                // the PDF file the print dialog proposed
+
+    bool print(QPrinter& printer, QWidget*) override {
+        ++printsShown;
+        if (printer.outputFormat() == QPrinter::PdfFormat) proposedPdf = printer.outputFileName();
+        if (!printToPdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printToPdf);
+        }
+        return printAnswer;
+    }
+    void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget*) override {
+        ++previewsShown;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewPdf);
+        paint(printer);
+    }
+    bool pageSetup(QPrinter& printer, QWidget*) override {
+        ++pageSetupsShown;
+        if (pageSetupChange) pageSetupChange(printer);
+        return bool(pageSetupChange);
+    }
+};
