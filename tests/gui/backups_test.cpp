@@ -4,22 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <filesystem>
-#include <memory>
 
-#include "app_identity.h"
 #include "backup_settings.h"
 #include "command_ids.h"
 #include "dialogs/backup_dlg.h"
 #include "edit_transaction.h"
-#include "editor_test_data.h"
-#include "main_frame.h"
-#include "scripted_prompter.h"
+#include "editor_window_fixture.h"
 
 namespace {
 
@@ -27,23 +22,12 @@ namespace fs = std::filesystem;
 
 using editortest::q;
 
-struct BackupsTest : testing::Test {
-    std::string folder = testdb::TempFolder("backups");
-    std::string dbPath = (fs::path(folder) / "db.sdx").string();
+struct BackupsTest : EditorWindowTest {
     std::vector<uint8_t> original;
-    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<CMainFrame> frame;
-
-    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
 
     void SetUp() override {
-        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));
-        doc->nCharTableOverride = 1;
-        editortest::WriteSampleDatabase(dbPath);
+        EditorWindowTest::SetUp();
         original = testdb::ReadBytes(dbPath);
-        frame = std::make_unique<CMainFrame>(*doc, &prompter);
     }
 
     void trigger(int id) { frame->Action(id)->trigger(); }
