@@ -568,6 +568,15 @@ TEST(SaveSdxFile, ReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(again->stSdxHeader.sTVNumber, doc->stSdxHeader.sTVNumber);
 }
 
+TEST(CTavrinoDoc, EveryTableStartsOnAFourByteBoundary) {
+    // The favourite upkeep binds references to the u32 fields of the packed records: a table
+    // off its alignment is undefined behaviour (clang's sanitizer stops on it).
+    auto doc = std::make_unique<CTavrinoDoc>();
+    const void* tables[] = {doc->astSatellite, doc->astTransponder, doc->astTVProgram, doc->astRadioProgram,
+                            &doc->stBoxInfo,   &doc->stWatchProg,   doc->astFavList};
+    for (const void* table : tables) EXPECT_EQ(reinterpret_cast<uintptr_t>(table) % alignof(uint32_t), 0u);
+}
+
 TEST(OpenDatabase, MissingFileCannotBeOpened) {
     auto doc = std::make_unique<CTavrinoDoc>();
     const std::string path = testdb::TempPath("missing.sdx");
