@@ -105,9 +105,8 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
 OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {
     strSdxPath = path;
     m_strReplacedPath.clear();
-    std::vector<uint8_t> file;
-    if (!ReadWholeFile(path, file, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
-    if (ReadSdxFile(file) == 0 || !ParsePayload(true)) {
+    if (!ReadWholeFile(path, aucFileBuf, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
+    if (ReadSdxFile(aucFileBuf) == 0 || !ParsePayload(true)) {
         bDataLoaded = 0;
         return OpenResult::NotCorrect;
     }

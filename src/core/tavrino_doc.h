@@ -117,6 +117,9 @@ public:
     // payload of the database at hand (a full database needs about 6.5 MB).
     std::vector<uint8_t> aucDataBuf;
     size_t nPayloadLength = 0;   // bytes of aucDataBuf that hold the payload
+    // The file's bytes while an open reads them; kept, as aucDataBuf is, so that each open
+    // reuses the memory of the one before.
+    std::vector<uint8_t> aucFileBuf;
 
     SDX_HEADER stSdxHeader{};
     uint8_t ucTerrSatPos = 255;
