@@ -10,15 +10,16 @@
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("Full database: payload %zu bytes, file %zu bytes\n", Workload().payload.size(),
-                Workload().file.size());
+    const BenchWorkload& w = Workload();
+    std::printf("Full database: payload %zu bytes, file %zu bytes\n", w.payload.size(), w.file.size());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios({
-        {"load: OpenDatabase / uncompress", "BM_LoadOpenDatabase", "BM_ZlibUncompress", 1.5},
-        {"load: ReadSdxFile+ParsePayload / uncompress", "BM_LoadFromMemory", "BM_ZlibUncompress", 1.5},
-        {"save: SaveSdxFile / compress", "BM_SaveSdxFile", "BM_ZlibCompress", 1.2},
-        {"save: BuildSdxFile / compress", "BM_SaveBuildSdxFile", "BM_ZlibCompress", 1.2},
+        {"load: OpenDatabase / uncompress", "BM_LoadOpenDatabase", "BM_ZlibUncompress", 0.75},
+        {"load: ReadSdxFile+ParsePayload / uncompress", "BM_LoadFromMemory", "BM_ZlibUncompress", 0.75},
+        {"zlib uncompress: editor's stream / zlib's", "BM_ZlibUncompressEditorStream", "BM_ZlibUncompress", 0},
+        {"save: SaveSdxFile / compress", "BM_SaveSdxFile", "BM_ZlibCompress", 0.6},
+        {"save: BuildSdxFile / compress", "BM_SaveBuildSdxFile", "BM_ZlibCompress", 0.6},
         {"save: file write with fsync / compress", "BM_SaveWriteFileReplacing", "BM_ZlibCompress", 0},
         {"save: file write without fsync / compress", "BM_SaveWriteFileNoSync", "BM_ZlibCompress", 0},
         {"list all TV / uncompress", "BM_ListAllChannels/0", "BM_ZlibUncompress", 1.0},
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
         {"undo: every transponder changed / uncompress", "BM_UndoRedoChangeAllTransponders/0", "BM_ZlibUncompress", 1.0},
         {"redo: every transponder changed / uncompress", "BM_UndoRedoChangeAllTransponders/1", "BM_ZlibUncompress", 1.0},
     });
+    // The editor's stream against zlib's compress of the same payload at the same level.
+    const double sizeRatio = double(w.compressedSize()) / double(w.zlibStream.size());
+    std::printf("\nCompressed size: editor %zu / zlib compress %zu bytes = %.4fx  target 1.01x: %s\n",
+                w.compressedSize(), w.zlibStream.size(), sizeRatio, sizeRatio <= 1.01 ? "met" : "MISSED");
     benchmark::Shutdown();
     return 0;
 }

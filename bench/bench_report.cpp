@@ -38,7 +38,7 @@ void RatioReporter::PrintRatios(const std::vector<BenchRatio>& ratios) const {
         std::printf("  %-46s %9.1f/%9.1f %6.2fx   %9.1f/%9.1f %6.2fx", r.label.c_str(), m.realSeconds * 1e6,
                     b.realSeconds * 1e6, realRatio, m.cpuSeconds * 1e6, b.cpuSeconds * 1e6, cpuRatio);
         if (r.target > 0)
-            std::printf("  target %.1fx: real %s, CPU %s", r.target, realRatio <= r.target ? "met" : "MISSED",
+            std::printf("  target %.2fx: real %s, CPU %s", r.target, realRatio <= r.target ? "met" : "MISSED",
                         cpuRatio <= r.target ? "met" : "MISSED");
         std::printf("\n");
     }

@@ -1,6 +1,7 @@
 #include "bench_workload.h"
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include <stdexcept>
 
@@ -13,6 +14,11 @@ BenchWorkload::BenchWorkload() : doc(MakeFullDatabase()) {
     doc->bDataLoaded = 1;
     if (!doc->BuildSdxFile(file)) throw std::runtime_error("cannot build the database file");
     payload.assign(doc->aucDataBuf.begin(), doc->aucDataBuf.begin() + doc->stSdxHeader.uiOriginalSize);
+    uLongf zlibLength = compressBound(uLong(payload.size()));
+    zlibStream.resize(zlibLength);
+    if (compress(zlibStream.data(), &zlibLength, payload.data(), uLong(payload.size())) != Z_OK)
+        throw std::runtime_error("zlib cannot compress the payload");
+    zlibStream.resize(zlibLength);
     folder = fs::temp_directory_path() / ("tavrino-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     path = (folder / "full.sdx").string();

@@ -1,5 +1,5 @@
 // The full database shared by all benchmarks: the document, its file on disk and in memory,
-// and its uncompressed payload, made once.
+// its uncompressed payload, and that payload as zlib's own `compress` writes it, made once.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ struct BenchWorkload {
     std::unique_ptr<CTavrinoDoc> doc;   // the full database, loaded (bDataLoaded 1)
     std::vector<uint8_t> file;          // header and compressed payload, as a save writes it
     std::vector<uint8_t> payload;       // the uncompressed payload
+    std::vector<uint8_t> zlibStream;    // the payload through zlib's compress, default level
     std::filesystem::path folder;       // a private temporary folder, removed at exit
     std::string path;                   // the database file in that folder
 

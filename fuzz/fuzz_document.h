@@ -12,10 +12,9 @@ inline CTavrinoDoc& FuzzDocument() {
     return *doc;
 }
 
-// After a successful parse: the steps of an open that follow it and a save in memory, so that
-// whatever the reader accepted also goes through the writer.
+// After a successful parse (with the names cleaned, as an open parses): a save in memory, so
+// that whatever the reader accepted also goes through the writer.
 inline void FinishOpenAndSave(CTavrinoDoc& doc) {
-    doc.CleanProgramNames();
     std::vector<uint8_t> file;
     doc.BuildSdxFile(file);
 }

@@ -1,11 +1,13 @@
 // Writes the seed corpora of the fuzz targets: a new database, a small database with a few
 // satellites, transponders, programs and favourites, the same with one favourite list only,
 // and the small database in the raw layout; each as a whole file (reader target) and in the
-// payload target's input form.
+// payload target's input form; and the zlib streams of the packed files with room for their
+// payload and with too little (stream target).
 //
-// Usage: make_fuzz_seeds READER_DIR PAYLOAD_DIR
+// Usage: make_fuzz_seeds READER_DIR PAYLOAD_DIR STREAM_DIR
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -119,47 +121,59 @@ std::vector<uint8_t> rawFile(SDX_HEADER header, const std::vector<uint8_t>& payl
     return file;
 }
 
-// Writes the packed file of the document and its payload input.
-void writePackedSeeds(CTavrinoDoc& doc, const std::string& name, const std::filesystem::path& readerDir,
-                      const std::filesystem::path& payloadDir) {
+struct SeedDirs {
+    std::filesystem::path reader, payload, stream;
+};
+
+// The stream target's input: two bytes of room (in units of 16 bytes), then the stream.
+std::vector<uint8_t> streamInput(const std::vector<uint8_t>& file, size_t room) {
+    const size_t units = std::min<size_t>((room + 15) / 16, 0xFFFF);
+    std::vector<uint8_t> input = {uint8_t(units >> 8), uint8_t(units)};
+    input.insert(input.end(), file.begin() + sizeof(SDX_HEADER), file.end());
+    return input;
+}
+
+// Writes the packed file of the document, its payload input and its stream inputs.
+void writePackedSeeds(CTavrinoDoc& doc, const std::string& name, const SeedDirs& dirs) {
     std::vector<uint8_t> file;
     if (!doc.BuildSdxFile(file)) throw std::runtime_error("cannot build " + name);
-    writeFile(readerDir / (name + ".sdx"), file);
-    writeFile(payloadDir / name, MakePayloadInput(doc.stSdxHeader, doc.aucDataBuf.data(), doc.stSdxHeader.uiOriginalSize));
+    const size_t payload = doc.stSdxHeader.uiOriginalSize;
+    writeFile(dirs.reader / (name + ".sdx"), file);
+    writeFile(dirs.payload / name, MakePayloadInput(doc.stSdxHeader, doc.aucDataBuf.data(), payload));
+    writeFile(dirs.stream / (name + "-room"), streamInput(file, payload));
+    writeFile(dirs.stream / (name + "-short"), streamInput(file, payload / 2));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s READER_DIR PAYLOAD_DIR\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s READER_DIR PAYLOAD_DIR STREAM_DIR\n", argv[0]);
         return 2;
     }
     try {
-        const std::filesystem::path readerDir = argv[1];
-        const std::filesystem::path payloadDir = argv[2];
-        std::filesystem::create_directories(readerDir);
-        std::filesystem::create_directories(payloadDir);
+        const SeedDirs dirs{argv[1], argv[2], argv[3]};
+        for (const auto& dir : {dirs.reader, dirs.payload, dirs.stream}) std::filesystem::create_directories(dir);
         auto doc = std::make_unique<CTavrinoDoc>();
         doc->nCharTableOverride = 1;   // the seeds do not depend on the machine's language
 
         doc->InitNewDatabase();
-        writePackedSeeds(*doc, "new", readerDir, payloadDir);
+        writePackedSeeds(*doc, "new", dirs);
 
         fillSmallDatabase(*doc);
-        writePackedSeeds(*doc, "small", readerDir, payloadDir);
+        writePackedSeeds(*doc, "small", dirs);
 
         // Only the first favourite list stored: a payload small enough for quick mutations.
         fillSmallDatabase(*doc);
         doc->stSdxHeader.sFavNumber = 1;
-        writePackedSeeds(*doc, "small-one-list", readerDir, payloadDir);
+        writePackedSeeds(*doc, "small-one-list", dirs);
 
         fillSmallDatabase(*doc);
         const std::vector<uint8_t> raw = rawPayload(*doc);
         SDX_HEADER header = doc->stSdxHeader;
         header.uiOriginalSize = 0;
-        writeFile(readerDir / "small-raw.sdx", rawFile(header, raw));
-        writeFile(payloadDir / "small-raw", MakePayloadInput(header, raw.data(), raw.size()));
+        writeFile(dirs.reader / "small-raw.sdx", rawFile(header, raw));
+        writeFile(dirs.payload / "small-raw", MakePayloadInput(header, raw.data(), raw.size()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> file = WrapPayloadInput(data, size);
     if (file.empty()) return 0;
     CTavrinoDoc& doc = FuzzDocument();
-    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload()) FinishOpenAndSave(doc);
+    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload(true)) FinishOpenAndSave(doc);
     return 0;
 }

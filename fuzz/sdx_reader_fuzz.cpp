@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CTavrinoDoc& doc = FuzzDocument();
     const std::vector<uint8_t> file(data, data + size);
-    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload()) FinishOpenAndSave(doc);
+    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload(true)) FinishOpenAndSave(doc);
     return 0;
 }

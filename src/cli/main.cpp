@@ -10,6 +10,7 @@
 #include <iterator>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ constexpr char kUsage[] =
     "                     az or za (by name), tp (by transponder) or sat (by satellite)\n"
     "\n"
     "OUT may be - for standard output (export and dump).\n"
+    "\n"
+    "Options of the commands that save (convert, new):\n"
+    "  --backup=off       replace OUT without a backup (the default)\n"
+    "  --backup=one       keep the old OUT as OUT.bak\n"
+    "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
+    "A backup that cannot be made leaves OUT as it was, and nothing is saved.\n"
     "\n"
     "Names are read and written in the character set of the system language\n"
     "(LC_ALL, LC_MESSAGES or LANG), as in the editor.\n";
@@ -132,9 +139,24 @@ int commandDump(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return writeText(args[1], BuildBoxInfoDump(doc.stBoxInfo));
 }
 
+// The backups a save keeps (--backup); none unless asked for, as a shell tool replaces
+// what it is told to.
+BackupOptions g_backup;
+
+// --backup=off, one, or a count of numbered backups from 1 to 99.
+std::optional<BackupOptions> parseBackupOption(const std::string& value) {
+    if (value == "off") return BackupOptions{BackupMode::Off};
+    if (value == "one") return BackupOptions{BackupMode::One};
+    if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int count = std::stoi(value);
+    if (count < 1 || count > kMaxBackupCount) return std::nullopt;
+    return BackupOptions{BackupMode::Numbered, count};
+}
+
 int saveTo(CTavrinoDoc& doc, const std::string& path) {
     doc.strSdxPath = path;
-    return doc.SaveSdxFile() ? kExitOk : fail(kMsgCannotSaveFile, doc.strLastError);
+    return doc.SaveDatabase(g_backup) == SaveResult::Ok ? kExitOk : fail(kMsgCannotSaveFile, doc.strLastError);
 }
 
 int commandConvert(CTavrinoDoc& doc, const std::vector<std::string>& args) {
@@ -183,6 +205,7 @@ struct Command {
     size_t argumentCount;
     std::function<int(CTavrinoDoc&, const std::vector<std::string>&)> run;
     size_t optionalArguments = 0;   // arguments that may follow the required ones
+    bool saves = false;             // takes --backup
 };
 
 }  // namespace
@@ -190,8 +213,8 @@ struct Command {
 int main(int argc, char** argv) {
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
-        {"convert", 2, commandConvert}, {"new", 1, commandNew},       {"import-html", 3, commandImportHtml},
-        {"sort", 3, commandSort, 1},
+        {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
+        {"import-html", 3, commandImportHtml},   {"sort", 3, commandSort, 1},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif
@@ -204,9 +227,26 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return kExitUsage;
     }
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    std::vector<std::string> args(argv + 2, argv + argc);
+    std::optional<std::string> backupValue;
+    std::erase_if(args, [&](const std::string& arg) {
+        if (!arg.starts_with("--backup=")) return false;
+        backupValue = arg.substr(std::strlen("--backup="));
+        return true;
+    });
     for (const Command& command : commands) {
         if (command.name != std::string(argv[1])) continue;
+        if (backupValue) {
+            const std::optional<BackupOptions> backup = command.saves ? parseBackupOption(*backupValue) : std::nullopt;
+            if (!backup) {
+                std::cerr << "tavrino-cli " << command.name << ": "
+                          << (command.saves ? "--backup takes off, one or a count from 1 to 99"
+                                            : "--backup applies to the commands that save")
+                          << "\n\n" << kUsage;
+                return kExitUsage;
+            }
+            g_backup = *backup;
+        }
         if (args.size() < command.argumentCount || args.size() > command.argumentCount + command.optionalArguments) {
             std::cerr << "tavrino-cli " << command.name << ": wrong number of arguments\n\n" << kUsage;
             return kExitUsage;

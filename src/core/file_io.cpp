@@ -87,7 +87,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forU
     return true;
 }
 
-bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error) {
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error,
+                        const ReplaceOptions& options) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // Replace the file a link points to, not the link.
@@ -102,15 +103,21 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
         const std::string noTemporary = describe("cannot create a file in", folder.string());
         // A file the user may change in a folder they may not add to (a shared folder, a
         // quota): the file can still be saved, in place.
-        if (fs::is_regular_file(target, ec)) return writeInPlace(target.string(), data, size, noTemporary, error);
+        if (fs::is_regular_file(target, ec)) {
+            if (options.beforeReplace && !options.beforeReplace(error)) return false;
+            return writeInPlace(target.string(), data, size, noTemporary, error);
+        }
         error = noTemporary;
         return false;
     }
 
-    // The new file gets the old one's permissions, or the usual ones for a new file.
+    // The new file gets the permissions asked for, else the old one's, or the usual ones for
+    // a new file.
     struct stat old {};
     mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
+    if (options.mode >= 0) {
+        mode = mode_t(options.mode) & 07777;
+    } else if (::stat(target.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -127,6 +134,10 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
     }
     ::close(file.fd);
     file.fd = -1;
+    if (options.beforeReplace && !options.beforeReplace(error)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         error = describe("cannot replace", target.string());
         ::unlink(temporary.c_str());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,22 @@
 // database that will be saved back. False when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forUpdate, std::string& error);
 
+// What a replacing write may be asked beyond writing the bytes.
+struct ReplaceOptions {
+    // Permission bits of the written file; -1: the old file's, or the usual ones of a new file.
+    int mode = -1;
+    // Runs once the new bytes are safely on the disk, just before they take the file's place.
+    // When it returns false (its reason in the argument) nothing is replaced.
+    std::function<bool(std::string& error)> beforeReplace;
+};
+
 // Writes `data` to a new file beside `path`, flushes it to the disk and renames it over
 // `path`. Until the rename the old file is untouched; on failure it stays as it was and the
 // temporary file is removed. A symbolic link at `path` keeps pointing to the updated file.
 // When no file can be created in the folder, an existing file is overwritten in place
 // instead, and its old bytes are put back if that write fails; `error` then says so.
-bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error);
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error,
+                        const ReplaceOptions& options = {});
 
 // Creates or empties the file at `path` and writes `text` as it stands (no line-end
 // translation). False, with the reason in `error`, when it cannot be created or written.

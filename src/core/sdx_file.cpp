@@ -4,15 +4,15 @@
 // inflated length, and the payload is checked completely before the first table is
 // touched, so a refused file leaves the tables as they were.
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "char_table.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
+#include "zlib_stream.h"
 
 namespace {
 
@@ -43,6 +43,10 @@ bool extraBlockMarkerAt(const uint8_t* p, size_t avail) {
 size_t storedNameLength(uint8_t nameLen) { return (nameLen >= 1 && nameLen <= 27) ? roundUp4(nameLen) : 0; }
 size_t storedAudioLength(uint8_t n) { return (n >= 1 && n <= kMaxAudioEntries) ? 4u * n : 0; }
 size_t storedExtLength(uint8_t n) { return (n >= 1 && n <= kMaxExtEntries) ? 8u * n : 0; }
+
+// An unpacked name is exactly ucNameLen bytes long (its NULs became spaces), or empty when
+// none was stored.
+size_t unpackedNameLength(const PROGRAM_STRUCT& p) { return storedNameLength(p.ucNameLen) > 0 ? p.ucNameLen : 0; }
 
 size_t programBodyLength(uint8_t nameLen, uint8_t audioNumber, uint8_t extNumber) {
     return kProgramFixed + storedNameLength(nameLen) + storedAudioLength(audioNumber) +
@@ -119,36 +123,63 @@ int PackTransponder(TRANSPONDER_STRUCT* pRec, uint8_t* pBuf, int bUnpack, size_t
     return int(p);
 }
 
+namespace {
+
+// Copies `count` bytes into a field of `size` bytes and clears the rest of it; both are
+// multiples of 4. The copies go in 16- and 4-byte steps: for copies this small, and of
+// varying length, the compiler would otherwise emit string instructions, whose start-up
+// costs more than the copy itself.
+void fillField(void* field, size_t size, const uint8_t* from, size_t count) {
+    static constexpr uint8_t kZeros[16] = {};
+    auto* to = static_cast<uint8_t*>(field);
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) std::memcpy(to + i, from + i, 16);
+    for (; i < count; i += 4) std::memcpy(to + i, from + i, 4);
+    for (; i + 16 <= size; i += 16) std::memcpy(to + i, kZeros, 16);
+    for (; i < size; i += 4) std::memcpy(to + i, kZeros, 4);
+}
+
+// Fills *pRec from the packed form at pBuf, whose length has been checked. Every byte of the
+// record is written once, and the counts are read from the packed bytes, not from the record
+// just written: a load loops over 20,000 programs.
+size_t unpackProgram(PROGRAM_STRUCT& rec, const uint8_t* pBuf) {
+    const uint8_t nameLen = pBuf[offsetof(PROGRAM_STRUCT, ucNameLen)];
+    const size_t name = storedNameLength(nameLen);
+    const size_t audio = storedAudioLength(pBuf[offsetof(PROGRAM_STRUCT, ucAudioNumber)]);
+    const size_t ext = storedExtLength(pBuf[offsetof(PROGRAM_STRUCT, ucExtNumber)]);
+    std::memcpy(&rec, pBuf, kProgramFixed);
+    size_t p = kProgramFixed;
+    fillField(rec.acName, sizeof rec.acName, pBuf + p, name);
+    if (name > 0) {
+        // A NUL inside the name's length reads back as a space (the search first: names
+        // rarely hold one).
+        if (std::memchr(pBuf + p, 0, nameLen) != nullptr) std::replace(rec.acName, rec.acName + nameLen, '\0', ' ');
+        rec.acName[nameLen] = 0;
+    }
+    p += name;
+    fillField(rec.auiAudio, sizeof rec.auiAudio, pBuf + p, audio);
+    p += audio;
+    fillField(rec.aucExt, sizeof rec.aucExt, pBuf + p, ext);
+    p += ext;
+    std::memset(rec.aucTail, 0, sizeof rec.aucTail);
+    return p;
+}
+
+}  // namespace
+
 int PackProgram(PROGRAM_STRUCT* pRec, uint8_t* pBuf, int bUnpack, size_t nAvail) {
     if (pRec == nullptr) return 0;
-    auto* rec = reinterpret_cast<uint8_t*>(pRec);
-    if (bUnpack) {
-        if (PackedProgramLength(pBuf, nAvail) == 0) return 0;
-        std::memset(rec + kProgramFixed, 0, sizeof(PROGRAM_STRUCT) - kProgramFixed);
-        std::memcpy(rec, pBuf, kProgramFixed);
-    } else {
-        std::memcpy(pBuf, rec, kProgramFixed);
-    }
+    if (bUnpack) return PackedProgramLength(pBuf, nAvail) == 0 ? 0 : int(unpackProgram(*pRec, pBuf));
+    std::memcpy(pBuf, pRec, kProgramFixed);
     size_t p = kProgramFixed;
     const size_t name = storedNameLength(pRec->ucNameLen);
-    if (name > 0) {
-        if (bUnpack) {
-            std::memcpy(pRec->acName, pBuf + p, name);
-            // A NUL inside the name's length reads back as a space (the search first: names
-            // rarely hold one).
-            if (std::memchr(pRec->acName, 0, pRec->ucNameLen) != nullptr)
-                std::replace(pRec->acName, pRec->acName + pRec->ucNameLen, '\0', ' ');
-            pRec->acName[pRec->ucNameLen] = 0;
-        } else {
-            std::memcpy(pBuf + p, pRec->acName, name);
-        }
-        p += name;
-    }
+    std::memcpy(pBuf + p, pRec->acName, name);
+    p += name;
     const size_t audio = storedAudioLength(pRec->ucAudioNumber);
-    if (bUnpack) std::memcpy(pRec->auiAudio, pBuf + p, audio); else std::memcpy(pBuf + p, pRec->auiAudio, audio);
+    std::memcpy(pBuf + p, pRec->auiAudio, audio);
     p += audio;
     const size_t ext = storedExtLength(pRec->ucExtNumber);
-    if (bUnpack) std::memcpy(pRec->aucExt, pBuf + p, ext); else std::memcpy(pBuf + p, pRec->aucExt, ext);
+    std::memcpy(pBuf + p, pRec->aucExt, ext);
     p += ext;
     return int(p);
 }
@@ -258,13 +289,21 @@ int CTavrinoDoc::ReadSdxFile(const std::vector<uint8_t>& file) {
     // A file up to 3 bytes short hands over what it has; the inflate then judges it.
     const size_t compressedLength = std::min<size_t>(h.uiCompressedSize, file.size() - sizeof(SDX_HEADER));
 
+    // The declared size bounds the inflate: a stream that runs longer is refused.
     aucDataBuf.resize(size_t(std::max<long long>(expected, 1)));
-    uLongf inflated = uLongf(expected);
-    const int status = uncompress(aucDataBuf.data(), &inflated, file.data() + sizeof(SDX_HEADER),
-                                  uLong(compressedLength));
-    if (status != Z_OK) {
-        strLastError = "the payload does not inflate (zlib error " + std::to_string(status) + ")";
-        return 0;
+    size_t inflated = 0;
+    switch (InflateZlibStream(file.data() + sizeof(SDX_HEADER), compressedLength, aucDataBuf.data(), size_t(expected),
+                              inflated)) {
+        case InflateResult::Ok: break;
+        case InflateResult::TooLong:
+            strLastError = "the payload does not inflate within the size the header gives";
+            return 0;
+        case InflateResult::BadData:
+            strLastError = "the payload does not inflate: the compressed data are damaged";
+            return 0;
+        case InflateResult::NoMemory:
+            strLastError = "no memory to inflate the payload";
+            return 0;
     }
     if (inflated < h.uiCompressedSize) {
         strLastError = "the inflated payload is shorter than the compressed data";
@@ -338,7 +377,7 @@ void stripNamePrefixes(BOX_INFO_STRUCT& box) {
 
 }  // namespace
 
-bool CTavrinoDoc::ParsePayload() {
+bool CTavrinoDoc::ParsePayload(bool bCleanNames) {
     const SDX_HEADER& h = stSdxHeader;
     const uint8_t* data = aucDataBuf.data();
     const bool packed = h.uiOriginalSize != 0;
@@ -356,8 +395,15 @@ bool CTavrinoDoc::ParsePayload() {
     if (packed) {
         uint8_t* buf = aucDataBuf.data();
         for (int i = 0; i < h.sTPNumber; ++i) p += PackTransponder(&astTransponder[i], buf + p, 1, nPayloadLength - p);
-        for (int i = 0; i < h.sTVNumber; ++i) p += PackProgram(&astTVProgram[i], buf + p, 1, nPayloadLength - p);
-        for (int i = 0; i < h.sRadioNumber; ++i) p += PackProgram(&astRadioProgram[i], buf + p, 1, nPayloadLength - p);
+        const int code = bCleanNames ? CurrentCharTableCode() : 0;
+        auto unpackPrograms = [&](PROGRAM_STRUCT* table, int count) {
+            for (int i = 0; i < count; ++i) {
+                p += PackProgram(&table[i], buf + p, 1, nPayloadLength - p);
+                if (bCleanNames) CleanProgramName(table[i], code, unpackedNameLength(table[i]));
+            }
+        };
+        unpackPrograms(astTVProgram, h.sTVNumber);
+        unpackPrograms(astRadioProgram, h.sRadioNumber);
     } else {
         auto copyTable = [&](void* table, size_t tableBytes, size_t bytes) {
             std::memset(table, 0xFF, tableBytes);
@@ -367,6 +413,7 @@ bool CTavrinoDoc::ParsePayload() {
         copyTable(astTransponder, sizeof astTransponder, size_t(h.sTPNumber) * size_t(h.sTPSize));
         copyTable(astTVProgram, sizeof astTVProgram, size_t(h.sTVNumber) * size_t(h.sProgramSize));
         copyTable(astRadioProgram, sizeof astRadioProgram, size_t(h.sRadioNumber) * size_t(h.sProgramSize));
+        if (bCleanNames) CleanProgramNames();
     }
 
     std::memset(&stBoxInfo, 0xFF, sizeof stBoxInfo);
@@ -456,15 +503,13 @@ bool CTavrinoDoc::BuildSdxFile(std::vector<uint8_t>& out) {
     const size_t payload = BuildPayload(CurrentCharTableCode());
     if (payload == 0) return false;
 
-    uLongf compressed = compressBound(uLong(payload));
-    out.resize(sizeof(SDX_HEADER) + compressed);
-    const int status = compress(out.data() + sizeof(SDX_HEADER), &compressed, aucDataBuf.data(), uLong(payload));
-    if (status != Z_OK || compressed > payload) {
-        strLastError = "the payload could not be compressed (zlib error " + std::to_string(status) + ")";
+    out.resize(sizeof(SDX_HEADER));
+    if (!AppendZlibStream(aucDataBuf.data(), payload, out) || out.size() - sizeof(SDX_HEADER) > payload) {
+        strLastError = "the payload could not be compressed";
         out.clear();
         return false;
     }
-    out.resize(sizeof(SDX_HEADER) + compressed);
+    const size_t compressed = out.size() - sizeof(SDX_HEADER);
 
     std::memcpy(stSdxHeader.aucTag, "CDX", 3);
     stSdxHeader.uiOriginalSize = uint32_t(payload);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 
 #include "char_table.h"
@@ -19,18 +20,16 @@ bool endsWith(const std::string& text, const char* suffix) {
     return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-// Keeps the characters of a program name that a name may hold in the character set
-// `charTableCode`.
-void cleanName(PROGRAM_STRUCT& program, int charTableCode) {
+}  // namespace
+
+void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> knownLength) {
     char* name = program.acName;
-    const size_t length = strnlen(name, sizeof program.acName);
+    const size_t length = knownLength ? *knownLength : strnlen(name, sizeof program.acName);
     const size_t kept = FilterNameBytesInPlace(name, length, charTableCode);
     // The bytes of the removed characters are cleared: the packed form stores ucNameLen bytes
     // of the name, so a stale byte there would come back as a character after a reload.
     std::fill(name + kept, name + length, 0);
 }
-
-}  // namespace
 
 CTavrinoDoc::CTavrinoDoc() : m_pHistory(std::make_unique<EditHistory>(*this)) {
     // The tables start cleared so that nothing undefined is ever read or saved.
@@ -89,12 +88,13 @@ void CTavrinoDoc::InitNewDatabase() {
 void CTavrinoDoc::CleanProgramNames() {
     // The names are read in the character set they are shown in.
     const int code = CurrentCharTableCode();
-    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) cleanName(astTVProgram[i], code);
-    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) cleanName(astRadioProgram[i], code);
+    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) CleanProgramName(astTVProgram[i], code);
+    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) CleanProgramName(astRadioProgram[i], code);
 }
 
 void CTavrinoDoc::NewDatabase(const std::string& path) {
     strSdxPath = WithNewFileExtension(path);
+    m_strReplacedPath.clear();
     InitNewDatabase();
     bDataLoaded = 1;
     // Nothing is on disk yet: the new database counts as changed, so that Save writes it and
@@ -104,15 +104,14 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
 
 OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {
     strSdxPath = path;
-    std::vector<uint8_t> file;
-    if (!ReadWholeFile(path, file, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
-    if (ReadSdxFile(file) == 0 || !ParsePayload()) {
+    m_strReplacedPath.clear();
+    if (!ReadWholeFile(path, aucFileBuf, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
+    if (ReadSdxFile(aucFileBuf) == 0 || !ParsePayload(true)) {
         bDataLoaded = 0;
         return OpenResult::NotCorrect;
     }
     bDataLoaded = 1;
     if (options.writeSettingsDump && IsPackedLayout()) DumpBoxInfo(stBoxInfo);
-    CleanProgramNames();
     m_pHistory->Reset(true);
     return OpenResult::Ok;
 }
@@ -120,13 +119,32 @@ OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions&
 void CTavrinoDoc::CloseDatabase() {
     bDataLoaded = 0;
     strSdxPath.clear();
+    m_strReplacedPath.clear();
     m_pHistory->Reset(true);
 }
 
-bool CTavrinoDoc::SaveSdxFile() {
-    std::vector<uint8_t> file;
-    return BuildSdxFile(file) && WriteFileReplacing(strSdxPath, file.data(), file.size(), strLastError);
+bool CTavrinoDoc::IsBackupDue() const {
+    if (m_strReplacedPath.empty()) return true;
+    if (m_strReplacedPath == strSdxPath) return false;
+    // The same file by another name (a relative path, a link) is the same file.
+    std::error_code ec;
+    return !std::filesystem::equivalent(m_strReplacedPath, strSdxPath, ec);
 }
+
+SaveResult CTavrinoDoc::SaveDatabase(const BackupOptions& backup) {
+    std::vector<uint8_t> file;
+    if (!BuildSdxFile(file)) return SaveResult::CannotWrite;
+    if (IsBackupDue()) {
+        if (!KeepBackup(strSdxPath, backup, strLastError)) return SaveResult::BackupFailed;
+        // Made once: a save that fails after it leaves the old file, already kept.
+        if (backup.FilesKept() > 0) m_strReplacedPath = strSdxPath;
+    }
+    if (!WriteFileReplacing(strSdxPath, file.data(), file.size(), strLastError)) return SaveResult::CannotWrite;
+    m_strReplacedPath = strSdxPath;
+    return SaveResult::Ok;
+}
+
+bool CTavrinoDoc::SaveSdxFile() { return SaveDatabase(BackupOptions{}) == SaveResult::Ok; }
 
 std::string WithNewFileExtension(const std::string& path) {
     return endsWith(path, ".sdx") || endsWith(path, ".SDX") ? path : path + ".sdx";

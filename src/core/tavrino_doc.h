@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backup_files.h"
 #include "edit_history.h"
 #include "records.h"
 
@@ -24,6 +26,12 @@ inline constexpr char kMsgCannotSaveFile[] = "Can not save file!";
 struct OpenOptions {
     bool writeSettingsDump = true;   // "log.txt" in the current folder, after a packed file
     bool requireWritable = true;     // the editor saves back to the file it opened
+};
+
+enum class SaveResult {
+    Ok,
+    BackupFailed,   // the old file could not be backed up; nothing was written
+    CannotWrite,    // the file could not be written; the old file is as it was
 };
 
 enum class OpenResult {
@@ -47,17 +55,26 @@ public:
     OpenResult OpenDatabase(const std::string& path, const OpenOptions& options = {});
     // Close: forgets the open database (the tables stay as they are).
     void CloseDatabase();
-    // Writes the document to strSdxPath. Returns false (and leaves any existing file as it
-    // was) when the file cannot be written; the reason is in strLastError.
+    // Writes the document to strSdxPath. Before the first save that replaces that file since
+    // it was opened, created or chosen by Save As, the old file is kept as `backup` says;
+    // when that fails nothing is written. On failure any existing file is as it was and the
+    // reason is in strLastError.
+    SaveResult SaveDatabase(const BackupOptions& backup);
+    // SaveDatabase without backups; true when saved.
     bool SaveSdxFile();
+    // True while the next save would be the first to replace the file at strSdxPath since it
+    // was opened, created or chosen: the save that keeps a backup.
+    bool IsBackupDue() const;
 
     // ---- SDX file format (sdx_file.cpp) ----------------------------------------------
     // Checks the header of `file` (the whole file's bytes), stores it in stSdxHeader and
     // inflates the payload into aucDataBuf. 1 when acceptable, 0 when not.
     int ReadSdxFile(const std::vector<uint8_t>& file);
     // Parses the payload that ReadSdxFile left in aucDataBuf into the tables. Returns false,
-    // touching no table, when the payload does not fit the tables or runs past its end.
-    bool ParsePayload();
+    // touching no table, when the payload does not fit the tables or runs past its end. With
+    // bCleanNames the program names are cleaned as CleanProgramNames does, each while its
+    // record is at hand (an open then touches the 6 MB of program tables once, not twice).
+    bool ParsePayload(bool bCleanNames = false);
     // Builds the packed payload of the tables into aucDataBuf; returns its length.
     size_t BuildPayload(int charTableCode);
     // The whole file (header and compressed payload) for the tables; false when
@@ -100,6 +117,9 @@ public:
     // payload of the database at hand (a full database needs about 6.5 MB).
     std::vector<uint8_t> aucDataBuf;
     size_t nPayloadLength = 0;   // bytes of aucDataBuf that hold the payload
+    // The file's bytes while an open reads them; kept, as aucDataBuf is, so that each open
+    // reuses the memory of the one before.
+    std::vector<uint8_t> aucFileBuf;
 
     SDX_HEADER stSdxHeader{};
     uint8_t ucTerrSatPos = 255;
@@ -128,7 +148,14 @@ public:
 
 private:
     std::unique_ptr<EditHistory> m_pHistory;
+    // The file that a save has backed up or replaced since it was opened, created or chosen.
+    std::string m_strReplacedPath;
 };
+
+// Drops from the program's name the bytes a name may not hold in the character set
+// `charTableCode`; ucNameLen keeps its value. `length`, when given, is the name's length
+// (the bytes before its NUL), which the caller knows.
+void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> length = std::nullopt);
 
 // Appends ".sdx" as New does: unless the path ends in ".sdx" or ".SDX" (exact case).
 std::string WithNewFileExtension(const std::string& path);

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "backup_settings.h"
 #include "command_ids.h"
+#include "dialogs/backup_dlg.h"
 #include "file_prompts.h"
 #include "left_view.h"
 #include "prompter.h"
@@ -135,6 +137,12 @@ void CDocumentCommands::OnFileSaveAs() {
     SetTitle();
 }
 
+void CDocumentCommands::OnFileBackups(QWidget* window) {
+    CBackupDlg dlg(IsDataLoaded() ? QFileInfo(FromNativePath(m_doc.strSdxPath)).fileName() : QString(), window);
+    dlg.m_options = LoadBackupOptions();
+    if (m_prompter.exec(dlg) == QDialog::Accepted) StoreBackupOptions(dlg.m_options);
+}
+
 void CDocumentCommands::OnFileClose() {
     if (!IsDataLoaded()) return;
     // Cancelled, or the save failed: the database stays open, so that nothing is lost.
@@ -162,7 +170,17 @@ bool CDocumentCommands::SaveChangesIfWanted() {
 }
 
 bool CDocumentCommands::SaveOrReport() {
-    if (m_doc.SaveSdxFile()) {
+    SaveResult result = m_doc.SaveDatabase(LoadBackupOptions());
+    if (result == SaveResult::BackupFailed) {
+        // The file is as it was; saving without the backup is the user's choice.
+        const QString question =
+            QStringLiteral("The backup of %1 could not be made, so the file has not been changed.\n\n%2\n\n"
+                           "Save without a backup?")
+                .arg(FromNativePath(m_doc.strSdxPath), FromNativePath(m_doc.strLastError));
+        if (!m_prompter.question(kAppTitle, question)) return false;
+        result = m_doc.SaveDatabase(BackupOptions{BackupMode::Off});
+    }
+    if (result == SaveResult::Ok) {
         // A new database's file exists from its first save on.
         AddRecentFile(FromNativePath(m_doc.strSdxPath));
         return true;

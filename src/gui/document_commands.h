@@ -25,6 +25,8 @@ public:
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
+    // File > Backups...: the dialog of which backups a save keeps, stored in the settings.
+    void OnFileBackups(QWidget* window);
     // Opens the database at `path` as File > Open does after its dialog (the command line, a
     // recent file). True when the database was loaded.
     bool OpenFile(const QString& path);

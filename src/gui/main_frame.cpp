@@ -48,8 +48,8 @@ const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
-         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileExportTxt, kSeparator, kFilePrint,
-          kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kSeparator,
+          kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
           kSortChannelMenu}},
@@ -165,6 +165,9 @@ void CMainFrame::CreateActions() {
     connect(AddCommand(kFileSaveAs, QStringLiteral("Save &As..."), "actionFileSaveAs",
                        QStringLiteral("Save the active document with a new name\nSave As")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileSaveAs(); });
+    connect(AddCommand(kFileBackups, QStringLiteral("Bac&kups..."), "actionFileBackups",
+                       QStringLiteral("Choose which backups a save keeps of the file it replaces\nBackups")),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileBackups(this); });
     const QString exportPrompt = QStringLiteral("Export channel list to TXT\nExport");
     connect(AddCommand(kFileExportTxt, QStringLiteral("Export TXT..."), "actionFileExportTxt", exportPrompt),
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });

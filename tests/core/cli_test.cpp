@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -181,6 +182,46 @@ TEST(Cli, NewCreatesADatabaseThatOpens) {
     EXPECT_EQ(doc->stSdxHeader.sTVNumber, 0);
 }
 
+TEST(Cli, SavingCommandsKeepBackupsWhenAsked) {
+    const std::string db = savedDatabase();
+    const std::string folder = testdb::TempFolder("backups");
+    const std::string out = folder + "/out.sdx";
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    auto versionsOf = [&]() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    // No backup unless asked for.
+    testdb::WriteBytes(out, old);
+    ASSERT_EQ(runCli("convert " + quoted(db) + " " + quoted(out)).exitCode, 0);
+    EXPECT_EQ(versionsOf(), std::vector<std::string>{"out.sdx"});
+
+    testdb::WriteBytes(out, old);
+    const CliRun one = runCli("convert " + quoted(db) + " " + quoted(out) + " --backup=one");
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(testdb::ReadBytes(out + ".bak"), old);
+    const std::vector<uint8_t> converted = testdb::ReadBytes(out);
+
+    const CliRun numbered = runCli("new --backup=3 " + quoted(out));
+    ASSERT_EQ(numbered.exitCode, 0) << numbered.err;
+    EXPECT_EQ(testdb::ReadBytes(out + ".bak"), converted);
+    EXPECT_EQ(testdb::ReadBytes(out + ".1.bak"), old);
+    EXPECT_EQ(versionsOf(), (std::vector<std::string>{"out.sdx", "out.sdx.1.bak", "out.sdx.bak"}));
+
+    // A backup that cannot be made: nothing is saved.
+    fs::remove(out + ".bak");
+    fs::create_directories(out + ".bak/inside");
+    const std::vector<uint8_t> before = testdb::ReadBytes(out);
+    const CliRun blocked = runCli("convert " + quoted(db) + " " + quoted(out) + " --backup=one");
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_EQ(firstLine(blocked.err), "Can not save file!");
+    EXPECT_NE(blocked.err.find("could not be made"), std::string::npos) << blocked.err;
+    EXPECT_EQ(testdb::ReadBytes(out), before);
+}
+
 TEST(Cli, NamesAreReadAndWrittenInTheSetOfTheSystemLanguage) {
     // "Первый канал" and the group "Кино" in ISO 8859-5.
     const std::string firstChannel = "\xBF\xD5\xE0\xD2\xEB\xD9\x20\xDA\xD0\xDD\xD0\xDB";
@@ -275,7 +316,10 @@ TEST(Cli, WrongArgumentsExitWithTwo) {
     for (const std::string& args : {std::string(""), std::string("frobnicate"), std::string("info"),
                                     "info " + db + " extra", "export " + db, "dump " + db, "convert " + db,
                                     std::string("new"), std::string("new a b"), "sort " + db + " az",
-                                    "sort " + db + " name out.sdx", "sort " + db + " az --radio --tv out.sdx"}) {
+                                    "sort " + db + " name out.sdx", "sort " + db + " az --radio --tv out.sdx",
+                                    "info " + db + " --backup=one", "convert " + db + " x.sdx --backup=two",
+                                    "convert " + db + " x.sdx --backup=100", "convert " + db + " x.sdx --backup=0",
+                                    "convert " + db + " x.sdx --backup="}) {
         SCOPED_TRACE(args);
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2);

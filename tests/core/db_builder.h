@@ -97,6 +97,28 @@ inline PROGRAM_STRUCT& AddProgram(CTavrinoDoc& doc, int bRadio, uint16_t tpId, u
     return p;
 }
 
+// Every table at the editor's limits: 200 satellites, 8000 transponders with a text each,
+// 15,000 TV and 5,000 radio programs, and every favourite group full (300 TV and 100 radio
+// members each).
+inline void FillFullCapacity(CTavrinoDoc& doc) {
+    for (int s = 0; s < kMaxSatellites; ++s) AddSatellite(doc, "Sat", uint32_t(s * 9));
+    for (int t = 0; t < kTransponderCapacity; ++t) {
+        TRANSPONDER_STRUCT& tp = AddTransponder(doc, uint32_t(t % kMaxSatellites), uint32_t(t), 10700, 22000);
+        tp.usTextLen = 0x0007;
+        set_uiTextNumber(tp, 1);
+        std::strcpy(tp.aacText[0], "Transp\xC1");
+    }
+    for (int i = 0; i < 15000; ++i) {
+        PROGRAM_STRUCT& p = AddProgram(doc, kTV, uint16_t(i % 8000), uint16_t(i), "TV program",
+                                       i < 7800 ? 1u << (i / 300) : 0);
+        p.ucAudioNumber = 2;
+    }
+    for (int i = 0; i < 5000; ++i)
+        AddProgram(doc, kRadio, uint16_t(i % 8000), uint16_t(20000 + i), "Radio", i < 2600 ? 1u << (i / 100) : 0);
+    doc.RebuildFavLists();
+    for (auto& list : doc.astFavList) list.bFavChanged = 0;
+}
+
 // The folder of this test process under testing::TempDir(); removed with everything in it
 // when the process ends, unless TAVRINO_KEEP_TEST_FILES is set (to look at them).
 inline const std::string& TempRoot() {

@@ -353,6 +353,32 @@ TEST(ReadSdxFile, PayloadShorterThanItsCompressedFormIsRefused) {
     EXPECT_EQ(doc->ReadSdxFile(file), 0);
 }
 
+TEST(ReadSdxFile, DeclaredPayloadSizeBoundsTheInflate) {
+    // The inflate has room for the declared size and 10 bytes more, never more; a payload
+    // shorter than declared is parsed within its real length.
+    const auto source = smallDatabase();
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(source->BuildSdxFile(good));
+    const uint32_t actual = source->stSdxHeader.uiOriginalSize;
+    const struct { int delta; int accepted; } cases[] = {{-11, 0}, {-10, 1}, {0, 1}, {1, 1}, {5000, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delta);
+        std::vector<uint8_t> file = good;
+        const uint32_t declared = uint32_t(int64_t(actual) + c.delta);
+        std::memcpy(file.data() + offsetof(SDX_HEADER, uiOriginalSize), &declared, sizeof declared);
+        auto doc = std::make_unique<CTavrinoDoc>();
+        ASSERT_EQ(doc->ReadSdxFile(file), c.accepted) << doc->strLastError;
+        if (!c.accepted) {
+            EXPECT_NE(doc->strLastError.find("within the size the header gives"), std::string::npos) << doc->strLastError;
+            continue;
+        }
+        EXPECT_EQ(doc->nPayloadLength, actual);
+        ASSERT_TRUE(doc->ParsePayload()) << doc->strLastError;
+        EXPECT_STREQ(doc->astRadioProgram[0].acName, "Radio One");
+        EXPECT_EQ(doc->astFavList[2].sTVFav, 1);
+    }
+}
+
 // ------------------------------------------------------------------------------------------
 // Payload layouts
 // ------------------------------------------------------------------------------------------
@@ -543,7 +569,12 @@ TEST(ParsePayload, SatelliteBlockOfAnotherRecordSizeTravelsUnchanged) {
     const std::vector<uint8_t> saved = testdb::InflatePayload(testdb::ReadBytes(path), h);
     EXPECT_EQ(h.sSatSize, 56);
     EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 168), satellites);
-    EXPECT_EQ(testdb::ReadBytes(path), file) << "the same file again";
+    // The same file again, but for the compressed bytes: zlib made the one read, the editor
+    // the one written.
+    SDX_HEADER original;
+    EXPECT_EQ(saved, testdb::InflatePayload(file, original));
+    h.uiCompressedSize = original.uiCompressedSize;
+    EXPECT_EQ(std::memcmp(&h, &original, sizeof h), 0);
 }
 
 // ------------------------------------------------------------------------------------------

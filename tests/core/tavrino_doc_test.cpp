@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -18,6 +16,7 @@
 #include "db_builder.h"
 #include "locale_environment.h"
 #include "name_bytes.h"
+#include "ordinary_user.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
 
@@ -103,16 +102,22 @@ TEST(FileExtensions, NewAndSaveAsAppendSdxByTheirOwnRules) {
 // Program names
 // ------------------------------------------------------------------------------------------
 
+struct NameCleaning {
+    const char* name;
+    const char* cleaned;
+};
+const NameCleaning kNameCleanings[] = {
+    {"\x05" "AB", "AB"},
+    {"Caf\xE9", "Caf\xE9"},
+    {"A\x85" "B", "AB"},
+    {"\x1F\x7F", "\x1F\x7F"},            // 31 and 127 are kept
+    {"\x1E" "X\x80", "X"},               // 30 and 128 are not
+    {"\xB0\xBF\xC0\xFE\xFF", "\xB0\xC0\xFE"},
+    {"Plain name", "Plain name"},
+};
+
 TEST(CleanProgramNames, KeepsOnlyCharactersTheReceiverShows) {
-    const struct { const char* name; const char* cleaned; } cases[] = {
-        {"\x05" "AB", "AB"},
-        {"Caf\xE9", "Caf\xE9"},
-        {"A\x85" "B", "AB"},
-        {"\x1F\x7F", "\x1F\x7F"},            // 31 and 127 are kept
-        {"\x1E" "X\x80", "X"},               // 30 and 128 are not
-        {"\xB0\xBF\xC0\xFE\xFF", "\xB0\xC0\xFE"},
-        {"Plain name", "Plain name"},
-    };
+    const auto& cases = kNameCleanings;
     auto doc = testdb::NewDoc();
     for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kTV, 1, 1, c.name);
     for (const auto& c : cases) testdb::AddProgram(*doc, testdb::kRadio, 1, 1, c.name);
@@ -128,6 +133,42 @@ TEST(CleanProgramNames, KeepsOnlyCharactersTheReceiverShows) {
         EXPECT_EQ(doc->astTVProgram[i].ucNameLen, std::strlen(cases[i].name)) << "the length is kept";
     }
     EXPECT_STREQ(doc->astTVProgram[std::size(cases)].acName, "\x05" "Z") << "records beyond the count";
+}
+
+TEST(CleanProgramNames, OpenCleansTheNamesOfBothLayouts) {
+    // An open cleans each name as it reads the packed layout, and the tables after reading
+    // the raw one: the same names either way.
+    auto doc = testdb::NewDoc();
+    for (const auto& c : kNameCleanings) testdb::AddProgram(*doc, testdb::kTV, 1, 1, c.name);
+    for (const auto& c : kNameCleanings) testdb::AddProgram(*doc, testdb::kRadio, 1, 1, c.name);
+    const std::string packed = testdb::TempPath("packed.sdx");
+    doc->strSdxPath = packed;
+    ASSERT_TRUE(doc->SaveSdxFile());
+    SDX_HEADER raw = doc->stSdxHeader;
+    raw.uiOriginalSize = 0;
+    std::vector<uint8_t> payload;
+    auto append = [&payload](const void* data, size_t size) {
+        payload.insert(payload.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    };
+    append(doc->astTVProgram, sizeof(PROGRAM_STRUCT) * std::size(kNameCleanings));
+    append(doc->astRadioProgram, sizeof(PROGRAM_STRUCT) * std::size(kNameCleanings));
+    append(&doc->stBoxInfo, sizeof doc->stBoxInfo);
+    append(&doc->stWatchProg, sizeof doc->stWatchProg);
+    append(doc->astFavList, sizeof doc->astFavList);
+    const std::string rawPath = testdb::TempPath("raw.sdx");
+    testdb::WriteBytes(rawPath, testdb::MakeSdxFile(raw, payload));
+
+    for (const std::string& path : {packed, rawPath}) {
+        SCOPED_TRACE(path);
+        auto loaded = std::make_unique<CTavrinoDoc>();
+        loaded->nCharTableOverride = 1;
+        ASSERT_EQ(loaded->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok) << loaded->strLastError;
+        for (size_t i = 0; i < std::size(kNameCleanings); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(loaded->astTVProgram[i].acName, kNameCleanings[i].cleaned);
+            EXPECT_STREQ(loaded->astRadioProgram[i].acName, kNameCleanings[i].cleaned);
+        }
+    }
 }
 
 TEST(CleanProgramNames, RemovedCharactersComeBackAsTrailingSpaces) {
@@ -365,25 +406,8 @@ TEST(RoundTrip, EveryTableAndKeptByteSurvivesAndTheFileIsStable) {
 
 TEST(RoundTrip, FullCapacityDatabase) {
     auto doc = testdb::NewDoc();
-    for (int s = 0; s < kMaxSatellites; ++s) testdb::AddSatellite(*doc, "Sat", uint32_t(s * 9));
-    for (int t = 0; t < kTransponderCapacity; ++t) {
-        TRANSPONDER_STRUCT& tp = testdb::AddTransponder(*doc, uint32_t(t % kMaxSatellites), uint32_t(t), 10700, 22000);
-        tp.usTextLen = 0x0007;
-        set_uiTextNumber(tp, 1);
-        std::strcpy(tp.aacText[0], "Transp\xC1");
-    }
-    // Every favourite group full: 300 TV and 100 radio members each.
-    for (int i = 0; i < 15000; ++i) {
-        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, testdb::kTV, uint16_t(i % 8000), uint16_t(i), "TV program",
-                                               i < 7800 ? 1u << (i / 300) : 0);
-        p.ucAudioNumber = 2;
-    }
-    for (int i = 0; i < 5000; ++i)
-        testdb::AddProgram(*doc, testdb::kRadio, uint16_t(i % 8000), uint16_t(20000 + i), "Radio",
-                           i < 2600 ? 1u << (i / 100) : 0);
-    doc->RebuildFavLists();
+    testdb::FillFullCapacity(*doc);
     for (const auto& list : doc->astFavList) ASSERT_EQ(list.sTVFav + list.sRadioFav, 400);
-    for (auto& list : doc->astFavList) list.bFavChanged = 0;
 
     doc->strSdxPath = testdb::TempPath("full.sdx");
     ASSERT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
@@ -459,41 +483,16 @@ TEST(SaveSdxFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
 }
 
-// What a save did in a child process that runs as an ordinary user (root passes every
-// permission check): whether it saved, and strLastError. An optional file-size limit makes
-// every write beyond it fail.
-struct ChildSave {
-    bool started = false;   // false when the child could not become an ordinary user
-    bool saved = false;
-    std::string error;
-};
-
-ChildSave saveAsOrdinaryUser(CTavrinoDoc& doc, rlim_t fileSizeLimit = RLIM_INFINITY) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const uid_t nobody = 65534;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{fileSizeLimit, fileSizeLimit};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-        const bool saved = doc.SaveSdxFile();
-        const ssize_t ignored = write(channel[1], doc.strLastError.data(), doc.strLastError.size());
-        (void)ignored;
-        _exit(saved ? 0 : 1);
-    }
-    close(channel[1]);
-    ChildSave result;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) result.error.append(buffer, size_t(n));
-    close(channel[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2) return {};
-    result.started = true;
-    result.saved = WEXITSTATUS(status) == 0;
-    return result;
+// A save in a child process that runs as an ordinary user: whether it saved, and
+// strLastError.
+testdb::ChildRun saveAsOrdinaryUser(CTavrinoDoc& doc, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    return testdb::RunAsOrdinaryUser(
+        [&doc](std::string& error) {
+            const bool saved = doc.SaveSdxFile();
+            error = doc.strLastError;
+            return saved;
+        },
+        fileSizeLimit);
 }
 
 // A database file that its user may change, in a folder they may not add files to.
@@ -511,9 +510,9 @@ struct ReadOnlyFolderSave : testing::Test {
 };
 
 TEST_F(ReadOnlyFolderSave, WritesTheFileInPlace) {
-    const ChildSave result = saveAsOrdinaryUser(*doc);
+    const testdb::ChildRun result = saveAsOrdinaryUser(*doc);
     if (!result.started) GTEST_SKIP() << "cannot run as an ordinary user";
-    ASSERT_TRUE(result.saved) << result.error;
+    ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -526,15 +525,15 @@ TEST_F(ReadOnlyFolderSave, WritesTheFileInPlace) {
     // A smaller database after a larger one leaves no bytes of the larger behind.
     auto smaller = testdb::NewDoc();
     smaller->strSdxPath = path;
-    ASSERT_TRUE(saveAsOrdinaryUser(*smaller).saved);
+    ASSERT_TRUE(saveAsOrdinaryUser(*smaller).ok);
     EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
 }
 
 TEST_F(ReadOnlyFolderSave, AFailedWriteInPlacePutsTheOldBytesBack) {
     // The new file is larger than the old one: the write stops at the old file's size.
-    const ChildSave result = saveAsOrdinaryUser(*doc, rlim_t(oldBytes.size()));
+    const testdb::ChildRun result = saveAsOrdinaryUser(*doc, rlim_t(oldBytes.size()));
     if (!result.started) GTEST_SKIP() << "cannot run as an ordinary user";
-    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.ok);
     EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
     EXPECT_NE(result.error.find("cannot create a file in"), std::string::npos) << result.error;
@@ -544,9 +543,9 @@ TEST_F(ReadOnlyFolderSave, AFailedWriteInPlacePutsTheOldBytesBack) {
 
 TEST_F(ReadOnlyFolderSave, AFileTheUserMayNotChangeIsLeftAlone) {
     ASSERT_EQ(chmod(path.c_str(), 0644), 0);
-    const ChildSave result = saveAsOrdinaryUser(*doc);
+    const testdb::ChildRun result = saveAsOrdinaryUser(*doc);
     if (!result.started) GTEST_SKIP() << "cannot run as an ordinary user";
-    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.ok);
     EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
     EXPECT_NE(result.error.find("in place"), std::string::npos) << result.error;
@@ -567,6 +566,15 @@ TEST(SaveSdxFile, ReplacesTheFileAndKeepsItsPermissions) {
     auto again = std::make_unique<CTavrinoDoc>();
     ASSERT_EQ(again->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok);
     EXPECT_EQ(again->stSdxHeader.sTVNumber, doc->stSdxHeader.sTVNumber);
+}
+
+TEST(CTavrinoDoc, EveryTableStartsOnAFourByteBoundary) {
+    // The favourite upkeep binds references to the u32 fields of the packed records: a table
+    // off its alignment is undefined behaviour (clang's sanitizer stops on it).
+    auto doc = std::make_unique<CTavrinoDoc>();
+    const void* tables[] = {doc->astSatellite, doc->astTransponder, doc->astTVProgram, doc->astRadioProgram,
+                            &doc->stBoxInfo,   &doc->stWatchProg,   doc->astFavList};
+    for (const void* table : tables) EXPECT_EQ(reinterpret_cast<uintptr_t>(table) % alignof(uint32_t), 0u);
 }
 
 TEST(OpenDatabase, MissingFileCannotBeOpened) {

@@ -1,0 +1,8 @@
+// Which backups a save keeps, from the user's settings ("Backups/Mode": off, one or numbered;
+// "Backups/Count": how many numbered backups). Until the user chooses, a save keeps one.
+#pragma once
+
+#include "backup_files.h"
+
+BackupOptions LoadBackupOptions();
+void StoreBackupOptions(const BackupOptions& options);
