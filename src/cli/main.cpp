@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "channel_export.h"
+#include "demo_database.h"
 #include "file_io.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -35,6 +36,8 @@ constexpr char kUsage[] =
     "  dump FILE OUT      the receiver settings dump as \"log.txt\" holds it\n"
     "  convert IN OUT     open IN (cleaning names, rebuilding favourites) and save it to OUT\n"
     "  new OUT            a new database as File > New creates it\n"
+    "  demo OUT           a demo database to try the editor on: satellites, transponders,\n"
+    "                     channels and favourite groups (names in the system language's set)\n"
 #ifdef TAVRINO_CLI_PRINT
     "  print FILE list OUT.pdf [--radio]\n"
     "                     the whole TV (or radio) channel list as the editor prints it\n"
@@ -137,6 +140,11 @@ int commandNew(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, doc.strSdxPath);
 }
 
+int commandDemo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    BuildDemoDatabase(doc, args[0]);
+    return saveTo(doc, doc.strSdxPath);
+}
+
 struct Command {
     const char* name;
     size_t argumentCount;
@@ -149,7 +157,7 @@ struct Command {
 int main(int argc, char** argv) {
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
-        {"convert", 2, commandConvert}, {"new", 1, commandNew},
+        {"convert", 2, commandConvert}, {"new", 1, commandNew},       {"demo", 1, commandDemo},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif
