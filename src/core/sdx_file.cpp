@@ -433,7 +433,7 @@ size_t CTavrinoDoc::BuildPayload(int charTableCode) {
     for (int n = 0; n < kFavGroupCount; ++n) {
         char coded[kFavNameLength] = {};
         coded[0] = char(charTableCode);
-        std::strncpy(coded + 1, stBoxInfo.aucFavReName[n], kFavNameSavedLength);
+        std::memcpy(coded + 1, stBoxInfo.aucFavReName[n], strnlen(stBoxInfo.aucFavReName[n], kFavNameSavedLength));
         std::memcpy(box->aucFavReName[n], coded, kFavNameLength);
         std::memcpy(aucFavNameBlock + kFavNameBlockLead + kFavNameLength * n, coded, kFavNameLength);
     }

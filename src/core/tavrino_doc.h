@@ -104,13 +104,15 @@ public:
     SDX_HEADER stSdxHeader{};
     uint8_t ucTerrSatPos = 255;
     uint8_t ucCableSatPos = 255;
-    SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
-    TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
-    PROGRAM_STRUCT astTVProgram[kProgramCapacity];
-    PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
-    BOX_INFO_STRUCT stBoxInfo;
-    WATCH_PROG_STRUCT stWatchProg;
-    FAV_LIST_STRUCT astFavList[kFavGroupCount];
+    // The records are packed images; each table starts on an 8-byte boundary so that their
+    // 16- and 32-bit fields (every record size is a multiple of 4) are read where they lie.
+    alignas(8) SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
+    alignas(8) TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
+    alignas(8) PROGRAM_STRUCT astTVProgram[kProgramCapacity];
+    alignas(8) PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
+    alignas(8) BOX_INFO_STRUCT stBoxInfo;
+    alignas(8) WATCH_PROG_STRUCT stWatchProg;
+    alignas(8) FAV_LIST_STRUCT astFavList[kFavGroupCount];
     uint8_t aucFavNameBlock[kFavNameBlockSize];
     int bDataLoaded = 0;
     std::string strSdxPath;
