@@ -2,13 +2,14 @@
 // rule and the conversions of every character set. The first input byte picks the set.
 // Checks: nothing reads outside its input, the edit text gives every byte back, a cut name
 // is a start of the name within its limit, and a filtered name passes the filter unchanged
-// in a single-byte set.
+// in a single-byte set; as a file path, the input comes back from its text byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "name_bytes.h"
+#include "path_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static constexpr int kCodes[] = {1, 2, 5, 6, 7, 9, 11, 15, 16};
@@ -25,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t limit = data[0] % 32;
     const std::string_view cut = CutNameBytes(filtered, limit, code);
     if (cut.size() > limit || filtered.compare(0, cut.size(), cut) != 0) std::abort();
+
+    // As a file path.
+    if (PathTextToBytes(PathBytesToText(input)) != input) std::abort();
 
     // As UTF-8 text.
     const auto field = FavGroupNameField(input, code);

@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the headless GUI runs need.
 # fonts-liberation2: Liberation Mono, Serif and Sans, the metric-compatible stand-ins for the
 # printouts' "Courier New" and their title and tree fonts; poppler-utils: pdftotext and pdfinfo,
-# with which the tests read the printed PDF files.
+# with which the tests read the printed PDF files; desktop-file-utils: desktop-file-validate,
+# with which scripts/package.sh checks the package's menu entry.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   fonts-liberation2 poppler-utils
+  desktop-file-utils
 )
 
 missing=()

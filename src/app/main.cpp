@@ -1,10 +1,10 @@
 // The editor: one main window over one document that lives for the whole run.
 #include <QApplication>
-#include <QStringList>
 #include <memory>
 
 #include "document_commands.h"
 #include "main_frame.h"
+#include "native_path.h"
 #include "node_icons.h"
 #include "tavrino_doc.h"
 
@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     CMainFrame frame(*doc);
     frame.show();
 
-    // A database named on the command line opens as with File > Open.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) frame.OpenFromCommandLine(arguments.at(1));
+    // A database named on the command line opens as with File > Open. Its name is taken as the
+    // bytes it has (QApplication has removed its own options from argv), not as Qt reads it.
+    if (argc > 1) frame.OpenFromCommandLine(FromNativePath(argv[1]));
 
     return app.exec();
 }

@@ -16,6 +16,7 @@
 
 #include "channel_export.h"
 #include "channel_sort.h"
+#include "demo_database.h"
 #include "file_io.h"
 #include "import_html_command.h"
 #include "name_bytes.h"
@@ -43,6 +44,8 @@ constexpr char kUsage[] =
     "  import-html FILE PAGE OUT\n"
     "                     open FILE, import the satellites of a saved listing page PAGE as the\n"
     "                     editor's \"Load Satellite from html file\" does, and save to OUT\n"
+    "  demo OUT           a demo database to try the editor on: satellites, transponders,\n"
+    "                     channels and favourite groups (names in the system language's set)\n"
 #ifdef TAVRINO_CLI_PRINT
     "  print FILE list OUT.pdf [--radio]\n"
     "                     the whole TV (or radio) channel list as the editor prints it\n"
@@ -200,6 +203,11 @@ int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, positional[2]);
 }
 
+int commandDemo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    BuildDemoDatabase(doc, args[0]);
+    return saveTo(doc, doc.strSdxPath);
+}
+
 struct Command {
     const char* name;
     size_t argumentCount;
@@ -215,6 +223,7 @@ int main(int argc, char** argv) {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
         {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
         {"import-html", 3, commandImportHtml},   {"sort", 3, commandSort, 1},
+        {"demo", 1, commandDemo},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "utf8.h"
+
 const char* CharsetOfCharTable(int charTableCode) {
     switch (charTableCode) {
         case 1: return "ISO-8859-1";
@@ -43,46 +45,6 @@ bool isDoubleByteSet(int charTableCode) { return charTableCode == 16; }
 bool isReceiverNameByte(unsigned char b) { return (b >= 31 && b <= 127) || b == 176 || (b >= 192 && b <= 254); }
 
 bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
-
-// Appends code point cp as UTF-8.
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-// Reads one UTF-8 sequence at text[i]; advances i. Returns false for a malformed sequence
-// (i then steps past one byte).
-bool readUtf8(std::string_view text, size_t& i, char32_t& cp) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    if (lead < 0x80) { cp = lead; ++i; return true; }
-    if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1F; extra = 1; }
-    else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0F; extra = 2; }
-    else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07; extra = 3; }
-    else { ++i; return false; }
-    if (i + size_t(extra) >= text.size()) { ++i; return false; }
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) { ++i; return false; }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-    i += size_t(extra) + 1;
-    return cp >= kMin[extra] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-}
 
 // The code point of the one or two bytes at `in`, decoded by `cd`, or kUndefined.
 char32_t decodeWithIconv(iconv_t cd, const char* in, size_t size) {
@@ -118,7 +80,7 @@ SingleByteSet buildSingleByteSet(const char* charset) {
         if (cd == iconv_t(-1) && b < 0x80) cp = char32_t(b);
         set.character[b] = cp;
         std::string text;
-        appendUtf8(text, cp);
+        AppendUtf8(text, cp);
         std::memcpy(set.utf8[b].data(), text.data(), text.size());
         set.utf8Length[b] = uint8_t(text.size());
         // A byte that means another character than in Latin-1 is judged by that character.
@@ -262,7 +224,7 @@ std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode) {
     for (size_t i = 0; i < name.size();) {
         const NameUnit unit = gbUnitAt(name, i);
         if (unit.character == kUndefined) out += kReplacement;
-        else appendUtf8(out, unit.character);
+        else AppendUtf8(out, unit.character);
         i += unit.length;
     }
     return out;
@@ -277,11 +239,11 @@ std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode
                                   ? gbUnitAt(name, i)
                                   : NameUnit{1, singleByteSet(charTableCode).character[static_cast<unsigned char>(name[i])]};
         if (unit.character != kUndefined) {
-            appendUtf8(out, unit.character);
+            AppendUtf8(out, unit.character);
         } else {
             const auto b = static_cast<unsigned char>(name[i]);
             const char32_t latin1 = latin1StandIn(b, charTableCode);
-            appendUtf8(out, latin1 != 0 ? latin1 : kByteStandInBase + b);
+            AppendUtf8(out, latin1 != 0 ? latin1 : kByteStandInBase + b);
         }
         i += unit.length;
     }
@@ -294,7 +256,7 @@ std::string Utf8ToName(std::string_view utf8, int charTableCode) {
     const bool doubleByte = isDoubleByteSet(charTableCode);
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
-        if (!readUtf8(utf8, i, cp)) {
+        if (!ReadUtf8(utf8, i, cp)) {
             out += kUnmappableStandIn;
             continue;
         }

@@ -1,11 +1,8 @@
 // The texts that name the application everywhere: window title, message captions and the
-// per-user settings store; and how file paths pass between Qt and the core.
+// per-user settings store; and how file paths pass between Qt and the core (native_path.h).
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <string>
+#include "native_path.h"
 
 // The title of the main window; the path of the open database follows it.
 inline constexpr char kTitlePrefix[] = "STB Velmora v1.7.2 For 7041/7042 16M DVBS (ZQRT) ";
@@ -15,6 +12,3 @@ inline constexpr char kAppTitle[] = "Tavrino";
 inline constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
 inline constexpr char kSettingsApplication[] = "Tavrino";
 
-// A path for the core (file-system bytes) and back.
-inline std::string ToNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-inline QString FromNativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }

@@ -1,6 +1,5 @@
 #include "document_commands.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -33,7 +32,9 @@ CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeft
 
 bool CDocumentCommands::IsDataLoaded() const { return m_doc.bDataLoaded != 0; }
 
-QString CDocumentCommands::Title() const { return QString::fromLatin1(kTitlePrefix) + FromNativePath(m_doc.strSdxPath); }
+QString CDocumentCommands::Title() const {
+    return QString::fromLatin1(kTitlePrefix) + ShownPath(FromNativePath(m_doc.strSdxPath));
+}
 
 void CDocumentCommands::SetTitle() { emit titleChanged(Title()); }
 
@@ -80,16 +81,16 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     if (IsDataLoaded()) return false;
     // A name from the command line may be relative; the title and the recent files show
     // where the database really is.
-    const QString path = QFileInfo(name).absoluteFilePath();
+    const QString path = AbsolutePath(name);
     // The settings dump goes to "log.txt" in the current folder.
     switch (m_doc.OpenDatabase(ToNativePath(path), OpenOptions{true, true})) {
         case OpenResult::CannotOpen:
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None,
-                               FromNativePath(m_doc.strLastError));
+                               ShownText(m_doc.strLastError));
             return false;
         case OpenResult::NotCorrect:
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error,
-                               FromNativePath(m_doc.strLastError));
+                               ShownText(m_doc.strLastError));
             return false;
         case OpenResult::Ok:
             break;
@@ -123,8 +124,8 @@ void CDocumentCommands::OnFileSaveAs() {
         if (chosen.isEmpty()) return;
         target = WithSaveAsExtension(ToNativePath(chosen));
         // Writing the database's own file is what Save does; any other file is asked about.
-        const QString shown = FromNativePath(target);
-        if (QFileInfo(shown) == QFileInfo(current) || ConfirmReplaceFile(m_prompter, shown)) break;
+        const QString targetPath = FromNativePath(target);
+        if (SameFile(targetPath, current) || ConfirmReplaceFile(m_prompter, targetPath)) break;
     }
     const std::string previousPath = m_doc.strSdxPath;
     m_doc.strSdxPath = target;
@@ -186,7 +187,7 @@ bool CDocumentCommands::SaveOrReport() {
         return true;
     }
     m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error,
-                       FromNativePath(m_doc.strLastError));
+                       ShownText(m_doc.strLastError));
     return false;
 }
 
@@ -211,7 +212,7 @@ void CDocumentCommands::StoreRecentFiles(const QStringList& files) {
 }
 
 void CDocumentCommands::AddRecentFile(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = AbsolutePath(path);
     QStringList files = RecentFiles();
     files.removeAll(absolute);
     files.prepend(absolute);

@@ -1,18 +1,18 @@
 #include "file_prompts.h"
 
-#include <QDir>
 #include <QFileInfo>
 
+#include "native_path.h"
 #include "prompter.h"
 
 QString StartFolderOf(const QString& path) {
     if (path.isEmpty()) return {};
-    const QDir folder = QFileInfo(path).absoluteDir();
-    return folder.exists() ? folder.absolutePath() : QString();
+    const QString folder = QFileInfo(AbsolutePath(path)).path();
+    return IsFolder(folder) ? folder : QString();
 }
 
 bool ConfirmReplaceFile(Prompter& prompter, const QString& path) {
-    return !QFileInfo::exists(path) ||
+    return !PathExists(path) ||
            prompter.question(QStringLiteral("This file exists"),
-                             QStringLiteral("%1 already exists. Do you want to replace it\uFF1F").arg(path));
+                             QStringLiteral("%1 already exists. Do you want to replace it\uFF1F").arg(ShownPath(path)));
 }

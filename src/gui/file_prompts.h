@@ -1,5 +1,6 @@
 // What the commands that write files share around their file dialogs: the folder a dialog
-// starts in, and the question before an existing file is replaced.
+// starts in, and the question before an existing file is replaced. Paths are carried as
+// native_path.h says.
 #pragma once
 
 #include <QString>

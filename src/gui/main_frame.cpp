@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -403,7 +402,7 @@ void CMainFrame::UpdateRecentFileMenu() {
         const bool used = i < files.size();
         action->setVisible(used);
         if (used) {
-            const QString shown = QDir::toNativeSeparators(files[i]).replace(u'&', QStringLiteral("&&"));
+            const QString shown = ShownPath(files[i]).replace(u'&', QStringLiteral("&&"));
             action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -58,12 +59,12 @@ QString CPrintCommands::PdfPathBesideDatabase() const {
     if (name.isEmpty()) name = QString::fromLatin1(kAppTitle);
     // A file of that name is never replaced: it may not be an earlier printout.
     QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n) path = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
+    for (int n = 2; PathExists(path); ++n) path = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
     return path;
 }
 
 void CPrintCommands::Tell(const char* text, const QString& where, Prompter::Icon icon) {
-    m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(where), icon);
+    m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(ShownPath(where)), icon);
 }
 
 int CPrintCommands::Print(const JobSource& job, QPrinter& printer) {
@@ -88,6 +89,16 @@ void CPrintCommands::OnFilePrint() {
         printer.setOutputFileName(m_strProposedPdf);
     }
     if (!m_pDialogs->print(printer, ParentWidget())) return;
+    // Qt writes a printer's PDF file under the UTF-8 of its name, which is another file when
+    // the name holds bytes that are not UTF-8: such a file is written with its own bytes.
+    const QString pdf = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (!pdf.isEmpty() && QFile::encodeName(pdf).toStdString() != ToNativePath(pdf)) {
+        const std::unique_ptr<PrintJob> pages = ActivePaneJob()();
+        std::string error;
+        if (PrintToPdf(*pages, ToNativePath(pdf), printer.pageLayout(), error, printer.pageRanges()) < 0)
+            Tell(kMsgCannotPrint, pdf, Prompter::Icon::Error);
+        return;
+    }
     Print(ActivePaneJob(), printer);
 }
 

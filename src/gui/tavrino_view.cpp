@@ -218,13 +218,13 @@ void CTavrinoView::ExportChannelList() {
         if (chosen.isEmpty()) return;
 
         const std::string path = WithExportExtension(ToNativePath(chosen));
-        const QString shownPath = FromNativePath(path);
-        if (!ConfirmReplaceFile(m_prompter, shownPath)) continue;
+        const QString exportPath = FromNativePath(path);
+        if (!ConfirmReplaceFile(m_prompter, exportPath)) continue;
 
         std::string error;
         if (!WriteExportFile(m_doc, path, error))
-            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + shownPath, Prompter::Icon::Error,
-                               FromNativePath(error));
+            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(exportPath),
+                               Prompter::Icon::Error, ShownText(error));
         return;
     }
 }

@@ -222,6 +222,17 @@ TEST(Cli, SavingCommandsKeepBackupsWhenAsked) {
     EXPECT_EQ(testdb::ReadBytes(out), before);
 }
 
+TEST(Cli, DemoWritesTheDemoDatabaseUnderAnyFileName) {
+    // A name made on a Latin-1 machine: the degree sign as the single byte 0xB0.
+    const std::string path = testdb::TempPath("demo at 19.2\xB0" "E.sdx");
+    const CliRun run = runCli("demo " + quoted(path), testdb::TempFolder("cli-cwd"), "C");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto doc = opened(path);
+    EXPECT_EQ(doc->stSdxHeader.sSatNumber, 8);
+    EXPECT_GT(doc->stSdxHeader.sTVNumber, 200);
+    EXPECT_EQ(runCli("info " + quoted(path)).exitCode, 0);
+}
+
 TEST(Cli, NamesAreReadAndWrittenInTheSetOfTheSystemLanguage) {
     // "Первый канал" and the group "Кино" in ISO 8859-5.
     const std::string firstChannel = "\xBF\xD5\xE0\xD2\xEB\xD9\x20\xDA\xD0\xDD\xD0\xDB";

@@ -15,7 +15,8 @@ QPageLayout DefaultPdfPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(7, 10, 7, 10), QPageLayout::Point);
 }
 
-int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout, std::string& error) {
+int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout, std::string& error,
+               const QPageRanges& ranges) {
     QByteArray pdf;
     pdf.reserve(kPdfReserve);
     QBuffer buffer(&pdf);
@@ -26,6 +27,7 @@ int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout
         writer.setCreator(QStringLiteral("Tavrino"));
         writer.setResolution(kPrintUnitsPerInch);
         writer.setPageLayout(layout);
+        writer.setPageRanges(ranges);
         pages = RunPrintJob(job, writer);
     }
     if (pages < 0) {

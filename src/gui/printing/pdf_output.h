@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QPageRanges>
 #include <string>
 
 class PrintJob;
@@ -11,7 +12,9 @@ class PrintJob;
 // 579 points) fits across the page, and 10 points at the top and bottom.
 QPageLayout DefaultPdfPageLayout();
 
-// Runs `job` into a PDF laid out as `layout` and writes it to `path` once it is complete (an
-// existing file is replaced only then). Returns the number of pages; 0 when the job has none
-// (no file is written), -1 when the file cannot be written, with the reason in `error`.
-int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout, std::string& error);
+// Runs `job` into a PDF laid out as `layout` and writes it to `path` (file-system bytes) once
+// it is complete (an existing file is replaced only then). `ranges` selects pages as a
+// printer's do (none: every page). Returns the number of pages; 0 when the job has none (no
+// file is written), -1 when the file cannot be written, with the reason in `error`.
+int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout, std::string& error,
+               const QPageRanges& ranges = {});
