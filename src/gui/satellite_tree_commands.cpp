@@ -293,9 +293,9 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
         else if (pass.outcome == ImportPass::Outcome::CannotOpen)
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenImportFile), Prompter::Icon::Error,
-                               QString::fromStdString(result.error));
+                               ShownText(result.error));
     }
     if (result.noTransponder)
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNoTransponderInPage), Prompter::Icon::Information,
-                           QStringLiteral("Nothing was added from %1.").arg(path));
+                           QStringLiteral("Nothing was added from %1.").arg(ShownPath(path)));
 }
