@@ -10,7 +10,6 @@
 #include "db_builder.h"
 #include "html_import.h"
 #include "transponder_commands.h"
-#include "undo_check.h"
 
 namespace {
 
@@ -188,7 +187,7 @@ TEST(HtmlImport, BothPassesAreOneStepAndTransponderStartFromTheDefaults) {
     const std::string path = WritePage("Nordsat 1A at 19.2\xB0" "E.htm",
                                        "<A>3840</A> R< 27500 - 3/4 <td>11747 H</td> 22000 - 5/6 <td>12000 V</td> 27500 - 1/2");
     HtmlImportResult result;
-    testdb::ExpectOneUndoableStep(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
     EXPECT_EQ(result.SatellitesAdded(), 2);
     EXPECT_EQ(result.TranspondersAdded(), 3);
     EXPECT_EQ(result.passes[0].satellite, 1);
@@ -312,7 +311,7 @@ TEST(HtmlImport, TheSavedSamplePages) {
         EXPECT_NE(path.find("\xB0"), std::string::npos) << "the sample's name holds the Latin-1 degree sign";
         auto doc = testdb::NewDoc();
         HtmlImportResult result;
-        testdb::ExpectOneUndoableStep(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
+        testdb::ExpectUndoRedoExact(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
         EXPECT_EQ(Name(doc->astSatellite[0]), c.cName);
         EXPECT_EQ(Name(doc->astSatellite[1]), c.kuName);
         EXPECT_EQ(uiAngle(doc->astSatellite[1]), c.angle);
