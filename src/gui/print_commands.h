@@ -52,7 +52,8 @@ public:
     QString PdfPathBesideDatabase() const;
 
 private:
-    // Runs the job on `printer`; tells the user when it cannot be printed. Pages printed.
+    // Runs the job on `printer` with a progress dialog; tells the user when it cannot be
+    // printed. Pages printed, or kPrintCancelled.
     int Print(const JobSource& job, QPrinter& printer);
     QWidget* ParentWidget() const;
     // A message with the application's caption: `text` with `where` for its %1.
@@ -77,3 +78,6 @@ CPrintCommands::JobSource TreePrintJobSource(const QTreeView& tree);
 // Texts of the printing messages.
 inline constexpr char kMsgPrintedToPdf[] = "There is no printer. The pages were saved as\n%1";
 inline constexpr char kMsgCannotPrint[] = "Can not print!\n%1";
+// Labels of the progress dialogs.
+inline constexpr char kProgressPrinting[] = "Printing...";
+inline constexpr char kProgressPreview[] = "Preparing the preview...";

@@ -2,6 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "progress.h"
+
+namespace {
+
+// Counts its steps on the prompter and cancels at the prompter's chosen one.
+class ScriptedProgress : public Progress {
+public:
+    explicit ScriptedProgress(ScriptedPrompter& prompter) : m_prompter(prompter) {}
+    bool Advance(int64_t, int64_t) override {
+        const int step = ++m_prompter.progressSteps;
+        return m_prompter.cancelProgressAt == 0 || step < m_prompter.cancelProgressAt;
+    }
+
+private:
+    ScriptedPrompter& m_prompter;
+};
+
+}  // namespace
+
 QStringList ScriptedPrompter::messages() const {
     QStringList texts;
     for (const Shown& s : shown)
@@ -55,4 +74,9 @@ int ScriptedPrompter::exec(QDialog& dialog) {
         return QDialog::Rejected;
     }
     return dialogAnswers.takeFirst()(dialog);
+}
+
+std::unique_ptr<Progress> ScriptedPrompter::progress(const QString&, const QString& label) {
+    progressLabels.append(label);
+    return std::make_unique<ScriptedProgress>(*this);
 }
