@@ -79,22 +79,25 @@ void CPrintCommands::Tell(const char* text, const QString& where, Prompter::Icon
     m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(ShownPath(where)), icon);
 }
 
+int CPrintCommands::WithProgress(const char* label, const std::function<int(Progress*)>& work) {
+    // The dialog goes when the work ends, before any message: alive, it would show itself
+    // over the message once its delay ran out.
+    const std::unique_ptr<Progress> progress = m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(label));
+    return work(progress.get());
+}
+
 int CPrintCommands::Print(const JobSource& job, QPrinter& printer) {
     const bool preview = DrawsPreview(printer);
-    const std::unique_ptr<PrintJob> pages = job();
-    const std::unique_ptr<Progress> progress = m_prompter.progress(
-        QString::fromLatin1(kAppTitle), QString::fromLatin1(preview ? kProgressPreview : kProgressPrinting));
     // A PDF file is written whole once its last page is drawn, under the bytes of its name:
     // a cancelled or failed printout leaves a file of that name as it was (Qt's own PDF
     // output would have begun it anew, under the UTF-8 of the name).
     const QString pdf = printer.outputFormat() == QPrinter::PdfFormat && !preview ? printer.outputFileName() : QString();
-    int printed = 0;
-    if (!pdf.isEmpty()) {
+    const int printed = WithProgress(preview ? kProgressPreview : kProgressPrinting, [&](Progress* progress) {
+        const std::unique_ptr<PrintJob> pages = job();
+        if (pdf.isEmpty()) return RunPrintJob(*pages, printer, progress);
         std::string error;
-        printed = PrintToPdf(*pages, ToNativePath(pdf), printer.pageLayout(), error, printer.pageRanges(), progress.get());
-    } else {
-        printed = RunPrintJob(*pages, printer, progress.get());
-    }
+        return PrintToPdf(*pages, ToNativePath(pdf), printer.pageLayout(), error, printer.pageRanges(), progress);
+    });
     if (printed == -1) Tell(kMsgCannotPrint, pdf.isEmpty() ? printer.printerName() : pdf, Prompter::Icon::Error);
     return printed;
 }
@@ -131,11 +134,11 @@ void CPrintCommands::OnFilePrintDirect() {
     }
     // No printer: a PDF file, on the page set up for the printer.
     const QString path = PdfPathBesideDatabase();
-    const std::unique_ptr<PrintJob> pages = job();
-    const std::unique_ptr<Progress> progress =
-        m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(kProgressPrinting));
-    std::string error;
-    const int printed = PrintToPdf(*pages, ToNativePath(path), printer.pageLayout(), error, {}, progress.get());
+    const int printed = WithProgress(kProgressPrinting, [&](Progress* progress) {
+        const std::unique_ptr<PrintJob> pages = job();
+        std::string error;
+        return PrintToPdf(*pages, ToNativePath(path), printer.pageLayout(), error, {}, progress);
+    });
     if (printed == -1) Tell(kMsgCannotPrint, path, Prompter::Icon::Error);
     else if (printed > 0) Tell(kMsgPrintedToPdf, path, Prompter::Icon::Information);
 }

@@ -13,6 +13,7 @@
 
 class CTavrinoDoc;
 class PrintDialogs;
+class Progress;
 class QAbstractItemView;
 class QPrinter;
 class QTreeView;
@@ -55,6 +56,8 @@ private:
     // Runs the job on `printer` with a progress dialog; tells the user when it cannot be
     // printed. Pages printed, or kPrintCancelled.
     int Print(const JobSource& job, QPrinter& printer);
+    // Runs `work` with a progress dialog labelled `label`, which is gone when it returns.
+    int WithProgress(const char* label, const std::function<int(Progress*)>& work);
     QWidget* ParentWidget() const;
     // A message with the application's caption: `text` with `where` for its %1.
     void Tell(const char* text, const QString& where, Prompter::Icon icon);

@@ -288,10 +288,13 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
     if (path.isEmpty()) return;
 
     // The new satellites come at the end of the tree; the selection stays. A large page takes
-    // a while: Cancel adds nothing.
-    const std::unique_ptr<Progress> progress =
-        m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(kProgressImport));
-    const HtmlImportResult result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path), progress.get());
+    // a while: Cancel adds nothing. The progress dialog goes before any message.
+    HtmlImportResult result;
+    {
+        const std::unique_ptr<Progress> progress =
+            m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(kProgressImport));
+        result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path), progress.get());
+    }
     if (result.cancelled) return;
     for (const ImportPass& pass : result.passes) {
         if (pass.outcome == ImportPass::Outcome::SatellitesFull)

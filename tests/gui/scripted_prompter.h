@@ -39,6 +39,7 @@ public:
     QStringList progressLabels;
     int cancelProgressAt = 0;
     int progressSteps = 0;
+    int progressAlive = 0;   // progress dialogs not yet gone; a message or question meanwhile fails
 
     QList<Shown> shown;                                       // everything shown, in order
     QList<FileRequest> fileRequests;
@@ -57,4 +58,5 @@ public:
 
 private:
     Answer nextAnswer(const QString& text);
+    void expectNoProgress(const QString& text) const;
 };
