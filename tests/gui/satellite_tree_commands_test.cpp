@@ -449,6 +449,28 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
 }
 
+TEST_F(SatelliteTreeCommandsTest, ACancelledImportAddsNothingAndSaysNothing) {
+    const std::filesystem::path pages = std::filesystem::path(TAVRINO_SAMPLES_DIR) / "listing-pages";
+    if (!std::filesystem::is_directory(pages)) GTEST_SKIP() << "no sample pages at " << pages;
+    const testdb::TablesSnapshot before(*doc);
+    const QStringList labels = probe.childLabels(probe.antenna());
+    // At the first step, while the page is scanned, and at the last, once the tables were
+    // changed: either way the step is taken back.
+    for (const int cancelAt : {1, 4}) {
+        SCOPED_TRACE(cancelAt);
+        prompter.fileAnswers << QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 10A at 10.0°E.htm");
+        prompter.progressSteps = 0;
+        prompter.cancelProgressAt = cancelAt;
+        Pick(probe.antenna(), 2);
+        EXPECT_EQ(prompter.progressSteps, cancelAt);
+    }
+    EXPECT_EQ(prompter.progressLabels, (QStringList{kProgressImport, kProgressImport}));
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_EQ(doc->History().StepCount(), 0u);
+    EXPECT_EQ(probe.childLabels(probe.antenna()), labels);
+}
+
 TEST(ImportPathBytes, APathReachesTheFileSystemByteForByte) {
     const std::string folder = testdb::TempFolder("names");
     const std::string latin1 = folder + "/Sat at 1.0\xB0" "E.htm";
