@@ -29,6 +29,7 @@
 #include "command_ids.h"
 #include "document_commands.h"
 #include "edit_transaction.h"
+#include "file_io.h"
 #include "full_database.h"
 #include "html_import.h"
 #include "left_view.h"
@@ -337,14 +338,32 @@ std::string SamplePage() {
     return largest;
 }
 
+// The largest page the import reads: the sample page repeated up to kMaxImportPageBytes, so
+// that it holds some hundred times its rows. Written once into the workload's folder.
+std::string LargePage() {
+    static const std::string path = [] {
+        std::string sample;
+        std::string error;
+        if (!ReadImportPage(SamplePage(), sample, error) || sample.empty()) return std::string();
+        std::string page;
+        page.reserve(kMaxImportPageBytes);
+        while (page.size() + sample.size() <= kMaxImportPageBytes) page += sample;
+        const std::filesystem::path file = Workload().folder / "Large Page at 10.0E.htm";
+        if (!WriteFileReplacing(file.string(), page.data(), page.size(), error)) return std::string();
+        return file.string();
+    }();
+    return path;
+}
+
 // Load Satellite from html file on a saved listing page, from reading the file to the
-// repainted tree and list (all TV programs). The full database has room for no satellite and
-// no transponder: two satellites are deleted first, untimed, and the import is undone
+// repainted tree and list (all TV programs): Arg 0 the larger sample page, 1 that page
+// repeated to the largest page the import reads. The full database has room for no satellite
+// and no transponder: two satellites are deleted first, untimed, and the import is undone
 // between the runs.
-void BM_GuiImportSamplePage(benchmark::State& state) {
+void BM_GuiImportPage(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     CTavrinoDoc& doc = editor.doc();
-    const std::string page = SamplePage();
+    const std::string page = state.range(0) == 0 ? SamplePage() : LargePage();
     if (page.empty()) {
         state.SkipWithError("no sample page");
         return;
@@ -357,6 +376,7 @@ void BM_GuiImportSamplePage(benchmark::State& state) {
         const HtmlImportResult result = ImportSatellitesFromHtml(doc, page);
         editor.SettleWithTree();
         if (result.SatellitesAdded() != 2 || result.TranspondersAdded() == 0) state.SkipWithError("nothing imported");
+        state.counters["transponders"] = result.TranspondersAdded();
         paints.Untimed(state, [&] { doc.History().Undo(); });
     }
     paints.Report(state);
@@ -481,7 +501,7 @@ BENCHMARK(BM_GuiListFavourite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiViewSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiUndoRedoDelete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDeleteBusiestSatellite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GuiImportSamplePage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiImportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDeleteSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiMoveSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -518,7 +538,8 @@ int main(int argc, char** argv) {
             {"redo of deleting 1,000 listed programs / uncompress", "BM_GuiUndoRedoDelete/1", "BM_ZlibUncompress", 1.0},
             {"delete the busiest satellite with its cascade / uncompress", "BM_GuiDeleteBusiestSatellite",
              "BM_ZlibUncompress", 1.0},
-            {"import a saved listing page / uncompress", "BM_GuiImportSamplePage", "BM_ZlibUncompress", 1.0},
+            {"import a saved listing page / uncompress", "BM_GuiImportPage/0", "BM_ZlibUncompress", 1.0},
+            {"import a 64 MB listing page / uncompress", "BM_GuiImportPage/1", "BM_ZlibUncompress", 0},
             {"sort A--->Z, all TV listed / uncompress", "BM_GuiSort/0", "BM_ZlibUncompress", 1.0},
             {"sort Z--->A, all TV listed / uncompress", "BM_GuiSort/1", "BM_ZlibUncompress", 1.0},
             {"sort by transponder, all TV / uncompress", "BM_GuiSort/2", "BM_ZlibUncompress", 1.0},

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <cstdio>
 #include <string>
 
@@ -53,8 +55,37 @@ void BM_PrintTreeToPdf(benchmark::State& state) {
     }
 }
 
+// Print Preview of the same list (Arg 0) and of the expanded tree (Arg 1): the preview
+// window's widget asks for every page, which are recorded for showing (on the page a printer
+// gets when there is none: the PDF page).
+void BM_Preview(benchmark::State& state) {
+    SilentPrompter prompter;
+    CTavrinoView list(*Workload().doc, prompter);
+    list.ShowAllChannels();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(DefaultPdfPageLayout());
+    QPrintPreviewWidget preview(&printer);
+    int pages = 0;
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
+        if (state.range(0) == 0) {
+            CListPrintJob job(*list.model());
+            pages = RunPrintJob(job, *p);
+        } else {
+            CTreePrintJob job(DocumentTreeRows(*Workload().doc));
+            pages = RunPrintJob(job, *p);
+        }
+    });
+    for (auto _ : state) {
+        preview.updatePreview();
+        if (pages <= 0) state.SkipWithError("no page");
+        state.counters["pages"] = pages;
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_Preview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintTVListToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintTreeToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -70,6 +101,8 @@ int main(int argc, char** argv) {
     reporter.PrintRatios({
         {"print all TV (15,000 rows) to PDF / uncompress", "BM_PrintTVListToPdf", "BM_ZlibUncompress", 50.0},
         {"print the expanded tree to PDF / uncompress", "BM_PrintTreeToPdf", "BM_ZlibUncompress", 0},
+        {"preview all TV (15,000 rows) / uncompress", "BM_Preview/0", "BM_ZlibUncompress", 0},
+        {"preview the expanded tree / uncompress", "BM_Preview/1", "BM_ZlibUncompress", 0},
     });
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "progress.h"
 #include "prompter.h"
 
 class SilentPrompter : public Prompter {
@@ -18,4 +19,5 @@ public:
     Answer cancellableQuestion(const QString&, const QString&) override { return Answer::Cancel; }
     QString fileName(const FileRequest&) override { return {}; }
     int exec(QDialog&) override { return QDialog::Rejected; }
+    std::unique_ptr<Progress> progress(const QString&, const QString&) override { return nullptr; }
 };

@@ -12,6 +12,7 @@
 #include "display_names.h"
 #include "edit_transaction.h"
 #include "name_bytes.h"
+#include "progress.h"
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
 
@@ -241,20 +242,63 @@ struct PlannedPass {
     std::vector<ImportedRow> rows;
 };
 
-}  // namespace
+// ---- progress ----------------------------------------------------------------------------
 
-std::vector<ImportedRow> ScanBandRows(std::string_view page, ImportBand band) {
+// The scans of one import as one stretch of progress: each scan of the page takes the next of
+// kMaxScans equal parts (the two bands' scans and the listing scan, which not every page
+// needs), and the place in the page is reported about every kProgressBytes.
+class ScanProgress {
+public:
+    ScanProgress(Progress* progress, size_t pageSize)
+        : m_progress(progress), m_total(kMaxScans * std::max<int64_t>(int64_t(pageSize), 1)) {}
+
+    // A scan of the page begins.
+    void BeginScan() {
+        ++m_scan;
+        m_next = m_progress ? 0 : SIZE_MAX;
+    }
+    // The scan has come to byte `position`; false when the user cancelled.
+    bool At(size_t position) {
+        if (position < m_next) return true;
+        m_next = position + kProgressBytes;
+        return Report(std::min<int64_t>(m_scan, kMaxScans - 1) * (m_total / kMaxScans) + int64_t(position));
+    }
+    // Every scan is done; false when the user cancelled.
+    bool Finish() { return Report(m_total); }
+    bool Cancelled() const { return m_cancelled; }
+
+private:
+    static constexpr int64_t kMaxScans = 3;
+    static constexpr size_t kProgressBytes = size_t(256) << 10;
+
+    bool Report(int64_t done) {
+        if (!m_cancelled && !KeepGoing(m_progress, done, m_total)) m_cancelled = true;
+        return !m_cancelled;
+    }
+
+    Progress* m_progress;
+    int64_t m_total;
+    int64_t m_scan = -1;
+    size_t m_next = SIZE_MAX;
+    bool m_cancelled = false;
+};
+
+// The scanners, stopping early when `progress` is cancelled.
+std::vector<ImportedRow> scanBandRows(std::string_view page, ImportBand band, ScanProgress* progress) {
     std::vector<ImportedRow> rows;
+    if (progress) progress->BeginScan();
     PageReader reader(page);
     while (!reader.AtEnd()) {
+        if (progress && !progress->At(reader.Position())) break;
         ImportedRow row;
         if (readRow(reader, band, row)) rows.push_back(row);
     }
     return rows;
 }
 
-std::vector<ImportedRow> ScanListingRows(std::string_view page) {
+std::vector<ImportedRow> scanListingRows(std::string_view page, ScanProgress* progress) {
     std::vector<ImportedRow> rows;
+    if (progress) progress->BeginScan();
     bool pending = false;   // a frequency cell waits for its symbol rate
     ImportedRow row;
     size_t i = 0;
@@ -264,6 +308,7 @@ std::vector<ImportedRow> ScanListingRows(std::string_view page) {
             ++i;
             continue;
         }
+        if (progress && !progress->At(i)) break;
         int number = 0;
         size_t end = i;
         while (end < page.size() && isDigit(page[end])) number = std::min(number * 10 + (page[end++] - '0'), kNumberCeiling);
@@ -286,15 +331,13 @@ std::vector<ImportedRow> ScanListingRows(std::string_view page) {
     return rows;
 }
 
-namespace {
-
 // A band's rows; `listing` keeps the listing rows of the page once they were needed.
 std::vector<ImportedRow> bandRows(std::string_view page, ImportBand band, std::optional<std::vector<ImportedRow>>& listing,
-                                  bool* fromListing) {
-    std::vector<ImportedRow> rows = ScanBandRows(page, band);
+                                  bool* fromListing, ScanProgress* progress = nullptr) {
+    std::vector<ImportedRow> rows = scanBandRows(page, band, progress);
     if (fromListing) *fromListing = false;
     if (!rows.empty()) return rows;
-    if (!listing) listing = ScanListingRows(page);
+    if (!listing) listing = scanListingRows(page, progress);
     for (const ImportedRow& row : *listing)
         if ((row.frequency < kCBandLimit) == (band == ImportBand::C)) rows.push_back(row);
     if (fromListing) *fromListing = !rows.empty();
@@ -302,6 +345,10 @@ std::vector<ImportedRow> bandRows(std::string_view page, ImportBand band, std::o
 }
 
 }  // namespace
+
+std::vector<ImportedRow> ScanBandRows(std::string_view page, ImportBand band) { return scanBandRows(page, band, nullptr); }
+
+std::vector<ImportedRow> ScanListingRows(std::string_view page) { return scanListingRows(page, nullptr); }
 
 std::vector<ImportedRow> ImportRows(std::string_view page, ImportBand band, bool* fromListing) {
     std::optional<std::vector<ImportedRow>> listing;
@@ -381,20 +428,29 @@ bool ReadImportPage(const std::string& path, std::string& page, std::string& err
     return true;
 }
 
-HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path) {
+HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path, Progress* progress) {
     std::string page, error;
     const bool read = ReadImportPage(path, page, error);
-    HtmlImportResult result = ImportSatellitesFromPage(doc, lastComponent(path), read ? &page : nullptr);
+    HtmlImportResult result = ImportSatellitesFromPage(doc, lastComponent(path), read ? &page : nullptr, progress);
     result.error = error;
     return result;
 }
 
-HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fileName, const std::string* page) {
+HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fileName, const std::string* page,
+                                          Progress* progress) {
     HtmlImportResult result;
     result.passes[0].band = ImportBand::C;
     result.passes[1].band = ImportBand::Ku;
     const ImportFileName name = ParseImportFileName(fileName);
     const int code = doc.CurrentCharTableCode();
+    ScanProgress scan(progress, page ? page->size() : 0);
+    const auto cancelled = [] {
+        HtmlImportResult nothing;
+        nothing.passes[0].band = ImportBand::C;
+        nothing.passes[1].band = ImportBand::Ku;
+        nothing.cancelled = true;
+        return nothing;
+    };
 
     // Both passes are decided first, so that a page without rows adds nothing.
     std::vector<PlannedPass> planned;
@@ -406,8 +462,9 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         else if (!page) pass.outcome = ImportPass::Outcome::CannotOpen;
         else if (!name.found) pass.outcome = ImportPass::Outcome::NoPositionInName;
         if (pass.outcome != ImportPass::Outcome::Added) continue;
-        planned.push_back(
-            {p, ImportedSatelliteRecord(pass.band, name, code), bandRows(*page, pass.band, listing, &pass.fromListing)});
+        planned.push_back({p, ImportedSatelliteRecord(pass.band, name, code),
+                           bandRows(*page, pass.band, listing, &pass.fromListing, &scan)});
+        if (scan.Cancelled()) return cancelled();
         pass.rows = int(planned.back().rows.size());
         ++satellites;
     }
@@ -439,6 +496,8 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         }
     }
     tx.Append(TableId::Transponders, transponders.data(), int(transponders.size()));
+    // A Cancel that came at the very end still takes the step back.
+    if (!scan.Finish()) return cancelled();
     tx.Commit();
     return result;
 }

@@ -21,6 +21,7 @@
 #include "records.h"
 
 class CTavrinoDoc;
+class Progress;
 
 // The satellite-listing site whose saved pages the import reads.
 inline constexpr char kListingSiteHost[] = "www.flysat.com";
@@ -74,6 +75,8 @@ struct HtmlImportResult {
     ImportPass passes[2];        // C band, then Ku band
     // The passes that could run found no row at all: nothing was added.
     bool noTransponder = false;
+    // The user cancelled while the page was read: nothing was added.
+    bool cancelled = false;
     std::string error;           // why the page could not be read
     int SatellitesAdded() const;
     int TranspondersAdded() const;
@@ -86,6 +89,9 @@ bool ReadImportPage(const std::string& path, std::string& page, std::string& err
 // The import command: both passes on the page at `path`, as one undoable step. A pass adds
 // nothing when 200 satellites exist, when the page cannot be read or when the file's name
 // holds no " at"; when the passes that could run find no row, nothing is added at all.
-HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path);
+// `progress` follows the scans of the page (a large page takes a while); when it cancels,
+// nothing is added.
+HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path, Progress* progress = nullptr);
 // The same on a page already read (`page` null: it could not be read).
-HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fileName, const std::string* page);
+HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fileName, const std::string* page,
+                                          Progress* progress = nullptr);

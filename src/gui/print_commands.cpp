@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -14,9 +14,21 @@
 #include "list_print_job.h"
 #include "pdf_output.h"
 #include "print_dialogs.h"
+#include "progress.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
 #include "tree_view_print_rows.h"
+
+namespace {
+
+// The preview window draws its pages on the session's printer, whose paint engine records
+// them as pictures for showing.
+bool DrawsPreview(QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
+}
+
+}  // namespace
 
 CPrintCommands::CPrintCommands(const CTavrinoDoc& doc, Prompter& prompter, const QAbstractItemView& list,
                                const QTreeView& tree, std::function<bool()> listIsActive, QWidget* parent)
@@ -67,13 +79,26 @@ void CPrintCommands::Tell(const char* text, const QString& where, Prompter::Icon
     m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(ShownPath(where)), icon);
 }
 
+int CPrintCommands::WithProgress(const char* label, const std::function<int(Progress*)>& work) {
+    // The dialog goes when the work ends, before any message: alive, it would show itself
+    // over the message once its delay ran out.
+    const std::unique_ptr<Progress> progress = m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(label));
+    return work(progress.get());
+}
+
 int CPrintCommands::Print(const JobSource& job, QPrinter& printer) {
-    const std::unique_ptr<PrintJob> pages = job();
-    const int printed = RunPrintJob(*pages, printer);
-    if (printed < 0)
-        Tell(kMsgCannotPrint,
-             printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName(),
-             Prompter::Icon::Error);
+    const bool preview = DrawsPreview(printer);
+    // A PDF file is written whole once its last page is drawn, under the bytes of its name:
+    // a cancelled or failed printout leaves a file of that name as it was (Qt's own PDF
+    // output would have begun it anew, under the UTF-8 of the name).
+    const QString pdf = printer.outputFormat() == QPrinter::PdfFormat && !preview ? printer.outputFileName() : QString();
+    const int printed = WithProgress(preview ? kProgressPreview : kProgressPrinting, [&](Progress* progress) {
+        const std::unique_ptr<PrintJob> pages = job();
+        if (pdf.isEmpty()) return RunPrintJob(*pages, printer, progress);
+        std::string error;
+        return PrintToPdf(*pages, ToNativePath(pdf), printer.pageLayout(), error, printer.pageRanges(), progress);
+    });
+    if (printed == -1) Tell(kMsgCannotPrint, pdf.isEmpty() ? printer.printerName() : pdf, Prompter::Icon::Error);
     return printed;
 }
 
@@ -89,16 +114,6 @@ void CPrintCommands::OnFilePrint() {
         printer.setOutputFileName(m_strProposedPdf);
     }
     if (!m_pDialogs->print(printer, ParentWidget())) return;
-    // Qt writes a printer's PDF file under the UTF-8 of its name, which is another file when
-    // the name holds bytes that are not UTF-8: such a file is written with its own bytes.
-    const QString pdf = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (!pdf.isEmpty() && QFile::encodeName(pdf).toStdString() != ToNativePath(pdf)) {
-        const std::unique_ptr<PrintJob> pages = ActivePaneJob()();
-        std::string error;
-        if (PrintToPdf(*pages, ToNativePath(pdf), printer.pageLayout(), error, printer.pageRanges()) < 0)
-            Tell(kMsgCannotPrint, pdf, Prompter::Icon::Error);
-        return;
-    }
     Print(ActivePaneJob(), printer);
 }
 
@@ -119,16 +134,19 @@ void CPrintCommands::OnFilePrintDirect() {
     }
     // No printer: a PDF file, on the page set up for the printer.
     const QString path = PdfPathBesideDatabase();
-    const std::unique_ptr<PrintJob> pages = job();
-    std::string error;
-    const int printed = PrintToPdf(*pages, ToNativePath(path), printer.pageLayout(), error);
-    if (printed < 0) Tell(kMsgCannotPrint, path, Prompter::Icon::Error);
+    const int printed = WithProgress(kProgressPrinting, [&](Progress* progress) {
+        const std::unique_ptr<PrintJob> pages = job();
+        std::string error;
+        return PrintToPdf(*pages, ToNativePath(path), printer.pageLayout(), error, {}, progress);
+    });
+    if (printed == -1) Tell(kMsgCannotPrint, path, Prompter::Icon::Error);
     else if (printed > 0) Tell(kMsgPrintedToPdf, path, Prompter::Icon::Information);
 }
 
 void CPrintCommands::OnFilePrintPreview() {
     const JobSource job = ActivePaneJob();
-    m_pDialogs->preview(Printer(), [this, &job](QPrinter& printer) { Print(job, printer); }, ParentWidget());
+    m_pDialogs->preview(
+        Printer(), [this, &job](QPrinter& printer) { return Print(job, printer) != kPrintCancelled; }, ParentWidget());
 }
 
 void CPrintCommands::OnFilePrintSetup() { m_pDialogs->pageSetup(Printer(), ParentWidget()); }

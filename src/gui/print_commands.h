@@ -13,6 +13,7 @@
 
 class CTavrinoDoc;
 class PrintDialogs;
+class Progress;
 class QAbstractItemView;
 class QPrinter;
 class QTreeView;
@@ -52,8 +53,11 @@ public:
     QString PdfPathBesideDatabase() const;
 
 private:
-    // Runs the job on `printer`; tells the user when it cannot be printed. Pages printed.
+    // Runs the job on `printer` with a progress dialog; tells the user when it cannot be
+    // printed. Pages printed, or kPrintCancelled.
     int Print(const JobSource& job, QPrinter& printer);
+    // Runs `work` with a progress dialog labelled `label`, which is gone when it returns.
+    int WithProgress(const char* label, const std::function<int(Progress*)>& work);
     QWidget* ParentWidget() const;
     // A message with the application's caption: `text` with `where` for its %1.
     void Tell(const char* text, const QString& where, Prompter::Icon icon);
@@ -77,3 +81,6 @@ CPrintCommands::JobSource TreePrintJobSource(const QTreeView& tree);
 // Texts of the printing messages.
 inline constexpr char kMsgPrintedToPdf[] = "There is no printer. The pages were saved as\n%1";
 inline constexpr char kMsgCannotPrint[] = "Can not print!\n%1";
+// Labels of the progress dialogs.
+inline constexpr char kProgressPrinting[] = "Printing...";
+inline constexpr char kProgressPreview[] = "Preparing the preview...";

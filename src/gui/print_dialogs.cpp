@@ -14,12 +14,16 @@ bool QtPrintDialogs::print(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPrintDialogs::preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget* parent) {
+void QtPrintDialogs::preview(QPrinter& printer, const std::function<bool(QPrinter&)>& paint, QWidget* parent) {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreviewDialog"));
     // The preview takes the main window's room, as large as the pages can be shown.
     if (parent) dialog.resize(parent->window()->size());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(*p); });
+    // A cancelled drawing closes the window once its event loop runs (the first pages are
+    // drawn while it is being shown).
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint, &dialog](QPrinter* p) {
+        if (!paint(*p)) QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    });
     // Two pages side by side: the dialog's own "facing pages" button, so that it shows checked.
     const QString facing = QCoreApplication::translate("QPrintPreviewDialog", "Show facing pages");
     bool shown = false;

@@ -16,7 +16,8 @@ public:
     virtual bool print(QPrinter& printer, QWidget* parent) = 0;
     // The preview window, two pages side by side; `paint` draws the document on the printer
     // it is given, whenever the window needs the pages (and when the user prints from it).
-    virtual void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget* parent) = 0;
+    // When `paint` returns false (the user cancelled it) the window closes.
+    virtual void preview(QPrinter& printer, const std::function<bool(QPrinter&)>& paint, QWidget* parent) = 0;
     // Print Setup: paper, orientation and margins; true when the user accepted them.
     virtual bool pageSetup(QPrinter& printer, QWidget* parent) = 0;
 };
@@ -25,6 +26,6 @@ public:
 class QtPrintDialogs : public PrintDialogs {
 public:
     bool print(QPrinter& printer, QWidget* parent) override;
-    void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget* parent) override;
+    void preview(QPrinter& printer, const std::function<bool(QPrinter&)>& paint, QWidget* parent) override;
     bool pageSetup(QPrinter& printer, QWidget* parent) override;
 };

@@ -1,9 +1,12 @@
 #include "prompter.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "progress_dialog.h"
 
 void QtPrompter::message(const QString& title, const QString& text, Icon icon, const QString& detail) {
     QMessageBox box(m_pParent);
@@ -51,3 +54,10 @@ QString QtPrompter::fileName(const FileRequest& request) {
 }
 
 int QtPrompter::exec(QDialog& dialog) { return dialog.exec(); }
+
+std::unique_ptr<Progress> QtPrompter::progress(const QString& title, const QString& label) {
+    // Modal to the window the work runs for: a dialog of the main window's (the print
+    // preview) when one is open.
+    QWidget* modal = QApplication::activeModalWidget();
+    return std::make_unique<DialogProgress>(modal ? modal : m_pParent, title, label);
+}

@@ -1,9 +1,11 @@
-// Every message box, question and file dialog of the editor goes through a Prompter, so
-// that tests can answer them with a script and see what the user would have seen.
+// Every message box, question, file dialog and progress dialog of the editor goes through a
+// Prompter, so that tests can answer them with a script and see what the user would have seen.
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class Progress;
 class QDialog;
 class QWidget;
 
@@ -39,6 +41,10 @@ public:
     virtual QString fileName(const FileRequest& request) = 0;
     // Runs a modal dialog; QDialog::Accepted or QDialog::Rejected.
     virtual int exec(QDialog& dialog) = 0;
+    // The progress of long work, `label` saying what is done: a dialog with a Cancel button
+    // that shows itself only when the work takes a while, for as long as the object lives.
+    // Null shows nothing.
+    virtual std::unique_ptr<Progress> progress(const QString& title, const QString& label) = 0;
 };
 
 // The real dialogs of the platform.
@@ -52,6 +58,7 @@ public:
     Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;
+    std::unique_ptr<Progress> progress(const QString& title, const QString& label) override;
 
 private:
     QWidget* m_pParent;

@@ -15,6 +15,7 @@
 #include "html_import.h"
 #include "left_view.h"
 #include "name_bytes.h"
+#include "progress.h"
 #include "prompter.h"
 #include "satellite_commands.h"
 #include "tavrino_doc.h"
@@ -286,8 +287,15 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
     const QString path = m_prompter.fileName(request);
     if (path.isEmpty()) return;
 
-    // The new satellites come at the end of the tree; the selection stays.
-    const HtmlImportResult result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path));
+    // The new satellites come at the end of the tree; the selection stays. A large page takes
+    // a while: Cancel adds nothing. The progress dialog goes before any message.
+    HtmlImportResult result;
+    {
+        const std::unique_ptr<Progress> progress =
+            m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(kProgressImport));
+        result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path), progress.get());
+    }
+    if (result.cancelled) return;
     for (const ImportPass& pass : result.passes) {
         if (pass.outcome == ImportPass::Outcome::SatellitesFull)
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);

@@ -18,6 +18,9 @@ class CTavrinoDoc;
 class Prompter;
 struct DeletionCascade;
 
+// Label of the import's progress dialog.
+inline constexpr char kProgressImport[] = "Reading the saved listing page...";
+
 class CSatelliteTreeCommands : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +47,8 @@ public:
     void OnEditTransponder();
     void OnDeleteTransponder();
     void OnModifyTransponders();
-    // Import from a saved listing page: its file dialog, then both passes.
+    // Import from a saved listing page: its file dialog, then both passes, with a progress
+    // dialog whose Cancel adds nothing.
     void OnLoadSatelliteHtml();
 
     // The file-system bytes of a path chosen in the file dialog (see the definition).

@@ -193,7 +193,8 @@ struct Snapshot {
 };
 
 // Runs `command`, which must make one step of the history, then checks that one Undo brings
-// back the tables as they were and Redo the tables as the command left them, twice over.
+// back the tables as they were (so the command was one step) and Redo the tables as the
+// command left them, twice over.
 inline void ExpectUndoRedoExact(CTavrinoDoc& doc, const std::function<void()>& command) {
     const Snapshot before(doc);
     command();

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "counting_progress.h"
 #include "db_builder.h"
 #include "html_import.h"
 #include "transponder_commands.h"
-#include "undo_check.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ TEST(HtmlImport, BothPassesAreOneStepAndTransponderStartFromTheDefaults) {
     const std::string path = WritePage("Nordsat 1A at 19.2\xB0" "E.htm",
                                        "<A>3840</A> R< 27500 - 3/4 <td>11747 H</td> 22000 - 5/6 <td>12000 V</td> 27500 - 1/2");
     HtmlImportResult result;
-    testdb::ExpectOneUndoableStep(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
     EXPECT_EQ(result.SatellitesAdded(), 2);
     EXPECT_EQ(result.TranspondersAdded(), 3);
     EXPECT_EQ(result.passes[0].satellite, 1);
@@ -276,6 +276,53 @@ TEST(HtmlImport, LimitsAndRefusals) {
     }
 }
 
+TEST(HtmlImport, ProgressFollowsTheScansAndCancelAddsNothing) {
+    // Today's markup between megabytes of other numbers: both band scans find nothing, so the
+    // listing scan runs as well, each reporting every so many bytes.
+    std::string filler;
+    while (filler.size() < (size_t(1) << 20)) filler += "<i>7</i> ";
+    const std::string page = filler + "<td><b>3840 H</b></td><td>27500 3/4</td>" + filler +
+                             "<td><b>11727 V</b></td><td>30000 5/6</td>" + filler;
+    const std::string named = "Sat at 1E.htm";
+    const auto withOneSatellite = [] {
+        auto doc = testdb::NewDoc();
+        testdb::AddSatellite(*doc, "Old", 0);
+        testdb::AddTransponder(*doc, 0, 0, 11000, 27500);
+        doc->History().Reset(true);
+        return doc;
+    };
+
+    auto plain = withOneSatellite();
+    const HtmlImportResult unwatched = ImportSatellitesFromPage(*plain, named, &page);
+    ASSERT_EQ(unwatched.TranspondersAdded(), 2);
+
+    auto watched = withOneSatellite();
+    CountingProgress all;
+    const HtmlImportResult result = ImportSatellitesFromPage(*watched, named, &page, &all);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_TRUE(all.RanToTheEnd());
+    EXPECT_GT(all.steps.size(), 9u) << "several steps in each of the three scans";
+    EXPECT_EQ(testdb::TablesChecksum(*watched), testdb::TablesChecksum(*plain));
+
+    // Cancel at the first step, in the middle, and at the last one, which comes after the
+    // tables were changed: each time the tables are as before and there is no step to undo.
+    const int steps = int(all.steps.size());
+    for (const int cancelAt : {1, steps / 2, steps}) {
+        SCOPED_TRACE(cancelAt);
+        auto doc = withOneSatellite();
+        const testdb::TablesSnapshot before(*doc);
+        CountingProgress cancelling(cancelAt);
+        const HtmlImportResult cancelled = ImportSatellitesFromPage(*doc, named, &page, &cancelling);
+        EXPECT_TRUE(cancelled.cancelled);
+        EXPECT_EQ(cancelled.SatellitesAdded(), 0);
+        EXPECT_EQ(cancelled.TranspondersAdded(), 0);
+        EXPECT_EQ(int(cancelling.steps.size()), cancelAt) << "no step is asked after a Cancel";
+        EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+        EXPECT_EQ(doc->History().StepCount(), 0u);
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
 TEST(HtmlImport, ReadsAtMostTheLimitOfAPage) {
     std::string page, error;
     EXPECT_FALSE(ReadImportPage(testdb::TempPath("missing.htm"), page, error));
@@ -312,7 +359,7 @@ TEST(HtmlImport, TheSavedSamplePages) {
         EXPECT_NE(path.find("\xB0"), std::string::npos) << "the sample's name holds the Latin-1 degree sign";
         auto doc = testdb::NewDoc();
         HtmlImportResult result;
-        testdb::ExpectOneUndoableStep(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
+        testdb::ExpectUndoRedoExact(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
         EXPECT_EQ(Name(doc->astSatellite[0]), c.cName);
         EXPECT_EQ(Name(doc->astSatellite[1]), c.kuName);
         EXPECT_EQ(uiAngle(doc->astSatellite[1]), c.angle);

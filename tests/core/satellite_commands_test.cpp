@@ -8,7 +8,6 @@
 
 #include "db_builder.h"
 #include "satellite_commands.h"
-#include "undo_check.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ TEST(AddSatellite, AppendsUpToTwoHundredSatellites) {
 
     for (int s = 0; s < 199; ++s) testdb::AddSatellite(*doc, "S", 0);
     ASSERT_TRUE(CanAddSatellite(*doc));
-    testdb::ExpectOneUndoableStep(*doc, [&] { EXPECT_TRUE(AddSatellite(*doc, fresh)); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_TRUE(AddSatellite(*doc, fresh)); });
     EXPECT_EQ(doc->stSdxHeader.sSatNumber, 200);
     EXPECT_EQ(std::memcmp(&doc->astSatellite[199], &fresh, sizeof fresh), 0);
 
@@ -123,7 +122,7 @@ TEST(StoreSatellite, ReplacesTheWholeRecordAsOneStep) {
     std::strcpy(edited.acSatName, "Changed");
     set_uiAngle(edited, 192);
     edited.aucKept32[3] = 7;
-    testdb::ExpectOneUndoableStep(*doc, [&] { StoreSatellite(*doc, 2, edited); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { StoreSatellite(*doc, 2, edited); });
     EXPECT_EQ(std::memcmp(&doc->astSatellite[2], &edited, sizeof edited), 0);
 }
 
@@ -142,7 +141,7 @@ TEST(MoveSatellite, ClosesUpAndRenumbersTheTransponders) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         auto doc = FiveSatellites();
-        testdb::ExpectOneUndoableStep(*doc, [&] { EXPECT_TRUE(MoveSatellite(*doc, c.from, c.to)); });
+        testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_TRUE(MoveSatellite(*doc, c.from, c.to)); });
         EXPECT_EQ(SatelliteNames(*doc), c.order);
         EXPECT_EQ(SatelliteOfIds(*doc, kIds), c.satelliteOfIds);
         EXPECT_TRUE(doc->IsModified());
@@ -154,11 +153,11 @@ TEST(MoveSatellite, ClosesUpAndRenumbersTheTransponders) {
 
 TEST(SwapSatellite, ExchangesTwoSatellitesWithTheirTransponders) {
     auto doc = FiveSatellites();
-    testdb::ExpectOneUndoableStep(*doc, [&] { EXPECT_TRUE(SwapSatellites(*doc, 1, 3)); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_TRUE(SwapSatellites(*doc, 1, 3)); });
     EXPECT_EQ(SatelliteNames(*doc), "ADCBE");
     EXPECT_EQ(SatelliteOfIds(*doc, kIds), (std::vector<uint32_t>{0, 3, 2, 1, 4, 254}));
 
-    testdb::ExpectOneUndoableStep(*doc, [&] { EXPECT_TRUE(SwapSatellites(*doc, 2, 2)); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_TRUE(SwapSatellites(*doc, 2, 2)); });
     EXPECT_EQ(SatelliteNames(*doc), "ADCBE");
 }
 
@@ -186,7 +185,7 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
     const SATELLITE_STRUCT lastBefore = doc->astSatellite[4];
     const FAV_LIST_STRUCT favBefore = doc->astFavList[0];
 
-    testdb::ExpectOneUndoableStep(*doc, [&] { DeleteSatellite(*doc, 1); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { DeleteSatellite(*doc, 1); });
     EXPECT_EQ(SatelliteNames(*doc), "ACDE");
     // Transponders of later satellites follow them; the terrestrial one keeps its marker.
     EXPECT_EQ(SatelliteOfIds(*doc, {10, 11, 12, 13, 14, 20, 50}), (std::vector<uint32_t>{0, 1, 2, 3, 254}));
@@ -201,13 +200,13 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
 
 TEST(DeleteSatellite, TheLastAndTheOnlySatellite) {
     auto doc = FiveSatellites();
-    testdb::ExpectOneUndoableStep(*doc, [&] { DeleteSatellite(*doc, 4); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { DeleteSatellite(*doc, 4); });
     EXPECT_EQ(SatelliteNames(*doc), "ABCD");
 
     auto single = testdb::NewDoc();
     testdb::AddSatellite(*single, "Only", 0);
     testdb::AddTransponder(*single, 0, 3, 11000, 27500);
-    testdb::ExpectOneUndoableStep(*single, [&] { DeleteSatellite(*single, 0); });
+    testdb::ExpectUndoRedoExact(*single, [&] { DeleteSatellite(*single, 0); });
     EXPECT_EQ(single->stSdxHeader.sSatNumber, 0);
     EXPECT_EQ(single->stSdxHeader.sTPNumber, 0);
 }

@@ -7,7 +7,6 @@
 
 #include "db_builder.h"
 #include "transponder_commands.h"
-#include "undo_check.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ TEST(AddTransponder, AppendsTheDefaultsWithTheLowestFreeIdOnce) {
     TRANSPONDER_STRUCT withBits = fresh;
     set_uiTPId(withBits, 4000);   // replaced; the other bits of the word stay
     set_bHasExtra(withBits, 1);
-    testdb::ExpectOneUndoableStep(*doc, [&] { EXPECT_EQ(AddTransponder(*doc, withBits), TransponderResult::Ok); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_EQ(AddTransponder(*doc, withBits), TransponderResult::Ok); });
     const TRANSPONDER_STRUCT& added = doc->astTransponder[3];
     EXPECT_EQ(uiTPId(added), 2u);
     EXPECT_EQ(bHasExtra(added), 1u);
@@ -133,7 +132,7 @@ TEST(EditTransponder, RefusesAnUnchangedRecordAndStoresAChangedOne) {
     EXPECT_EQ(doc->History().StepCount(), 0u);
 
     set_uiFEC(copy, 5);
-    testdb::ExpectOneUndoableStep(*doc, [&] { EXPECT_EQ(StoreEditedTransponder(*doc, 1, copy), TransponderResult::Ok); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_EQ(StoreEditedTransponder(*doc, 1, copy), TransponderResult::Ok); });
     EXPECT_EQ(std::memcmp(&doc->astTransponder[1], &copy, sizeof copy), 0);
     EXPECT_EQ(uiTPId(doc->astTransponder[1]), 1u);
 
@@ -151,7 +150,7 @@ TEST(DeleteTransponder, TakesTheProgramsOnItOnly) {
     const DeletionCascade cascade = TransponderDeletionCascade(*doc, {0});
     EXPECT_EQ(cascade.tvPrograms, 2);
     EXPECT_EQ(cascade.radioPrograms, 1);
-    testdb::ExpectOneUndoableStep(*doc, [&] { DeleteTransponder(*doc, 0); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { DeleteTransponder(*doc, 0); });
     EXPECT_EQ(TVNames(*doc), "BD");
     EXPECT_EQ(doc->stSdxHeader.sRadioNumber, 0);
     EXPECT_EQ(doc->stSdxHeader.sTPNumber, 2);
@@ -161,7 +160,7 @@ TEST(DeleteTransponder, TakesTheProgramsOnItOnly) {
 
 TEST(TransponderListSession, AllItsChangesAreOneStep) {
     auto doc = SmallTables();
-    testdb::ExpectOneUndoableStep(*doc, [&] {
+    testdb::ExpectUndoRedoExact(*doc, [&] {
         TransponderListSession session(*doc, 0);
         EXPECT_EQ(session.Transponders(), (std::vector<int>{0, 1}));
         // Add: the FEC does not tell transponders apart here.

@@ -152,6 +152,49 @@ TEST_F(PrintCommandsTest, PreviewDrawsTheActivePanesPages) {
     EXPECT_TRUE(pdfText(temp("preview.pdf")).contains("All Services Antenna"));
 }
 
+TEST_F(PrintCommandsTest, PrintingShowsProgressAndCancelWritesNothing) {
+    if (hasPrinter()) GTEST_SKIP() << "this machine has a printer, which Print Direct would use";
+    // A PDF file that was there before: a cancelled printout leaves it as it was.
+    const QString old = temp("list.pdf");
+    const std::string oldBytes = "an earlier printout";
+    testdb::WriteBytes(old.toStdString(), std::vector<uint8_t>(oldBytes.begin(), oldBytes.end()));
+    const auto unchanged = [&] { return testdb::ReadBytes(old.toStdString()) == std::vector<uint8_t>(oldBytes.begin(), oldBytes.end()); };
+    dialogs.printToPdf = old;
+    dialogs.previewPdf = old;
+    activateList();
+
+    struct Command {
+        const char* what;
+        int id;
+    };
+    // The one-page list asks before its page and once after it: step 1 and step 2.
+    for (const Command& command : {Command{"Print", cmd::kFilePrint}, Command{"Print Direct", cmd::kFilePrintDirect},
+                                   Command{"Print Preview", cmd::kFilePrintPreview}}) {
+        for (const int cancelAt : {1, 2}) {
+            SCOPED_TRACE(std::string(command.what) + ", Cancel at step " + std::to_string(cancelAt));
+            prompter.progressLabels.clear();
+            prompter.progressSteps = 0;
+            prompter.cancelProgressAt = cancelAt;
+            action(command.id)->trigger();
+            EXPECT_EQ(prompter.progressSteps, cancelAt);
+            // The scripted preview draws its pages into a PDF file.
+            EXPECT_EQ(prompter.progressLabels, QStringList{kProgressPrinting});
+            EXPECT_TRUE(unchanged());
+            EXPECT_FALSE(QFileInfo::exists(temp("channels.pdf"))) << "Print Direct writes no file of its own";
+            EXPECT_TRUE(prompter.shown.isEmpty()) << "a cancelled printout says nothing";
+        }
+    }
+    EXPECT_TRUE(dialogs.previewClosedByCancel);
+    // The old file's folder holds nothing else: no half-written file is left behind.
+    EXPECT_EQ(QDir(q(folder)).entryList({"*.pdf"}, QDir::Files), QStringList{"list.pdf"});
+
+    // Not cancelled, the printout replaces the old file.
+    prompter.cancelProgressAt = 0;
+    action(cmd::kFilePrint)->trigger();
+    EXPECT_FALSE(unchanged());
+    EXPECT_TRUE(pdfText(old).contains("|Index|"));
+}
+
 TEST_F(PrintCommandsTest, PrintSetupShapesThePagesThatFollow) {
     dialogs.pageSetupChange = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
     action(cmd::kFilePrintSetup)->trigger();
@@ -194,6 +237,24 @@ TEST_F(PlatformPrintDialogsTest, ThePreviewShowsTwoPagesSideBySide) {
     activateTree();
     action(cmd::kFilePrintPreview)->trigger();
     EXPECT_TRUE(seen);
+    EXPECT_EQ(prompter.progressLabels, QStringList{kProgressPreview});
+}
+
+TEST_F(PlatformPrintDialogsTest, APreviewWhosePagesAreCancelledClosesItself) {
+    prompter.cancelProgressAt = 1;
+    // Should the window stay, it is closed after a while, so that the test ends.
+    bool stayed = false;
+    QTimer::singleShot(10000, frame.get(), [&stayed] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            stayed = true;
+            dialog->reject();
+        }
+    });
+    activateList();
+    action(cmd::kFilePrintPreview)->trigger();
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(prompter.progressSteps, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PlatformPrintDialogsTest, ThePrintAndSetupDialogsOpenOnTheSessionsPrinter) {

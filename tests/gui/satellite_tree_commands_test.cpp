@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "../core/undo_check.h"
 #include "dialogs/modify_tp_list.h"
 #include "dialogs/move_dlg.h"
 #include "dialogs/satellite_dlg.h"
@@ -144,7 +143,7 @@ TEST_F(SatelliteTreeCommandsTest, MenusOfTheAntennaRootSatellitesAndTransponders
 }
 
 TEST_F(SatelliteTreeCommandsTest, AddAntennaAppendsTheDialogsSatellite) {
-    const testdb::TablesSnapshot before(*doc);
+    const testdb::Snapshot before(*doc);
     prompter.dialogAnswers << [](QDialog& d) {
         auto& dlg = Shown<CSatelliteDlg>(d);
         EXPECT_EQ(dlg.windowTitle(), "Satellite Parameters");
@@ -170,13 +169,13 @@ TEST_F(SatelliteTreeCommandsTest, AddAntennaAppendsTheDialogsSatellite) {
     EXPECT_EQ(Selected(), probe.antenna());
 
     doc->History().Undo();
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_EQ(probe.childCount(probe.antenna()), 5);
 
     // Cancel changes nothing; with 200 satellites no dialog opens.
     prompter.dialogAnswers << [](QDialog& d) { return PressCancel(Shown<CSatelliteDlg>(d)); };
     Pick(probe.satellite(0), 1);
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     for (int s = 5; s < 200; ++s) testdb::AddSatellite(*doc, "S", 0);
     Pick(probe.satellite(0), 1);
     EXPECT_EQ(prompter.messages(), QStringList{"Satellites are full,can't append the satellite"});
@@ -206,7 +205,7 @@ TEST_F(SatelliteTreeCommandsTest, EnterEditsTheSatelliteAndItsLabelTakesTheLongF
         Part<QLineEdit>(dlg, "angleEdit")->setText("4.8");
         return PressOk(dlg);
     };
-    testdb::ExpectOneUndoableStep(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Return); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Return); });
     EXPECT_EQ(probe.label(probe.satellite(1)), "| 2 | DVB-C | 09750 | None |");
     EXPECT_EQ(doc->History().UndoText(), "Edit Antenna");
     EXPECT_EQ(Selected(), probe.satellite(1));
@@ -217,7 +216,7 @@ TEST_F(SatelliteTreeCommandsTest, MoveAntennaRenumbersAndSelectsTheOldPosition) 
     tree.expand(probe.satellite(0));
     QString proposed;
     prompter.dialogAnswers << TypeMoveTarget("5", &proposed);
-    const testdb::TablesSnapshot before(*doc);
+    const testdb::Snapshot before(*doc);
     Pick(probe.satellite(1), 3);
     EXPECT_EQ(proposed, "1");
     EXPECT_EQ(SatelliteNames(), "ACDEB");
@@ -240,14 +239,14 @@ TEST_F(SatelliteTreeCommandsTest, MoveAntennaRenumbersAndSelectsTheOldPosition) 
     EXPECT_EQ(tree.m_nNextMoveTarget, 1);
 
     doc->History().Undo();
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_EQ(probe.childLabels(probe.antenna())[1], "| 2 | B | Universal | None |");
 }
 
 TEST_F(SatelliteTreeCommandsTest, SwapAntennaExchangesTwoSatellites) {
     QString proposed;
     prompter.dialogAnswers << TypeMoveTarget("4", &proposed);
-    testdb::ExpectOneUndoableStep(*doc, [&] { Pick(probe.satellite(0), 4); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { Pick(probe.satellite(0), 4); });
     EXPECT_EQ(proposed, "1");
     EXPECT_EQ(SatelliteNames(), "DBCAE");
     EXPECT_EQ(probe.childCount(probe.satellite(3)), 2);   // A's two transponders
@@ -269,7 +268,7 @@ TEST_F(SatelliteTreeCommandsTest, DeleteKeyDeletesASatelliteWithWhatGoesWithIt) 
     EXPECT_EQ(SatelliteNames(), "ABCDE");
 
     prompter.questionAnswers << true;
-    testdb::ExpectOneUndoableStep(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Delete); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Delete); });
     EXPECT_EQ(SatelliteNames(), "ACDE");
     EXPECT_EQ(doc->stSdxHeader.sRadioNumber, 0);
     EXPECT_EQ(Selected(), probe.satellite(1));            // now C, with its program
@@ -300,7 +299,7 @@ TEST_F(SatelliteTreeCommandsTest, TransponderCommandsAddEditAndDelete) {
         Part<QLineEdit>(dlg, "frequencyEdit")->setText("12100");
         return PressOk(dlg);
     };
-    testdb::ExpectOneUndoableStep(*doc, [&] { Pick(probe.satellite(1), 7); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { Pick(probe.satellite(1), 7); });
     EXPECT_EQ(probe.childLabels(probe.satellite(1)),
               (QStringList{"01 | 11800 | HOR | 27500 | Auto", "02 | 12100 | VER | 27500 | 3/4"}));
     EXPECT_EQ(uiTPId(doc->astTransponder[4]), 0u);
@@ -319,7 +318,7 @@ TEST_F(SatelliteTreeCommandsTest, TransponderCommandsAddEditAndDelete) {
     Pick(probe.transponder(0, 0), 2);
     EXPECT_EQ(prompter.shown.last().title, "Edit Transponder");
     prompter.dialogAnswers << FillTransponder([](CTPDlg& dlg) { Part<QComboBox>(dlg, "fecList")->setCurrentText("7/8"); });
-    testdb::ExpectOneUndoableStep(*doc, [&] { Pick(probe.transponder(0, 0), 2); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { Pick(probe.transponder(0, 0), 2); });
     EXPECT_EQ(probe.label(probe.transponder(0, 0)), "01 | 11747 | VER | 27500 | 7/8");
 
     // Delete: the question names the transponder and what goes with it; the node at the same
@@ -327,7 +326,7 @@ TEST_F(SatelliteTreeCommandsTest, TransponderCommandsAddEditAndDelete) {
     probe.select(probe.transponder(0, 0));
     EXPECT_EQ(list.rowMap(), Rows{0});
     prompter.questionAnswers << true;
-    testdb::ExpectOneUndoableStep(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Delete); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Delete); });
     EXPECT_EQ(prompter.questions().last(), "Are you sure to delete this transponder ?\n01 | 11747 | VER | 27500 | 7/8");
     EXPECT_EQ(prompter.shown.last().detail, "Deleted with it: 1 program (1 TV, 0 radio).");
     EXPECT_EQ(probe.childLabels(probe.satellite(0)), QStringList{"01 | 12000 | HOR | 22000 | Auto"});
@@ -344,7 +343,7 @@ TEST_F(SatelliteTreeCommandsTest, TransponderCommandsAddEditAndDelete) {
 }
 
 TEST_F(SatelliteTreeCommandsTest, ModifyTranspondersIsOneStepWhateverClosesIt) {
-    const testdb::TablesSnapshot before(*doc);
+    const testdb::Snapshot before(*doc);
     prompter.dialogAnswers << [this](QDialog& d) {
         auto& dlg = Shown<CModifyTPList>(d);
         EXPECT_EQ(dlg.windowTitle(), "A--Transponder List");
@@ -382,12 +381,12 @@ TEST_F(SatelliteTreeCommandsTest, ModifyTranspondersIsOneStepWhateverClosesIt) {
     EXPECT_EQ(Selected(), probe.satellite(0));
     EXPECT_EQ(list.rowMap(), Rows{});
 
-    const testdb::TablesSnapshot after(*doc);
+    const testdb::Snapshot after(*doc);
     doc->History().Undo();
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_EQ(probe.childCount(probe.satellite(0)), 2);
     doc->History().Redo();
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == after);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == after);
 
     // Closed without a change: no step.
     prompter.dialogAnswers << [](QDialog& d) { return PressOk(Shown<CModifyTPList>(d)); };
@@ -419,8 +418,8 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     // Qt lists no file whose name is no UTF-8: the user types the name, degree sign and all.
     const QString typed = QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 10A at 10.0°E.htm");
     prompter.fileAnswers << typed;
-    const testdb::TablesSnapshot before(*doc);
-    testdb::ExpectOneUndoableStep(*doc, [&] { Pick(probe.antenna(), 2); });
+    const testdb::Snapshot before(*doc);
+    testdb::ExpectUndoRedoExact(*doc, [&] { Pick(probe.antenna(), 2); });
     ASSERT_EQ(prompter.fileRequests.size(), 1);
     EXPECT_EQ(prompter.fileRequests[0].title, "Select saved html file from www.flysat.com ");
     EXPECT_EQ(prompter.fileRequests[0].filter, "HTM Files (*.htm);;All Files (*.*)");
@@ -433,7 +432,7 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     EXPECT_EQ(probe.label(probe.transponder(6, 0)), "01 | 10732 | VER | 2025 | 5/6");
     EXPECT_EQ(Selected(), probe.antenna());
     doc->History().Undo();
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_EQ(probe.childCount(probe.antenna()), 5);
 
     // A page without rows, an unreadable one, and a cancelled dialog add nothing.
@@ -447,7 +446,29 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     for (const ScriptedPrompter::Shown& shown : prompter.shown) {
         if (shown.text == "Can't open file !") EXPECT_EQ(shown.icon, Prompter::Icon::Error);
     }
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
+}
+
+TEST_F(SatelliteTreeCommandsTest, ACancelledImportAddsNothingAndSaysNothing) {
+    const std::filesystem::path pages = std::filesystem::path(TAVRINO_SAMPLES_DIR) / "listing-pages";
+    if (!std::filesystem::is_directory(pages)) GTEST_SKIP() << "no sample pages at " << pages;
+    const testdb::TablesSnapshot before(*doc);
+    const QStringList labels = probe.childLabels(probe.antenna());
+    // At the first step, while the page is scanned, and at the last, once the tables were
+    // changed: either way the step is taken back.
+    for (const int cancelAt : {1, 4}) {
+        SCOPED_TRACE(cancelAt);
+        prompter.fileAnswers << QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 10A at 10.0°E.htm");
+        prompter.progressSteps = 0;
+        prompter.cancelProgressAt = cancelAt;
+        Pick(probe.antenna(), 2);
+        EXPECT_EQ(prompter.progressSteps, cancelAt);
+    }
+    EXPECT_EQ(prompter.progressLabels, (QStringList{kProgressImport, kProgressImport}));
+    EXPECT_TRUE(prompter.messages().isEmpty());
     EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_EQ(doc->History().StepCount(), 0u);
+    EXPECT_EQ(probe.childLabels(probe.antenna()), labels);
 }
 
 TEST(ImportPathBytes, APathReachesTheFileSystemByteForByte) {

@@ -16,6 +16,7 @@ public:
     QString previewPdf;                                 // where the preview's pages are drawn
     std::function<void(QPrinter&)> pageSetupChange;     // what the user changes in Print Setup
     int printsShown = 0, previewsShown = 0, pageSetupsShown = 0;
+    bool previewClosedByCancel = false;                 // the preview's drawing was cancelled
     QString proposedPdf;                                // the PDF file the print dialog proposed
 
     bool print(QPrinter& printer, QWidget*) override {
@@ -27,11 +28,11 @@ public:
         }
         return printAnswer;
     }
-    void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget*) override {
+    void preview(QPrinter& printer, const std::function<bool(QPrinter&)>& paint, QWidget*) override {
         ++previewsShown;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(previewPdf);
-        paint(printer);
+        previewClosedByCancel = !paint(printer);
     }
     bool pageSetup(QPrinter& printer, QWidget*) override {
         ++pageSetupsShown;

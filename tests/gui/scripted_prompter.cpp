@@ -2,6 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "progress.h"
+
+namespace {
+
+// Counts its steps on the prompter and cancels at the prompter's chosen one.
+class ScriptedProgress : public Progress {
+public:
+    explicit ScriptedProgress(ScriptedPrompter& prompter) : m_prompter(prompter) { ++m_prompter.progressAlive; }
+    ~ScriptedProgress() override { --m_prompter.progressAlive; }
+    bool Advance(int64_t, int64_t) override {
+        const int step = ++m_prompter.progressSteps;
+        return m_prompter.cancelProgressAt == 0 || step < m_prompter.cancelProgressAt;
+    }
+
+private:
+    ScriptedPrompter& m_prompter;
+};
+
+}  // namespace
+
 QStringList ScriptedPrompter::messages() const {
     QStringList texts;
     for (const Shown& s : shown)
@@ -16,7 +36,13 @@ QStringList ScriptedPrompter::questions() const {
     return texts;
 }
 
+void ScriptedPrompter::expectNoProgress(const QString& text) const {
+    // A progress dialog still alive would show itself over the message once its delay ran out.
+    if (progressAlive > 0) ADD_FAILURE() << "shown while a progress dialog is up: " << text.toStdString();
+}
+
 void ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, const QString& detail) {
+    expectNoProgress(text);
     shown.append({Shown::Message, title, text, icon, detail, false});
 }
 
@@ -29,11 +55,13 @@ Prompter::Answer ScriptedPrompter::nextAnswer(const QString& text) {
 }
 
 bool ScriptedPrompter::question(const QString& title, const QString& text, const QString& detail) {
+    expectNoProgress(text);
     shown.append({Shown::Question, title, text, Icon::Question, detail, false});
     return nextAnswer(text) == Answer::Yes;
 }
 
 Prompter::Answer ScriptedPrompter::cancellableQuestion(const QString& title, const QString& text) {
+    expectNoProgress(text);
     shown.append({Shown::Question, title, text, Icon::Question, QString(), true});
     return nextAnswer(text);
 }
@@ -55,4 +83,9 @@ int ScriptedPrompter::exec(QDialog& dialog) {
         return QDialog::Rejected;
     }
     return dialogAnswers.takeFirst()(dialog);
+}
+
+std::unique_ptr<Progress> ScriptedPrompter::progress(const QString&, const QString& label) {
+    progressLabels.append(label);
+    return std::make_unique<ScriptedProgress>(*this);
 }

@@ -34,6 +34,13 @@ public:
     QStringList fileAnswers;                                  // "" = the user cancelled
     QList<std::function<int(QDialog&)>> dialogAnswers;        // fill the dialog, return the result
 
+    // Progress dialogs: the label of each, and the step (from 1, counted over all of them) at
+    // which the user presses Cancel; 0 never.
+    QStringList progressLabels;
+    int cancelProgressAt = 0;
+    int progressSteps = 0;
+    int progressAlive = 0;   // progress dialogs not yet gone; a message or question meanwhile fails
+
     QList<Shown> shown;                                       // everything shown, in order
     QList<FileRequest> fileRequests;
 
@@ -47,7 +54,9 @@ public:
     Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;
+    std::unique_ptr<Progress> progress(const QString& title, const QString& label) override;
 
 private:
     Answer nextAnswer(const QString& text);
+    void expectNoProgress(const QString& text) const;
 };

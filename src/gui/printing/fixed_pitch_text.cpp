@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <limits>
 
@@ -30,6 +31,12 @@ quint32 FixedPitchText::Glyph(char16_t c) {
 }
 
 void FixedPitchText::Draw(QPainter& painter, QPointF topLeft, QStringView line) {
+    // A print preview records its pages as pictures, which keep a glyph run as the outlines
+    // of its glyphs: words as text make a picture many times smaller and quicker to record.
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture) {
+        DrawWords(painter, topLeft, line);
+        return;
+    }
     m_runGlyphs.clear();
     m_runPositions.clear();
     const qreal baseline = topLeft.y() + m_ascent;

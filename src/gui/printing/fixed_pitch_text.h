@@ -19,7 +19,8 @@ public:
     const QFont& Font() const { return m_font; }
     // The width of one character column, in whole pixels of the font's size.
     qreal Advance() const { return m_advance; }
-    // Draws `line` with the top left corner of its first character at `topLeft`.
+    // Draws `line` with the top left corner of its first character at `topLeft` (on a
+    // picture, such as a print preview's, word by word).
     void Draw(QPainter& painter, QPointF topLeft, QStringView line);
 
 private:

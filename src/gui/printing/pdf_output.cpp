@@ -16,7 +16,7 @@ QPageLayout DefaultPdfPageLayout() {
 }
 
 int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout, std::string& error,
-               const QPageRanges& ranges) {
+               const QPageRanges& ranges, Progress* progress) {
     QByteArray pdf;
     pdf.reserve(kPdfReserve);
     QBuffer buffer(&pdf);
@@ -28,8 +28,9 @@ int PrintToPdf(PrintJob& job, const std::string& path, const QPageLayout& layout
         writer.setResolution(kPrintUnitsPerInch);
         writer.setPageLayout(layout);
         writer.setPageRanges(ranges);
-        pages = RunPrintJob(job, writer);
+        pages = RunPrintJob(job, writer, progress);
     }
+    if (pages == kPrintCancelled) return kPrintCancelled;
     if (pages < 0) {
         error = "the PDF could not be made";
         return -1;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "progress.h"
+
 QSize PrintableSizeInUnits(const QPaintDevice& device) {
     return {device.width() * kPrintUnitsPerInch / qMax(1, device.logicalDpiX()),
             device.height() * kPrintUnitsPerInch / qMax(1, device.logicalDpiY())};
@@ -27,13 +29,21 @@ PageRows RowsOfPage(int page, int rowsPerPage, int rows) {
     return {first, std::min(first + rowsPerPage, std::max(rows, 0))};
 }
 
-int RunPrintJob(PrintJob& job, QPagedPaintDevice& device) {
+int RunPrintJob(PrintJob& job, QPagedPaintDevice& device, Progress* progress) {
     const int pages = job.BeginPrinting(device);
     const QPageRanges ranges = device.pageRanges();
+    int selected = 0;
+    for (int page = 1; page <= pages; ++page)
+        if (ranges.isEmpty() || ranges.contains(page)) ++selected;
     int printed = 0;
     QPainter painter;
+    const auto cancel = [&painter] {
+        if (painter.isActive()) painter.end();
+        return kPrintCancelled;
+    };
     for (int page = 1; page <= pages; ++page) {
         if (!ranges.isEmpty() && !ranges.contains(page)) continue;
+        if (!KeepGoing(progress, printed, selected)) return cancel();
         if (printed == 0) {
             if (!painter.begin(&device)) return -1;
         } else if (!device.newPage()) {
@@ -45,6 +55,7 @@ int RunPrintJob(PrintJob& job, QPagedPaintDevice& device) {
         painter.restore();
         ++printed;
     }
+    if (printed > 0 && !KeepGoing(progress, printed, selected)) return cancel();
     if (painter.isActive()) painter.end();
     return printed;
 }

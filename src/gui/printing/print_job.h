@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class Progress;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -37,8 +38,14 @@ struct PageRows {
 };
 PageRows RowsOfPage(int page, int rowsPerPage, int rows);
 
+// What RunPrintJob and PrintToPdf return when the user cancelled.
+inline constexpr int kPrintCancelled = -2;
+
 // Runs `job` on `device`: BeginPrinting, then every page the device's page ranges select (all
 // of them when it names none), each on a sheet of its own. Returns the number of pages
 // printed; 0 when the job has none (the device is then not opened, so nothing is printed or
-// written), -1 when the device cannot be opened or refuses a new sheet.
-int RunPrintJob(PrintJob& job, QPagedPaintDevice& device);
+// written), -1 when the device cannot be opened or refuses a new sheet. `progress` counts the
+// pages, asked before each page and once after the last: when it cancels, no further page is
+// drawn and kPrintCancelled is returned (the device has been ended; what a device made of
+// the pages drawn until then is the caller's to throw away).
+int RunPrintJob(PrintJob& job, QPagedPaintDevice& device, Progress* progress = nullptr);
