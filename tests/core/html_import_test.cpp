@@ -310,14 +310,14 @@ TEST(HtmlImport, ProgressFollowsTheScansAndCancelAddsNothing) {
     for (const int cancelAt : {1, steps / 2, steps}) {
         SCOPED_TRACE(cancelAt);
         auto doc = withOneSatellite();
-        const testdb::TablesSnapshot before(*doc);
+        const testdb::Snapshot before(*doc);
         CountingProgress cancelling(cancelAt);
         const HtmlImportResult cancelled = ImportSatellitesFromPage(*doc, named, &page, &cancelling);
         EXPECT_TRUE(cancelled.cancelled);
         EXPECT_EQ(cancelled.SatellitesAdded(), 0);
         EXPECT_EQ(cancelled.TranspondersAdded(), 0);
         EXPECT_EQ(int(cancelling.steps.size()), cancelAt) << "no step is asked after a Cancel";
-        EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+        EXPECT_TRUE(testdb::Snapshot(*doc) == before);
         EXPECT_EQ(doc->History().StepCount(), 0u);
         EXPECT_FALSE(doc->IsModified());
     }

@@ -452,7 +452,7 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
 TEST_F(SatelliteTreeCommandsTest, ACancelledImportAddsNothingAndSaysNothing) {
     const std::filesystem::path pages = std::filesystem::path(TAVRINO_SAMPLES_DIR) / "listing-pages";
     if (!std::filesystem::is_directory(pages)) GTEST_SKIP() << "no sample pages at " << pages;
-    const testdb::TablesSnapshot before(*doc);
+    const testdb::Snapshot before(*doc);
     const QStringList labels = probe.childLabels(probe.antenna());
     // At the first step, while the page is scanned, and at the last, once the tables were
     // changed: either way the step is taken back.
@@ -466,7 +466,7 @@ TEST_F(SatelliteTreeCommandsTest, ACancelledImportAddsNothingAndSaysNothing) {
     }
     EXPECT_EQ(prompter.progressLabels, (QStringList{kProgressImport, kProgressImport}));
     EXPECT_TRUE(prompter.messages().isEmpty());
-    EXPECT_TRUE(testdb::TablesSnapshot(*doc) == before);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_EQ(doc->History().StepCount(), 0u);
     EXPECT_EQ(probe.childLabels(probe.antenna()), labels);
 }
