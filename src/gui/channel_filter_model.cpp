@@ -9,10 +9,14 @@ ChannelFilterModel::ChannelFilterModel(const CTavrinoDoc& doc, ChannelTableModel
     setSourceModel(&listing);
     // Rows follow edits (a renamed channel comes or goes); the listing's order is never sorted.
     setDynamicSortFilter(true);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(this, signal, this, &ChannelFilterModel::shownRowsChanged);
-    connect(this, &QAbstractItemModel::modelReset, this, &ChannelFilterModel::shownRowsChanged);
-    connect(this, &QAbstractItemModel::layoutChanged, this, &ChannelFilterModel::shownRowsChanged);
+    // The listing's rows count too: a hidden row that comes or goes changes the total only.
+    // The proxy takes each of the listing's notices before these connections see it.
+    for (const QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(this), static_cast<QAbstractItemModel*>(&listing)}) {
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &ChannelFilterModel::shownRowsChanged);
+        connect(model, &QAbstractItemModel::modelReset, this, &ChannelFilterModel::shownRowsChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ChannelFilterModel::shownRowsChanged);
+    }
 }
 
 void ChannelFilterModel::SetFilterText(const QString& text) {

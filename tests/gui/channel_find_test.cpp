@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -48,7 +49,7 @@ using Rows = std::vector<int>;
 
 // TV, in table order: Arte, BBC One, ZDF, BBC Two, Das Erste, bbc news, RTL, BBC World, Sat.1,
 // ProSieben; on transponders 10 (Astra) and 20 (Hotbird) in turn, service ids 1 to 10, PMT
-// 100 + service id. Radio: BBC Radio 1, Klassik. FAV1 holds ZDF.
+// 100 + service id, video and PCR PID 512. Radio: BBC Radio 1, Klassik. FAV1 holds ZDF.
 std::unique_ptr<CTavrinoDoc> NewsDatabase() {
     auto doc = testdb::NewDoc();
     testdb::AddSatellite(*doc, "Astra", 192);
@@ -57,9 +58,11 @@ std::unique_ptr<CTavrinoDoc> NewsDatabase() {
     testdb::AddTransponder(*doc, 1, 20, 11954, 27500);
     const char* names[] = {"Arte", "BBC One", "ZDF", "BBC Two", "Das Erste", "bbc news", "RTL", "BBC World", "Sat.1",
                            "ProSieben"};
-    for (int i = 0; i < 10; ++i)
-        testdb::AddProgram(*doc, kTV, i % 2 ? 20 : 10, uint16_t(i + 1), names[i], i == 2 ? 1u : 0).sPmtPid =
-            int16_t(101 + i);
+    for (int i = 0; i < 10; ++i) {
+        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, kTV, i % 2 ? 20 : 10, uint16_t(i + 1), names[i], i == 2 ? 1u : 0);
+        p.sPmtPid = int16_t(101 + i);
+        p.sPcrPid = p.sVideoPid;   // a PCR PID the channel dialog accepts
+    }
     testdb::AddProgram(*doc, kRadio, 10, 50, "BBC Radio 1");
     testdb::AddProgram(*doc, kRadio, 20, 51, "Klassik");
     doc->RebuildFavLists();
@@ -200,7 +203,9 @@ TEST_F(FindBoxTest, TheTextStaysWhenTheListingChanges) {
     tree().SelectIndex(tree().TreeModel().SatelliteIndex(1));
     EXPECT_EQ(names(), (QStringList{"BBC One", "BBC Two", "bbc news", "BBC World", "ProSieben"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
-    action(cmd::kViewRadio)->trigger();
+    action(cmd::kViewRadio)->trigger();   // Klassik only
+    EXPECT_TRUE(names().isEmpty());
+    tree().SelectIndex(tree().TreeModel().SatelliteIndex(0));
     EXPECT_EQ(names(), QStringList{"BBC Radio 1"});
     EXPECT_EQ(count().text(), "1 of 1 channel");
     EXPECT_EQ(box().text(), "b");
@@ -262,6 +267,7 @@ TEST_F(FindBoxTest, EditOpensTheLastSelectedShownProgram) {
     };
     action(cmd::kEditChannel)->trigger();
     EXPECT_EQ(number, 6) << "its place in the table";
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
     EXPECT_STREQ(doc->astTVProgram[5].acName, "BBC News");
     // An edit that takes the program out of what the box finds takes its row away.
     select({2});
