@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         {"redo: every TV program moved / uncompress", "BM_UndoRedoMoveAllTV/1", "BM_ZlibUncompress", 1.0},
         {"undo: every transponder changed / uncompress", "BM_UndoRedoChangeAllTransponders/0", "BM_ZlibUncompress", 1.0},
         {"redo: every transponder changed / uncompress", "BM_UndoRedoChangeAllTransponders/1", "BM_ZlibUncompress", 1.0},
+        {"find box: all TV narrowed to a letter / uncompress", "BM_FilterAllTV/0", "BM_ZlibUncompress", 1.0},
+        {"find box: all TV narrowed to a number / uncompress", "BM_FilterAllTV/1", "BM_ZlibUncompress", 1.0},
+        {"duplicates by service id, both tables / uncompress", "BM_FindDuplicates/0", "BM_ZlibUncompress", 1.0},
+        {"duplicates by name, both tables / uncompress", "BM_FindDuplicates/1", "BM_ZlibUncompress", 1.0},
     });
     // The editor's stream against zlib's compress of the same payload at the same level.
     const double sizeRatio = double(w.compressedSize()) / double(w.zlibStream.size());

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "bench_report.h"
 #include "bench_workload.h"
 #include "channel_commands.h"
+#include "channel_filter.h"
+#include "channel_find_bar.h"
 #include "channel_listing.h"
 #include "command_ids.h"
 #include "document_commands.h"
@@ -457,6 +460,37 @@ void BM_GuiMoveSelected(benchmark::State& state) {
         [&rows](CChannelCommands& commands) { commands.MoveSelectionToDropRow(rows, 0); });
 }
 
+// ---- the find box ------------------------------------------------------------------------
+
+// Typing in the find box while the list shows every TV program, one row selected, up to the
+// painted list. Argument: 0 the first letter ("s" into the empty box), 1 the next one ("sp"
+// after "s"), 2 the box emptied (Escape: every row back).
+void BM_GuiFindBox(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    editor.Click(editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList));
+    SelectEvery(editor, 5000, 1, 1);
+    editor.Settle();
+    QLineEdit* box = editor.frame().FindBar().Edit();
+    const QString texts[][2] = {{"", "s"}, {"s", "sp"}, {"s", ""}};
+    const QString& before = texts[state.range(0)][0];
+    const QString& typed = texts[state.range(0)][1];
+    const ChannelFilter filter(typed.toStdString(), editor.doc().CurrentCharTableCode());
+    int expectedRows = 0;
+    for (int i = 0; i < editor.doc().stSdxHeader.sTVNumber; ++i)
+        expectedRows += filter.Matches(editor.doc().astTVProgram[i]) ? 1 : 0;
+    PaintReport paints;
+    for (auto _ : state) {
+        paints.Untimed(state, [&] { box->setText(before); });
+        box->setText(typed);
+        editor.Settle();
+        if (editor.list().rowCountShown() != expectedRows) state.SkipWithError("unexpected row count");
+    }
+    paints.Report(state);
+    state.counters["shown"] = expectedRows;
+    box->clear();
+    editor.Settle();
+}
+
 }  // namespace
 
 BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -471,6 +505,7 @@ BENCHMARK(BM_GuiImportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_GuiSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDeleteSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiMoveSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiFindBox)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -511,6 +546,9 @@ int main(int argc, char** argv) {
             {"sort by satellite, all TV / uncompress", "BM_GuiSort/3", "BM_ZlibUncompress", 1.0},
             {"delete 1,000 selected rows / uncompress", "BM_GuiDeleteSelected", "BM_ZlibUncompress", 1.0},
             {"move 1,000 selected rows / uncompress", "BM_GuiMoveSelected", "BM_ZlibUncompress", 1.0},
+            {"find box: first letter on all TV / uncompress", "BM_GuiFindBox/0", "BM_ZlibUncompress", 1.0},
+            {"find box: next letter / uncompress", "BM_GuiFindBox/1", "BM_ZlibUncompress", 1.0},
+            {"find box: emptied, all TV back / uncompress", "BM_GuiFindBox/2", "BM_ZlibUncompress", 1.0},
         });
         g_editor = nullptr;
     }

@@ -16,6 +16,7 @@
 
 #include "channel_export.h"
 #include "channel_sort.h"
+#include "cleanup_commands.h"
 #include "demo_database.h"
 #include "file_io.h"
 #include "import_html_command.h"
@@ -55,10 +56,26 @@ constexpr char kUsage[] =
     "  sort FILE KIND [--radio] OUT\n"
     "                     sort the TV (or radio) programs of FILE and save to OUT; KIND is\n"
     "                     az or za (by name), tp (by transponder) or sat (by satellite)\n"
+    "  dedupe FILE OUT [--names]\n"
+    "                     delete the duplicate channels of FILE and save to OUT: every TV or\n"
+    "                     radio channel with the same service id on the same transponder as\n"
+    "                     an earlier one (--names: the same name on the same transponder)\n"
+    "  delete FILE --where CRITERION... OUT\n"
+    "                     delete the channels of FILE that meet every CRITERION, save to OUT:\n"
+    "                       scrambled, free      CAS or FTA\n"
+    "                       locked               locked by the parental control\n"
+    "                       no-video, no-audio   video PID 8191; no audio PID but 8191\n"
+    "                       empty-name           a name of blanks or none\n"
+    "                       satellite=N          on satellite N (1, 2, ... as the tree numbers them)\n"
+    "                       transponder=ID       on the transponder with id ID (0-7999)\n"
+    "                       no-favourite         in no favourite group\n"
+    "                       orphan               on a transponder that does not exist\n"
+    "                       tv, radio            of that table only (both by default)\n"
+    "                     Favourite groups lose the channels deleted, as with Delete Channel.\n"
     "\n"
     "OUT may be - for standard output (export and dump).\n"
     "\n"
-    "Options of the commands that save (convert, new):\n"
+    "Options of the commands that save (convert, new, dedupe, delete):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -203,6 +220,19 @@ int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, positional[2]);
 }
 
+// dedupe and delete: the clean-up tools, deleting what they find.
+int commandCleanup(CTavrinoDoc& doc, const std::vector<std::string>& args, bool byCriteria) {
+    CleanupRequest request;
+    std::string error;
+    if (!(byCriteria ? ParseDeleteArguments(args, request, error) : ParseDedupeArguments(args, request, error))) {
+        std::cerr << "tavrino-cli " << (byCriteria ? "delete" : "dedupe") << ": " << error << "\n\n" << kUsage;
+        return kExitUsage;
+    }
+    if (!openDatabase(doc, request.file)) return kExitFailed;
+    RunCleanup(doc, request, std::cout);
+    return saveTo(doc, request.out);
+}
+
 int commandDemo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     BuildDemoDatabase(doc, args[0]);
     return saveTo(doc, doc.strSdxPath);
@@ -224,6 +254,8 @@ int main(int argc, char** argv) {
         {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
         {"import-html", 3, commandImportHtml},   {"sort", 3, commandSort, 1},
         {"demo", 1, commandDemo},
+        {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
+        {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

@@ -118,21 +118,40 @@ std::vector<int> SatelliteSortOrder(const CTavrinoDoc& doc, int bRadio) {
     });
 }
 
-void SortChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, ChannelSort sort) {
+void SortChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, ChannelSort sort,
+                  const std::vector<int>* shownRows) {
     CTavrinoDoc& doc = tx.Doc();
     switch (sort) {
         case ChannelSort::NameAToZ:
-        case ChannelSort::NameZToA:
-            ReorderListing(tx, bRadio, listing,
-                           NameSortOrder(doc, bRadio, ListChannels(doc, bRadio, listing), sort == ChannelSort::NameZToA));
+        case ChannelSort::NameZToA: {
+            const std::vector<int> rows = ListChannels(doc, bRadio, listing);
+            const bool descending = sort == ChannelSort::NameZToA;
+            if (!shownRows) {
+                ReorderListing(tx, bRadio, listing, NameSortOrder(doc, bRadio, rows, descending));
+                break;
+            }
+            // The shown rows in name order, in the places the shown rows hold.
+            std::vector<int> shown, programs;
+            for (int row : *shownRows) {
+                if (row < 0 || size_t(row) >= rows.size()) continue;
+                shown.push_back(row);
+                programs.push_back(rows[size_t(row)]);
+            }
+            std::vector<int> order(rows.size());
+            std::iota(order.begin(), order.end(), 0);
+            const std::vector<int> sorted = NameSortOrder(doc, bRadio, programs, descending);
+            for (size_t i = 0; i < shown.size(); ++i) order[size_t(shown[i])] = shown[size_t(sorted[i])];
+            ReorderListing(tx, bRadio, listing, order);
             break;
+        }
         case ChannelSort::Transponder: permuteTable(tx, bRadio, TransponderSortOrder(doc, bRadio)); break;
         case ChannelSort::Satellite: permuteTable(tx, bRadio, SatelliteSortOrder(doc, bRadio)); break;
     }
 }
 
-void SortChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, ChannelSort sort) {
+void SortChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, ChannelSort sort,
+                  const std::vector<int>* shownRows) {
     EditTransaction tx(doc, ChannelSortStepText(sort));
-    SortChannels(tx, bRadio, listing, sort);
+    SortChannels(tx, bRadio, listing, sort, shownRows);
     tx.Commit();
 }

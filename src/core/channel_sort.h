@@ -30,6 +30,10 @@ std::vector<int> TransponderSortOrder(const CTavrinoDoc& doc, int bRadio);
 std::vector<int> SatelliteSortOrder(const CTavrinoDoc& doc, int bRadio);
 
 // The sort on what `listing` shows (name sorts: its rows, see ReorderListing; the others: the
-// whole table). One step, also when nothing moves.
-void SortChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, ChannelSort sort);
-void SortChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, ChannelSort sort);
+// whole table). One step, also when nothing moves. With `shownRows` (rows of the listing,
+// ascending) the name sorts order those rows among the places they hold, and the listing's
+// other rows stay where they are.
+void SortChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, ChannelSort sort,
+                  const std::vector<int>* shownRows = nullptr);
+void SortChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, ChannelSort sort,
+                  const std::vector<int>* shownRows = nullptr);

@@ -230,6 +230,20 @@ std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode) {
     return out;
 }
 
+void AppendNameCharacters(const char* bytes, size_t maxBytes, int charTableCode, std::u32string& out) {
+    const std::string_view name = fieldView(bytes, maxBytes);
+    if (!isDoubleByteSet(charTableCode)) {
+        const SingleByteSet& set = singleByteSet(charTableCode);
+        for (unsigned char b : name) out += set.character[b];
+        return;
+    }
+    for (size_t i = 0; i < name.size();) {
+        const NameUnit unit = gbUnitAt(name, i);
+        out += unit.character;
+        i += unit.length;
+    }
+}
+
 std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode) {
     const std::string_view name = fieldView(bytes, maxBytes);
     std::string out;

@@ -43,6 +43,8 @@ std::string_view CutNameBytes(std::string_view bytes, size_t maxBytes, int charT
 // GB 2312 byte pair) that the set does not define shows as U+FFFD, so the user sees that
 // something is there.
 std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode);
+// The same characters as code points, appended to `out` (U+FFFD where NameToUtf8 shows it).
+void AppendNameCharacters(const char* bytes, size_t maxBytes, int charTableCode, std::u32string& out);
 
 // Name bytes (up to the first NUL, at most maxBytes) as the UTF-8 text of an edit field, such
 // that Utf8ToName gives back every byte of it, also the ones the set leaves undefined:

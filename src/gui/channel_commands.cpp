@@ -81,10 +81,11 @@ void CChannelCommands::OnDeleteChannel() {
     if (!m_prompter.question(kAppTitle, QString::fromLatin1(kMsgConfirmDeleteChannel))) return;
     std::vector<int> programs;
     for (int row : selected) programs.push_back(m_view.programAtRow(row));
+    const int firstShown = m_view.ShownRow(selected.front());
     DeleteChannels(m_doc, m_view.m_bRadio, programs);
-    // The row that took the place of the first deleted one goes on from there.
-    const int rows = m_view.rowCountListed();
-    if (rows > 0) m_view.SelectRow(std::min(selected.front(), rows - 1));
+    // The row shown in the place of the first deleted one goes on from there.
+    const int rows = m_view.rowCountShown();
+    if (rows > 0) m_view.SelectRow(m_view.ListingRow(std::min(firstShown, rows - 1)));
 }
 
 // ---- move ---------------------------------------------------------------------------------
@@ -93,12 +94,14 @@ void CChannelCommands::OnMoveChannel() {
     if (!Ready()) return;
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
+    // "From" and "To" count the rows shown: while the find box narrows the list, the
+    // selected programs go to the place of the program shown at row "To".
     CMoveDlg dlg(m_prompter, &m_view);
-    dlg.m_nFrom = selected.back() + 1;
+    dlg.m_nFrom = m_view.ShownRow(selected.back()) + 1;
     dlg.m_nTo = 1;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     // The rows moved are the selected ones, whatever "From" says.
-    MoveSelectionToDropRow(selected, dlg.m_nTo - 1);
+    MoveSelectionToDropRow(selected, m_view.ListingRow(dlg.m_nTo - 1));
 }
 
 void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow) {
@@ -115,7 +118,11 @@ void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int 
 
 void CChannelCommands::Sort(ChannelSort sort) {
     if (!Ready()) return;
-    SortChannels(m_doc, m_view.m_bRadio, m_view.Listing(), sort);
+    // While the find box narrows the list, the name sorts order the rows it shows.
+    std::vector<int> shown;
+    if (m_view.IsFiltering())
+        for (int row = 0; row < m_view.rowCountShown(); ++row) shown.push_back(m_view.ListingRow(row));
+    SortChannels(m_doc, m_view.m_bRadio, m_view.Listing(), sort, m_view.IsFiltering() ? &shown : nullptr);
     ShowCurrentRow();
 }
 

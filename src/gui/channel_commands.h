@@ -3,6 +3,10 @@
 // asks the user what it needs, then makes one core call, one step of the undo history; the
 // list follows the step by itself. Afterwards the list shows where the work went: the new
 // channel, the moved rows (still selected) or the row after the deleted ones is the current row.
+//
+// While the find box narrows the list, the commands take the selected rows it shows; Move
+// Channel's "From" and "To" count the shown rows, a drop goes to the place of the program on
+// the row it is dropped on, and the name sorts order the shown rows among their places.
 #pragma once
 
 #include <QObject>

@@ -47,14 +47,21 @@ void ChannelTableModel::Relist() {
     m_numbers.resize(m_rows.size());
     std::iota(m_numbers.begin(), m_numbers.end(), 1);
     m_generation = m_doc.History().Generation();
-    UpdateTitles();
+    // Inside a reset, which has the views read the titles afresh: no notice of its own, which
+    // would come while the model is between two states.
+    m_titles = ColumnTitles();
 }
 
 // The favourite columns show the group names while a database is loaded.
-void ChannelTableModel::UpdateTitles() {
+QStringList ChannelTableModel::ColumnTitles() const {
     QStringList titles;
     for (const std::string& title : ChannelColumnTitles(m_doc))
         titles << QString::fromStdString(NameToUtf8(title.data(), title.size(), m_nCharTableCode));
+    return titles;
+}
+
+void ChannelTableModel::UpdateTitles() {
+    const QStringList titles = ColumnTitles();
     if (titles == m_titles) return;
     m_titles = titles;
     emit headerDataChanged(Qt::Horizontal, 0, kChannelColumnCount - 1);

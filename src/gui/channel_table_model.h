@@ -28,6 +28,8 @@ public:
     void SetListing(const ChannelListing& listing, int bRadio);
     const ChannelListing& Listing() const { return m_listing; }
     int bRadio() const { return m_bRadio; }
+    // The character set the names are shown in, fixed for one listing.
+    int CharTableCode() const { return m_nCharTableCode; }
     // Lists nothing; the columns stay.
     void clearRows();
 
@@ -61,6 +63,7 @@ signals:
 
 private:
     void Relist();
+    QStringList ColumnTitles() const;
     void UpdateTitles();
     void OnTablesChanged(const std::vector<TableChange>& changes);
     bool Concerns(const std::vector<TableChange>& changes) const;

@@ -10,8 +10,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "channel_commands.h"
+#include "channel_find_bar.h"
+#include "channel_tools.h"
 #include "command_icons.h"
 #include "command_ids.h"
 #include "dialogs/about_dlg.h"
@@ -51,8 +54,9 @@ const std::vector<MenuLayout>& menuBarLayout() {
           kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
-          kSortChannelMenu}},
+          kSortChannelMenu, kSeparator, kEditFind}},
         {"&View", "menuView", {kViewTv, kViewRadio}},
+        {"&Tools", "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
         {"&Help", "menuHelp", {kAppAbout}},
     };
     return layout;
@@ -117,8 +121,18 @@ void CMainFrame::CreateClient() {
     // Channel rows dropped on a favourite group of the tree go into that group.
     connect(&m_pLeftView->TreeModel(), &NavigationTreeModel::programsDropped, &m_pChannelList->Commands(),
             &CChannelCommands::AddSelectionToFavorite);
+    // The channel list's pane: the find box above the list.
+    m_pListPane = new QWidget;
+    m_pListPane->setObjectName(QStringLiteral("channelListPane"));
+    m_pFindBar = new ChannelFindBar(*m_pChannelList, m_pListPane);
+    auto* paneLayout = new QVBoxLayout(m_pListPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(0);
+    paneLayout->addWidget(m_pFindBar);
+    paneLayout->addWidget(m_pChannelList, 1);
+    m_pTools = new CChannelTools(m_doc, *m_pPrompter, *m_pLeftView, *m_pChannelList, this);
     m_pSplitter->addWidget(m_pLeftView);
-    m_pSplitter->addWidget(m_pChannelList);
+    m_pSplitter->addWidget(m_pListPane);
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->setStretchFactor(0, 0);
     m_pSplitter->setStretchFactor(1, 1);
@@ -228,6 +242,11 @@ void CMainFrame::CreateActions() {
         connect(action, &QAction::triggered, this, [this, id = c.id] { GetChannelListView()->RunCommand(id); });
     }
 
+    QAction* find = AddCommand(kEditFind, QStringLiteral("&Find"), "actionEditFind",
+                               QStringLiteral("Show the channels whose name, service id or PID has the text typed\nFind"),
+                               QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] { m_pFindBar->Activate(); });
+
     // View
     auto* channelKind = new QActionGroup(this);
     channelKind->setExclusive(true);
@@ -243,6 +262,21 @@ void CMainFrame::CreateActions() {
     }
     connect(tv, &QAction::triggered, this, [this] { OnViewChannels(0); });
     connect(radio, &QAction::triggered, this, [this] { OnViewChannels(1); });
+
+    // Tools
+    connect(AddCommand(kToolSelectDuplicates, QStringLiteral("Select &Duplicates (Same Service ID)"),
+                       "actionSelectDuplicates",
+                       QStringLiteral("Select the channels with the service id and transponder of an earlier channel"
+                                      "\nDuplicates")),
+            &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::ServiceId); });
+    connect(AddCommand(kToolSelectDuplicateNames, QStringLiteral("Select Duplicates (Same &Name)"),
+                       "actionSelectDuplicateNames",
+                       QStringLiteral("Select the channels with the name and transponder of an earlier channel"
+                                      "\nDuplicate Names")),
+            &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::Name); });
+    connect(AddCommand(kToolSelectByCriteria, QStringLiteral("Select by &Criteria..."), "actionSelectByCriteria",
+                       QStringLiteral("Select the channels that meet the criteria you choose\nSelect by Criteria")),
+            &QAction::triggered, this, [this] { m_pTools->OnSelectByCriteria(); });
 
     // Help
     connect(AddCommand(kAppAbout, QStringLiteral("&About Tavrino..."), "actionAppAbout",
@@ -337,6 +371,8 @@ void CMainFrame::CreateStatusBar() {
     message->setObjectName(QStringLiteral("messagePane"));
     message->setAccessibleName(QStringLiteral("Status message"));
     bar->addWidget(message, 1);
+    // While the find box narrows the channel list: how many of its channels show.
+    bar->addPermanentWidget(m_pFindBar->CountLabel());
     // Qt cannot read the lock-key states on every platform: the indicators are shown as
     // plain, dimmed labels.
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
@@ -358,7 +394,8 @@ bool CMainFrame::IsChannelListActive() const { return m_pActivePane == m_pChanne
 
 void CMainFrame::OnFocusChanged(QWidget* now) {
     if (!now) return;
-    if (now == m_pChannelList || m_pChannelList->isAncestorOf(now)) m_pActivePane = m_pChannelList;
+    // The find box belongs to the channel list's pane.
+    if (now == m_pListPane || m_pListPane->isAncestorOf(now)) m_pActivePane = m_pChannelList;
     else if (now == m_pLeftView || m_pLeftView->isAncestorOf(now)) m_pActivePane = m_pLeftView;
     else return;
     UpdateCommandStates();
@@ -371,6 +408,8 @@ void CMainFrame::UpdateCommandStates() {
     for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
     for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
+    for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria})
+        Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
                    kSortSatellite})

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+class CChannelTools;
 class CDocumentCommands;
+class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
 class CPrintCommands;
@@ -34,6 +36,7 @@ public:
     CLeftView* GetLeftView() const { return m_pLeftView; }
     CDocumentCommands& DocumentCommands() const { return *m_pCommands; }
     CPrintCommands& PrintCommands() const { return *m_pPrinting; }
+    ChannelFindBar& FindBar() const { return *m_pFindBar; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     // A database named on the command line opens as with File > Open.
@@ -69,6 +72,9 @@ private:
     QToolBar* m_pToolBar = nullptr;
     CLeftView* m_pLeftView = nullptr;
     CTavrinoView* m_pChannelList = nullptr;
+    QWidget* m_pListPane = nullptr;        // the find box above the channel list
+    ChannelFindBar* m_pFindBar = nullptr;
+    CChannelTools* m_pTools = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;

@@ -24,6 +24,7 @@
 #include "channel_commands.h"
 #include "channel_drag.h"
 #include "channel_export.h"
+#include "channel_filter_model.h"
 #include "channel_listing.h"
 #include "channel_table_model.h"
 #include "command_ids.h"
@@ -76,10 +77,11 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
       m_doc(doc),
       m_prompter(prompter),
       m_pModel(new ChannelTableModel(doc, this)),
+      m_pFilter(new ChannelFilterModel(doc, *m_pModel, this)),
       m_pCommands(new CChannelCommands(doc, prompter, *this, this)) {
     setObjectName(QStringLiteral("channelList"));
     setAccessibleName(QStringLiteral("Channel list"));
-    setModel(m_pModel);
+    setModel(m_pFilter);
     setItemDelegate(new ChannelCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -106,42 +108,50 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     connect(m_pModel, &ChannelTableModel::rowsDropped, m_pCommands, &CChannelCommands::MoveSelectionToDropRow);
     connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, &CTavrinoView::RememberPlace);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTavrinoView::RestorePlace);
+    connect(m_pFilter, &ChannelFilterModel::shownRowsChanged, this, &CTavrinoView::shownRowsChanged);
 }
 
 void CTavrinoView::RememberPlace() {
     m_place = {};
     if (m_pModel->RowsFollowed().empty()) return;   // a new listing: nothing to keep
-    m_place.top = rowAt(0);
-    m_place.current = currentIndex().row();
+    m_place.top = ListingRow(rowAt(0));
+    m_place.current = ListingRow(currentIndex().row());
     m_place.currentColumn = std::max(currentIndex().column(), 0);
     m_place.selected = SelectedRows();
 }
 
 void CTavrinoView::RestorePlace() {
     const std::vector<int>& followed = m_pModel->RowsFollowed();
-    const auto newRow = [&](int row) { return row >= 0 && size_t(row) < followed.size() ? followed[size_t(row)] : -1; };
+    // The shown row that an old listing row now has; -1 when it went or is not shown.
+    const auto newRow = [&](int row) {
+        return row >= 0 && size_t(row) < followed.size() ? ShownRow(followed[size_t(row)]) : -1;
+    };
     if (followed.empty()) return;
     std::vector<int> selected;
     for (int row : m_place.selected)
         if (newRow(row) >= 0) selected.push_back(newRow(row));
     std::sort(selected.begin(), selected.end());
-    QItemSelection selection;
-    for (size_t i = 0; i < selected.size();) {
-        size_t end = i + 1;
-        while (end < selected.size() && selected[end] == selected[end - 1] + 1) ++end;
-        selection.select(m_pModel->index(selected[i], 0), m_pModel->index(selected[end - 1], kChannelColumnCount - 1));
-        i = end;
-    }
     if (newRow(m_place.current) >= 0)
-        selectionModel()->setCurrentIndex(m_pModel->index(newRow(m_place.current), m_place.currentColumn),
+        selectionModel()->setCurrentIndex(m_pFilter->index(newRow(m_place.current), m_place.currentColumn),
                                           QItemSelectionModel::NoUpdate);
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(ShownRowsSelection(selected), QItemSelectionModel::ClearAndSelect);
     // The first row that stayed from the old top down goes to the top again.
     for (size_t row = size_t(std::max(m_place.top, 0)); row < followed.size(); ++row) {
-        if (followed[row] < 0) continue;
-        scrollTo(m_pModel->index(followed[row], 0), QAbstractItemView::PositionAtTop);
+        if (newRow(int(row)) < 0) continue;
+        scrollTo(m_pFilter->index(newRow(int(row)), 0), QAbstractItemView::PositionAtTop);
         break;
     }
+}
+
+QItemSelection CTavrinoView::ShownRowsSelection(const std::vector<int>& shownRows) const {
+    QItemSelection selection;
+    for (size_t i = 0; i < shownRows.size();) {
+        size_t end = i + 1;
+        while (end < shownRows.size() && shownRows[end] == shownRows[end - 1] + 1) ++end;
+        selection.select(m_pFilter->index(shownRows[i], 0), m_pFilter->index(shownRows[end - 1], kChannelColumnCount - 1));
+        i = end;
+    }
+    return selection;
 }
 
 void CTavrinoView::ResetColumns() {
@@ -200,6 +210,13 @@ int CTavrinoView::programAtRow(int row) const {
 
 const std::vector<int>& CTavrinoView::rowMap() const { return m_pModel->rows(); }
 
+void CTavrinoView::SetFilterText(const QString& text) { m_pFilter->SetFilterText(text); }
+QString CTavrinoView::FilterText() const { return m_pFilter->FilterText(); }
+bool CTavrinoView::IsFiltering() const { return m_pFilter->IsFiltering(); }
+int CTavrinoView::rowCountShown() const { return m_pFilter->rowCount(); }
+int CTavrinoView::ShownRow(int listingRow) const { return m_pFilter->ShownRow(listingRow); }
+int CTavrinoView::ListingRow(int shownRow) const { return m_pFilter->ListingRow(shownRow); }
+
 void CTavrinoView::ExportChannelList() {
     if (!m_doc.bDataLoaded) return;
     // Declining to overwrite starts the command again from its first step.
@@ -231,18 +248,36 @@ void CTavrinoView::ExportChannelList() {
 
 std::vector<int> CTavrinoView::SelectedRows() const {
     std::vector<int> rows;
+    const bool filtering = IsFiltering();
     for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(filtering ? ListingRow(row) : row);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
 void CTavrinoView::SelectRow(int row) {
-    if (row < 0 || row >= rowCountListed()) return;
-    const QModelIndex index = m_pModel->index(row, std::max(currentIndex().column(), 0));
+    const int shown = ShownRow(row);
+    if (shown < 0) return;
+    const QModelIndex index = m_pFilter->index(shown, std::max(currentIndex().column(), 0));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void CTavrinoView::SelectRows(const std::vector<int>& rows) {
+    std::vector<int> shown;
+    for (int row : rows)
+        if (ShownRow(row) >= 0) shown.push_back(ShownRow(row));
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    if (shown.empty()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex first = m_pFilter->index(shown.front(), std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(ShownRowsSelection(shown), QItemSelectionModel::ClearAndSelect);
+    scrollTo(first);
 }
 
 // ---- commands from the list itself ---------------------------------------------------------
@@ -345,9 +380,9 @@ void CTavrinoView::startDrag(Qt::DropActions) {
     if (!data) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    const int row = currentIndex().isValid() ? currentIndex().row() : rows.front();
-    const QRect rowRect = visualRect(m_pModel->index(row, 0)).united(
-        visualRect(m_pModel->index(row, m_pModel->columnCount() - 1)));
+    const int row = currentIndex().isValid() ? currentIndex().row() : ShownRow(rows.front());
+    const QRect rowRect = visualRect(m_pFilter->index(row, 0)).united(
+        visualRect(m_pFilter->index(row, m_pFilter->columnCount() - 1)));
     const QRect shown = rowRect.intersected(viewport()->rect());
     if (!shown.isEmpty()) {
         drag->setPixmap(viewport()->grab(shown));
@@ -394,7 +429,10 @@ void CTavrinoView::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    m_pModel->dropMimeData(event->mimeData(), Qt::MoveAction, -1, -1, row >= 0 ? m_pModel->index(row, 0) : QModelIndex());
+    // A drop on a shown row is a drop on its row of the listing.
+    const int listingRow = ListingRow(row);
+    m_pModel->dropMimeData(event->mimeData(), Qt::MoveAction, -1, -1,
+                           listingRow >= 0 ? m_pModel->index(listingRow, 0) : QModelIndex());
 }
 
 void CTavrinoView::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,7 @@
 // radio, with 35 columns.
 #pragma once
 
+#include <QItemSelection>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "channel_listing.h"
 
 class CChannelCommands;
+class ChannelFilterModel;
 class CTavrinoDoc;
 class Prompter;
 class ChannelTableModel;
@@ -35,16 +37,34 @@ public:
     // File > Export TXT...: checks, file dialog, overwrite question, then writes the file.
     void ExportChannelList();
 
+    // The listing's rows, whether the find box shows them or not: row r of the listing is
+    // the one numbered r + 1 in the "Index" column.
     int rowCountListed() const;            // m_nRowCount
     int programAtRow(int row) const;       // m_anRowProgram[row]; -1 outside the rows
     const std::vector<int>& rowMap() const; // m_anRowProgram: table index of each row
 
+    // The find box's text: the list shows the listing's rows whose programs it finds (see
+    // ChannelFilter). The text stays when the listing changes.
+    void SetFilterText(const QString& text);
+    QString FilterText() const;
+    bool IsFiltering() const;
+    // The rows shown, and the shown row of a listing row and back (-1 for none). Without a
+    // text the two are the same.
+    int rowCountShown() const;
+    int ShownRow(int listingRow) const;
+    int ListingRow(int shownRow) const;
+
     // The channel commands on this list (add, edit, delete, move, sorts, drops).
     CChannelCommands& Commands() const { return *m_pCommands; }
-    // Makes `row` the current and only selected row and scrolls to it.
+    // Makes listing row `row` the current and only selected row and scrolls to it, when it
+    // is shown.
     void SelectRow(int row);
-    // The rows with a selected cell, ascending. Read from the selection's ranges: asking the
-    // selection model row by row costs it a copy of every range per row.
+    // Selects the listing rows `rows` (any order), and makes the first of them the current
+    // row, scrolled to; rows not shown are left out.
+    void SelectRows(const std::vector<int>& rows);
+    // The listing rows of the rows with a selected cell, ascending: only shown rows can be
+    // selected. Read from the selection's ranges: asking the selection model row by row
+    // costs it a copy of every range per row.
     std::vector<int> SelectedRows() const;
 
     // The context menu: "Add Channel", "Edit Channel", "Delete Channel", "Move Channel", then
@@ -56,10 +76,14 @@ public:
     // The command of a context-menu entry's number; false for none.
     bool RunCommand(int commandId);
 
-    // The row a drag shows as the drop target; -1 when none.
+    // The shown row a drag shows as the drop target; -1 when none.
     int DropRow() const { return m_nDropRow; }
 
     int m_bRadio = 0;
+
+signals:
+    // The find box's text, or the rows it shows, changed.
+    void shownRowsChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -83,10 +107,13 @@ private:
     // go with their programs.
     void RememberPlace();
     void RestorePlace();
+    // The whole rows of `shownRows` (ascending), in runs.
+    QItemSelection ShownRowsSelection(const std::vector<int>& shownRows) const;
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
     ChannelTableModel* m_pModel;
+    ChannelFilterModel* m_pFilter;   // the view's model: m_pModel as the find box narrows it
     CChannelCommands* m_pCommands;
     int m_nDropRow = -1;
     struct Place {

@@ -143,6 +143,46 @@ TEST(NameSort, ReordersOnlyWhatTheListingShows) {
     }
 }
 
+// The find box shows some rows of a listing: the name sorts order those among the places
+// they hold, the grouping sorts still order the whole table.
+TEST(NameSort, OrdersTheShownRowsAmongTheirPlaces) {
+    auto doc = GroupingDatabase({{"Zulu", 20}, {"Echo", 10}, {"Yank", 30}, {"Alfa", 20}, {"Delta", 10}});
+    for (int i : {0, 2, 4}) set_uiFavMask(doc->astTVProgram[i], 1u);
+    FAV_LIST_STRUCT& list = doc->astFavList[0];   // Yank, Zulu, Delta
+    list.auiEntry[0] = programKey(doc->astTVProgram[2]);
+    list.auiEntry[1] = programKey(doc->astTVProgram[0]);
+    list.auiEntry[2] = programKey(doc->astTVProgram[4]);
+    list.sTVFav = 3;
+    doc->History().Reset(true);
+    const struct {
+        const char* what;
+        ChannelListing listing;
+        ChannelSort sort;
+        std::vector<int> shown;
+        std::string listed, table;
+    } cases[] = {
+        {"all, rows 1, 3, 5", {ListKind::All, -1}, ChannelSort::NameAToZ, {0, 2, 4}, "Delta,Echo,Yank,Alfa,Zulu",
+         "Delta,Echo,Yank,Alfa,Zulu"},
+        {"all, Z to A", {ListKind::All, -1}, ChannelSort::NameZToA, {1, 3, 4}, "Zulu,Echo,Yank,Delta,Alfa",
+         "Zulu,Echo,Yank,Delta,Alfa"},
+        {"a satellite's rows 1 and 2", {ListKind::Satellite, 0}, ChannelSort::NameZToA, {0, 1}, "Yank,Echo,Delta",
+         "Zulu,Yank,Echo,Alfa,Delta"},
+        {"a favourite group's rows 1 and 3: its entries", {ListKind::Favourite, 0}, ChannelSort::NameAToZ, {0, 2},
+         "Delta,Zulu,Yank", "Zulu,Echo,Yank,Alfa,Delta"},
+        {"no row shown", {ListKind::All, -1}, ChannelSort::NameAToZ, {}, "Zulu,Echo,Yank,Alfa,Delta",
+         "Zulu,Echo,Yank,Alfa,Delta"},
+        {"by transponder: the whole table", {ListKind::All, -1}, ChannelSort::Transponder, {0}, "Echo,Delta,Zulu,Alfa,Yank",
+         "Echo,Delta,Zulu,Alfa,Yank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdb::ExpectUndoRedoExact(*doc, [&] { SortChannels(*doc, kTV, c.listing, c.sort, &c.shown); });
+        EXPECT_EQ(ListedNames(*doc, kTV, c.listing), c.listed);
+        EXPECT_EQ(TableNames(*doc, kTV), c.table);
+        doc->History().Undo();
+    }
+}
+
 TEST(GroupingSorts, AnEmptyTableIsStillAStep) {
     auto doc = NamedPrograms({});
     for (ChannelSort sort : {ChannelSort::Transponder, ChannelSort::Satellite, ChannelSort::NameZToA}) {

@@ -322,6 +322,75 @@ TEST(Cli, SortSortsTheWholeTableAndSavesIt) {
               1);
 }
 
+// A database with duplicates and channels to clean out: TV "First" (28106 on 5, FAV1),
+// "First copy" (28106 on 5, FAV1 too), "Second", "Second" again under another service id,
+// "Lost" on transponder 77, which does not exist; radio "Radio One" (FAV2) and "Radio copy".
+std::string untidyDatabase() {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra", 192);
+    testdb::AddTransponder(*doc, 0, 5, 11836, 27500, 0);
+    testdb::AddProgram(*doc, testdb::kTV, 5, 28106, "First", 1u << 0);
+    testdb::AddProgram(*doc, testdb::kTV, 5, 28106, "First copy", 1u << 0);
+    set_uiCAS(testdb::AddProgram(*doc, testdb::kTV, 5, 28006, "Second"), 1);
+    testdb::AddProgram(*doc, testdb::kTV, 5, 28007, "Second");
+    testdb::AddProgram(*doc, testdb::kTV, 77, 28008, "Lost");
+    testdb::AddProgram(*doc, testdb::kRadio, 5, 10, "Radio One", 1u << 1);
+    testdb::AddProgram(*doc, testdb::kRadio, 5, 10, "Radio copy");
+    doc->RebuildFavLists();
+    doc->strSdxPath = testdb::TempPath("untidy.sdx");
+    EXPECT_TRUE(doc->SaveSdxFile());
+    return doc->strSdxPath;
+}
+
+std::string tableNames(const CTavrinoDoc& doc, int bRadio) {
+    std::string names;
+    const PROGRAM_STRUCT* table = bRadio ? doc.astRadioProgram : doc.astTVProgram;
+    for (int i = 0; i < (bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber); ++i)
+        names += std::string(names.empty() ? "" : ",") + table[i].acName;
+    return names;
+}
+
+TEST(Cli, DedupeAndDeleteSaveTheDatabaseWithoutWhatTheyFind) {
+    const std::string db = untidyDatabase();
+    const struct {
+        std::string args;
+        std::string printed, tv, radio;
+    } cases[] = {
+        {"dedupe " + quoted(db) + " OUT", "deleted 1 TV and 1 radio channels\n", "First,Second,Second,Lost", "Radio One"},
+        {"dedupe " + quoted(db) + " --names OUT", "deleted 1 TV and 0 radio channels\n",
+         "First,First copy,Second,Lost", "Radio One,Radio copy"},
+        {"delete " + quoted(db) + " --where orphan OUT", "deleted 1 TV and 0 radio channels\n",
+         "First,First copy,Second,Second", "Radio One,Radio copy"},
+        {"delete " + quoted(db) + " --where no-favourite radio OUT", "deleted 0 TV and 1 radio channels\n",
+         "First,First copy,Second,Second,Lost", "Radio One"},
+        {"delete " + quoted(db) + " --where free no-favourite OUT", "deleted 2 TV and 1 radio channels\n",
+         "First,First copy,Second", "Radio One"},
+        {"delete " + quoted(db) + " --where scrambled locked OUT", "deleted 0 TV and 0 radio channels\n",
+         "First,First copy,Second,Second,Lost", "Radio One,Radio copy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string out = testdb::TempPath("clean.sdx");
+        std::string args = c.args;
+        args.replace(args.find("OUT"), 3, quoted(out));
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.printed);
+        auto cleaned = opened(out);
+        EXPECT_EQ(tableNames(*cleaned, 0), c.tv);
+        EXPECT_EQ(tableNames(*cleaned, 1), c.radio);
+        ASSERT_GE(cleaned->astFavList[0].sTVFav, 1);
+        EXPECT_EQ(cleaned->astFavList[0].auiEntry[0], programKey(cleaned->astTVProgram[0])) << "First keeps its group";
+    }
+    // The radio copy took no group with it; FAV2 keeps Radio One.
+    const std::string out = testdb::TempPath("deduped.sdx");
+    ASSERT_EQ(runCli("dedupe " + quoted(db) + " " + quoted(out) + " --backup=one").exitCode, 0);
+    EXPECT_EQ(opened(out)->astFavList[1].sRadioFav, 1);
+    EXPECT_EQ(runCli("dedupe " + quoted(refusedFile()) + " " + quoted(out)).exitCode, 1);
+    EXPECT_EQ(runCli("delete " + quoted(testdb::TempPath("missing.sdx")) + " --where orphan " + quoted(out)).exitCode,
+              1);
+}
+
 TEST(Cli, WrongArgumentsExitWithTwo) {
     const std::string db = quoted(savedDatabase());
     for (const std::string& args : {std::string(""), std::string("frobnicate"), std::string("info"),
@@ -330,7 +399,12 @@ TEST(Cli, WrongArgumentsExitWithTwo) {
                                     "sort " + db + " name out.sdx", "sort " + db + " az --radio --tv out.sdx",
                                     "info " + db + " --backup=one", "convert " + db + " x.sdx --backup=two",
                                     "convert " + db + " x.sdx --backup=100", "convert " + db + " x.sdx --backup=0",
-                                    "convert " + db + " x.sdx --backup="}) {
+                                    "convert " + db + " x.sdx --backup=", "dedupe " + db,
+                                    "dedupe " + db + " x.sdx --name", "delete " + db + " x.sdx",
+                                    "delete " + db + " --where x.sdx", "delete " + db + " --where tv x.sdx",
+                                    "delete " + db + " --where orphan lost x.sdx",
+                                    "delete " + db + " --where free scrambled x.sdx",
+                                    "delete " + db + " --where satellite=0 x.sdx", "delete " + db + " orphan x.sdx"}) {
         SCOPED_TRACE(args);
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2);

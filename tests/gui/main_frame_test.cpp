@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -83,7 +84,7 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
 
     QStringList titles;
     for (const QAction* a : frame->menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_EQ(menuTexts(menu("menuFile")),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
                            "Bac&kups...", "Export TXT...", "-", "&Print...\tCtrl+P", "Print Pre&view",
@@ -91,8 +92,11 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(menuTexts(menu("menuEdit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
                            "Move Channel", "-", "Sort Channel>",
-                           "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite"}));
+                           "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite", "-", "&Find\tCtrl+F"}));
     EXPECT_EQ(menuTexts(menu("menuView")), (QStringList{"&TV Channel", "&Radio Channel"}));
+    EXPECT_EQ(menuTexts(menu("menuTools")), (QStringList{"Select &Duplicates (Same Service ID)",
+                                                          "Select Duplicates (Same &Name)", "-",
+                                                          "Select by &Criteria..."}));
     EXPECT_EQ(menuTexts(menu("menuHelp")), QStringList{"&About Tavrino..."});
 
     auto* toolBar = frame->findChild<QToolBar*>("mainToolBar");
@@ -217,7 +221,9 @@ TEST_F(MainFrameTest, TheTreeStartsOnTheLeftAt180Pixels) {
     auto* splitter = frame->findChild<QSplitter*>("mainSplitter");
     ASSERT_EQ(splitter->count(), 2);
     EXPECT_EQ(splitter->widget(0), &tree());
-    EXPECT_EQ(splitter->widget(1), &list());
+    // The channel list's pane: the find box, then the list.
+    EXPECT_TRUE(splitter->widget(1)->isAncestorOf(&list()));
+    EXPECT_TRUE(splitter->widget(1)->isAncestorOf(frame->findChild<QLineEdit*>("channelFindEdit")));
     EXPECT_EQ(splitter->sizes().value(0), 180);
 }
 

@@ -444,7 +444,9 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     Pick(probe.antenna(), 2);
     EXPECT_EQ(prompter.messages(), (QStringList{"No transponder found in this file !", "Can't open file !", "Can't open file !"}));
     for (const ScriptedPrompter::Shown& shown : prompter.shown) {
-        if (shown.text == "Can't open file !") EXPECT_EQ(shown.icon, Prompter::Icon::Error);
+        if (shown.text == "Can't open file !") {
+            EXPECT_EQ(shown.icon, Prompter::Icon::Error);
+        }
     }
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
 }
