@@ -4,44 +4,34 @@
 // drop, the sorts, printing) hitting exactly the programs shown and selected.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModelTester>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
-#include <filesystem>
 #include <memory>
 
 #include "../core/channel_test_data.h"
+#include "channel_window_fixture.h"
 #include "../core/db_builder.h"
-#include "app_identity.h"
 #include "case_fold.h"
 #include "channel_find_bar.h"
 #include "command_ids.h"
 #include "dialogs/channel_properties_dlg.h"
 #include "dialogs/move_dlg.h"
 #include "editor_test_data.h"
-#include "left_view.h"
 #include "list_print_job.h"
-#include "main_frame.h"
 #include "name_bytes.h"
 #include "pdf_output.h"
 #include "pdf_text.h"
 #include "print_commands.h"
 #include "print_test_support.h"
-#include "scripted_prompter.h"
-#include "tavrino_view.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using editortest::q;
 using testdb::kRadio;
 using testdb::kTV;
@@ -69,38 +59,10 @@ std::unique_ptr<CTavrinoDoc> NewsDatabase() {
     return doc;
 }
 
-struct FindBoxTest : testing::Test {
-    std::string folder = testdb::TempFolder("find");
-    std::string dbPath = (fs::path(folder) / "db.sdx").string();
-    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<QAbstractItemModelTester> listTester;
+struct FindBoxTest : ChannelWindowTest {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenWindowOn(NewsDatabase())); }
 
-    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
-
-    void SetUp() override {
-        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));
-        doc->nCharTableOverride = 1;
-        auto saved = NewsDatabase();
-        saved->strSdxPath = dbPath;
-        ASSERT_TRUE(saved->SaveSdxFile());
-        frame = std::make_unique<CMainFrame>(*doc, &prompter);
-        // The list's model is the find box's: it runs under the tester through every test.
-        listTester = std::make_unique<QAbstractItemModelTester>(list().model(),
-                                                                QAbstractItemModelTester::FailureReportingMode::Fatal);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        ASSERT_TRUE(frame->OpenFromCommandLine(q(dbPath)));
-    }
-
-    CTavrinoView& list() const { return *frame->GetChannelListView(); }
-    CLeftView& tree() const { return *frame->GetLeftView(); }
-    QLineEdit& box() const { return *frame->findChild<QLineEdit*>("channelFindEdit"); }
     QLabel& count() const { return *frame->statusBar()->findChild<QLabel*>("filterCountPane"); }
-    QAction* action(int id) const { return frame->Action(id); }
 
     void type(const QString& text) {
         box().setFocus();

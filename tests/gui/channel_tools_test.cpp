@@ -2,34 +2,22 @@
 // finds, says how many, and the channel commands then take exactly those programs in one step.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
-#include <filesystem>
 #include <memory>
 
 #include "../core/channel_test_data.h"
-#include "../core/db_builder.h"
-#include "app_identity.h"
+#include "channel_window_fixture.h"
 #include "channel_tools.h"
 #include "command_ids.h"
 #include "dialogs/select_channels_dlg.h"
 #include "editor_test_data.h"
-#include "left_view.h"
-#include "main_frame.h"
-#include "scripted_prompter.h"
-#include "tavrino_view.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using editortest::q;
 using testdb::kRadio;
 using testdb::kTV;
 using Rows = std::vector<int>;
@@ -57,36 +45,9 @@ std::unique_ptr<CTavrinoDoc> UntidyDatabase() {
     return doc;
 }
 
-struct ChannelToolsTest : testing::Test {
-    std::string folder = testdb::TempFolder("tools");
-    std::string dbPath = (fs::path(folder) / "db.sdx").string();
-    std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
-    ScriptedPrompter prompter;
-    std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<QAbstractItemModelTester> listTester;
+struct ChannelToolsTest : ChannelWindowTest {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenWindowOn(UntidyDatabase())); }
 
-    static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
-
-    void SetUp() override {
-        QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));
-        doc->nCharTableOverride = 1;
-        auto saved = UntidyDatabase();
-        saved->strSdxPath = dbPath;
-        ASSERT_TRUE(saved->SaveSdxFile());
-        frame = std::make_unique<CMainFrame>(*doc, &prompter);
-        listTester = std::make_unique<QAbstractItemModelTester>(list().model(),
-                                                                QAbstractItemModelTester::FailureReportingMode::Fatal);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        ASSERT_TRUE(frame->OpenFromCommandLine(q(dbPath)));
-    }
-
-    CTavrinoView& list() const { return *frame->GetChannelListView(); }
-    CLeftView& tree() const { return *frame->GetLeftView(); }
-    QLineEdit& box() const { return *frame->findChild<QLineEdit*>("channelFindEdit"); }
-    QAction* action(int id) const { return frame->Action(id); }
     std::string table(int bRadio = kTV) const { return testdb::TableNames(*doc, bRadio, ","); }
 
     // Starts from a narrow view: Hotbird listed, the find box narrowing it.
