@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
         {"list one transponder, radio / uncompress", "BM_ListTransponderChannels/1", "BM_ZlibUncompress", 1.0},
         {"list a full favourite group, TV / uncompress", "BM_ListFavoriteChannels/0", "BM_ZlibUncompress", 1.0},
         {"list a full favourite group, radio / uncompress", "BM_ListFavoriteChannels/1", "BM_ZlibUncompress", 1.0},
+        {"name order of all TV, A--->Z / uncompress", "BM_NameSortOrder/0", "BM_ZlibUncompress", 1.0},
+        {"name order of all TV, Z--->A / uncompress", "BM_NameSortOrder/1", "BM_ZlibUncompress", 1.0},
         {"undo: every TV program removed / uncompress", "BM_UndoRedoRemoveAllTV/0", "BM_ZlibUncompress", 1.0},
         {"redo: every TV program removed / uncompress", "BM_UndoRedoRemoveAllTV/1", "BM_ZlibUncompress", 1.0},
         {"undo: every TV program moved / uncompress", "BM_UndoRedoMoveAllTV/0", "BM_ZlibUncompress", 1.0},

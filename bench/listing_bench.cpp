@@ -4,6 +4,7 @@
 
 #include "bench_workload.h"
 #include "channel_listing.h"
+#include "channel_sort.h"
 #include "full_database.h"
 
 namespace {
@@ -36,6 +37,13 @@ void BM_ListFavoriteChannels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ListFavoriteChannels(doc, bRadio, kFavGroup));
 }
 
+// The order of every TV program by name, as Sort A--->Z (0) and Z--->A (1) find it.
+void BM_NameSortOrder(benchmark::State& state) {
+    const CTavrinoDoc& doc = *Workload().doc;
+    const std::vector<int> rows = ListAllChannels(doc, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(NameSortOrder(doc, 0, rows, state.range(0) == 1));
+}
+
 }  // namespace
 
 // Argument: 0 the TV table, 1 the radio table.
@@ -43,3 +51,5 @@ BENCHMARK(BM_ListAllChannels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Us
 BENCHMARK(BM_ListSatelliteChannels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ListTransponderChannels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ListFavoriteChannels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Argument: 0 A--->Z, 1 Z--->A.
+BENCHMARK(BM_NameSortOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -1,7 +1,6 @@
 #include "channel_sort.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <numeric>
 
@@ -11,17 +10,91 @@
 
 namespace {
 
-using NameKey = std::array<uint8_t, sizeof(PROGRAM_STRUCT::acName)>;
+// A name as one sort key: its bytes up to the NUL with ASCII letters upper-cased, NUL-padded,
+// read big-endian into three 64-bit words and a 32-bit one (the 28 bytes of the name field).
+// Comparing the words in turn compares the names byte by byte, and a name comes before every
+// longer name it starts. The program's row comes last, so equal names keep their order.
+struct NameSortKey {
+    uint64_t words[3];
+    uint32_t last;
+    uint32_t row;
 
-// The name up to its NUL with ASCII letters upper-cased, NUL-padded: comparing two keys as
-// byte arrays puts a name before every longer name it starts.
-NameKey nameKey(const PROGRAM_STRUCT& program) {
-    NameKey key{};
-    for (size_t i = 0; i < key.size() && program.acName[i] != 0; ++i) {
-        const auto c = static_cast<uint8_t>(program.acName[i]);
-        key[i] = c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 'A') : c;
+    bool operator<(const NameSortKey& other) const {
+        for (int i = 0; i < 3; ++i)
+            if (words[i] != other.words[i]) return words[i] < other.words[i];
+        return last != other.last ? last < other.last : row < other.row;
     }
+};
+static_assert(sizeof(PROGRAM_STRUCT::acName) == 3 * 8 + 4, "the key holds the whole name field");
+
+// The eight bytes of `word` (big-endian, byte 0 highest) with each ASCII small letter made
+// a capital, all eight at once; bytes from 0x80 up stay as they are.
+uint64_t upperCaseAscii(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    const uint64_t low7 = word & ~kHighBits;
+    const uint64_t atLeastA = low7 + (0x80 - 'a') * kOnes;        // high bit: byte >= 'a'
+    const uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * kOnes;      // high bit: byte > 'z'
+    const uint64_t small = (atLeastA & ~aboveZ) & ~word & kHighBits;
+    return word ^ (small >> 2);   // 0x80 >> 2 is the 0x20 between 'a' and 'A'
+}
+
+uint64_t bigEndianWord(const uint8_t* bytes) {
+    uint64_t word = 0;
+    for (int i = 0; i < 8; ++i) word = word << 8 | bytes[i];
+    return word;
+}
+
+// `descending` turns every key byte upside down: Z--->A is then the same ascending sort, and
+// equal names still keep their rows' order.
+NameSortKey nameSortKey(const PROGRAM_STRUCT& program, uint32_t row, bool descending) {
+    // The name up to its NUL; what the field holds after it does not count.
+    uint8_t bytes[32] = {};
+    std::memcpy(bytes, program.acName, strnlen(program.acName, sizeof program.acName));
+    const uint64_t flip = descending ? ~uint64_t(0) : 0;
+    NameSortKey key;
+    for (int w = 0; w < 4; ++w) {
+        const uint64_t word = upperCaseAscii(bigEndianWord(bytes + 8 * w)) ^ flip;
+        if (w < 3) key.words[w] = word;
+        else key.last = uint32_t(word >> 32);
+    }
+    key.row = row;
     return key;
+}
+
+// Byte `i` of the key, as the comparison reads it.
+uint8_t keyByte(const NameSortKey& key, size_t i) {
+    return i < 24 ? uint8_t(key.words[i / 8] >> (56 - 8 * (i % 8))) : uint8_t(key.last >> (24 - 8 * (i - 24)));
+}
+
+// Sorts [begin, end), whose keys agree on their first `byte` bytes, one byte at a time: each
+// pass spreads the keys over 256 buckets by their next byte, in order and keeping the order of
+// equal bytes, so the rows of equal names stay in order. A comparison sort of thousands of
+// names mispredicts most of its branches; names part after a few bytes, so a few passes do.
+// `ended` is the byte of the names' NUL padding: a bucket of it holds equal names.
+void radixSortNames(NameSortKey* begin, NameSortKey* end, size_t byte, uint8_t ended, NameSortKey* scratch) {
+    constexpr ptrdiff_t kSmall = 48;
+    if (end - begin <= kSmall || byte == sizeof(PROGRAM_STRUCT::acName)) {
+        std::sort(begin, end);
+        return;
+    }
+    size_t start[257] = {};
+    for (const NameSortKey* k = begin; k != end; ++k) ++start[size_t(keyByte(*k, byte)) + 1];
+    // Names of one brand share their first bytes: a byte they all have needs no pass.
+    const uint8_t first = keyByte(*begin, byte);
+    if (start[first + 1] == size_t(end - begin)) {
+        if (first != ended) radixSortNames(begin, end, byte + 1, ended, scratch);
+        return;
+    }
+    for (size_t b = 1; b <= 256; ++b) start[b] += start[b - 1];
+    size_t next[256];
+    std::copy(start, start + 256, next);
+    for (const NameSortKey* k = begin; k != end; ++k) scratch[next[keyByte(*k, byte)]++] = *k;
+    std::copy(scratch, scratch + (end - begin), begin);
+    for (size_t b = 0; b < 256; ++b) {
+        if (b == ended || start[b + 1] - start[b] < 2) continue;
+        radixSortNames(begin + start[b], begin + start[b + 1], byte + 1, ended, scratch);
+    }
 }
 
 // The table's positions in a stable order of `group` (0 .. `groups` - 1; `groups` itself for
@@ -69,33 +142,11 @@ const char* ChannelSortStepText(ChannelSort sort) {
 
 std::vector<int> NameSortOrder(const CTavrinoDoc& doc, int bRadio, const std::vector<int>& rows, bool descending) {
     const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-    // The first sixteen key bytes as two numbers decide almost every comparison (names of
-    // one brand often share their first eight); the rest of the key only when they are equal.
-    struct Entry {
-        uint64_t head[2];
-        int row;
-    };
-    std::vector<NameKey> keys(rows.size());
-    std::vector<Entry> entries(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r) {
-        keys[r] = nameKey(table[rows[r]]);
-        Entry& e = entries[r];
-        e = {{0, 0}, int(r)};
-        for (size_t i = 0; i < 16; ++i) e.head[i / 8] = e.head[i / 8] << 8 | keys[r][i];
-    }
-    // -1, 0 or 1 as the key of a is below, equal to or above that of b.
-    const auto compare = [&](const Entry& a, const Entry& b) {
-        for (int i = 0; i < 2; ++i)
-            if (a.head[i] != b.head[i]) return a.head[i] < b.head[i] ? -1 : 1;
-        return std::memcmp(keys[size_t(a.row)].data() + 16, keys[size_t(b.row)].data() + 16, sizeof(NameKey) - 16);
-    };
-    // Equal keys keep their row order either way: the sort is stable without a merge buffer.
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        const int c = descending ? compare(b, a) : compare(a, b);
-        return c != 0 ? c < 0 : a.row < b.row;
-    });
+    std::vector<NameSortKey> keys(rows.size()), scratch(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) keys[r] = nameSortKey(table[rows[r]], uint32_t(r), descending);
+    radixSortNames(keys.data(), keys.data() + keys.size(), 0, descending ? 0xFF : 0x00, scratch.data());
     std::vector<int> order(rows.size());
-    for (size_t r = 0; r < entries.size(); ++r) order[r] = entries[r].row;
+    for (size_t r = 0; r < keys.size(); ++r) order[r] = int(keys[r].row);
     return order;
 }
 

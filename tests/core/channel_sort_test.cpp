@@ -3,6 +3,10 @@
 // and Redo of each byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,39 @@ TEST(NameSort, KeyAndStableOrderEitherWay) {
             testdb::ExpectUndoRedoExact(*doc, [&] { SortChannels(*doc, kTV, {ListKind::All, -1}, sort); });
             EXPECT_EQ(TableNames(*doc, kTV), expected);
         }
+    }
+}
+
+// Thousands of names that share long beginnings, differ in case, repeat, hold bytes from 128
+// up and keep bytes after their end: the order is the plain stable sort of the names compared
+// byte by byte with ASCII letters upper-cased, in both directions.
+TEST(NameSort, ALargeTableSortsAsTheKeyComparesEitherWay) {
+    std::mt19937 random(7);
+    const std::string pieces[] = {"Sky ", "SKY ", "sky", "Sport", "sport ", "\xC4", "\xE4", "1", "HD", " ", "z", "["};
+    auto doc = testdb::NewDoc();
+    testdb::AddTransponder(*doc, 0, 10, 11836, 27500);
+    for (int i = 0; i < 3000; ++i) {
+        std::string name;
+        for (int n = int(random() % 7); n >= 0 && name.size() < 27; --n) name += pieces[random() % std::size(pieces)];
+        name.resize(std::min<size_t>(name.size(), 27));
+        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, kTV, 10, uint16_t(i), name.c_str());
+        // What the field holds after the name's end does not count.
+        for (size_t b = name.size() + 1; b < sizeof p.acName; ++b) p.acName[b] = char(random());
+    }
+    const auto key = [&](int program) {
+        std::string k(doc->astTVProgram[program].acName, strnlen(doc->astTVProgram[program].acName, 28));
+        for (char& c : k)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return std::vector<unsigned char>(k.begin(), k.end());
+    };
+    std::vector<int> rows(3000);
+    std::iota(rows.begin(), rows.end(), 0);
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "Z to A" : "A to Z");
+        std::vector<int> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return descending ? key(b) < key(a) : key(a) < key(b); });
+        EXPECT_EQ(NameSortOrder(*doc, kTV, rows, descending), expected);
     }
 }
 
