@@ -97,8 +97,10 @@ void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes)
     const RowDiff diff = DiffRows(m_rows, remap, newRows);
     const std::vector<std::pair<int, int>> removed = RowRuns(diff.removedRows);
     const std::vector<std::pair<int, int>> inserted = RowRuns(diff.insertedRows);
-    // Too many runs: shown afresh, and the view keeps its place by itself.
-    if (diff.reset || removed.size() + inserted.size() > kMaxRowRuns) {
+    // Too many runs, or rows that moved: shown afresh, and the view keeps its place by itself.
+    // A move as a layout change would have the find box's proxy and the selection keep a
+    // persistent index for every selected cell, which costs minutes for a thousand rows.
+    if (diff.reset || !diff.movedTo.empty() || removed.size() + inserted.size() > kMaxRowRuns) {
         m_rowsFollowed = FollowRows(m_rows, remap, newRows);
         beginResetModel();
         Relist();
@@ -113,17 +115,6 @@ void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes)
         m_numbers.erase(m_numbers.begin() + run->first, m_numbers.begin() + run->second + 1);
         endRemoveRows();
     }
-    if (!diff.movedTo.empty()) {
-        // The rows go with their programs, and so do the selection and the current row.
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const QModelIndexList persistent = persistentIndexList();
-        QModelIndexList moved;
-        for (const QModelIndex& index : persistent)
-            moved << createIndex(diff.movedTo[size_t(index.row())], index.column());
-        changePersistentIndexList(persistent, moved);
-        m_rows = newRows;
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    }
     for (const auto& [first, last] : inserted) {
         beginInsertRows(QModelIndex(), first, last);
         m_rows.insert(m_rows.begin() + first, newRows.begin() + first, newRows.begin() + last + 1);
@@ -137,8 +128,8 @@ void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes)
                                     : std::min(diff.removedRows.empty() ? int(m_rows.size()) : diff.removedRows.front(),
                                                diff.insertedRows.empty() ? int(m_rows.size()) : diff.insertedRows.front());
     Renumber(firstRenumbered);
-    // Changed programs and moved ones show other texts in the rows they keep.
-    if (!m_rows.empty() && (Touches(table, changes) || !diff.movedTo.empty()))
+    // Changed programs show other texts in the rows they keep.
+    if (!m_rows.empty() && Touches(table, changes))
         emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, kChannelColumnCount - 1), {Qt::DisplayRole});
 }
 

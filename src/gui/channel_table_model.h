@@ -3,8 +3,9 @@
 // kept per row beyond the program's table position and its number in the "Index" column.
 //
 // The rows follow the document's change notices: rows of removed programs go, new ones
-// come, moved programs take their rows with them (and the selection), changed programs are
-// repainted.
+// come, changed programs are repainted; after a move (or many runs of rows) the listing is
+// shown afresh, and the view puts the selection and its place back with the programs
+// (RowsFollowed).
 //
 // Rows can be dragged (mimeData: the rows and their programs, see channel_drag.h); a drop of
 // the model's own rows tells the row it was dropped on (rowsDropped), whose command moves them.
@@ -35,8 +36,8 @@ public:
 
     const std::vector<int>& rows() const { return m_rows; }
 
-    // While a reset shows the listing afresh after an edit that moved too many rows to follow
-    // one by one: the new row of each old row (-1 for one that went), so that the view keeps
+    // While a reset shows the listing afresh after an edit that moved rows, or changed too many
+    // to follow one by one: the new row of each old row (-1 for one that went), so that the view keeps
     // the user's place and selection. Empty for a new listing.
     const std::vector<int>& RowsFollowed() const { return m_rowsFollowed; }
 

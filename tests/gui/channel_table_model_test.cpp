@@ -112,13 +112,16 @@ TEST_F(ChannelModelTest, RowsFollowEveryKindOfEditInEveryListing) {
     }
 }
 
-TEST_F(ChannelModelTest, MovedProgramsTakeTheirSelectionWithThem) {
+// A move shows the listing afresh, telling the view during the reset where each old row went,
+// so that it can put the selection back with the programs.
+TEST_F(ChannelModelTest, MovedProgramsAreShownAfreshWithTheRowsTheyFollow) {
     model.SetListing({ListKind::All, -1}, 0);
-    view.selectRow(2);
+    std::vector<int> followed;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { followed = model.RowsFollowed(); });
     Edit([](EditTransaction& tx) { tx.Permute(TableId::TVPrograms, {0, 1, 2, 3, 4, 5}, {2, 0, 1, 3, 4, 5}); });
     EXPECT_EQ(names(), (QStringList{"C", "A", "B", "D", "E", "F"}));
-    EXPECT_EQ(view.currentIndex().row(), 0);
-    EXPECT_EQ(view.selectionModel()->selectedRows(), QModelIndexList{model.index(0, 0)});
+    EXPECT_EQ(followed, (std::vector<int>{1, 2, 0, 3, 4, 5}));
+    EXPECT_TRUE(model.RowsFollowed().empty()) << "only while the reset is told";
 }
 
 TEST_F(ChannelModelTest, ChangesOfTheOtherTableLeaveTheRowsAlone) {
