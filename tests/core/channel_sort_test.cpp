@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -146,9 +147,10 @@ TEST(GroupingSorts, WholeTableInStableGroupsWithTheUnplacedLast) {
     EXPECT_EQ(TableNames(*doc, kRadio), "r10,r20");
 }
 
-TEST(NameSort, ReordersOnlyWhatTheListingShows) {
+// TV Zulu (transponder 20), Echo (10), Yank (30), Alfa (20), Delta (10); FAV1 lists Yank, Zulu,
+// Delta in this order.
+std::unique_ptr<CTavrinoDoc> FavouriteOrderDatabase() {
     auto doc = GroupingDatabase({{"Zulu", 20}, {"Echo", 10}, {"Yank", 30}, {"Alfa", 20}, {"Delta", 10}});
-    // FAV1 lists Yank, Zulu, Delta in this order.
     for (int i : {0, 2, 4}) set_uiFavMask(doc->astTVProgram[i], 1u);
     FAV_LIST_STRUCT& list = doc->astFavList[0];
     list.auiEntry[0] = programKey(doc->astTVProgram[2]);
@@ -156,6 +158,11 @@ TEST(NameSort, ReordersOnlyWhatTheListingShows) {
     list.auiEntry[2] = programKey(doc->astTVProgram[4]);
     list.sTVFav = 3;
     doc->History().Reset(true);
+    return doc;
+}
+
+TEST(NameSort, ReordersOnlyWhatTheListingShows) {
+    auto doc = FavouriteOrderDatabase();
     const struct {
         const char* what;
         ChannelListing listing;
@@ -183,14 +190,7 @@ TEST(NameSort, ReordersOnlyWhatTheListingShows) {
 // The find box shows some rows of a listing: the name sorts order those among the places
 // they hold, the grouping sorts still order the whole table.
 TEST(NameSort, OrdersTheShownRowsAmongTheirPlaces) {
-    auto doc = GroupingDatabase({{"Zulu", 20}, {"Echo", 10}, {"Yank", 30}, {"Alfa", 20}, {"Delta", 10}});
-    for (int i : {0, 2, 4}) set_uiFavMask(doc->astTVProgram[i], 1u);
-    FAV_LIST_STRUCT& list = doc->astFavList[0];   // Yank, Zulu, Delta
-    list.auiEntry[0] = programKey(doc->astTVProgram[2]);
-    list.auiEntry[1] = programKey(doc->astTVProgram[0]);
-    list.auiEntry[2] = programKey(doc->astTVProgram[4]);
-    list.sTVFav = 3;
-    doc->History().Reset(true);
+    auto doc = FavouriteOrderDatabase();
     const struct {
         const char* what;
         ChannelListing listing;

@@ -26,6 +26,7 @@
 #include "dialogs/channel_properties_dlg.h"
 #include "dialogs/move_dlg.h"
 #include "editor_test_data.h"
+#include "list_rows.h"
 #include "left_view.h"
 #include "main_frame.h"
 #include "scripted_prompter.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 using editortest::q;
 using testdb::kRadio;
 using testdb::kTV;
-using Rows = std::vector<int>;
+using listrows::Rows;
 
 // The database is testdb::ChannelDatabase(): TV "A".."J", radio "R0".."R2", FAV1 listing H, B, E.
 constexpr auto key = testdb::FavKey;
@@ -78,19 +79,9 @@ struct ChannelCommandsTest : testing::Test {
 
     void show(const ChannelListing& listing) { list().ShowListing(listing); }
     void showGroup(int g) { tree().SelectIndex(tree().TreeModel().FavGroupIndex(g)); }
-    void select(const Rows& rows) {
-        QItemSelection selection;
-        for (int r : rows) selection.select(list().model()->index(r, 0), list().model()->index(r, 34));
-        list().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-        if (!rows.empty())
-            list().selectionModel()->setCurrentIndex(list().model()->index(rows.back(), 1), QItemSelectionModel::NoUpdate);
-    }
-    Rows selectedRows() const {
-        Rows rows;
-        for (const QModelIndex& index : list().selectionModel()->selectedRows()) rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
+    // Selects shown rows, the last one current.
+    void select(const Rows& rows) { listrows::Select(list(), rows); }
+    Rows selectedRows() const { return listrows::Selected(list()); }
     QStringList names() const {
         QStringList texts;
         for (int r = 0; r < list().model()->rowCount(); ++r) texts << list().model()->index(r, 1).data().toString();

@@ -23,6 +23,7 @@
 #include "dialogs/channel_properties_dlg.h"
 #include "dialogs/move_dlg.h"
 #include "editor_test_data.h"
+#include "list_rows.h"
 #include "list_print_job.h"
 #include "name_bytes.h"
 #include "pdf_output.h"
@@ -35,7 +36,7 @@ namespace {
 using editortest::q;
 using testdb::kRadio;
 using testdb::kTV;
-using Rows = std::vector<int>;
+using listrows::Rows;
 
 // TV, in table order: Arte, BBC One, ZDF, BBC Two, Das Erste, bbc news, RTL, BBC World, Sat.1,
 // ProSieben; on transponders 10 (Astra) and 20 (Hotbird) in turn, service ids 1 to 10, PMT
@@ -77,19 +78,8 @@ struct FindBoxTest : ChannelWindowTest {
     QStringList names() const { return column(1); }
     std::string table() const { return testdb::TableNames(*doc, kTV, ","); }
     // Selects shown rows, the last one current.
-    void select(const Rows& rows) {
-        QItemSelection selection;
-        for (int r : rows) selection.select(list().model()->index(r, 0), list().model()->index(r, 34));
-        list().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-        if (!rows.empty())
-            list().selectionModel()->setCurrentIndex(list().model()->index(rows.back(), 1), QItemSelectionModel::NoUpdate);
-    }
-    Rows selectedRows() const {
-        Rows rows;
-        for (const QModelIndex& index : list().selectionModel()->selectedRows()) rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
+    void select(const Rows& rows) { listrows::Select(list(), rows); }
+    Rows selectedRows() const { return listrows::Selected(list()); }
     void answerMoveDialog(int to, int* shownFrom = nullptr) {
         prompter.dialogAnswers << [to, shownFrom](QDialog& d) {
             auto& dlg = dynamic_cast<CMoveDlg&>(d);
