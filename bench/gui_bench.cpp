@@ -462,13 +462,13 @@ void BM_GuiMoveSelected(benchmark::State& state) {
 
 // ---- the find box ------------------------------------------------------------------------
 
-// Typing in the find box while the list shows every TV program, one row selected, up to the
-// painted list. Argument: 0 the first letter ("s" into the empty box), 1 the next one ("sp"
+// Typing in the find box while the list shows every TV program with 1,000 rows selected (as
+// a clean-up tool leaves them), up to the painted list. Argument: 0 the first letter ("s" into the empty box), 1 the next one ("sp"
 // after "s"), 2 the box emptied (Escape: every row back).
 void BM_GuiFindBox(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     editor.Click(editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList));
-    SelectEvery(editor, 5000, 1, 1);
+    SelectEvery(editor, 7, 15, 1000);
     editor.Settle();
     QLineEdit* box = editor.frame().FindBar().Edit();
     const QString texts[][2] = {{"", "s"}, {"s", "sp"}, {"s", ""}};

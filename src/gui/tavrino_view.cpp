@@ -210,7 +210,23 @@ int CTavrinoView::programAtRow(int row) const {
 
 const std::vector<int>& CTavrinoView::rowMap() const { return m_pModel->rows(); }
 
-void CTavrinoView::SetFilterText(const QString& text) { m_pFilter->SetFilterText(text); }
+void CTavrinoView::SetFilterText(const QString& text) {
+    if (text == m_pFilter->FilterText()) return;
+    // The selection is taken off and put back as listing rows: through the proxy's layout
+    // change it would keep a persistent index for every selected cell, a third of a second
+    // for a thousand selected rows of a full list.
+    const std::vector<int> selected = SelectedRows();
+    const int current = ListingRow(currentIndex().row());
+    const int column = std::max(currentIndex().column(), 0);
+    selectionModel()->clear();
+    m_pFilter->SetFilterText(text);
+    std::vector<int> shown;
+    for (int row : selected)
+        if (ShownRow(row) >= 0) shown.push_back(ShownRow(row));   // ascending, as the rows were
+    if (ShownRow(current) >= 0)
+        selectionModel()->setCurrentIndex(m_pFilter->index(ShownRow(current), column), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(ShownRowsSelection(shown), QItemSelectionModel::ClearAndSelect);
+}
 QString CTavrinoView::FilterText() const { return m_pFilter->FilterText(); }
 bool CTavrinoView::IsFiltering() const { return m_pFilter->IsFiltering(); }
 int CTavrinoView::rowCountShown() const { return m_pFilter->rowCount(); }

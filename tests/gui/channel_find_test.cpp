@@ -147,6 +147,17 @@ TEST_F(FindBoxTest, CtrlFFindsTheBoxAndEscapeEmptiesItAndReturnsToTheList) {
     EXPECT_EQ(names().size(), 10);
 }
 
+TEST_F(FindBoxTest, TheRowsStillShownStaySelected) {
+    list().setFocus();
+    select({1, 2, 5, 7});   // BBC One, ZDF, bbc news, BBC World, the last one current
+    type("bbc");
+    EXPECT_EQ(selectedRows(), (Rows{0, 2, 3}));
+    EXPECT_EQ(list().currentIndex().row(), 3);
+    box().clear();
+    EXPECT_EQ(selectedRows(), (Rows{1, 5, 7})) << "ZDF was hidden: it is no longer selected";
+    EXPECT_EQ(list().currentIndex().row(), 7);
+}
+
 TEST_F(FindBoxTest, TheTextStaysWhenTheListingChanges) {
     type("b");
     tree().SelectIndex(tree().TreeModel().SatelliteIndex(0));   // Arte, ZDF, Das Erste, RTL, Sat.1
