@@ -462,25 +462,32 @@ void BM_GuiMoveSelected(benchmark::State& state) {
 
 // ---- the find box ------------------------------------------------------------------------
 
-// Typing in the find box while the list shows every TV program with 1,000 rows selected (as
-// a clean-up tool leaves them), up to the painted list. Argument: 0 the first letter ("s" into the empty box), 1 the next one ("sp"
-// after "s"), 2 the box emptied (Escape: every row back).
+// Typing in the find box while the list shows every TV program, up to the painted list.
+// Argument: 0 the first letter ("s" into the empty box), 1 the next one ("sp" after "s"), 2 the
+// box emptied (Escape: every row back), each with one row selected; 3 the first letter with
+// 1,000 rows selected, as a clean-up tool leaves them.
 void BM_GuiFindBox(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     editor.Click(editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList));
-    SelectEvery(editor, 7, 15, 1000);
     editor.Settle();
     QLineEdit* box = editor.frame().FindBar().Edit();
-    const QString texts[][2] = {{"", "s"}, {"s", "sp"}, {"s", ""}};
-    const QString& before = texts[state.range(0)][0];
-    const QString& typed = texts[state.range(0)][1];
+    const int arg = int(state.range(0));
+    const QString texts[][2] = {{"", "s"}, {"s", "sp"}, {"s", ""}, {"", "s"}};
+    const QString& before = texts[arg][0];
+    const QString& typed = texts[arg][1];
     const ChannelFilter filter(typed.toStdString(), editor.doc().CurrentCharTableCode());
     int expectedRows = 0;
     for (int i = 0; i < editor.doc().stSdxHeader.sTVNumber; ++i)
         expectedRows += filter.Matches(editor.doc().astTVProgram[i]) ? 1 : 0;
     PaintReport paints;
     for (auto _ : state) {
-        paints.Untimed(state, [&] { box->setText(before); });
+        paints.Untimed(state, [&] {
+            box->clear();
+            if (arg == 3) SelectEvery(editor, 7, 15, 1000);
+            else SelectEvery(editor, 5000, 1, 1);
+            box->setText(before);
+            editor.Settle();
+        });
         box->setText(typed);
         editor.Settle();
         if (editor.list().rowCountShown() != expectedRows) state.SkipWithError("unexpected row count");
@@ -505,7 +512,7 @@ BENCHMARK(BM_GuiImportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_GuiSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDeleteSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiMoveSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GuiFindBox)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiFindBox)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -549,6 +556,7 @@ int main(int argc, char** argv) {
             {"find box: first letter on all TV / uncompress", "BM_GuiFindBox/0", "BM_ZlibUncompress", 1.0},
             {"find box: next letter / uncompress", "BM_GuiFindBox/1", "BM_ZlibUncompress", 1.0},
             {"find box: emptied, all TV back / uncompress", "BM_GuiFindBox/2", "BM_ZlibUncompress", 1.0},
+            {"find box: first letter, 1,000 rows selected / uncompress", "BM_GuiFindBox/3", "BM_ZlibUncompress", 1.0},
         });
         g_editor = nullptr;
     }
