@@ -27,6 +27,7 @@
 #include "dialogs/move_dlg.h"
 #include "editor_test_data.h"
 #include "list_rows.h"
+#include "move_dialog_answer.h"
 #include "left_view.h"
 #include "main_frame.h"
 #include "scripted_prompter.h"
@@ -98,16 +99,7 @@ struct ChannelCommandsTest : testing::Test {
             return dlg.result();
         };
     }
-    void answerMoveDialog(int to, int* shownFrom = nullptr) {
-        prompter.dialogAnswers << [to, shownFrom](QDialog& d) {
-            auto& dlg = dynamic_cast<CMoveDlg&>(d);
-            dlg.show();
-            if (shownFrom) *shownFrom = dlg.findChild<QLineEdit*>("fromEdit")->text().toInt();
-            dlg.findChild<QLineEdit*>("toEdit")->setText(QString::number(to));
-            dlg.accept();
-            return dlg.result();
-        };
-    }
+    void answerMoveDialog(int to, int* shownFrom = nullptr) { AnswerMoveDialog(prompter, to, shownFrom); }
     // Picks the context-menu entry of `commandId`; records the entries shown.
     QStringList chooseFromContextMenu(int commandId) {
         QStringList shown;

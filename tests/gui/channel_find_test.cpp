@@ -24,6 +24,7 @@
 #include "dialogs/move_dlg.h"
 #include "editor_test_data.h"
 #include "list_rows.h"
+#include "move_dialog_answer.h"
 #include "list_print_job.h"
 #include "name_bytes.h"
 #include "pdf_output.h"
@@ -80,16 +81,7 @@ struct FindBoxTest : ChannelWindowTest {
     // Selects shown rows, the last one current.
     void select(const Rows& rows) { listrows::Select(list(), rows); }
     Rows selectedRows() const { return listrows::Selected(list()); }
-    void answerMoveDialog(int to, int* shownFrom = nullptr) {
-        prompter.dialogAnswers << [to, shownFrom](QDialog& d) {
-            auto& dlg = dynamic_cast<CMoveDlg&>(d);
-            dlg.show();
-            if (shownFrom) *shownFrom = dlg.findChild<QLineEdit*>("fromEdit")->text().toInt();
-            dlg.findChild<QLineEdit*>("toEdit")->setText(QString::number(to));
-            dlg.accept();
-            return dlg.result();
-        };
-    }
+    void answerMoveDialog(int to, int* shownFrom = nullptr) { AnswerMoveDialog(prompter, to, shownFrom); }
 };
 
 // ---- the box -------------------------------------------------------------------------------
