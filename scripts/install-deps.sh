@@ -15,6 +15,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   fonts-liberation2 poppler-utils
   desktop-file-utils
+  dtv-scan-tables
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()
