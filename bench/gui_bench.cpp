@@ -28,6 +28,7 @@
 #include "channel_listing.h"
 #include "command_ids.h"
 #include "document_commands.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
 #include "file_io.h"
 #include "full_database.h"

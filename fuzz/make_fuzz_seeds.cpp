@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "favourites.h"
 #include "payload_input.h"
+#include "sdx_file.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -88,7 +90,7 @@ void fillSmallDatabase(CTavrinoDoc& doc) {
     h.sTPNumber = 3;
     h.sTVNumber = 3;
     h.sRadioNumber = 2;
-    doc.RebuildFavLists();
+    RebuildFavLists(doc);
 }
 
 // The tables as one block each, as the raw layout stores them.
@@ -136,7 +138,8 @@ std::vector<uint8_t> streamInput(const std::vector<uint8_t>& file, size_t room) 
 // Writes the packed file of the document, its payload input and its stream inputs.
 void writePackedSeeds(CTavrinoDoc& doc, const std::string& name, const SeedDirs& dirs) {
     std::vector<uint8_t> file;
-    if (!doc.BuildSdxFile(file)) throw std::runtime_error("cannot build " + name);
+    if (!BuildSdxFile(doc, doc.CurrentCharTableCode(), file, doc.strLastError))
+        throw std::runtime_error("cannot build " + name);
     const size_t payload = doc.stSdxHeader.uiOriginalSize;
     writeFile(dirs.reader / (name + ".sdx"), file);
     writeFile(dirs.payload / name, MakePayloadInput(doc.stSdxHeader, doc.aucDataBuf.data(), payload));

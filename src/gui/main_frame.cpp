@@ -20,6 +20,7 @@
 #include "dialogs/about_dlg.h"
 #include "document_commands.h"
 #include "document_signals.h"
+#include "edit_history.h"
 #include "left_view.h"
 #include "node_icons.h"
 #include "print_commands.h"

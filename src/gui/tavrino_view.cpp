@@ -29,6 +29,7 @@
 #include "channel_table_model.h"
 #include "command_ids.h"
 #include "display_names.h"
+#include "favourites.h"
 #include "file_prompts.h"
 #include "prompter.h"
 #include "shaped_text_cache.h"
@@ -189,7 +190,7 @@ void CTavrinoView::ShowListing(const ChannelListing& listing) {
     // Drops the group's entries that no listed program answers any more.
     if (m_doc.bDataLoaded && listing.kind == ListKind::Favourite && listing.index >= 0 &&
         listing.index < kFavGroupCount)
-        m_doc.ValidateFav(listing.index, m_bRadio);
+        ValidateFav(m_doc, listing.index, m_bRadio);
 }
 
 const ChannelListing& CTavrinoView::Listing() const { return m_pModel->Listing(); }

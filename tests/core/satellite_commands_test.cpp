@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "satellite_commands.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::unique_ptr<CTavrinoDoc> FiveSatellites() {
     testdb::AddTransponder(*doc, kSatIndexTerrestrial, 50, 474, 6900);
     for (uint16_t i = 0; i < 5; ++i) testdb::AddProgram(*doc, testdb::kTV, uint16_t(10 + i), uint16_t(i + 1), "P", 1u);
     testdb::AddProgram(*doc, testdb::kRadio, 11, 99, "R");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     return doc;
 }
@@ -176,7 +177,7 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
     auto doc = FiveSatellites();
     testdb::AddTransponder(*doc, 1, 20, 12000, 22000);   // a second one on B
     testdb::AddProgram(*doc, testdb::kTV, 20, 77, "On B too");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     const DeletionCascade cascade = SatelliteDeletionCascade(*doc, 1);
     EXPECT_EQ(cascade.transponders, 2);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "locale_environment.h"
 #include "name_bytes.h"
 #include "ordinary_user.h"
@@ -366,7 +367,7 @@ std::unique_ptr<CTavrinoDoc> patternedDatabase() {
         fillPattern(&list, sizeof list, uint8_t(g));   // kept bytes and unused entries
         list.sTVFav = list.sRadioFav = list.sFavReserved = 0;
     }
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     for (auto& list : doc->astFavList) list.bFavChanged = 0;
     return doc;
 }

@@ -20,6 +20,7 @@
 #include "../core/db_builder.h"
 #include "channel_export.h"
 #include "channel_listing.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
