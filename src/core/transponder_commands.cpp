@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "channel_edit.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -114,11 +115,11 @@ DeletionCascade TransponderDeletionCascade(const CTavrinoDoc& doc, const std::ve
 void DeleteTransponders(EditTransaction& tx, const std::vector<int>& positions) {
     if (positions.empty()) return;
     CTavrinoDoc& doc = tx.Doc();
-    // Every program whose transponder id is one of theirs goes, in both tables.
+    // Every program whose transponder id is one of theirs goes, in both tables, and leaves its
+    // favourite groups as with Delete Channel: in this same step, so that Undo brings both back.
     const std::vector<bool> ids = idsAt(doc, positions);
-    tx.Remove(TableId::TVPrograms, programsOn(doc.astTVProgram, std::max<int>(doc.stSdxHeader.sTVNumber, 0), ids));
-    tx.Remove(TableId::RadioPrograms,
-              programsOn(doc.astRadioProgram, std::max<int>(doc.stSdxHeader.sRadioNumber, 0), ids));
+    DeleteChannels(tx, 0, programsOn(doc.astTVProgram, std::max<int>(doc.stSdxHeader.sTVNumber, 0), ids));
+    DeleteChannels(tx, 1, programsOn(doc.astRadioProgram, std::max<int>(doc.stSdxHeader.sRadioNumber, 0), ids));
     tx.Remove(TableId::Transponders, positions);
 }
 

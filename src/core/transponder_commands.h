@@ -69,7 +69,7 @@ struct DeletionCascade {
 DeletionCascade TransponderDeletionCascade(const CTavrinoDoc& doc, const std::vector<int>& positions);
 
 // The transponders at `positions` (ascending) leave the table with every TV and radio
-// program on them. The favourite lists are left as they are.
+// program on them; the favourite groups lose those programs as with Delete Channel.
 void DeleteTransponders(EditTransaction& tx, const std::vector<int>& positions);
 // Delete Transponder from the tree: one step.
 void DeleteTransponder(CTavrinoDoc& doc, int t);

@@ -29,7 +29,6 @@
 #include "channel_table_model.h"
 #include "command_ids.h"
 #include "display_names.h"
-#include "favourites.h"
 #include "file_prompts.h"
 #include "prompter.h"
 #include "shaped_text_cache.h"
@@ -187,10 +186,6 @@ int CTavrinoView::IndexColumnWidth() const {
 void CTavrinoView::ShowListing(const ChannelListing& listing) {
     m_pModel->SetListing(listing, m_bRadio);
     ResetColumns();
-    // Drops the group's entries that no listed program answers any more.
-    if (m_doc.bDataLoaded && listing.kind == ListKind::Favourite && listing.index >= 0 &&
-        listing.index < kFavGroupCount)
-        ValidateFav(m_doc, listing.index, m_bRadio);
 }
 
 const ChannelListing& CTavrinoView::Listing() const { return m_pModel->Listing(); }

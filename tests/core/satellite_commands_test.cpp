@@ -184,7 +184,6 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
     EXPECT_EQ(cascade.tvPrograms, 2);
     EXPECT_EQ(cascade.radioPrograms, 1);
     const SATELLITE_STRUCT lastBefore = doc->astSatellite[4];
-    const FAV_LIST_STRUCT favBefore = doc->astFavList[0];
 
     testdb::ExpectUndoRedoExact(*doc, [&] { DeleteSatellite(*doc, 1); });
     EXPECT_EQ(SatelliteNames(*doc), "ACDE");
@@ -194,9 +193,12 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
     ASSERT_EQ(doc->stSdxHeader.sTVNumber, 4);
     for (int i = 0; i < 4; ++i) EXPECT_NE(doc->astTVProgram[i].usTPId, 11);
     EXPECT_EQ(doc->stSdxHeader.sRadioNumber, 0);
-    // The slot freed at the end keeps its bytes; the favourite lists are left as they are.
+    // The slot freed at the end keeps its bytes; the favourite group keeps the programs left.
     EXPECT_EQ(std::memcmp(&doc->astSatellite[4], &lastBefore, sizeof lastBefore), 0);
-    EXPECT_EQ(std::memcmp(&doc->astFavList[0], &favBefore, sizeof favBefore), 0);
+    const FAV_LIST_STRUCT& group = doc->astFavList[0];
+    ASSERT_EQ(group.sTVFav, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(group.auiEntry[i], programKey(doc->astTVProgram[i])) << i;
+    EXPECT_EQ(group.auiEntry[4], kEmptyFavEntry);
 }
 
 TEST(DeleteSatellite, TheLastAndTheOnlySatellite) {
