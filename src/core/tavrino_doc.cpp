@@ -101,7 +101,8 @@ OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions&
     // Whatever was open before is gone: its path and header are replaced.
     bDataLoaded = result == OpenResult::Ok ? 1 : 0;
     m_pHistory->Reset(true);
-    if (result == OpenResult::Ok && options.writeSettingsDump && IsPackedLayout()) DumpBoxInfo(stBoxInfo);
+    if (result == OpenResult::Ok && options.writeSettingsDump && !options.settingsDumpPath.empty() && IsPackedLayout())
+        DumpBoxInfo(stBoxInfo, options.settingsDumpPath);
     return result;
 }
 

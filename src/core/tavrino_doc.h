@@ -26,8 +26,12 @@ inline constexpr char kMsgCannotOpenFile[] = "Can't not open the file!";
 inline constexpr char kMsgCannotSaveFile[] = "Can not save file!";
 
 struct OpenOptions {
-    bool writeSettingsDump = true;   // "log.txt" in the current folder, after a packed file
+    // After a packed file, the receiver-settings dump goes to settingsDumpPath, which the
+    // front end chooses (the editor: its state folder). No path, no dump: the core never
+    // writes into the current folder on its own.
+    bool writeSettingsDump = true;
     bool requireWritable = true;     // the editor saves back to the file it opened
+    std::string settingsDumpPath;
 };
 
 enum class SaveResult {

@@ -10,6 +10,7 @@ inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFileExportTxt = 32804;      // File > Export TXT...
 inline constexpr int kFileBackups = 32880;        // File > Backups...: which backups a save keeps
+inline constexpr int kFileExportSettingsDump = 32870;   // File > Export Settings Dump...
 inline constexpr int kToolExport = 32803;         // the tool bar's Export button
 inline constexpr int kFilePrint = 57607;
 inline constexpr int kFilePrintDirect = 57608;   // no menu entry: Ctrl+Shift+P

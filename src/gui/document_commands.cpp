@@ -6,9 +6,12 @@
 #include "backup_settings.h"
 #include "command_ids.h"
 #include "dialogs/backup_dlg.h"
+#include "file_io.h"
 #include "file_prompts.h"
 #include "left_view.h"
 #include "prompter.h"
+#include "settings_dump.h"
+#include "state_folder.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -82,8 +85,11 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     // A name from the command line may be relative; the title and the recent files show
     // where the database really is.
     const QString path = AbsolutePath(name);
-    // The settings dump goes to "log.txt" in the current folder.
-    switch (m_doc.OpenDatabase(ToNativePath(path), OpenOptions{true, true})) {
+    // The settings dump goes to the editor's state folder, where it replaces nothing of the
+    // user's; File > Export Settings Dump... puts it where the user wants it.
+    OpenOptions options;
+    options.settingsDumpPath = SettingsDumpPath();
+    switch (m_doc.OpenDatabase(ToNativePath(path), options)) {
         case OpenResult::CannotOpen:
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None,
                                ShownText(m_doc.strLastError));
@@ -142,6 +148,26 @@ void CDocumentCommands::OnFileBackups(QWidget* window) {
     CBackupDlg dlg(IsDataLoaded() ? QFileInfo(FromNativePath(m_doc.strSdxPath)).fileName() : QString(), window);
     dlg.m_options = LoadBackupOptions();
     if (m_prompter.exec(dlg) == QDialog::Accepted) StoreBackupOptions(dlg.m_options);
+}
+
+bool CDocumentCommands::CanExportSettingsDump() const { return IsDataLoaded() && m_doc.IsPackedLayout(); }
+
+void CDocumentCommands::OnFileExportSettingsDump() {
+    if (!CanExportSettingsDump()) return;
+    // Declining to replace a file asks for another name.
+    QString path;
+    do {
+        path = m_prompter.fileName({true, QStringLiteral("Export Settings Dump"),
+                                    QStringLiteral("TXT Files (*.txt);;All Files (*.*)"),
+                                    QString::fromLatin1(kSettingsDumpFile),
+                                    StartFolderOf(FromNativePath(m_doc.strSdxPath))});
+        if (path.isEmpty()) return;
+    } while (!ConfirmReplaceFile(m_prompter, path));
+    const std::string text = BuildBoxInfoDump(m_doc.stBoxInfo);
+    std::string error;
+    if (!WriteFileReplacing(ToNativePath(path), text.data(), text.size(), error))
+        m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(path), Prompter::Icon::Error,
+                           ShownText(error));
 }
 
 void CDocumentCommands::OnFileClose() {

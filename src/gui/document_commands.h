@@ -1,6 +1,6 @@
 // The document's file commands with their dialogs and messages: New, Open, Close, Save and
-// Save As, the window title and the recent-file list. The document itself (CTavrinoDoc)
-// knows no dialogs; this class asks the user and calls it.
+// Save As, the window title, the recent-file list and the settings dump. The document itself
+// (CTavrinoDoc) knows no dialogs; this class asks the user and calls it.
 #pragma once
 
 #include <QObject>
@@ -27,6 +27,10 @@ public:
     void OnFileSaveAs();
     // File > Backups...: the dialog of which backups a save keeps, stored in the settings.
     void OnFileBackups(QWidget* window);
+    // File > Export Settings Dump...: the receiver settings as the dump after each Open has
+    // them, to a file the user chooses. For a database of the packed layout.
+    void OnFileExportSettingsDump();
+    bool CanExportSettingsDump() const;
     // Opens the database at `path` as File > Open does after its dialog (the command line, a
     // recent file). True when the database was loaded.
     bool OpenFile(const QString& path);

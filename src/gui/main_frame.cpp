@@ -51,8 +51,9 @@ const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
-         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kSeparator,
-          kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
+          kFileExportSettingsDump, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator,
+          kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
           kSortChannelMenu, kSeparator, kEditFind}},
@@ -187,6 +188,9 @@ void CMainFrame::CreateActions() {
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
     connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
+    connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
+                       QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
     // Printing: the active pane prints itself.
     connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
                        QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
@@ -407,6 +411,7 @@ void CMainFrame::UpdateCommandStates() {
     const bool loaded = m_pCommands->IsDataLoaded();
     for (int id : {kFileNew, kFileOpen}) Action(id)->setEnabled(!loaded);
     for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
+    Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
     for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
     for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria})

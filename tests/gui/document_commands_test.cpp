@@ -13,6 +13,7 @@
 #include "document_commands.h"
 #include "left_view.h"
 #include "scripted_prompter.h"
+#include "settings_dump.h"
 #include "tavrino_view.h"
 #include "tree_probe.h"
 
@@ -40,7 +41,7 @@ struct DocumentCommandsTest : testing::Test {
 
     void SetUp() override {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));   // where "log.txt" goes
+        QDir::setCurrent(q(folder));   // where nothing of the editor's own may go
         WireTreeToList(tree, list);
         doc->nCharTableOverride = 1;
         QObject::connect(&commands, &CDocumentCommands::titleChanged, [this](const QString& t) { title = t; });
@@ -180,9 +181,14 @@ TEST_F(DocumentCommandsTest, CancelledDialogsChangeNothing) {
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDump) {
+TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDumpToTheStateFolder) {
     const std::string file = path("db.sdx");
     WriteSampleDatabase(file);
+    // The user's own log.txt in the current folder stays as it is.
+    const std::vector<uint8_t> users{'m', 'i', 'n', 'e'};
+    testdb::WriteBytes(path("log.txt"), users);
+    const fs::path dump = fs::path(qgetenv("XDG_STATE_HOME").toStdString()) / "tavrino" / "log.txt";
+    fs::remove(dump);
     open(file);
     const Prompter::FileRequest request = prompter.fileRequests.constLast();
     EXPECT_FALSE(request.save);
@@ -191,7 +197,9 @@ TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDump) {
     EXPECT_EQ(title, kPrefix + q(file));
     EXPECT_EQ(satelliteNodes(), 2);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(fs::exists(path("log.txt")));
+    EXPECT_EQ(testdb::ReadBytes(path("log.txt")), users);
+    const std::vector<uint8_t> written = testdb::ReadBytes(dump.string());
+    EXPECT_EQ(std::string(written.begin(), written.end()), BuildBoxInfoDump(doc->stBoxInfo));
     EXPECT_EQ(commands.RecentFiles(), QStringList{q(file)});
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
