@@ -125,7 +125,13 @@ SaveResult CTavrinoDoc::SaveDatabase(const BackupOptions& backup) {
     std::vector<uint8_t> file;
     if (!BuildSdxFile(*this, CurrentCharTableCode(), file, strLastError)) return SaveResult::CannotWrite;
     if (IsBackupDue()) {
-        if (!KeepBackup(strSdxPath, backup, strLastError)) return SaveResult::BackupFailed;
+        if (!KeepBackup(strSdxPath, backup, strLastError)) {
+            // On read-only media the file could not be saved either: that is what to say.
+            std::string reason;
+            if (CanReplaceFile(strSdxPath, reason)) return SaveResult::BackupFailed;
+            strLastError = reason;
+            return SaveResult::CannotWrite;
+        }
         // Made once: a save that fails after it leaves the old file, already kept.
         if (backup.FilesKept() > 0) m_strReplacedPath = strSdxPath;
     }

@@ -30,7 +30,9 @@ struct OpenOptions {
     // front end chooses (the editor: its state folder). No path, no dump: the core never
     // writes into the current folder on its own.
     bool writeSettingsDump = true;
-    bool requireWritable = true;     // the editor saves back to the file it opened
+    // Refuses a file that cannot be written as well as read. Opening needs read access only:
+    // a database on read-only media opens, and a save then says that it cannot write there.
+    bool requireWritable = false;
     std::string settingsDumpPath;
 };
 
@@ -42,7 +44,7 @@ enum class SaveResult {
 
 enum class OpenResult {
     Ok,
-    CannotOpen,    // the file could not be opened for reading and writing
+    CannotOpen,    // the file could not be opened (for reading, or as the options ask)
     NotCorrect,    // the file is not a correct SDX file; nothing was loaded
 };
 
@@ -67,8 +69,9 @@ public:
     void CloseDatabase();
     // Writes the document to strSdxPath. Before the first save that replaces that file since
     // it was opened, created or chosen by Save As, the old file is kept as `backup` says;
-    // when that fails nothing is written. On failure any existing file is as it was and the
-    // reason is in strLastError.
+    // when that fails nothing is written (CannotWrite rather than BackupFailed when the file
+    // could not be written either: read-only media). On failure any existing file is as it
+    // was and the reason is in strLastError.
     SaveResult SaveDatabase(const BackupOptions& backup);
     // SaveDatabase without backups; true when saved.
     bool SaveSdxFile();

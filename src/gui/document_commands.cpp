@@ -20,6 +20,8 @@ const QString kSdxOpenFilter = QStringLiteral("SDX Files (*.sdx);;All Files (*.*
 const QString kNewFilter = QStringLiteral("SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kPasswordKey = QStringLiteral("NewDatabasePassword");
+// After "Can not save file!": the changes can still go to another file.
+constexpr char kMsgSaveElsewhere[] = "Do you want to save the database under another name?";
 
 bool isFourDigits(const QString& text) {
     if (text.size() != 4) return false;
@@ -116,18 +118,33 @@ void CDocumentCommands::OpenRecentFile(int nEntry) {
 
 void CDocumentCommands::OnFileSave() {
     if (!IsDataLoaded() || !m_doc.IsModified()) return;
-    if (SaveOrReport()) m_doc.SetModifiedFlag(false);
+    Save();
 }
 
 void CDocumentCommands::OnFileSaveAs() {
     if (!IsDataLoaded()) return;
+    SaveAs();
+}
+
+bool CDocumentCommands::Save() {
+    switch (SaveOrReport()) {
+        case SaveOutcome::Saved: m_doc.SetModifiedFlag(false); return true;
+        case SaveOutcome::Declined: return false;
+        case SaveOutcome::CannotWrite: break;
+    }
+    // Read-only media, a folder that went away: the changes are still here and can go to
+    // another file.
+    return m_prompter.question(kAppTitle, QString::fromLatin1(kMsgSaveElsewhere)) && SaveAs();
+}
+
+bool CDocumentCommands::SaveAs() {
     const QString current = FromNativePath(m_doc.strSdxPath);
     std::string target;
     // Declining to replace a file asks for another name.
     for (;;) {
         const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter,
                                                     QFileInfo(current).fileName(), StartFolderOf(current)});
-        if (chosen.isEmpty()) return;
+        if (chosen.isEmpty()) return false;
         target = WithSaveAsExtension(ToNativePath(chosen));
         // Writing the database's own file is what Save does; any other file is asked about.
         const QString targetPath = FromNativePath(target);
@@ -135,13 +152,14 @@ void CDocumentCommands::OnFileSaveAs() {
     }
     const std::string previousPath = m_doc.strSdxPath;
     m_doc.strSdxPath = target;
-    if (!SaveOrReport()) {
+    if (SaveOrReport() != SaveOutcome::Saved) {
         // The tables still belong to the file they came from.
         m_doc.strSdxPath = previousPath;
-        return;
+        return false;
     }
     m_doc.SetModifiedFlag(false);
     SetTitle();
+    return true;
 }
 
 void CDocumentCommands::OnFileBackups(QWidget* window) {
@@ -189,14 +207,14 @@ bool CDocumentCommands::SaveModifiedBeforeExit() {
 bool CDocumentCommands::SaveChangesIfWanted() {
     if (!m_doc.IsModified()) return true;
     switch (m_prompter.cancellableQuestion(kAppTitle, QStringLiteral("Do you want to save changed data ?"))) {
-        case Prompter::Answer::Yes: return SaveOrReport();
+        case Prompter::Answer::Yes: return Save();
         case Prompter::Answer::No: return true;
         case Prompter::Answer::Cancel: break;
     }
     return false;
 }
 
-bool CDocumentCommands::SaveOrReport() {
+CDocumentCommands::SaveOutcome CDocumentCommands::SaveOrReport() {
     SaveResult result = m_doc.SaveDatabase(LoadBackupOptions());
     if (result == SaveResult::BackupFailed) {
         // The file is as it was; saving without the backup is the user's choice.
@@ -204,17 +222,17 @@ bool CDocumentCommands::SaveOrReport() {
             QStringLiteral("The backup of %1 could not be made, so the file has not been changed.\n\n%2\n\n"
                            "Save without a backup?")
                 .arg(FromNativePath(m_doc.strSdxPath), FromNativePath(m_doc.strLastError));
-        if (!m_prompter.question(kAppTitle, question)) return false;
+        if (!m_prompter.question(kAppTitle, question)) return SaveOutcome::Declined;
         result = m_doc.SaveDatabase(BackupOptions{BackupMode::Off});
     }
     if (result == SaveResult::Ok) {
         // A new database's file exists from its first save on.
         AddRecentFile(FromNativePath(m_doc.strSdxPath));
-        return true;
+        return SaveOutcome::Saved;
     }
     m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error,
                        ShownText(m_doc.strLastError));
-    return false;
+    return SaveOutcome::CannotWrite;
 }
 
 // ---- recent files ------------------------------------------------------------------------

@@ -50,11 +50,21 @@ signals:
     void stateChanged();
 
 private:
+    enum class SaveOutcome { Saved, Declined, CannotWrite };
+
     // Asks whether to save a changed database that is about to go, and saves it on Yes. False
-    // when the user cancelled (Escape) or the save failed.
+    // when the user cancelled (Escape) or nothing was saved.
     bool SaveChangesIfWanted();
-    // Saves to strSdxPath; on failure tells the user and keeps the modified flag.
-    bool SaveOrReport();
+    // Saves to the database's own file; when that cannot be written, offers Save As. True
+    // when the database was saved (and is then unmodified).
+    bool Save();
+    // Asks for a file (and whether to replace it), saves there and makes it the database's
+    // file. True when saved.
+    bool SaveAs();
+    // Saves to strSdxPath with the backups of the settings, asking whether to go on when the
+    // backup cannot be made (Declined: the user did not); on failure tells the user. The
+    // modified flag stays as it is.
+    SaveOutcome SaveOrReport();
     void SetTitle();
     QString LastUsedFolder() const;
     void AddRecentFile(const QString& path);

@@ -262,26 +262,32 @@ TEST_F(DocumentCommandsTest, FailedSaveSaysSoAndKeepsTheChanges) {
     fs::remove_all(lostFolder);   // the folder went away: nothing can be written there
     doc->SetModifiedFlag(true);
 
+    // Save says so and offers to save elsewhere; No keeps everything as it is.
+    prompter.shown.clear();
+    prompter.questionAnswers << false;
     commands.OnFileSave();
     ASSERT_EQ(prompter.messages(), QStringList{"Can not save file!"});
-    EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
-    EXPECT_EQ(prompter.shown.constLast().detail,
-              "cannot create a file in " + q(lostFolder) + ": No such file or directory");
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.shown[0].detail, "cannot create a file in " + q(lostFolder) + ": No such file or directory");
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save the database under another name?"});
     EXPECT_TRUE(doc->IsModified());
+    prompter.shown.clear();
 
     // Save As to a folder that does not exist: the database stays with its old file.
     prompter.fileAnswers << q(path("nowhere/other.sdx"));
     commands.OnFileSaveAs();
-    EXPECT_EQ(prompter.messages().size(), 2);
+    EXPECT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.questions().isEmpty());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->strSdxPath, file);
     EXPECT_EQ(title, kPrefix + q(file));
 
-    // Close: saving fails, so the database stays open for a save elsewhere.
-    prompter.questionAnswers << true;
+    // Close: saving fails and the user does not save elsewhere, so the database stays open.
+    prompter.questionAnswers << true << false;
     commands.OnFileClose();
-    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
-    EXPECT_EQ(prompter.messages().size(), 3);
+    EXPECT_EQ(prompter.questions(), (QStringList{"Do you want to save changed data ?",
+                                                 "Do you want to save the database under another name?"}));
+    EXPECT_EQ(prompter.messages().size(), 2);
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(satelliteNodes(), 2);

@@ -1,5 +1,6 @@
 // The File commands in the main window, driven through its actions: the settings dump that
-// each Open writes (to the state folder, never over a file of the user's) and its export.
+// each Open writes (to the state folder, never over a file of the user's) and its export; a
+// database on read-only media.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../core/read_only_folder.h"
 #include "command_ids.h"
 #include "editor_window_fixture.h"
+#include "favourite_commands.h"
 #include "settings_dump.h"
 
 namespace {
@@ -85,6 +88,46 @@ TEST_F(FileCommandsWindowTest, ExportSettingsDumpWritesTheDumpWhereTheUserChoose
     ASSERT_EQ(prompter.messages(), QStringList{"Can not write file!\n" + q(inFolder("no such folder/log.txt"))});
     EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
     EXPECT_FALSE(prompter.shown.constLast().detail.isEmpty());
+}
+
+TEST_F(FileCommandsWindowTest, ADatabaseOnReadOnlyMediaOpensAndSaveOffersAnotherFile) {
+    const std::string media = inFolder("media");
+    fs::create_directories(media);
+    const std::string database = media + "/db.sdx";
+    editortest::WriteSampleDatabase(database);
+    const std::vector<uint8_t> original = testdb::ReadBytes(database);
+    testdb::ReadOnlyFolder readOnly(media);
+    ASSERT_TRUE(readOnly.Ok()) << readOnly.Error();
+
+    openWithTheDialog(database);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    StoreFavGroupName(*doc, 0, "Changed");
+
+    // Save says that it cannot write there, and why, and offers another file; No keeps all.
+    prompter.questionAnswers << false;
+    action(cmd::kFileSave)->trigger();
+    ASSERT_EQ(prompter.messages(), QStringList{"Can not save file!"});
+    EXPECT_EQ(prompter.shown[1].icon, Prompter::Icon::Error);
+    EXPECT_TRUE(prompter.shown[1].detail.startsWith("cannot create a file in " + q(media)))
+        << prompter.shown[1].detail.toStdString();
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save the database under another name?"});
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_STREQ(doc->stBoxInfo.aucFavReName[0], "Changed");
+    EXPECT_EQ(testdb::ReadBytes(database), original);
+
+    // Yes: Save As, and the database belongs to the file it was saved to.
+    const std::string copy = inFolder("copy.sdx");
+    prompter.questionAnswers << true;
+    prompter.fileAnswers << q(copy);
+    action(cmd::kFileSave)->trigger();
+    EXPECT_EQ(prompter.fileRequests.constLast().title, "Select File");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->strSdxPath, copy);
+    EXPECT_EQ(testdb::ReadBytes(database), original);
+    auto saved = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(saved->OpenDatabase(copy), OpenResult::Ok);
+    EXPECT_STREQ(saved->stBoxInfo.aucFavReName[0], "Changed");
+    EXPECT_TRUE(prompter.questionAnswers.isEmpty());
 }
 
 }  // namespace

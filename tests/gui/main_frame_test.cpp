@@ -389,11 +389,11 @@ TEST_F(MainFrameTest, AFailedSaveKeepsTheWindowOpen) {
     openDatabase();
     doc->SetModifiedFlag(true);
     doc->strSdxPath = (fs::path(folder) / "no such folder" / "db.sdx").string();
-    prompter.questionAnswers << true;
+    prompter.questionAnswers << true << false;   // save, but not under another name
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(prompter.messages(), QStringList{"Can not save file!"});
-    EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.shown[1].icon, Prompter::Icon::Error);   // after the question to save
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->bDataLoaded, 1);
 }
