@@ -38,7 +38,12 @@ CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeft
 bool CDocumentCommands::IsDataLoaded() const { return m_doc.bDataLoaded != 0; }
 
 QString CDocumentCommands::Title() const {
-    return QString::fromLatin1(kTitlePrefix) + ShownPath(FromNativePath(m_doc.strSdxPath));
+    const QString prefix = QString::fromLatin1(kTitlePrefix);
+    if (!IsDataLoaded()) return prefix;
+    // A "[*]" of the path itself is written twice, which the window shows as it stands.
+    const QString path =
+        ShownPath(FromNativePath(m_doc.strSdxPath)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return prefix + path + QStringLiteral("[*]");
 }
 
 void CDocumentCommands::SetTitle() { emit titleChanged(Title()); }
@@ -228,6 +233,7 @@ CDocumentCommands::SaveOutcome CDocumentCommands::SaveOrReport() {
     if (result == SaveResult::Ok) {
         // A new database's file exists from its first save on.
         AddRecentFile(FromNativePath(m_doc.strSdxPath));
+        emit saved(FromNativePath(m_doc.strSdxPath));
         return SaveOutcome::Saved;
     }
     m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error,

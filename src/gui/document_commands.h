@@ -40,12 +40,16 @@ public:
     bool SaveModifiedBeforeExit();
 
     bool IsDataLoaded() const;
+    // The window title: the prefix, and with a database open its path and the placeholder
+    // "[*]" where the window shows its modified mark (QWidget::setWindowModified).
     QString Title() const;
     // Most recent first, at most four.
     QStringList RecentFiles() const;
 
 signals:
     void titleChanged(const QString& title);
+    // The database was saved to `path`.
+    void saved(const QString& path);
     // A database was opened, created or closed, or the recent-file list changed.
     void stateChanged();
 

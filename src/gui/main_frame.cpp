@@ -75,7 +75,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
 
     setObjectName(QStringLiteral("mainFrame"));
     // A screen reader announces the window by its title, with the open database's path.
-    connect(this, &QWidget::windowTitleChanged, this, &QWidget::setAccessibleName);
+    connect(this, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateAccessibleName);
     setWindowTitle(QString::fromLatin1(kTitlePrefix));
     setWindowIcon(AppIcon());
     resize(1024, 700);
@@ -92,6 +92,9 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
                                      [this] { return IsChannelListActive(); }, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
+        statusBar()->showMessage(QStringLiteral("Saved %1").arg(ShownPath(path)), kSavedMessageMilliseconds);
+    });
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
         UpdateCommandStates();
@@ -410,7 +413,16 @@ void CMainFrame::UpdateCommandStates() {
     using namespace cmd;
     const bool loaded = m_pCommands->IsDataLoaded();
     for (int id : {kFileNew, kFileOpen}) Action(id)->setEnabled(!loaded);
-    for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
+    for (int id : {kFileClose, kFileSaveAs}) Action(id)->setEnabled(loaded);
+    // Save only when there is something to save; the title's mark says the same (once the
+    // title names the database: New makes its changes before it sets the title).
+    const bool modified = loaded && m_doc.IsModified();
+    Action(kFileSave)->setEnabled(modified);
+    const bool marked = modified && windowTitle().contains(QStringLiteral("[*]"));
+    if (marked != isWindowModified()) {
+        setWindowModified(marked);
+        UpdateAccessibleName();
+    }
     Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
     for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
@@ -424,6 +436,16 @@ void CMainFrame::UpdateCommandStates() {
     Action(kViewTv)->setChecked(!radio);
     Action(kViewRadio)->setChecked(radio);
     UpdateUndoRedo();
+}
+
+// The title as the window shows it: the placeholder "[*]" as the modified mark or nothing,
+// and "[*][*]" (a "[*]" of the path) as "[*]".
+void CMainFrame::UpdateAccessibleName() {
+    const QString escaped = QStringLiteral("[*][*]");
+    QStringList parts = windowTitle().split(escaped);
+    const QString mark = isWindowModified() ? QStringLiteral("*") : QString();
+    for (QString& part : parts) part.replace(QStringLiteral("[*]"), mark);
+    setAccessibleName(parts.join(QStringLiteral("[*]")));
 }
 
 // "Undo" and "Redo" name the step they would take back or do again.

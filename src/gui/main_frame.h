@@ -27,6 +27,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kLeftPaneWidth = 180;
+    // How long the status bar confirms a save.
+    static constexpr int kSavedMessageMilliseconds = 5000;
 
     // Without a prompter the frame shows the platform's dialogs.
     explicit CMainFrame(CTavrinoDoc& doc, Prompter* prompter = nullptr, QWidget* parent = nullptr);
@@ -63,6 +65,7 @@ private:
     void OnViewChannels(int bRadio);
     void OnAppAbout();
     void UpdateUndoRedo();
+    void UpdateAccessibleName();
     void OnFocusChanged(QWidget* now);
 
     CTavrinoDoc& m_doc;

@@ -71,7 +71,7 @@ TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
         EXPECT_EQ(request.title, "New File");
         EXPECT_EQ(request.filter, "SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
         EXPECT_EQ(doc->strSdxPath, path(expected));
-        EXPECT_EQ(title, kPrefix + q(path(expected)));
+        EXPECT_EQ(title, kPrefix + q(path(expected)) + "[*]");
         EXPECT_EQ(doc->bDataLoaded, 1);
         EXPECT_EQ(probe.label(probe.favGroup(0)), "Movie");
         // Nothing is written before the first save; closing asks since nothing was saved.
@@ -194,7 +194,7 @@ TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDumpToTheSt
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.title, "Select File");
     EXPECT_EQ(request.filter, kSdxFilter);
-    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
     EXPECT_EQ(satelliteNodes(), 2);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(testdb::ReadBytes(path("log.txt")), users);
@@ -280,7 +280,7 @@ TEST_F(DocumentCommandsTest, FailedSaveSaysSoAndKeepsTheChanges) {
     EXPECT_TRUE(prompter.questions().isEmpty());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->strSdxPath, file);
-    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
 
     // Close: saving fails and the user does not save elsewhere, so the database stays open.
     prompter.questionAnswers << true << false;
@@ -322,7 +322,7 @@ TEST_F(DocumentCommandsTest, SaveAsAppendsTheExtensionUnlessThePathHoldsIt) {
         EXPECT_EQ(request.title, "Select File");
         EXPECT_EQ(request.filter, kSdxFilter);
         EXPECT_EQ(doc->strSdxPath, expected);
-        EXPECT_EQ(title, kPrefix + q(expected));
+        EXPECT_EQ(title, kPrefix + q(expected) + "[*]");
         EXPECT_FALSE(doc->IsModified());
         EXPECT_TRUE(fs::exists(expected));
         EXPECT_EQ(commands.RecentFiles().value(0), q(expected));
@@ -384,7 +384,7 @@ TEST_F(DocumentCommandsTest, EscapeAtTheCloseQuestionKeepsTheDatabaseOpen) {
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_STREQ(doc->astTVProgram[1].acName, "Dos");
-    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
     EXPECT_EQ(satelliteNodes(), 2);
     EXPECT_EQ(testdb::ReadBytes(file), original);
     EXPECT_TRUE(prompter.messages().isEmpty());

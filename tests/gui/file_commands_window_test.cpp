@@ -1,9 +1,10 @@
-// The File commands in the main window, driven through its actions: the settings dump that
-// each Open writes (to the state folder, never over a file of the user's) and its export; a
-// database on read-only media.
+// The File commands in the main window, driven through its actions: the title's mark of
+// unsaved changes and the Save it enables; the settings dump that each Open writes (to the
+// state folder, never over a file of the user's) and its export; a database on read-only media.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QStatusBar>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using editortest::q;
 
+const QString kPrefix = QString::fromLatin1(kTitlePrefix);
+
 struct FileCommandsWindowTest : EditorWindowTest {
     QAction* action(int id) const { return frame->Action(id); }
     std::string inFolder(const std::string& name) const { return (fs::path(folder) / name).string(); }
@@ -33,6 +36,42 @@ struct FileCommandsWindowTest : EditorWindowTest {
         return {bytes.begin(), bytes.end()};
     }
 };
+
+TEST_F(FileCommandsWindowTest, TheTitleMarksUnsavedChangesAndSaveWaitsForThem) {
+    EXPECT_FALSE(action(cmd::kFileSave)->isEnabled());
+    openWithTheDialog(dbPath);
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath) + "[*]");
+    auto expectChanged = [&](bool changed) {
+        EXPECT_EQ(frame->isWindowModified(), changed);
+        EXPECT_EQ(action(cmd::kFileSave)->isEnabled(), changed);
+        EXPECT_EQ(frame->accessibleName(), kPrefix + q(dbPath) + (changed ? "*" : ""));
+    };
+    expectChanged(false);
+
+    StoreFavGroupName(*doc, 0, "Changed");
+    expectChanged(true);
+    // Undo back to the state of the file leaves nothing to save.
+    action(cmd::kEditUndo)->trigger();
+    expectChanged(false);
+    action(cmd::kEditRedo)->trigger();
+    expectChanged(true);
+
+    action(cmd::kFileSave)->trigger();
+    expectChanged(false);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Saved " + q(dbPath));
+
+    // A new database is unsaved from the start; without a database there is no mark.
+    action(cmd::kFileClose)->trigger();
+    EXPECT_EQ(frame->windowTitle(), kPrefix);
+    EXPECT_FALSE(frame->isWindowModified());
+    const std::string fresh = inFolder("fresh.sdx");
+    prompter.fileAnswers << q(fresh);
+    action(cmd::kFileNew)->trigger();
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(fresh) + "[*]");
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_TRUE(action(cmd::kFileSave)->isEnabled());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
 
 TEST_F(FileCommandsWindowTest, OpenLeavesALogTxtBesideTheProgramUntouched) {
     // Started from the desktop menu, the current folder is the user's home folder.

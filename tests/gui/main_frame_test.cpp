@@ -241,9 +241,13 @@ TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_FALSE(placeholder->isEnabled());
 
+    // Save waits for something to save.
     openDatabase();
-    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, false, true}));
     EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
+    StoreFavGroupName(*doc, 0, "Changed");
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
+    prompter.questionAnswers << false;
 
     action(cmd::kFileClose)->trigger();
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
@@ -380,7 +384,7 @@ TEST_F(MainFrameTest, EscapeAtTheQuestionOfFileCloseKeepsTheDatabaseOpen) {
     EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath) + "[*]");
     EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
 }
 
@@ -402,7 +406,7 @@ TEST_F(MainFrameTest, ADatabaseNamedOnTheCommandLineIsLoaded) {
     // Named relative to the current folder, shown with its whole path.
     ASSERT_TRUE(frame->OpenFromCommandLine("db.sdx")) << prompter.messages().join(" | ").toStdString();
     EXPECT_EQ(doc->bDataLoaded, 1);
-    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath) + "[*]");
     EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
     selectAllChannels();
     EXPECT_EQ(list().rowCountListed(), 3);
