@@ -60,8 +60,11 @@ QString CDocumentCommands::NewDatabasePassword() const {
 
 // ---- the commands ------------------------------------------------------------------------
 
+// New, Open and a recent file work with a database open too: it is closed first, as File >
+// Close does, once the user has chosen what comes in its place (a cancelled file dialog
+// leaves it open).
+
 void CDocumentCommands::OnFileNew() {
-    if (IsDataLoaded()) return;
     // A file that exists is asked about here, where its name was chosen; declining asks for
     // another name. The file on disk stays as it is until the first save.
     QString path;
@@ -71,6 +74,7 @@ void CDocumentCommands::OnFileNew() {
         if (chosen.isEmpty()) return;
         path = FromNativePath(WithNewFileExtension(ToNativePath(chosen)));
     } while (!ConfirmReplaceFile(m_prompter, path));
+    if (!CloseCurrent()) return;
     m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
     m_doc.NewDatabase(ToNativePath(path));
     m_tree.LoadAllData();
@@ -80,7 +84,6 @@ void CDocumentCommands::OnFileNew() {
 }
 
 void CDocumentCommands::OnFileOpen() {
-    if (IsDataLoaded()) return;
     const QString path = m_prompter.fileName(
         {false, QStringLiteral("Select File"), kSdxOpenFilter, QString(), LastUsedFolder()});
     if (path.isEmpty()) return;
@@ -88,7 +91,8 @@ void CDocumentCommands::OnFileOpen() {
 }
 
 bool CDocumentCommands::OpenFile(const QString& name) {
-    if (IsDataLoaded()) return false;
+    // Should this open fail, no database is open, as after Close.
+    if (!CloseCurrent()) return false;
     // A name from the command line may be relative; the title and the recent files show
     // where the database really is.
     const QString path = AbsolutePath(name);
@@ -116,8 +120,10 @@ bool CDocumentCommands::OpenFile(const QString& name) {
 
 void CDocumentCommands::OpenRecentFile(int nEntry) {
     const QStringList files = RecentFiles();
-    if (nEntry < 0 || nEntry >= files.size() || IsDataLoaded()) return;
+    if (nEntry < 0 || nEntry >= files.size()) return;
     const QString path = files[nEntry];
+    // Kept when the user keeps the open database; forgotten when the file cannot be opened.
+    if (!CloseCurrent()) return;
     if (!OpenFile(path)) RemoveRecentFile(path);
 }
 
@@ -193,14 +199,17 @@ void CDocumentCommands::OnFileExportSettingsDump() {
                            ShownText(error));
 }
 
-void CDocumentCommands::OnFileClose() {
-    if (!IsDataLoaded()) return;
-    // Cancelled, or the save failed: the database stays open, so that nothing is lost.
-    if (!SaveChangesIfWanted()) return;
+void CDocumentCommands::OnFileClose() { CloseCurrent(); }
+
+bool CDocumentCommands::CloseCurrent() {
+    if (!IsDataLoaded()) return true;
+    // Cancelled, or nothing was saved: the database stays open, so that nothing is lost.
+    if (!SaveChangesIfWanted()) return false;
     m_doc.CloseDatabase();
     m_tree.ResetTree();
     SetTitle();
     emit stateChanged();
+    return true;
 }
 
 bool CDocumentCommands::SaveModifiedBeforeExit() {

@@ -32,7 +32,9 @@ public:
     void OnFileExportSettingsDump();
     bool CanExportSettingsDump() const;
     // Opens the database at `path` as File > Open does after its dialog (the command line, a
-    // recent file). True when the database was loaded.
+    // recent file). An open database is closed first, as File > Close does (asking about its
+    // changes; Cancel keeps it and opens nothing). True when the database was loaded; after a
+    // failure no database is open.
     bool OpenFile(const QString& path);
     void OpenRecentFile(int nEntry);
     // The main window is closing: asks to save a changed database. False when the user
@@ -56,6 +58,9 @@ signals:
 private:
     enum class SaveOutcome { Saved, Declined, CannotWrite };
 
+    // Closes the open database (if any), asking first whether to save its changes. False when
+    // the user cancelled or nothing was saved: the database stays open.
+    bool CloseCurrent();
     // Asks whether to save a changed database that is about to go, and saves it on Yes. False
     // when the user cancelled (Escape) or nothing was saved.
     bool SaveChangesIfWanted();

@@ -412,7 +412,6 @@ void CMainFrame::OnFocusChanged(QWidget* now) {
 void CMainFrame::UpdateCommandStates() {
     using namespace cmd;
     const bool loaded = m_pCommands->IsDataLoaded();
-    for (int id : {kFileNew, kFileOpen}) Action(id)->setEnabled(!loaded);
     for (int id : {kFileClose, kFileSaveAs}) Action(id)->setEnabled(loaded);
     // Save only when there is something to save; the title's mark says the same (once the
     // title names the database: New makes its changes before it sets the title).
@@ -424,7 +423,6 @@ void CMainFrame::UpdateCommandStates() {
         UpdateAccessibleName();
     }
     Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
-    for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
     for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria})
         Action(id)->setEnabled(loaded);

@@ -1,5 +1,6 @@
-// The File commands in the main window, driven through its actions: the title's mark of
-// unsaved changes and the Save it enables; the settings dump that each Open writes (to the
+// The File commands in the main window, driven through its actions: Open, New and the recent
+// files with a database open; the title's mark of unsaved changes and the Save it enables;
+// the settings dump that each Open writes (to the
 // state folder, never over a file of the user's) and its export; a database on read-only media.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 #include "../core/read_only_folder.h"
 #include "command_ids.h"
+#include "document_commands.h"
 #include "editor_window_fixture.h"
+#include "left_view.h"
 #include "favourite_commands.h"
 #include "settings_dump.h"
 
@@ -36,6 +39,72 @@ struct FileCommandsWindowTest : EditorWindowTest {
         return {bytes.begin(), bytes.end()};
     }
 };
+
+TEST_F(FileCommandsWindowTest, OpenNewAndRecentFilesWithADatabaseOpenCloseItFirst) {
+    const std::string other = inFolder("other.sdx");
+    editortest::WriteSampleDatabase(other);
+    const std::vector<uint8_t> otherBytes = testdb::ReadBytes(other);
+    const Prompter::Answer cancel = Prompter::Answer::Cancel;
+    openWithTheDialog(dbPath);
+    for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileMru1}) EXPECT_TRUE(action(id)->isEnabled()) << id;
+
+    // Unchanged: nothing to ask.
+    openWithTheDialog(other);
+    EXPECT_EQ(doc->strSdxPath, other);
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    ASSERT_EQ(frame->DocumentCommands().RecentFiles(), (QStringList{q(other), q(dbPath)}));
+
+    // Changed: the close question first. Escape keeps the database and opens nothing, and a
+    // cancelled file dialog asks nothing at all.
+    StoreFavGroupName(*doc, 0, "Changed");
+    prompter.shown.clear();
+    prompter.fileAnswers << q(dbPath) << "";
+    prompter.questionAnswers << cancel << cancel;
+    action(cmd::kFileOpen)->trigger();
+    action(cmd::kFileMru1 + 1)->trigger();
+    action(cmd::kFileOpen)->trigger();
+    EXPECT_EQ(prompter.questions(), QStringList(2, "Do you want to save changed data ?"));
+    EXPECT_TRUE(prompter.shown[1].cancellable) << "after the file dialog";
+    EXPECT_EQ(doc->strSdxPath, other);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_STREQ(doc->stBoxInfo.aucFavReName[0], "Changed");
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(other) + "[*]");
+    EXPECT_EQ(frame->DocumentCommands().RecentFiles(), (QStringList{q(other), q(dbPath)}));
+
+    // No: the changes go and the chosen file opens; Yes saves them first.
+    prompter.fileAnswers << q(dbPath);
+    prompter.questionAnswers << false;
+    action(cmd::kFileOpen)->trigger();
+    EXPECT_EQ(doc->strSdxPath, dbPath);
+    EXPECT_EQ(testdb::ReadBytes(other), otherBytes);
+    StoreFavGroupName(*doc, 0, "Kept");
+    prompter.questionAnswers << true;
+    action(cmd::kFileMru1 + 1)->trigger();   // other.sdx
+    EXPECT_EQ(doc->strSdxPath, other);
+    EXPECT_FALSE(doc->IsModified());
+    auto saved = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(saved->OpenDatabase(dbPath), OpenResult::Ok);
+    EXPECT_STREQ(saved->stBoxInfo.aucFavReName[0], "Kept");
+
+    // New asks the same.
+    StoreFavGroupName(*doc, 0, "Changed");
+    prompter.fileAnswers << q(inFolder("fresh"));
+    prompter.questionAnswers << false;
+    action(cmd::kFileNew)->trigger();
+    EXPECT_EQ(doc->strSdxPath, inFolder("fresh.sdx"));
+    EXPECT_EQ(testdb::ReadBytes(other), otherBytes);
+
+    // An open that fails after the close leaves no database open, as after Close.
+    prompter.shown.clear();
+    prompter.fileAnswers << q(inFolder("missing.sdx"));
+    prompter.questionAnswers << false;
+    action(cmd::kFileOpen)->trigger();
+    EXPECT_EQ(prompter.messages(), QStringList{"Can't not open the file!"});
+    EXPECT_EQ(doc->bDataLoaded, 0);
+    EXPECT_EQ(frame->windowTitle(), kPrefix);
+    EXPECT_EQ(frame->GetLeftView()->TreeModel().SatelliteNodeCount(), 0);
+    EXPECT_TRUE(prompter.questionAnswers.isEmpty());
+}
 
 TEST_F(FileCommandsWindowTest, TheTitleMarksUnsavedChangesAndSaveWaitsForThem) {
     EXPECT_FALSE(action(cmd::kFileSave)->isEnabled());

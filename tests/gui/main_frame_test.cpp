@@ -241,12 +241,12 @@ TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_FALSE(placeholder->isEnabled());
 
-    // Save waits for something to save.
+    // New and Open at any time; Save waits for something to save.
     openDatabase();
-    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, false, true}));
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, true, false, true}));
     EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
     StoreFavGroupName(*doc, 0, "Changed");
-    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, true, true, true}));
     prompter.questionAnswers << false;
 
     action(cmd::kFileClose)->trigger();
@@ -439,7 +439,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_EQ(doc->strSdxPath, files[2]);
     EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
-    EXPECT_FALSE(action(cmd::kFileMru1)->isEnabled());
+    EXPECT_TRUE(action(cmd::kFileMru1)->isEnabled()) << "another can be opened in its place";
     action(cmd::kFileClose)->trigger();
 
     fs::remove(files[2]);
