@@ -150,6 +150,14 @@ int ValidateFav(DatabaseTables& db, int nFav, int bRadio) {
     return compactEntries(list, bRadio, [&](int, uint32_t key) { return members.count(key) != 0; });
 }
 
+int KeepFavEntries(FAV_LIST_STRUCT& list, TableKind kind, const std::function<bool(uint32_t key)>& keep) {
+    const int bRadio = IsRadio(kind);
+    const int before = countOf(list, bRadio);
+    const int dropped = compactEntries(list, bRadio, [&](int, uint32_t key) { return keep(key); });
+    for (int i = before - dropped; i < before; ++i) entryAt(list, i, bRadio) = kEmptyFavEntry;
+    return dropped;
+}
+
 int RebuildFavLists(DatabaseTables& db) {
     const int tvCount = db.stSdxHeader.sTVNumber, radioCount = db.stSdxHeader.sRadioNumber;
     // The members of every group, per kind, in table order: one pass over each table.

@@ -13,7 +13,13 @@
 // transponder_commands.h.)
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "table_kind.h"
+
 struct DatabaseTables;
+struct FAV_LIST_STRUCT;
 
 // Removes every TV and radio program on transponder nTPId, the others keeping their order;
 // returns how many went. The favourite lists are left as they are.
@@ -35,3 +41,8 @@ int ValidateFav(DatabaseTables& db, int nFav, int bRadio);
 // programs that are gone and repeated keys are dropped, and members without an entry are
 // appended in table order. Always 1.
 int RebuildFavLists(DatabaseTables& db);
+
+// Keeps the list's entries of one kind whose key `keep` approves, in their order; the places
+// freed at the end are marked empty (0xFFFFFFFF), and bFavChanged is set when any went. A list
+// from which nothing goes is left byte for byte as it was. Returns how many went.
+int KeepFavEntries(FAV_LIST_STRUCT& list, TableKind kind, const std::function<bool(uint32_t key)>& keep);

@@ -238,6 +238,34 @@ TEST_F(TableOperations, ValidateFavOfAFullListDropsNothing) {
 }
 
 // ------------------------------------------------------------------------------------------
+// KeepFavEntries
+// ------------------------------------------------------------------------------------------
+
+TEST(KeepFavEntries, DropsTheEntriesOfOneKindKeepingTheOrderAndEmptiesTheFreedPlaces) {
+    auto doc = testdb::NewDoc();
+    setEntries(*doc, kGroup, {1, 2, 3, 2}, {2, 5, 6});
+    const auto notTwo = [](uint32_t key) { return key != 2; };
+    FAV_LIST_STRUCT& list = doc->astFavList[kGroup];
+
+    EXPECT_EQ(KeepFavEntries(list, TableKind::TV, notTwo), 2);
+    EXPECT_EQ(entries(*doc, kGroup, kTV), (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(list.auiEntry[2], kEmptyFavEntry);
+    EXPECT_EQ(list.auiEntry[3], kEmptyFavEntry);
+    EXPECT_EQ(list.bFavChanged, 1);
+    EXPECT_EQ(entries(*doc, kGroup, kRadio), (std::vector<uint32_t>{2, 5, 6})) << "the other kind stays";
+
+    EXPECT_EQ(KeepFavEntries(list, TableKind::Radio, notTwo), 1);
+    EXPECT_EQ(entries(*doc, kGroup, kRadio), (std::vector<uint32_t>{5, 6}));
+    EXPECT_EQ(list.auiEntry[397], kEmptyFavEntry);
+
+    // Nothing to drop: the list stays byte for byte.
+    list.bFavChanged = 0;
+    const FAV_LIST_STRUCT before = list;
+    EXPECT_EQ(KeepFavEntries(list, TableKind::TV, notTwo), 0);
+    EXPECT_EQ(std::memcmp(&list, &before, sizeof before), 0);
+}
+
+// ------------------------------------------------------------------------------------------
 // RebuildFavLists
 // ------------------------------------------------------------------------------------------
 
