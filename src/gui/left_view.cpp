@@ -120,6 +120,7 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
         m_bListingPending = false;
         OnSelChanged();
     });
+    connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, &CLeftView::statusMessage);
 }
 
 void CLeftView::LoadAllData() {
@@ -205,20 +206,32 @@ void CLeftView::OnSelChanged() {
 // ---- mouse and keyboard ------------------------------------------------------------------
 
 void CLeftView::mousePressEvent(QMouseEvent* event) {
-    // The right button opens the selected node's menu; it never moves the selection.
+    // The right button makes the node under the mouse the current one, as file managers do,
+    // so that its menu and the command chosen in it are about that node. It neither drags
+    // nor unfolds.
     if (event->button() == Qt::RightButton) {
         event->accept();
+        if (!m_doc.bDataLoaded) return;
+        const QModelIndex clicked = indexAt(event->position().toPoint());
+        if (clicked.isValid() && clicked != currentIndex()) SelectIndex(clicked);
         return;
     }
     QTreeView::mousePressEvent(event);
 }
 
+// By mouse: the menu of the node under the mouse (none off the nodes); from the keyboard:
+// the current node's, below it.
 void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (!m_doc.bDataLoaded) return;
     QPoint pos = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse && currentIndex().isValid())
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex clicked = indexAt(event->pos());
+        if (!clicked.isValid()) return;
+        if (clicked != currentIndex()) SelectIndex(clicked);
+    } else if (currentIndex().isValid()) {
         pos = viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft());
+    }
     ShowContextMenu(pos);
 }
 

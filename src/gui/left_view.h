@@ -1,13 +1,16 @@
 // The navigation tree: the roots "All Services", "Antenna", "Channel List" and "FAV List",
 // the satellites with their transponders under "Antenna" and the 26 favourite groups under
-// "FAV List" (NavigationTreeModel). Selecting a node asks for a listing of the channel list;
-// right click, Shift+F10 and the Menu key open the selected node's context menu.
+// "FAV List" (NavigationTreeModel). Selecting a node asks for a listing of the channel list.
+// A right click makes the node under the mouse the current one and opens its context menu;
+// Shift+F10 and the Menu key open the current node's.
 #pragma once
 
 #include <QPoint>
 #include <QStringList>
 #include <QTreeView>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "channel_listing.h"
 #include "navigation_tree_model.h"
@@ -67,6 +70,10 @@ public:
 signals:
     // The channel list is to show this listing (the selected node asks for one).
     void listingRequested(const ChannelListing& listing);
+    // A database was opened or created and its nodes are shown.
+    void dataLoaded();
+    // A short report of what a command did, for the status bar.
+    void statusMessage(const QString& text);
 
 protected:
     int sizeHintForColumn(int column) const override;
