@@ -40,7 +40,7 @@ public:
     NavigationTreeModel& TreeModel() const { return *m_pModel; }
 
     // After New or Open: "Antenna" expanded and "Channel List" selected, so that the TV
-    // programs show.
+    // programs show; then dataLoaded().
     void LoadAllData();
     // After Close: the four roots, collapsed; the channel list lists nothing.
     void ResetTree();
@@ -48,6 +48,10 @@ public:
     // The selected node (kNodeNone when there is none), and selecting one.
     Node SelectedNode() const;
     void SelectIndex(const QModelIndex& index);
+
+    // The width at which the pane shows every satellite's label whole, with a vertical
+    // scroll bar beside; 0 when there is no satellite.
+    int PaneWidthForSatelliteLabels() const;
 
     // The context menu of the selected node (entry texts, numbered from 1; separators are
     // empty strings), and the command of entry nEntry on that node.
@@ -88,6 +92,8 @@ private:
     // transponder node, Delete Antenna on a satellite node.
     void OnReturn();
     void OnDeleteKey();
+    // The width the widest of `labels` (depth, label) needs in the column, with its branches.
+    int LabelsWidth(const std::vector<std::pair<int, QString>>& labels) const;
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
