@@ -117,11 +117,9 @@ private:
         m_neededSatellites.assign(size_t(satellites), 0);
     }
 
-    // A transponder of the other database is here, or can come: it is on a satellite there.
-    bool Placeable(int t) const {
-        return m_match.transponders.thereToHere[size_t(t)] >= 0 ||
-               TransponderPosition(m_other, m_other.astTransponder[t]).has_value();
-    }
+    // A transponder of the other database can be here: it is on a satellite (or a
+    // pseudo-satellite) there. Only such transponders pair with one here.
+    bool Placeable(int t) const { return TransponderPosition(m_other, m_other.astTransponder[t]).has_value(); }
 
     // The chosen programs that are not here and can come, in table order.
     std::vector<int> PlacePrograms(int bRadio, CopyResult& result) {

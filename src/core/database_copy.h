@@ -81,7 +81,8 @@ struct CopyResult {
     int programsHere[2] = {0, 0};
 
     int transpondersUnplaced = 0;          // on no satellite of the other database
-    int programsUnplaced[2] = {0, 0};      // on no transponder of the other database
+    int programsUnplaced[2] = {0, 0};      // on no transponder of the other database, or on one
+                                           // on no satellite
 
     bool Refused() const { return refused != CopyLimit::None; }
     bool AddedAnything() const { return satellites + transponders + programs[0] + programs[1] > 0; }
