@@ -26,8 +26,8 @@
 // copied programs are in no group.
 //
 // Limits: every check comes first. A copy that would take a table beyond the commands' limits
-// (200 satellites, 8000 transponders, 20,000 programs in the two
-// program tables together, 400 entries in a favourite group) changes nothing and says which.
+// (200 satellites, 8000 transponders, 20,000 programs in the two program tables together, 400
+// entries in a favourite group) changes nothing and says which.
 #pragma once
 
 #include <string>
