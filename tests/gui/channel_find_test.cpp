@@ -185,14 +185,15 @@ TEST_F(FindBoxTest, EnterAndDownGoToTheFirstRowFound) {
     EXPECT_EQ(selectedRows(), Rows{});
 }
 
-// Ctrl+Home and Ctrl+End select the first and the last row shown, as Up and Down select theirs;
-// with Shift they select from the row the selection started at.
+// Ctrl+Home and Ctrl+End select the first and the last row shown, as Up and Down select theirs,
+// in the same column; with Shift they select from the row the selection started at.
 TEST_F(FindBoxTest, CtrlHomeAndCtrlEndSelectTheFirstAndTheLastRow) {
     list().setFocus();
     select({4});
     QTest::keyClick(&list(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(selectedRows(), Rows{9});
     EXPECT_EQ(list().currentIndex().row(), 9);
+    EXPECT_EQ(list().currentIndex().column(), 1);
     QTest::keyClick(&list(), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(selectedRows(), Rows{0});
     EXPECT_EQ(list().currentIndex().row(), 0);
