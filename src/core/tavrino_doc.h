@@ -33,7 +33,7 @@ struct OpenOptions {
     // Refuses a file that cannot be written as well as read. Opening needs read access only:
     // a database on read-only media opens, and a save then says that it cannot write there.
     bool requireWritable = false;
-    std::string settingsDumpPath;
+    std::string settingsDumpPath = {};
 };
 
 enum class SaveResult {
