@@ -18,7 +18,9 @@
 #include "channel_sort.h"
 #include "cleanup_commands.h"
 #include "demo_database.h"
+#include "export_csv_command.h"
 #include "file_io.h"
+#include "import_csv_command.h"
 #include "import_html_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -72,10 +74,16 @@ constexpr char kUsage[] =
     "                       orphan               on a transponder that does not exist\n"
     "                       tv, radio            of that table only (both by default)\n"
     "                     Favourite groups lose the channels deleted, as with Delete Channel.\n"
+    "  export-csv FILE OUT.csv [--radio]\n"
+    "                     the TV (or radio) programs as the CSV file of File > Export CSV\n"
+    "  import-csv FILE IN.csv OUT.sdx [--radio]\n"
+    "                     read the CSV file back into the TV (or radio) programs of FILE as\n"
+    "                     File > Import CSV does and save to OUT; a refused file names its\n"
+    "                     line and the reason, and nothing is saved\n"
     "\n"
-    "OUT may be - for standard output (export and dump).\n"
+    "OUT may be - for standard output (export, dump and export-csv).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, import-csv):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -256,6 +264,8 @@ int main(int argc, char** argv) {
         {"demo", 1, commandDemo},
         {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
+        {"export-csv", 2, CommandExportCsv, 1},
+        {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 1, true},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

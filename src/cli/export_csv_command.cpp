@@ -1,0 +1,41 @@
+#include "export_csv_command.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "channel_csv.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+int CommandExportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    const bool radio = args.size() == 3;
+    if (radio && args[2] != "--radio") {
+        std::cerr << "tavrino-cli export-csv: FILE OUT.csv [--radio]\n";
+        return kExitUsage;
+    }
+    const OpenResult opened = doc.OpenDatabase(args[0], {.writeSettingsDump = false, .requireWritable = false});
+    if (opened != OpenResult::Ok) {
+        std::cerr << (opened == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile) << "\n"
+                  << doc.strLastError << "\n";
+        return kExitFailed;
+    }
+    const TableKind kind = radio ? TableKind::Radio : TableKind::TV;
+    if (args[1] == "-") {
+        const std::string text = BuildChannelCsv(doc, kind);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (std::fflush(stdout) == 0) return kExitOk;
+        std::cerr << "Can not write the output!\nstandard output\n";
+        return kExitFailed;
+    }
+    std::string error;
+    if (WriteChannelCsvFile(doc, kind, args[1], error)) return kExitOk;
+    std::cerr << "Can not write the output!\n" << error << "\n";
+    return kExitFailed;
+}
