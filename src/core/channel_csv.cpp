@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstring>
+#include <memory>
 
-#include "channel_listing.h"
+#include "csv_row_writer.h"
 #include "display_names.h"
 #include "file_io.h"
 #include "name_bytes.h"
@@ -14,37 +14,12 @@
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kCsvExtension = ".csv";
-
-template <typename T>
-void appendNumber(std::string& out, T value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
 
 bool needsQuotes(std::string_view text) {
     if (text.empty()) return false;
     if (text.front() == ' ' || text.back() == ' ') return true;
     return text.find_first_of(",\"\r\n") != std::string_view::npos;
-}
-
-// The five satellite and transponder cells of every transponder id, joined by commas and
-// quoted as fields, ready to append: a table holds thousands of programs per few transponders.
-std::vector<std::string> transponderFieldsById(const CTavrinoDoc& doc) {
-    const std::vector<int> indexById = TransponderIndexById(doc);
-    std::vector<std::string> fields(kTPIdRange);
-    for (int id = 0; id < kTPIdRange; ++id) {
-        if (indexById[size_t(id)] < 0) continue;
-        const std::array<std::string, 5> cells = CsvTransponderCells(doc, indexById[size_t(id)]);
-        std::string& joined = fields[size_t(id)];
-        for (size_t c = 0; c < cells.size(); ++c) {
-            if (c > 0) joined += ',';
-            AppendCsvField(joined, cells[c]);
-        }
-    }
-    return fields;
 }
 
 }  // namespace
@@ -67,99 +42,43 @@ char CsvPolarisationLetter(uint32_t polar) {
     return kLetters[polar & 3u];
 }
 
-void AppendCsvAudioCell(std::string& out, const PROGRAM_STRUCT& program) {
-    const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
-    for (int i = 0; i < count; ++i) {
-        const uint32_t entry = program.auiAudio[i];
-        if (i > 0) out += ';';
-        if (count > 1 && i == program.ucCurAudio) out += kCsvDefaultAudioMark;
-        appendNumber(out, audioPid(entry));
-        out += ':';
-        const uint32_t language = audioLanguage(entry);
-        if (language < std::size(g_pszLanguageNames)) out += g_pszLanguageNames[language];
-        else appendNumber(out, language);
-        out += ':';
-        const uint32_t mode = audioMode(entry);
-        if (mode < kCsvAudioModes.size()) out += kCsvAudioModes[mode];
-        else appendNumber(out, mode);
-    }
-}
-
-std::array<std::string, 5> CsvTransponderCells(const CTavrinoDoc& doc, int index) {
-    std::array<std::string, 5> cells;
-    if (index < 0) return cells;
-    const TRANSPONDER_STRUCT& transponder = doc.astTransponder[index];
-    if (const std::optional<OrbitalPosition> position = TransponderPosition(doc, transponder)) {
+std::array<std::string, 2> CsvSatelliteCells(const CTavrinoDoc& doc, uint32_t satIndex, int charTableCode) {
+    std::array<std::string, 2> cells;
+    TRANSPONDER_STRUCT probe{};
+    set_uiSatIndex(probe, satIndex);
+    if (const std::optional<OrbitalPosition> position = TransponderPosition(doc, probe)) {
         cells[0] = FormatOrbitalPosition(*position);
         if (position->kind == OrbitalPosition::Kind::Satellite) {
-            const SATELLITE_STRUCT& satellite = doc.astSatellite[uiSatIndex(transponder)];
-            cells[1] = NameToEditText(satellite.acSatName, sizeof satellite.acSatName, doc.CurrentCharTableCode());
+            const SATELLITE_STRUCT& satellite = doc.astSatellite[satIndex];
+            cells[1] = NameToEditText(satellite.acSatName, sizeof satellite.acSatName, charTableCode);
         }
     }
-    cells[2] = std::to_string(transponder.usFreq);
-    cells[3] = std::string(1, CsvPolarisationLetter(uiPolar(transponder)));
-    cells[4] = std::to_string(transponder.usSymbolRate);
     return cells;
 }
 
 std::vector<std::string> ChannelCsvTitles(const CTavrinoDoc& doc) {
     std::vector<std::string> titles(kCsvColumnTitles.begin(), kCsvColumnTitles.end());
+    const int code = doc.CurrentCharTableCode();
     for (int g = 0; g < kFavGroupCount; ++g)
-        titles.push_back(NameToUtf8(doc.stBoxInfo.aucFavReName[g], kFavNameLength, doc.CurrentCharTableCode()));
+        titles.push_back(NameToUtf8(doc.stBoxInfo.aucFavReName[g], kFavNameLength, code));
     return titles;
 }
 
 std::string BuildChannelCsv(const CTavrinoDoc& doc, TableKind kind) {
-    const int bRadio = IsRadio(kind);
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-    const int count = ProgramCount(doc, bRadio);
-    const int code = doc.CurrentCharTableCode();
-    const std::vector<std::string> transponderFields = transponderFieldsById(doc);
-    static const std::string kNoTransponder(4, ',');
-
-    std::string out;
-    out.reserve(size_t(count) * 160 + 1024);
-    const std::vector<std::string> titles = ChannelCsvTitles(doc);
-    for (size_t c = 0; c < titles.size(); ++c) {
-        if (c > 0) out += ',';
-        AppendCsvField(out, titles[c]);
+    const CsvRowWriter writer(doc, kind, doc.CurrentCharTableCode());
+    // Written through a pointer into memory that is never cleared first: a full table is some
+    // 2 MB of short cells.
+    size_t capacity = writer.Header().size();
+    for (int i = 0; i < writer.Count(); ++i) capacity += writer.MaxRowSize(i) + 2;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    char* w = buffer.get();
+    w += writer.Header().copy(w, writer.Header().size());
+    for (int i = 0; i < writer.Count(); ++i) {
+        w = writer.WriteRow(w, i);
+        *w++ = '\r';
+        *w++ = '\n';
     }
-    out += kLineEnd;
-
-    std::string name;
-    for (int i = 0; i < count; ++i) {
-        const PROGRAM_STRUCT& p = table[i];
-        appendNumber(out, i + 1);
-        out += ',';
-        name = NameToEditText(p.acName, sizeof p.acName, code);
-        AppendCsvField(out, name);
-        out += ',';
-        const std::string& transponder = transponderFields[p.usTPId < kTPIdRange ? p.usTPId : 0];
-        out += p.usTPId < kTPIdRange && !transponder.empty() ? transponder : kNoTransponder;
-        out += ',';
-        appendNumber(out, p.usServiceId);
-        out += ',';
-        appendNumber(out, p.sVideoPid);
-        out += ',';
-        AppendCsvAudioCell(out, p);
-        out += ',';
-        appendNumber(out, p.sPcrPid);
-        out += ',';
-        appendNumber(out, p.sPmtPid);
-        out += ',';
-        appendNumber(out, p.sTxtPid);
-        out += ',';
-        out += uiCAS(p) != 0 ? kCsvYes : kCsvNo;
-        out += ',';
-        out += bLock(p) != 0 ? kCsvYes : kCsvNo;
-        const uint32_t favourites = uiFavMask(p);
-        for (int g = 0; g < kFavGroupCount; ++g) {
-            out += ',';
-            if (favourites >> g & 1u) out += kCsvYes;
-        }
-        out += kLineEnd;
-    }
-    return out;
+    return {buffer.get(), size_t(w - buffer.get())};
 }
 
 bool WriteChannelCsvFile(const CTavrinoDoc& doc, TableKind kind, const std::string& path, std::string& error) {
@@ -175,4 +94,93 @@ std::string WithCsvExtension(const std::string& path) {
             return path;
     }
     return path + std::string(kCsvExtension);
+}
+
+// ---- reading cells back -------------------------------------------------------------------
+
+namespace {
+
+constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The same ASCII word, capitals or not.
+bool isWord(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (lowerAscii(text[i]) != lowerAscii(word[i])) return false;
+    return true;
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+bool ParseCsvYesNoWord(std::string_view text, bool emptyIsNo, bool& value) {
+    text = TrimCsvBlanks(text);
+    if (isWord(text, kCsvYes)) value = true;
+    else if (isWord(text, kCsvNo) || (emptyIsNo && text.empty())) value = false;
+    else return false;
+    return true;
+}
+
+bool ParseCsvAudioCell(std::string_view text, std::vector<CsvAudioEntry>& entries, int& defaultEntry,
+                       std::string& reason) {
+    // The language names in lower case, matched against the cell's word in lower case.
+    static const auto kLanguages = [] {
+        std::array<std::string, std::size(g_pszLanguageNames)> names;
+        for (size_t i = 0; i < names.size(); ++i)
+            for (const char* c = g_pszLanguageNames[i]; *c != 0; ++c) names[i] += lowerAscii(*c);
+        return names;
+    }();
+    const size_t first = entries.size();
+    defaultEntry = 0;
+    bool marked = false;
+    // One pass over the cell: each entry up to its ";", with the places of its colons.
+    for (size_t i = 0, number = 1; i < text.size(); ++number) {
+        const size_t start = i;
+        size_t colons[3] = {};
+        int colonCount = 0;
+        for (; i < text.size() && text[i] != ';'; ++i)
+            if (text[i] == ':' && colonCount++ < 3) colons[colonCount - 1] = i - start;
+        std::string_view entry = text.substr(start, i - start);
+        ++i;   // past the ";"
+        const auto fail = [&](const std::string& what) {
+            reason = "audio entry " + std::to_string(number) + " " + inQuotes(TrimCsvBlanks(entry)) + ": " + what;
+            return false;
+        };
+        if (colonCount != 2) {
+            if (colonCount == 0 && TrimCsvBlanks(entry).empty()) continue;   // an empty entry: "a;;b", "a;"
+            return fail("not PID:language:mode (such as 101:English:stereo)");
+        }
+        std::string_view pid = TrimCsvBlanks(entry.substr(0, colons[0]));
+        if (!pid.empty() && pid.front() == kCsvDefaultAudioMark) {
+            if (marked) return fail("a second entry marked " + inQuotes(std::string(1, kCsvDefaultAudioMark)) + " as the default");
+            marked = true;
+            defaultEntry = int(entries.size() - first);
+            pid.remove_prefix(1);
+        }
+        CsvAudioEntry parsed;
+        if (!ParseCsvNumber(pid, kNoPid, parsed.pid)) return fail("the PID is not a number from 0 to 8191");
+        const std::string_view language = TrimCsvBlanks(entry.substr(colons[0] + 1, colons[1] - colons[0] - 1));
+        const auto name = std::find_if(kLanguages.begin(), kLanguages.end(), [&](const std::string& lower) {
+            if (lower.size() != language.size()) return false;
+            for (size_t k = 0; k < lower.size(); ++k)
+                if (lowerAscii(language[k]) != lower[k]) return false;
+            return true;
+        });
+        if (name != kLanguages.end()) parsed.language = uint32_t(name - kLanguages.begin());
+        else if (!ParseCsvNumber(language, bitsMask(8), parsed.language))
+            return fail(inQuotes(language) + " is no language name, nor a number from 0 to 255");
+        const std::string_view mode = TrimCsvBlanks(entry.substr(colons[1] + 1));
+        const auto modeName = std::find_if(kCsvAudioModes.begin(), kCsvAudioModes.end(),
+                                           [&](const char* n) { return isWord(mode, n); });
+        if (modeName != kCsvAudioModes.end()) parsed.mode = uint32_t(modeName - kCsvAudioModes.begin());
+        else if (!ParseCsvNumber(mode, bitsMask(2), parsed.mode))
+            return fail("the mode " + inQuotes(mode) + " is not stereo, left or right");
+        if (entries.size() - first == size_t(kMaxAudioEntries)) {
+            reason = "more than " + std::to_string(kMaxAudioEntries) + " audio entries";
+            return false;
+        }
+        entries.push_back(parsed);
+    }
+    return true;
 }

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,10 +89,68 @@ std::string WithCsvExtension(const std::string& path);
 
 // The polarisation letter of a transponder's uiPolar.
 char CsvPolarisationLetter(uint32_t polar);
-// The audio cell of a program: its first ucAudioNumber entries (at most 32).
-void AppendCsvAudioCell(std::string& out, const PROGRAM_STRUCT& program);
-// The Satellite, Satellite Name, Frequency, Polarisation and Symbol Rate cells of transponder
-// `index` (-1: none, all five empty), each in the form the import compares.
-std::array<std::string, 5> CsvTransponderCells(const CTavrinoDoc& doc, int index);
+// The Satellite and Satellite Name cells of a transponder whose uiSatIndex is `satIndex`, its
+// satellite's name in the character set `charTableCode`; both empty when it names no satellite.
+std::array<std::string, 2> CsvSatelliteCells(const CTavrinoDoc& doc, uint32_t satIndex, int charTableCode);
 // Appends `text` as one field, quoted when it must be.
 void AppendCsvField(std::string& out, std::string_view text);
+
+// Reading cells back. Blanks around a number, a flag or a part of an audio entry are allowed.
+
+inline std::string_view TrimCsvBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Plain decimal, at most `max`. (Inline, as the ones below: a full table has some 150,000 such
+// cells.)
+inline bool ParseCsvNumber(std::string_view text, uint32_t max, uint32_t& value) {
+    text = TrimCsvBlanks(text);
+    if (text.empty() || text.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + uint64_t(c - '0');
+    }
+    if (v > max) return false;
+    value = uint32_t(v);
+    return true;
+}
+
+// A PID cell: decimal with an optional minus sign (the export writes what is stored).
+inline bool ParseCsvPid(std::string_view text, int& value) {
+    text = TrimCsvBlanks(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    uint32_t magnitude = 0;
+    if (!ParseCsvNumber(negative ? text.substr(1) : text, 1u << 20, magnitude)) return false;
+    value = negative ? -int(magnitude) : int(magnitude);
+    return true;
+}
+
+// yes or no in any case; with `emptyIsNo` an empty cell too (the favourite columns).
+bool ParseCsvYesNoWord(std::string_view text, bool emptyIsNo, bool& value);
+inline bool ParseCsvYesNo(std::string_view text, bool emptyIsNo, bool& value) {
+    // As the export writes them, first.
+    if ((text.empty() && emptyIsNo) || (text.size() == 2 && text[0] == 'n' && text[1] == 'o')) {
+        value = false;
+        return true;
+    }
+    if (text.size() == 3 && text[0] == 'y' && text[1] == 'e' && text[2] == 's') {
+        value = true;
+        return true;
+    }
+    return ParseCsvYesNoWord(text, emptyIsNo, value);
+}
+
+struct CsvAudioEntry {
+    uint32_t pid = 0;
+    uint32_t language = 0;
+    uint32_t mode = 0;
+    bool operator==(const CsvAudioEntry&) const = default;
+};
+// An audio cell: its entries appended to `entries`, the default's index among them in
+// `defaultEntry` (0 when none is marked). A language is matched in any case; empty entries
+// (a ";" at the end) are passed over. False, with the reason, for anything else.
+bool ParseCsvAudioCell(std::string_view text, std::vector<CsvAudioEntry>& entries, int& defaultEntry,
+                       std::string& reason);

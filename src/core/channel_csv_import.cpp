@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +12,8 @@
 #include "channel_csv.h"
 #include "channel_listing.h"
 #include "csv_reader.h"
-#include "display_names.h"
+#include "csv_row_writer.h"
+#include "csv_transponder_groups.h"
 #include "edit_transaction.h"
 #include "file_io.h"
 #include "name_bytes.h"
@@ -23,169 +23,50 @@
 
 namespace {
 
-constexpr int kMaxNameBytes = int(sizeof(PROGRAM_STRUCT::acName)) - 1;   // and the NUL
+constexpr size_t kMaxNameBytes = sizeof(PROGRAM_STRUCT::acName) - 1;   // and the NUL
 constexpr int kMaxPid = kNoPid;
 constexpr int kLastEntry = kFavListCapacity - 1;
 
-// ---- cells ----------------------------------------------------------------------------------
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// Plain decimal digits, at most `max`.
-bool parseUnsigned(std::string_view text, uint32_t max, uint32_t& value) {
-    text = trimmed(text);
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return false;
-    uint64_t v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    if (v > max) return false;
-    value = uint32_t(v);
-    return true;
-}
-
-// A PID cell: decimal, a minus sign allowed (the export writes stored values as signed).
-bool parsePid(std::string_view text, int& value) {
-    text = trimmed(text);
-    const bool negative = !text.empty() && text.front() == '-';
-    uint32_t magnitude = 0;
-    if (!parseUnsigned(negative ? text.substr(1) : text, 1u << 20, magnitude)) return false;
-    value = negative ? -int(magnitude) : int(magnitude);
-    return true;
-}
-
-// yes or no in any case; `emptyIsNo` for the favourite columns.
-bool parseYesNo(std::string_view text, bool emptyIsNo, bool& value) {
-    text = trimmed(text);
-    if (equalsIgnoringCase(text, kCsvYes)) value = true;
-    else if (equalsIgnoringCase(text, kCsvNo) || (emptyIsNo && text.empty())) value = false;
-    else return false;
-    return true;
-}
-
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// "Д" (U+0414)
+// "Д" (U+0414); a control character by its number alone.
 std::string describeCharacter(char32_t cp) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", unsigned(cp));
-    if (cp < 0x20 || cp == 0x7F) return code;
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return code;
     std::string text = "\"";
     AppendUtf8(text, cp);
     return text + "\" (" + code + ")";
 }
 
-struct AudioEntry {
-    uint32_t pid = 0, language = 0, mode = 0;
-    bool operator==(const AudioEntry&) const = default;
-};
-struct AudioCell {
-    std::vector<AudioEntry> entries;
-    int defaultEntry = 0;
-    bool operator==(const AudioCell&) const = default;
-};
-
-// What the audio cell of `program` says, in the form a parsed cell takes.
-AudioCell audioOf(const PROGRAM_STRUCT& program) {
-    AudioCell cell;
-    const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
+// The audio entries of a record as its cell shows them: the first ucAudioNumber (at most 32),
+// the default the one ucCurAudio names, or the first when it names none.
+bool sameAudio(const PROGRAM_STRUCT& program, const CsvAudioEntry* entries, int count, int defaultEntry) {
+    const int stored = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
+    if (stored != count || (program.ucCurAudio < stored ? program.ucCurAudio : 0) != defaultEntry) return false;
     for (int i = 0; i < count; ++i) {
         const uint32_t e = program.auiAudio[i];
-        cell.entries.push_back({audioPid(e), audioLanguage(e), audioMode(e)});
-    }
-    cell.defaultEntry = program.ucCurAudio < count ? program.ucCurAudio : 0;
-    return cell;
-}
-
-// The audio cell as the export writes it; false with the reason.
-bool parseAudio(std::string_view text, AudioCell& cell, std::string& reason) {
-    cell.entries.clear();
-    cell.defaultEntry = 0;
-    bool marked = false;
-    size_t number = 0;
-    while (!text.empty() || number == 0) {
-        const size_t end = text.find(';');
-        std::string_view entry = trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++number;
-        if (entry.empty()) {
-            if (text.empty()) break;
-            continue;
-        }
-        const std::string label = "audio entry " + std::to_string(number) + " " + inQuotes(entry);
-        if (entry.front() == kCsvDefaultAudioMark) {
-            if (marked) {
-                reason = label + ": a second entry marked " + inQuotes(std::string(1, kCsvDefaultAudioMark)) +
-                         " as the default";
-                return false;
-            }
-            marked = true;
-            cell.defaultEntry = int(cell.entries.size());
-            entry = trimmed(entry.substr(1));
-        }
-        const size_t first = entry.find(':');
-        const size_t second = first == std::string_view::npos ? first : entry.find(':', first + 1);
-        if (second == std::string_view::npos || entry.find(':', second + 1) != std::string_view::npos) {
-            reason = label + ": not PID:language:mode (such as 101:English:stereo)";
-            return false;
-        }
-        AudioEntry parsed;
-        if (!parseUnsigned(entry.substr(0, first), kMaxPid, parsed.pid)) {
-            reason = label + ": the PID is not a number from 0 to 8191";
-            return false;
-        }
-        const std::string_view language = trimmed(entry.substr(first + 1, second - first - 1));
-        const auto* names = std::begin(g_pszLanguageNames);
-        const auto* name = std::find_if(names, std::end(g_pszLanguageNames),
-                                        [&](const char* n) { return equalsIgnoringCase(language, n); });
-        if (name != std::end(g_pszLanguageNames)) {
-            parsed.language = uint32_t(name - names);
-        } else if (!parseUnsigned(language, bitsMask(8), parsed.language)) {
-            reason = label + ": " + inQuotes(language) + " is no language name, nor a number from 0 to 255";
-            return false;
-        }
-        const std::string_view mode = trimmed(entry.substr(second + 1));
-        const auto* modeName = std::find_if(kCsvAudioModes.begin(), kCsvAudioModes.end(),
-                                            [&](const char* n) { return equalsIgnoringCase(mode, n); });
-        if (modeName != kCsvAudioModes.end()) {
-            parsed.mode = uint32_t(modeName - kCsvAudioModes.begin());
-        } else if (!parseUnsigned(mode, bitsMask(2), parsed.mode)) {
-            reason = label + ": the mode " + inQuotes(mode) + " is not stereo, left or right";
-            return false;
-        }
-        if (cell.entries.size() == size_t(kMaxAudioEntries)) {
-            reason = "more than " + std::to_string(kMaxAudioEntries) + " audio entries";
-            return false;
-        }
-        cell.entries.push_back(parsed);
+        if (entries[i] != CsvAudioEntry{audioPid(e), audioLanguage(e), audioMode(e)}) return false;
     }
     return true;
 }
 
-// An audio entry of the record: a PID, language and mode that an entry of the old record had
-// keep that entry's other bits; a new entry has none.
-void storeAudio(PROGRAM_STRUCT& program, const AudioCell& cell) {
+// New audio entries for a record. An entry with the PID, language and mode of an old entry
+// takes that entry's word whole (the bits no cell shows); else one with an old entry's PID
+// keeps that entry's other bits; a new entry has none. Words beyond the count stay.
+void storeAudio(PROGRAM_STRUCT& program, const CsvAudioEntry* entries, int count, int defaultEntry) {
     const int oldCount = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
-    std::array<uint32_t, kMaxAudioEntries> old{};
+    std::array<uint32_t, kMaxAudioEntries> old;
     std::copy(program.auiAudio, program.auiAudio + kMaxAudioEntries, old.begin());
     std::array<bool, kMaxAudioEntries> used{};
-    const auto find = [&](auto&& same) {
+    const auto find = [&](auto&& matches) {
         for (int i = 0; i < oldCount; ++i)
-            if (!used[size_t(i)] && same(old[size_t(i)])) return i;
+            if (!used[size_t(i)] && matches(old[size_t(i)])) return i;
         return -1;
     };
-    for (size_t i = 0; i < cell.entries.size(); ++i) {
-        const AudioEntry& e = cell.entries[i];
-        int from = find([&](uint32_t w) { return audioPid(w) == e.pid && audioLanguage(w) == e.language && audioMode(w) == e.mode; });
+    for (int i = 0; i < count; ++i) {
+        const CsvAudioEntry& e = entries[i];
+        int from = find([&](uint32_t w) { return CsvAudioEntry{audioPid(w), audioLanguage(w), audioMode(w)} == e; });
         if (from < 0) from = find([&](uint32_t w) { return audioPid(w) == e.pid; });
         uint32_t word = 0;
         if (from >= 0) {
@@ -197,82 +78,12 @@ void storeAudio(PROGRAM_STRUCT& program, const AudioCell& cell) {
         word = withBits(word, 18, 8, e.language);
         program.auiAudio[i] = word;
     }
-    program.ucAudioNumber = uint8_t(cell.entries.size());
-    program.ucCurAudio = uint8_t(cell.entries.empty() ? 0 : cell.defaultEntry);
+    program.ucAudioNumber = uint8_t(count);
+    program.ucCurAudio = uint8_t(count > 0 ? defaultEntry : 0);
 }
 
-// ---- satellites and transponders --------------------------------------------------------
-
-// The five satellite and transponder cells joined, the key under which a row finds its
-// transponder.
-std::string transponderKey(const std::array<std::string, 5>& cells) {
-    std::string key;
-    for (const std::string& cell : cells) {
-        key += cell;
-        key += '\0';
-    }
-    return key;
-}
-
-std::string satelliteKey(std::string_view position, std::string_view name) {
-    std::string key(position);
-    key += '\0';
-    key += name;
-    return key;
-}
-
-// The transponders of the document grouped by their cells: transponders with the same cells
-// are one for a row. Programs belong to their transponder's group, or to the group of programs
-// without a transponder.
-struct TransponderGroups {
-    std::unordered_map<std::string, int> byKey;
-    std::unordered_set<std::string> satellites;   // satelliteKey of every transponder's satellite
-    std::vector<int> groupOfId;                   // by transponder id; the orphan group for none
-    int orphanGroup = 0;
-
-    explicit TransponderGroups(const CTavrinoDoc& doc) : groupOfId(kTPIdRange) {
-        const std::vector<int> indexById = TransponderIndexById(doc);
-        std::vector<int> groupOfIndex(size_t(std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity)));
-        for (size_t i = 0; i < groupOfIndex.size(); ++i) {
-            const std::array<std::string, 5> cells = CsvTransponderCells(doc, int(i));
-            groupOfIndex[i] = byKey.emplace(transponderKey(cells), int(byKey.size())).first->second;
-            satellites.insert(satelliteKey(cells[0], cells[1]));
-        }
-        orphanGroup = int(byKey.size());
-        for (int id = 0; id < kTPIdRange; ++id)
-            groupOfId[size_t(id)] = indexById[size_t(id)] >= 0 ? groupOfIndex[size_t(indexById[size_t(id)])] : orphanGroup;
-    }
-
-    int GroupOf(const PROGRAM_STRUCT& program) const {
-        return program.usTPId < kTPIdRange ? groupOfId[program.usTPId] : orphanGroup;
-    }
-};
-
-uint64_t rowKey(int group, uint32_t serviceId) { return uint64_t(uint32_t(group)) << 16 | serviceId; }
-
-// ---- rows -------------------------------------------------------------------------------
-
-struct Row {
-    int line = 0;
-    uint32_t position = 0;   // the Position cell; 0 when empty
-    int group = 0;
-    uint32_t serviceId = 0;
-    std::string where;       // the satellite and transponder as the messages name them
-    std::string name;        // name bytes
-    int pids[4] = {};        // video, PCR, PMT, teletext
-    AudioCell audio;
-    bool scrambled = false;
-    bool locked = false;
-    uint32_t favourites = 0;
-    int program = -1;        // the program matched
-};
-
-constexpr CsvColumn kPidColumns[4] = {kCsvVideoPid, kCsvPcrPid, kCsvPmtPid, kCsvTeletextPid};
-int16_t PROGRAM_STRUCT::*const kPidFields[4] = {&PROGRAM_STRUCT::sVideoPid, &PROGRAM_STRUCT::sPcrPid,
-                                                &PROGRAM_STRUCT::sPmtPid, &PROGRAM_STRUCT::sTxtPid};
-
-// The number of elements of `values` outside its longest increasing run (not necessarily
-// contiguous): the fewest that must change places to give the rest's order.
+// The number of elements of `values` outside their longest increasing run (not necessarily
+// contiguous): the fewest that must change places to give the others' order.
 int elementsOutOfOrder(const std::vector<int>& values) {
     std::vector<int> tails;
     for (int v : values) {
@@ -287,9 +98,37 @@ int elementsOutOfOrder(const std::vector<int>& values) {
 uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, int bRadio) {
     return list.auiEntry[bRadio ? kLastEntry - position : position];
 }
+uint32_t entryAt(const FAV_LIST_STRUCT& list, int position, int bRadio) {
+    return list.auiEntry[bRadio ? kLastEntry - position : position];
+}
 int entryCount(const FAV_LIST_STRUCT& list, int bRadio) {
     return std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
 }
+
+uint64_t rowKey(int group, uint32_t serviceId) { return uint64_t(uint32_t(group)) << 16 | serviceId; }
+
+// What one row says, read and checked as far as it can be without its program.
+struct Row {
+    int line = 0;
+    uint32_t position = 0;   // the Position cell; 0 when empty
+    int group = 0;           // of CsvTransponderGroups
+    uint32_t serviceId = 0;
+    uint8_t nameLength = 0;
+    char name[kMaxNameBytes + 1] = {};   // name bytes: at most one more than a name holds
+    int pids[4] = {};                    // video, PCR, PMT, teletext
+    uint32_t audioFirst = 0;             // entries in Planner::m_audio
+    int audioCount = 0;
+    int audioDefault = 0;
+    bool scrambled = false;
+    bool locked = false;
+    uint32_t favourites = 0;
+    int program = -1;        // the program matched
+    bool unchanged = false;  // the row is the export's row of its program, to the byte
+};
+
+constexpr CsvColumn kPidColumns[4] = {kCsvVideoPid, kCsvPcrPid, kCsvPmtPid, kCsvTeletextPid};
+int16_t PROGRAM_STRUCT::*const kPidFields[4] = {&PROGRAM_STRUCT::sVideoPid, &PROGRAM_STRUCT::sPcrPid,
+                                                &PROGRAM_STRUCT::sPmtPid, &PROGRAM_STRUCT::sTxtPid};
 
 class Planner {
 public:
@@ -300,11 +139,14 @@ public:
           m_count(ProgramCount(doc, m_bRadio)),
           m_code(doc.CurrentCharTableCode()),
           m_titles(ChannelCsvTitles(doc)),
-          m_groups(doc),
+          m_groups(doc, m_code),
           m_plan(plan),
           m_refusal(refusal) {
         m_plan = CsvImportPlan{};
         m_plan.kind = kind;
+        m_keyOf.resize(size_t(m_count));
+        for (int p = 0; p < m_count; ++p) m_keyOf[size_t(p)] = rowKey(m_groups.GroupOf(m_table[p]), m_table[p].usServiceId);
+        m_matched.assign(size_t(m_count), 0);
     }
 
     bool Run(std::string_view text) {
@@ -315,9 +157,10 @@ private:
     bool Refuse(int line, int column, std::string reason) {
         m_refusal.line = line;
         m_refusal.column = column + 1;
-        m_refusal.columnTitle = column >= 0 && column < int(m_titles.size()) ? m_titles[size_t(column)] : std::string();
         if (column >= kCsvFirstFavourite && column < kCsvColumnCount)
             m_refusal.columnTitle = "FAV" + std::to_string(column - kCsvFirstFavourite + 1) + " " + inQuotes(m_titles[size_t(column)]);
+        else if (column >= 0 && column < kCsvFirstFavourite)
+            m_refusal.columnTitle = m_titles[size_t(column)];
         m_refusal.reason = std::move(reason);
         return false;
     }
@@ -331,29 +174,59 @@ private:
 
     bool ReadRows(std::string_view text) {
         CsvReader reader(text);
-        std::vector<std::string> fields;
+        std::vector<std::string_view> fields;
         if (!reader.Next(fields)) {
             if (reader.Failed()) return RefuseReader(reader);
             return Refuse(0, -1, "the file is empty: not even the header row is there");
         }
         if (!CheckHeader(reader.Line(), fields)) return false;
-        while (reader.Next(fields)) {
-            if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); })) continue;
+        m_rows.reserve(text.size() / 128 + 16);
+        const CsvRowWriter writer(m_doc, m_plan.kind, m_code);
+        for (;;) {
+            if (TakeUnchangedRow(reader, writer)) continue;
+            if (!reader.Next(fields)) break;
+            if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); })) continue;
             if (!ReadRow(reader.Line(), fields)) return false;
         }
         return !reader.Failed() || RefuseReader(reader);
     }
 
-    bool CheckFieldCount(int line, const std::vector<std::string>& fields) {
+    // Most rows of an edited file are as the export wrote them: a row that is, to the byte, the
+    // export's row of the program at its Position (not yet taken) is that program unchanged,
+    // without reading its cells.
+    bool TakeUnchangedRow(CsvReader& reader, const CsvRowWriter& writer) {
+        const std::string_view rest = reader.Rest();
+        int position = 0;
+        size_t digits = 0;
+        for (; digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9'; ++digits)
+            position = position * 10 + (rest[digits] - '0');
+        const int p = position - 1;
+        if (digits == 0 || digits >= rest.size() || rest[digits] != ',' || p < 0 || p >= m_count || m_matched[size_t(p)])
+            return false;
+        m_expected.resize(std::max(m_expected.size(), writer.MaxRowSize(p)));
+        char* end = writer.WriteRowHead(m_expected.data(), p);
+        const size_t head = size_t(end - m_expected.data());
+        if (rest.size() < head || std::memcmp(rest.data(), m_expected.data(), head) != 0) return false;
+        end = writer.WriteRowTail(end, p);
+        if (!reader.SkipRecord({m_expected.data(), size_t(end - m_expected.data())})) return false;
+        m_matched[size_t(p)] = 1;
+        Row& row = m_rows.emplace_back();
+        row.line = reader.Line();
+        row.program = p;
+        row.unchanged = true;
+        return true;
+    }
+
+    bool CheckFieldCount(int line, const std::vector<std::string_view>& fields) {
         if (fields.size() == size_t(kCsvColumnCount)) return true;
         std::string reason = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
                              " where the " + std::to_string(kCsvColumnCount) + " columns of the export belong";
-        if (fields.size() == 1 && fields[0].find(';') != std::string::npos)
+        if (fields.size() == 1 && fields[0].find(';') != std::string_view::npos)
             reason += ": the fields are separated by \";\", and only commas separate them";
         return Refuse(line, int(std::min(fields.size(), size_t(kCsvColumnCount))), reason);
     }
 
-    bool CheckHeader(int line, const std::vector<std::string>& fields) {
+    bool CheckHeader(int line, const std::vector<std::string_view>& fields) {
         if (!CheckFieldCount(line, fields)) return false;
         for (int c = 0; c < kCsvColumnCount; ++c) {
             if (fields[size_t(c)] == m_titles[size_t(c)]) continue;
@@ -367,136 +240,147 @@ private:
         return true;
     }
 
-    bool ReadRow(int line, const std::vector<std::string>& f) {
+    bool ReadRow(int line, const std::vector<std::string_view>& f) {
         if (!CheckFieldCount(line, f)) return false;
-        Row row;
+        Row& row = m_rows.emplace_back();
         row.line = line;
-        if (!trimmed(f[kCsvPosition]).empty() && !parseUnsigned(f[kCsvPosition], 1u << 20, row.position))
+        if (!TrimCsvBlanks(f[kCsvPosition]).empty() && !ParseCsvNumber(f[kCsvPosition], 1u << 20, row.position))
             return Refuse(line, kCsvPosition, inQuotes(f[kCsvPosition]) + " is not a number");
-        if (!ReadName(line, f[kCsvName], row.name)) return false;
+        if (!ReadName(line, f[kCsvName], row)) return false;
         if (!FindTransponder(line, f, row)) return false;
-        if (!parseUnsigned(f[kCsvServiceId], 0xFFFF, row.serviceId))
+        if (!ParseCsvNumber(f[kCsvServiceId], 0xFFFF, row.serviceId))
             return Refuse(line, kCsvServiceId, inQuotes(f[kCsvServiceId]) + " is not a service id from 0 to 65535");
         for (int k = 0; k < 4; ++k)
-            if (!parsePid(f[size_t(kPidColumns[k])], row.pids[k]))
+            if (!ParseCsvPid(f[size_t(kPidColumns[k])], row.pids[k]))
                 return Refuse(line, kPidColumns[k], inQuotes(f[size_t(kPidColumns[k])]) + " is not a PID");
         std::string reason;
-        if (!parseAudio(f[kCsvAudio], row.audio, reason)) return Refuse(line, kCsvAudio, reason);
-        if (!parseYesNo(f[kCsvScrambled], false, row.scrambled))
+        row.audioFirst = uint32_t(m_audio.size());
+        if (!ParseCsvAudioCell(f[kCsvAudio], m_audio, row.audioDefault, reason)) return Refuse(line, kCsvAudio, reason);
+        row.audioCount = int(m_audio.size() - row.audioFirst);
+        if (!ParseCsvYesNo(f[kCsvScrambled], false, row.scrambled))
             return Refuse(line, kCsvScrambled, inQuotes(f[kCsvScrambled]) + " is not yes or no");
-        if (!parseYesNo(f[kCsvLocked], false, row.locked))
+        if (!ParseCsvYesNo(f[kCsvLocked], false, row.locked))
             return Refuse(line, kCsvLocked, inQuotes(f[kCsvLocked]) + " is not yes or no");
         for (int g = 0; g < kFavGroupCount; ++g) {
             bool member = false;
-            const std::string& cell = f[size_t(kCsvFirstFavourite + g)];
-            if (!parseYesNo(cell, true, member))
+            const std::string_view cell = f[size_t(kCsvFirstFavourite + g)];
+            if (!ParseCsvYesNo(cell, true, member))
                 return Refuse(line, kCsvFirstFavourite + g, inQuotes(cell) + " is not yes, no or empty");
             if (member) row.favourites |= 1u << g;
         }
-        row.program = -1;
-        m_rows.push_back(std::move(row));
+        // The program at the row's Position, when it has the row's key, is the row's (rows
+        // claim in file order).
+        const int p = int(row.position) - 1;
+        if (p >= 0 && p < m_count && !m_matched[size_t(p)] && m_keyOf[size_t(p)] == rowKey(row.group, row.serviceId)) {
+            m_matched[size_t(p)] = 1;
+            row.program = p;
+        }
         return true;
     }
 
-    bool ReadName(int line, const std::string& text, std::string& name) {
-        char32_t unmappable = 0;
-        if (Utf8ToNameExactly(text, m_code, name, unmappable)) return true;
-        if (unmappable == 0) return Refuse(line, kCsvName, "the name holds a NUL character");
-        return Refuse(line, kCsvName, "the name holds " + describeCharacter(unmappable) + ", which " +
-                                          CharsetOfCharTable(m_code) + " (the names' character set) cannot hold");
-    }
-
-    // The transponder group of the row's satellite and transponder cells; a satellite or
-    // transponder that does not exist refuses the file.
-    bool FindTransponder(int line, const std::vector<std::string>& f, Row& row) {
-        const std::string_view cells[5] = {f[kCsvSatellite], f[kCsvSatelliteName], f[kCsvFrequency],
-                                           f[kCsvPolarisation], f[kCsvSymbolRate]};
-        // Rows of one transponder mostly follow each other.
-        if (m_lastTransponderGroup >= 0 && std::equal(std::begin(cells), std::end(cells), m_lastCells.begin())) {
-            row.group = m_lastTransponderGroup;
-            row.where = m_lastWhere;
+    // A name that cannot be stored is refused here when no stored name can be the same: it
+    // holds a character the set cannot hold, or more bytes than the record has room for.
+    bool ReadName(int line, std::string_view text, Row& row) {
+        // ASCII is the same in every set.
+        if (text.size() <= sizeof row.name &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; })) {
+            std::memcpy(row.name, text.data(), text.size());
+            row.nameLength = uint8_t(text.size());
             return true;
         }
-        if (std::all_of(std::begin(cells), std::end(cells), [](std::string_view c) { return c.empty(); })) {
-            row.group = m_groups.orphanGroup;
-            row.where = "no transponder";
-        } else {
-            std::array<std::string, 5> canonical;
-            const std::string_view position = trimmed(cells[0]);
-            if (equalsIgnoringCase(position, "DVB-T") || equalsIgnoringCase(position, "DVB-C")) {
-                canonical[0] = FormatOrbitalPosition(
-                    {equalsIgnoringCase(position, "DVB-T") ? OrbitalPosition::Kind::Terrestrial : OrbitalPosition::Kind::Cable});
-            } else if (!position.empty()) {
-                const std::optional<OrbitalPosition> parsed = ParseOrbitalPosition(position);
-                if (!parsed)
-                    return Refuse(line, kCsvSatellite, inQuotes(cells[0]) + " is no orbital position (such as 19.2E), nor DVB-T or DVB-C");
-                canonical[0] = FormatOrbitalPosition(*parsed);
-            }
-            canonical[1] = std::string(cells[1]);
-            uint32_t frequency = 0, symbolRate = 0;
-            if (!parseUnsigned(cells[2], 0xFFFF, frequency))
-                return Refuse(line, kCsvFrequency, inQuotes(cells[2]) + " is not a frequency in MHz");
-            canonical[2] = std::to_string(frequency);
-            const std::string_view polarisation = trimmed(cells[3]);
-            const char letter = polarisation.size() == 1 ? char(std::toupper(static_cast<unsigned char>(polarisation[0]))) : 0;
-            if (letter != 'H' && letter != 'V' && letter != 'L' && letter != 'R')
-                return Refuse(line, kCsvPolarisation, inQuotes(cells[3]) + " is not H, V, L or R");
-            canonical[3] = std::string(1, letter);
-            if (!parseUnsigned(cells[4], 0xFFFF, symbolRate))
-                return Refuse(line, kCsvSymbolRate, inQuotes(cells[4]) + " is not a symbol rate in kS/s");
-            canonical[4] = std::to_string(symbolRate);
-
-            const std::string satellite = canonical[0].empty() ? std::string("no satellite")
-                                                               : canonical[0] + (canonical[1].empty() ? "" : " " + inQuotes(canonical[1]));
-            const std::string transponder = canonical[2] + " " + canonical[3] + " " + canonical[4];
-            row.where = satellite + ", " + transponder;
-            const auto found = m_groups.byKey.find(transponderKey(canonical));
-            if (found == m_groups.byKey.end()) {
-                if (!m_groups.satellites.contains(satelliteKey(canonical[0], canonical[1])))
-                    return Refuse(line, kCsvSatellite,
-                                  canonical[0].empty() ? "no transponder of the database is without a satellite"
-                                                       : "the satellite " + satellite + " does not exist");
-                return Refuse(line, kCsvFrequency, "the transponder " + transponder + " does not exist on " +
-                                                       (canonical[0].empty() ? std::string("no satellite") : satellite));
-            }
-            row.group = found->second;
+        char32_t unmappable = 0;
+        if (!Utf8ToNameExactly(text, m_code, m_name, unmappable)) {
+            if (unmappable == 0) return Refuse(line, kCsvName, "the name holds a NUL character");
+            return Refuse(line, kCsvName, "the name holds " + describeCharacter(unmappable) + ", which " +
+                                              CharsetOfCharTable(m_code) + " (the names' character set) cannot hold");
         }
-        for (size_t c = 0; c < 5; ++c) m_lastCells[c] = cells[c];
-        m_lastTransponderGroup = row.group;
-        m_lastWhere = row.where;
+        if (m_name.size() > sizeof row.name) return RefuseLongName(line, m_name.size());
+        std::memcpy(row.name, m_name.data(), m_name.size());
+        row.nameLength = uint8_t(m_name.size());
+        return true;
+    }
+
+    bool RefuseLongName(int line, size_t bytes) {
+        return Refuse(line, kCsvName, "the name takes " + std::to_string(bytes) + " bytes in " + CharsetOfCharTable(m_code) +
+                                          " (the names' character set), and a name holds at most " +
+                                          std::to_string(kMaxNameBytes));
+    }
+
+    // The transponder group of the row's five satellite and transponder cells; a satellite or
+    // transponder that does not exist refuses the file.
+    bool FindTransponder(int line, const std::vector<std::string_view>& f, Row& row) {
+        const std::string_view position = f[kCsvSatellite], name = f[kCsvSatelliteName], frequency = f[kCsvFrequency],
+                               polarisation = f[kCsvPolarisation], symbolRate = f[kCsvSymbolRate];
+        if (position.empty() && name.empty() && frequency.empty() && polarisation.empty() && symbolRate.empty()) {
+            row.group = m_groups.OrphanGroup();
+            return true;
+        }
+        // Rows of one satellite mostly follow each other.
+        if (m_lastSatellite < 0 || position != m_lastPosition || name != m_lastName) {
+            const std::string_view written = TrimCsvBlanks(position);
+            std::string lower(written);
+            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+            std::string canonical;
+            if (lower == "dvb-t" || lower == "dvb-c") {
+                canonical = FormatOrbitalPosition(
+                    {lower == "dvb-t" ? OrbitalPosition::Kind::Terrestrial : OrbitalPosition::Kind::Cable});
+            } else if (!written.empty()) {
+                const std::optional<OrbitalPosition> parsed = ParseOrbitalPosition(written);
+                if (!parsed)
+                    return Refuse(line, kCsvSatellite,
+                                  inQuotes(position) + " is no orbital position (such as 19.2E), nor DVB-T or DVB-C");
+                canonical = FormatOrbitalPosition(*parsed);
+            }
+            const int satellite = m_groups.FindSatellite(canonical, name);
+            if (satellite < 0) {
+                const std::string named = canonical.empty() ? inQuotes(name) + " without a position"
+                                                            : canonical + (name.empty() ? "" : " " + inQuotes(name));
+                return Refuse(line, kCsvSatellite, "the satellite " + named + " does not exist");
+            }
+            m_lastSatellite = satellite;
+            m_lastPosition.assign(position);
+            m_lastName.assign(name);
+        }
+        uint32_t mhz = 0, rate = 0;
+        if (!ParseCsvNumber(frequency, 0xFFFF, mhz))
+            return Refuse(line, kCsvFrequency, inQuotes(frequency) + " is not a frequency in MHz");
+        const std::string_view letter = TrimCsvBlanks(polarisation);
+        static constexpr std::string_view kLetters = "HVLRhvlr";
+        const size_t polar = letter.size() == 1 ? kLetters.find(letter[0]) : std::string_view::npos;
+        if (polar == std::string_view::npos)
+            return Refuse(line, kCsvPolarisation, inQuotes(polarisation) + " is not H, V, L or R");
+        if (!ParseCsvNumber(symbolRate, 0xFFFF, rate))
+            return Refuse(line, kCsvSymbolRate, inQuotes(symbolRate) + " is not a symbol rate in kS/s");
+        const std::array<uint32_t, 4> transponder = {uint32_t(m_lastSatellite), mhz, uint32_t(polar % 4), rate};
+        if (transponder != m_lastTransponder || m_lastGroup < 0) {
+            m_lastTransponder = transponder;
+            m_lastGroup = m_groups.FindTransponder(m_lastSatellite, mhz, uint32_t(polar % 4), rate);
+        }
+        row.group = m_lastGroup;
+        if (row.group < 0)
+            return Refuse(line, kCsvFrequency,
+                          "the transponder " + std::to_string(mhz) + " " + CsvPolarisationLetter(uint32_t(polar % 4)) +
+                              " " + std::to_string(rate) + " does not exist on " + m_groups.DescribeSatellite(m_lastSatellite));
         return true;
     }
 
     // ---- matching ----
 
     bool MatchRows() {
-        m_keyOf.resize(size_t(m_count));
-        std::vector<std::pair<uint64_t, int>> byKey(static_cast<size_t>(m_count));
-        for (int p = 0; p < m_count; ++p) {
-            m_keyOf[size_t(p)] = rowKey(m_groups.GroupOf(m_table[p]), m_table[p].usServiceId);
-            byKey[size_t(p)] = {m_keyOf[size_t(p)], p};
-        }
-        std::sort(byKey.begin(), byKey.end());
-        m_matched.assign(size_t(m_count), 0);
-
-        // A row at the Position of a program with its key takes that program.
-        for (Row& row : m_rows) {
-            const uint64_t key = rowKey(row.group, row.serviceId);
-            const int p = int(row.position) - 1;
-            if (p >= 0 && p < m_count && m_keyOf[size_t(p)] == key && !m_matched[size_t(p)]) {
-                m_matched[size_t(p)] = 1;
-                row.program = p;
-            }
-        }
+        if (std::all_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.program >= 0; })) return true;
         // Any other row the first program with its key that no row took; `next` skips the
         // programs taken, so that many rows of one key cost no more than one pass.
+        std::vector<std::pair<uint64_t, int>> byKey(static_cast<size_t>(m_count));
+        for (int p = 0; p < m_count; ++p) byKey[size_t(p)] = {m_keyOf[size_t(p)], p};
+        std::sort(byKey.begin(), byKey.end());
         std::vector<int> next(size_t(m_count), 0);
         for (Row& row : m_rows) {
             if (row.program >= 0) continue;
             const uint64_t key = rowKey(row.group, row.serviceId);
             const auto first = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, -1));
             if (first == byKey.end() || first->first != key) {
-                m_plan.skipped.push_back({row.line, "service id " + std::to_string(row.serviceId) + " on " + row.where});
+                m_plan.skipped.push_back(
+                    {row.line, "service id " + std::to_string(row.serviceId) + " on " + m_groups.DescribeGroup(row.group)});
                 continue;
             }
             int& cursor = next[size_t(first - byKey.begin())];
@@ -504,37 +388,48 @@ private:
             while (candidate != byKey.end() && candidate->first == key && m_matched[size_t(candidate->second)])
                 ++candidate;
             cursor = int(candidate - first);
-            if (candidate == byKey.end() || candidate->first != key) return RefuseRepeatedRow(row, key);
+            if (candidate == byKey.end() || candidate->first != key) return RefuseRepeatedRow(row);
             m_matched[size_t(candidate->second)] = 1;
             row.program = candidate->second;
         }
         return true;
     }
 
-    bool RefuseRepeatedRow(const Row& row, uint64_t key) {
+    bool RefuseRepeatedRow(const Row& row) {
         const auto same = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& other) {
-            return &other != &row && other.program >= 0 && rowKey(other.group, other.serviceId) == key;
+            return &other != &row && other.program >= 0 && m_keyOf[size_t(other.program)] == rowKey(row.group, row.serviceId);
         });
         return Refuse(row.line, kCsvServiceId,
                       "a second row for the channel with service id " + std::to_string(row.serviceId) + " on " +
-                          row.where + (same != m_rows.end() ? ", already named on line " + std::to_string(same->line) : ""));
+                          m_groups.DescribeGroup(row.group) +
+                          (same != m_rows.end() ? ", already named on line " + std::to_string(same->line) : ""));
     }
 
     // ---- what each row changes ----
 
     bool CompareRows() {
+        m_plan.records.reserve(m_rows.size());   // memory only: its pages are touched as records come
         for (const Row& row : m_rows) {
             if (row.program < 0) continue;
             ++m_plan.rows;
+            if (row.unchanged) continue;
             const PROGRAM_STRUCT& stored = m_table[row.program];
-            PROGRAM_STRUCT edited = stored;
+            PROGRAM_STRUCT edited;
             bool renamed = false, changed = false;
+            const auto edit = [&]() -> PROGRAM_STRUCT& {
+                if (!renamed && !changed) edited = stored;
+                return edited;
+            };
 
-            if (row.name != std::string_view(stored.acName, strnlen(stored.acName, sizeof stored.acName))) {
-                if (!CheckName(row)) return false;
-                std::memset(edited.acName, 0, sizeof edited.acName);
-                std::memcpy(edited.acName, row.name.data(), row.name.size());
-                edited.ucNameLen = uint8_t(row.name.size());
+            const std::string_view name(row.name, row.nameLength);
+            const bool sameName = std::memcmp(stored.acName, name.data(), name.size()) == 0 &&
+                                  (name.size() == sizeof stored.acName || stored.acName[name.size()] == 0);
+            if (!sameName) {
+                if (!CheckName(row.line, name)) return false;
+                PROGRAM_STRUCT& p = edit();
+                std::memset(p.acName, 0, sizeof p.acName);
+                std::memcpy(p.acName, name.data(), name.size());
+                p.ucNameLen = uint8_t(name.size());
                 renamed = true;
             }
             for (int k = 0; k < 4; ++k) {
@@ -542,24 +437,26 @@ private:
                 if (value == stored.*kPidFields[k]) continue;
                 if (value < 0 || value > kMaxPid)
                     return Refuse(row.line, kPidColumns[k], "the PID " + std::to_string(value) + " is outside 0-8191");
-                edited.*kPidFields[k] = int16_t(value);
-                if (k == 0) set_bNoVideo(edited, value == kNoPid ? 1 : 0);
+                PROGRAM_STRUCT& p = edit();
+                p.*kPidFields[k] = int16_t(value);
+                if (k == 0) set_bNoVideo(p, value == kNoPid ? 1 : 0);
                 changed = true;
             }
-            if (row.audio != audioOf(stored)) {
-                storeAudio(edited, row.audio);
+            const CsvAudioEntry* audio = m_audio.data() + row.audioFirst;
+            if (!sameAudio(stored, audio, row.audioCount, row.audioDefault)) {
+                storeAudio(edit(), audio, row.audioCount, row.audioDefault);
                 changed = true;
             }
             if (row.scrambled != (uiCAS(stored) != 0)) {
-                set_uiCAS(edited, row.scrambled ? 0x8000 : 0);
+                set_uiCAS(edit(), row.scrambled ? 0x8000 : 0);
                 changed = true;
             }
             if (row.locked != (bLock(stored) != 0)) {
-                set_bLock(edited, row.locked ? 1 : 0);
+                set_bLock(edit(), row.locked ? 1 : 0);
                 changed = true;
             }
             if (row.favourites != uiFavMask(stored)) {
-                set_uiFavMask(edited, row.favourites);
+                set_uiFavMask(edit(), row.favourites);
                 changed = true;
             }
             m_plan.renamed += renamed;
@@ -569,23 +466,20 @@ private:
         return true;
     }
 
-    bool CheckName(const Row& row) {
-        if (row.name.size() > size_t(kMaxNameBytes))
-            return Refuse(row.line, kCsvName, "the name takes " + std::to_string(row.name.size()) + " bytes in " +
-                                                  CharsetOfCharTable(m_code) + " (the names' character set), and a name holds at most " +
-                                                  std::to_string(kMaxNameBytes));
-        if (FilterNameBytes(row.name, m_code) == row.name) return true;
+    bool CheckName(int line, std::string_view name) {
+        if (name.size() > kMaxNameBytes) return RefuseLongName(line, name.size());
+        if (FilterNameBytes(name, m_code) == name) return true;
         // The character that the name rule refuses, to name it.
-        const std::string text = NameToEditText(row.name.c_str(), row.name.size(), m_code);
+        const std::string text = NameToEditText(name.data(), name.size(), m_code);
         for (size_t i = 0; i < text.size();) {
             const size_t start = i;
             char32_t cp = 0;
             ReadUtf8(text, i, cp);
             const std::string bytes = Utf8ToName(std::string_view(text).substr(start, i - start), m_code);
             if (FilterNameBytes(bytes, m_code) != bytes)
-                return Refuse(row.line, kCsvName, "the name holds " + describeCharacter(cp) + ", which a name may not hold");
+                return Refuse(line, kCsvName, "the name holds " + describeCharacter(cp) + ", which a name may not hold");
         }
-        return Refuse(row.line, kCsvName, "the name holds characters that a name may not hold");
+        return Refuse(line, kCsvName, "the name holds characters that a name may not hold");
     }
 
     // ---- order ----
@@ -608,7 +502,8 @@ private:
     // ---- favourite groups ----
 
     // The groups' lists follow the members: a key whose programs all leave a group leaves its
-    // list, a key that none of its programs had in a group joins the list's end, in row order.
+    // list, a key that none of its programs had in a group joins the list's end, in the order
+    // of the rows (the programs' new order).
     bool PlanFavourites() {
         std::vector<int> recordOf(size_t(m_count), -1);
         std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> masks;   // key -> groups before, after
@@ -625,8 +520,7 @@ private:
             const int r = recordOf[size_t(p)];
             it->second.second |= uiFavMask(r >= 0 ? m_plan.records[size_t(r)].second : m_table[p]);
         }
-        // The programs whose key joins some group, in the new table order, with their rows' lines
-        // for a refusal.
+        // The programs whose key joins some group, in the new order, with their rows' lines.
         std::vector<int> lineOf(size_t(m_count), 0);
         for (const Row& row : m_rows)
             if (row.program >= 0) lineOf[size_t(row.program)] = row.line;
@@ -644,19 +538,16 @@ private:
 
         for (int g = 0; g < kFavGroupCount; ++g) {
             const uint32_t bit = 1u << g;
-            const auto leaves = [&](uint32_t key) {
-                const auto it = masks.find(key);
-                return it != masks.end() && (it->second.first & bit) && !(it->second.second & bit);
-            };
             const FAV_LIST_STRUCT& list = m_doc.astFavList[g];
             const int entries = entryCount(list, m_bRadio);
             std::unordered_set<uint32_t> listed;
             CsvImportPlan::GroupChange change{g, {}, {}};
             int leavingEntries = 0;
             for (int e = 0; e < entries; ++e) {
-                const uint32_t key = m_bRadio ? list.auiEntry[kLastEntry - e] : list.auiEntry[e];
+                const uint32_t key = entryAt(list, e, m_bRadio);
                 listed.insert(key);
-                if (!leaves(key)) continue;
+                const auto it = masks.find(key);
+                if (it == masks.end() || !(it->second.first & bit) || (it->second.second & bit)) continue;
                 ++leavingEntries;
                 change.leaving.push_back(key);
             }
@@ -685,17 +576,22 @@ private:
     const int m_count;
     const int m_code;
     const std::vector<std::string> m_titles;
-    const TransponderGroups m_groups;
+    const CsvTransponderGroups m_groups;
     CsvImportPlan& m_plan;
     CsvRefusal& m_refusal;
 
+    std::vector<uint64_t> m_keyOf;   // of each program: transponder group and service id
+    std::vector<char> m_matched;     // each program: taken by a row
     std::vector<Row> m_rows;
-    std::vector<uint64_t> m_keyOf;
-    std::vector<char> m_matched;
-    // The cells of the last row's transponder, and what they gave.
-    std::array<std::string, 5> m_lastCells;
-    int m_lastTransponderGroup = -1;
-    std::string m_lastWhere;
+    std::vector<CsvAudioEntry> m_audio;
+    std::vector<char> m_expected;    // the export's row of a program, to compare a row with
+    std::string m_name;   // the name of the row being read, converted
+    // The satellite cells of the last row with a transponder, and the satellite they named.
+    std::string m_lastPosition, m_lastName;
+    int m_lastSatellite = -1;
+    // The last transponder looked up (satellite, frequency, polarisation, symbol rate), and its group.
+    std::array<uint32_t, 4> m_lastTransponder{};
+    int m_lastGroup = -1;
 };
 
 }  // namespace
@@ -758,16 +654,17 @@ void ApplyChannelCsvImport(CTavrinoDoc& doc, const CsvImportPlan& plan) {
 }
 
 bool ReadChannelCsvFile(const std::string& path, std::string& text, std::string& error) {
+    const std::string tooLarge =
+        "the file is larger than " + std::to_string(kMaxChannelCsvBytes >> 20) + " MB: no channel list is that long";
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxChannelCsvBytes) {
-        error = "the file is larger than " + std::to_string(kMaxChannelCsvBytes >> 20) + " MB: no channel list is that long";
+    if (std::filesystem::file_size(path, ec) > kMaxChannelCsvBytes && !ec) {
+        error = tooLarge;
         return false;
     }
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes, false, error)) return false;
     if (bytes.size() > kMaxChannelCsvBytes) {
-        error = "the file is larger than " + std::to_string(kMaxChannelCsvBytes >> 20) + " MB: no channel list is that long";
+        error = tooLarge;
         return false;
     }
     text.assign(bytes.begin(), bytes.end());

@@ -82,8 +82,8 @@ std::unique_ptr<CTavrinoDoc> csvDatabase() {
 Rows parse(const std::string& text) {
     CsvReader reader(text);
     Rows rows;
-    std::vector<std::string> fields;
-    while (reader.Next(fields)) rows.push_back(fields);
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields)) rows.emplace_back(fields.begin(), fields.end());
     EXPECT_FALSE(reader.Failed()) << reader.Error().reason;
     return rows;
 }

@@ -15,9 +15,9 @@ using Records = std::vector<std::vector<std::string>>;
 Records readAll(std::string_view text, std::vector<int>* lines = nullptr) {
     CsvReader reader(text);
     Records records;
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     while (reader.Next(fields)) {
-        records.push_back(fields);
+        records.emplace_back(fields.begin(), fields.end());
         if (lines) lines->push_back(reader.Line());
     }
     EXPECT_FALSE(reader.Failed()) << reader.Error().reason;
@@ -36,6 +36,7 @@ TEST(CsvReader, ReadsRecordsAsSpreadsheetsWriteThem) {
         {"empty fields", ",x,\n", {{"", "x", ""}}},
         {"empty line", "a\n\nb\n", {{"a"}, {""}, {"b"}}},
         {"quoted comma and quote", "\"x, \"\"y\"\"\",z\n", {{"x, \"y\"", "z"}}},
+        {"fields with and without doubled quotes", "\"a\"\"bc, d\",\"e\",\"\"\"\"\n", {{"a\"bc, d", "e", "\""}}},
         {"quoted line breaks", "\"one\ntwo\r\nthree\",4\n", {{"one\ntwo\r\nthree", "4"}}},
         {"quoted empty field", "\"\",\"\"\n", {{"", ""}}},
         {"UTF-8", "\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB2\xD1\x8B\xD0\xB9,\xE4\xB8\xAD\n", {{"Первый", "中"}}},
@@ -67,7 +68,7 @@ TEST(CsvReader, RefusesWithLineAndColumn) {
     };
     for (const auto& c : cases) {
         CsvReader reader(c.text);
-        std::vector<std::string> fields;
+        std::vector<std::string_view> fields;
         while (reader.Next(fields)) {
         }
         ASSERT_TRUE(reader.Failed()) << c.name;
