@@ -9,6 +9,7 @@
 #include <vector>
 
 class CChannelTools;
+class CCsvCommands;
 class CDocumentCommands;
 class ChannelFindBar;
 class DocumentSignals;
@@ -78,6 +79,7 @@ private:
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
+    CCsvCommands* m_pCsv = nullptr;
     QWidget* m_pActivePane = nullptr;
     QMap<int, QAction*> m_actions;
     QAction* m_pRecentPlaceholder = nullptr;
