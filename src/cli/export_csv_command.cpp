@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "channel_csv.h"
+#include "open_for_reading.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -20,12 +21,7 @@ int CommandExportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args) {
         std::cerr << "tavrino-cli export-csv: FILE OUT.csv [--radio]\n";
         return kExitUsage;
     }
-    const OpenResult opened = doc.OpenDatabase(args[0], {.writeSettingsDump = false, .requireWritable = false});
-    if (opened != OpenResult::Ok) {
-        std::cerr << (opened == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile) << "\n"
-                  << doc.strLastError << "\n";
-        return kExitFailed;
-    }
+    if (!OpenForReading(doc, args[0])) return kExitFailed;
     const TableKind kind = radio ? TableKind::Radio : TableKind::TV;
     if (args[1] == "-") {
         const std::string text = BuildChannelCsv(doc, kind);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "channel_csv_import.h"
+#include "open_for_reading.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -24,9 +25,7 @@ int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, con
         std::cerr << "tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]\n";
         return kExitUsage;
     }
-    const OpenResult opened = doc.OpenDatabase(args[0], {.writeSettingsDump = false, .requireWritable = false});
-    if (opened != OpenResult::Ok)
-        return fail(opened == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile, doc.strLastError);
+    if (!OpenForReading(doc, args[0])) return kExitFailed;
 
     std::string text, error;
     if (!ReadChannelCsvFile(args[1], text, error)) return fail("Can not read the CSV file!", error);

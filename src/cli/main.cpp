@@ -23,6 +23,7 @@
 #include "import_csv_command.h"
 #include "import_html_command.h"
 #include "name_bytes.h"
+#include "open_for_reading.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
 #ifdef TAVRINO_CLI_PRINT
@@ -98,12 +99,7 @@ int fail(const std::string& message, const std::string& reason) {
 }
 
 // Opens a database for reading; prints the program's message on failure.
-bool openDatabase(CTavrinoDoc& doc, const std::string& path) {
-    const OpenResult result = doc.OpenDatabase(path, {.writeSettingsDump = false, .requireWritable = false});
-    if (result == OpenResult::Ok) return true;
-    fail(result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile, doc.strLastError);
-    return false;
-}
+bool openDatabase(CTavrinoDoc& doc, const std::string& path) { return OpenForReading(doc, path); }
 
 int writeText(const std::string& out, const std::string& text) {
     if (out == "-") {
