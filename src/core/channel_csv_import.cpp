@@ -520,15 +520,15 @@ private:
             const int r = recordOf[size_t(p)];
             it->second.second |= uiFavMask(r >= 0 ? m_plan.records[size_t(r)].second : m_table[p]);
         }
-        // The programs whose key joins some group, in the new order, with their rows' lines.
+        // The programs whose rows gave them a group, in the new order, with their rows' lines.
         std::vector<int> lineOf(size_t(m_count), 0);
         for (const Row& row : m_rows)
             if (row.program >= 0) lineOf[size_t(row.program)] = row.line;
         std::vector<std::pair<uint32_t, int>> joiners;   // key, line
         const auto consider = [&](int p) {
-            const auto it = masks.find(programKey(m_table[p]));
-            if (it != masks.end() && (it->second.second & ~it->second.first) != 0)
-                joiners.emplace_back(it->first, lineOf[size_t(p)]);
+            const int r = recordOf[size_t(p)];
+            if (r >= 0 && (uiFavMask(m_plan.records[size_t(r)].second) & ~uiFavMask(m_table[p])) != 0)
+                joiners.emplace_back(programKey(m_table[p]), lineOf[size_t(p)]);
         };
         if (m_plan.order.empty()) {
             for (int p = 0; p < m_count; ++p) consider(p);
