@@ -3,18 +3,14 @@
 #include <iostream>
 
 #include "channel_csv_import.h"
-#include "open_for_reading.h"
+#include "cli_support.h"
 #include "tavrino_doc.h"
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-
 int fail(const std::string& message, const std::string& reason) {
     std::cerr << message << "\n" << reason << "\n";
-    return kExitFailed;
+    return kCliExitFailed;
 }
 
 }  // namespace
@@ -23,9 +19,9 @@ int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, con
     const bool radio = args.size() == 4;
     if (radio && args[3] != "--radio") {
         std::cerr << "tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]\n";
-        return kExitUsage;
+        return kCliExitUsage;
     }
-    if (!OpenForReading(doc, args[0])) return kExitFailed;
+    if (!OpenForReading(doc, args[0])) return kCliExitFailed;
 
     std::string text, error;
     if (!ReadChannelCsvFile(args[1], text, error)) return fail("Can not read the CSV file!", error);
@@ -42,5 +38,5 @@ int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, con
     ApplyChannelCsvImport(doc, plan);
 
     doc.strSdxPath = args[2];
-    return doc.SaveDatabase(backup) == SaveResult::Ok ? kExitOk : fail(kMsgCannotSaveFile, doc.strLastError);
+    return doc.SaveDatabase(backup) == SaveResult::Ok ? kCliExitOk : fail(kMsgCannotSaveFile, doc.strLastError);
 }

@@ -17,13 +17,15 @@
 #include "channel_export.h"
 #include "channel_sort.h"
 #include "cleanup_commands.h"
+#include "cli_support.h"
+#include "compare_command.h"
 #include "demo_database.h"
 #include "export_csv_command.h"
 #include "file_io.h"
 #include "import_csv_command.h"
 #include "import_html_command.h"
+#include "merge_command.h"
 #include "name_bytes.h"
-#include "open_for_reading.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
 #ifdef TAVRINO_CLI_PRINT
@@ -75,6 +77,12 @@ constexpr char kUsage[] =
     "                       orphan               on a transponder that does not exist\n"
     "                       tv, radio            of that table only (both by default)\n"
     "                     Favourite groups lose the channels deleted, as with Delete Channel.\n"
+    "  compare A B        the satellites, transponders, TV and radio channels only in A, only\n"
+    "                     in B, and in both but different; a last line with the counts\n"
+    "  merge FILE OTHER OUT [--satellite=POS]... [--favourites]\n"
+    "                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it\n"
+    "                     to OTHER's satellites at that position (19.2E, 30.0W); --favourites\n"
+    "                     puts the added channels into their favourite groups of OTHER\n"
     "  export-csv FILE OUT.csv [--radio]\n"
     "                     the TV (or radio) programs as the CSV file of File > Export CSV\n"
     "  import-csv FILE IN.csv OUT.sdx [--radio]\n"
@@ -84,7 +92,7 @@ constexpr char kUsage[] =
     "\n"
     "OUT may be - for standard output (export, dump and export-csv).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete, import-csv):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, merge, import-csv):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -260,6 +268,8 @@ int main(int argc, char** argv) {
         {"demo", 1, commandDemo},
         {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
+        {"compare", 2, CommandCompare},
+        {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
         {"export-csv", 2, CommandExportCsv, 1},
         {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 1, true},
 #ifdef TAVRINO_CLI_PRINT

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "channel_listing.h"
+#include "cli_support.h"
 #include "document_listing_model.h"
 #include "document_tree_rows.h"
 #include "list_print_job.h"
-#include "open_for_reading.h"
 #include "pdf_output.h"
 #include "tavrino_doc.h"
 #include "tree_print_job.h"
