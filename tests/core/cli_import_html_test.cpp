@@ -1,38 +1,21 @@
 // tavrino-cli import-html, run as a program: the saved sample pages by their own file names
 // (which hold the byte 0xB0), what it prints, and a page it cannot use.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "cli_runner.h"
 #include "db_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
-CliRun runCli(const std::string& args) {
-    const std::string out = testdb::TempPath("stdout");
-    const std::string err = testdb::TempPath("stderr");
-    const std::string command = "'" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    const auto text = [](const std::string& path) {
-        const std::vector<uint8_t> bytes = testdb::ReadBytes(path);
-        return std::string(bytes.begin(), bytes.end());
-    };
-    return {WEXITSTATUS(status), text(out), text(err)};
-}
+using CliRun = testcli::Run;
+CliRun runCli(const std::string& args) { return testcli::RunCli(args); }
+std::string quoted(const std::string& path) { return testcli::Quoted(path); }
 
 // A database with one satellite and one transponder (id 0), saved.
 std::string SavedDatabase() {
