@@ -44,7 +44,6 @@ bool readSatellite(const XmlTag& tag, SourceSatellite& satellite, std::string& e
     satellite.position.angle = uint16_t(std::llabs(*position));
     satellite.position.west = *position < 0;
     if (const std::string* name = tag.Attribute("name")) satellite.name = *name;
-    satellite.origin = "the satellite of line " + std::to_string(tag.line);
     return true;
 }
 

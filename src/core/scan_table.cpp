@@ -137,7 +137,6 @@ bool ReadScanTable(std::string_view fileName, std::string_view text, SourceSatel
     satellite = SourceSatellite{};
     satellite.name = name->name;
     satellite.position = name->position;
-    satellite.origin = std::string(lastComponent(fileName));
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);   // a UTF-8 byte order mark
 
     std::optional<Block> block;

@@ -78,7 +78,6 @@ std::vector<SourceSatellite> MergeByPosition(std::vector<SourceSatellite> satell
         SourceSatellite& first = merged[at->second];
         first.transponders.insert(first.transponders.end(), satellite.transponders.begin(), satellite.transponders.end());
         first.leftOut.insert(first.leftOut.end(), satellite.leftOut.begin(), satellite.leftOut.end());
-        first.origin += ", " + satellite.origin;
     }
     for (SourceSatellite& satellite : merged) RemoveRepeatedRows(satellite);
     return merged;

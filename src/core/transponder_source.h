@@ -45,7 +45,6 @@ struct SourceSatellite {
     OrbitalPosition position;
     std::vector<SourceTransponder> transponders;   // the rows the receiver can tune
     std::vector<SourceTransponder> leftOut;        // the others (rounded as far as they fit)
-    std::string origin;            // the file it came from, for messages
 };
 
 // Adds a row to `satellite`, kept or left out (RemoveRepeatedRows then drops repeats). False, with "line N: reason" in `error`, when

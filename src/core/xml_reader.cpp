@@ -1,6 +1,7 @@
 #include "xml_reader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "utf8.h"
 
@@ -126,6 +127,7 @@ bool XmlReader::readStartTag(XmlTag& tag, std::string& error) {
     if (!readName(tag.name)) return fail("a '<' that starts no tag", error);
     if (m_open.empty() && m_rootSeen) return fail("a second root element <" + tag.name + ">", error);
     const std::string cut = "the file ends inside the tag <" + tag.name + ">";
+    std::set<std::string> names;
     for (;;) {
         const size_t before = m_pos;
         skipBlanks();
@@ -151,7 +153,8 @@ bool XmlReader::readStartTag(XmlTag& tag, std::string& error) {
         const std::string_view raw = m_text.substr(m_pos + 1, end - m_pos - 1);
         if (raw.find('<') != std::string_view::npos) return fail("a '<' in the value of " + attribute.name, error);
         if (!decode(raw, attribute.value, error)) return false;
-        if (tag.Attribute(attribute.name)) return fail("the attribute " + attribute.name + " is given twice", error);
+        if (!names.insert(attribute.name).second)
+            return fail("the attribute " + attribute.name + " is given twice", error);
         advanceTo(end + 1);
         tag.attributes.push_back(std::move(attribute));
     }
@@ -196,8 +199,7 @@ bool XmlReader::readMarkup(XmlTag& tag, bool& isTag, std::string& error) {
     if (rest.starts_with("<!DOCTYPE")) {
         if (m_rootSeen) return fail("a DOCTYPE after the root element", error);
         const size_t end = rest.find('>');
-        const size_t subset = rest.find('[');
-        if (subset != std::string_view::npos && (end == std::string_view::npos || subset < end))
+        if (rest.substr(0, end).find('[') != std::string_view::npos)
             return fail("a DOCTYPE with declarations of its own, which is not read", error);
         return skipPast(">", "the DOCTYPE", error);
     }
