@@ -16,7 +16,9 @@ namespace {
 
 std::string counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
-int satelliteCount(const CTavrinoDoc& doc) { return std::clamp<int>(doc.stSdxHeader.sSatNumber, 0, kMaxSatellites); }
+int satelliteCount(const CTavrinoDoc& doc) {
+    return std::clamp<int>(doc.stSdxHeader.sSatNumber, 0, kSatelliteCapacity);
+}
 int transponderCount(const CTavrinoDoc& doc) {
     return std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
 }

@@ -47,9 +47,9 @@ struct SourceSatellite {
     std::vector<SourceTransponder> leftOut;        // the others (rounded as far as they fit)
 };
 
-// Adds a row to `satellite`, kept or left out (RemoveRepeatedRows then drops repeats). False, with "line N: reason" in `error`, when
-// a row the receiver could tune does not fit the records (a frequency or symbol rate that
-// rounds to 0 or beyond 65535).
+// Adds a row to `satellite`, kept or left out (RemoveRepeatedRows then drops repeats).
+// False, with "line N: reason" in `error`, when a row the receiver could tune does not fit
+// the records (a frequency or symbol rate that rounds to 0 or beyond 65535).
 bool AddSourceRow(SourceSatellite& satellite, const SourceRow& row, std::string& error);
 
 // A whole decimal number, optionally signed: digits only, at most 18 of them.

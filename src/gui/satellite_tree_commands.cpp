@@ -80,7 +80,8 @@ void CSatelliteTreeCommands::RunMenuEntry(const Node& node, int nEntry) {
             if (nEntry == kRootAddAntenna) OnAddAntenna();
             else if (nEntry == kRootLoadHtml) OnLoadSatelliteHtml();
             else if (nEntry == kRootLoadScanTables) CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromScanTables();
-            else if (nEntry == kRootLoadSatellitesXml) CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromSatellitesXml();
+            else if (nEntry == kRootLoadSatellitesXml)
+                CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromSatellitesXml();
             return;
         case NavigationTreeModel::kNodeSatellite:
             switch (nEntry) {

@@ -132,7 +132,8 @@ void CSatelliteChoiceDlg::UpdateControls() {
     int shown = 0;
     for (int i = 0; i < m_pList->topLevelItemCount(); ++i) shown += m_pList->topLevelItem(i)->isHidden() ? 0 : 1;
     const size_t checked = Checked().size();
-    m_pCount->setText(QStringLiteral("%1 checked, %2 of %3 shown").arg(checked).arg(shown).arg(m_pList->topLevelItemCount()));
+    m_pCount->setText(
+        QStringLiteral("%1 checked, %2 of %3 shown").arg(checked).arg(shown).arg(m_pList->topLevelItemCount()));
     m_pOk->setEnabled(checked > 0);
 }
 
