@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         {"find box: all TV narrowed to a number / uncompress", "BM_FilterAllTV/1", "BM_ZlibUncompress", 1.0},
         {"duplicates by service id, both tables / uncompress", "BM_FindDuplicates/0", "BM_ZlibUncompress", 1.0},
         {"duplicates by name, both tables / uncompress", "BM_FindDuplicates/1", "BM_ZlibUncompress", 1.0},
+        {"compare two full databases / uncompress", "BM_CompareFullDatabases", "BM_ZlibUncompress", 1.0},
+        {"merge a full database into another / uncompress", "BM_MergeFullDatabases", "BM_ZlibUncompress", 1.0},
     });
     // The editor's stream against zlib's compress of the same payload at the same level.
     const double sizeRatio = double(w.compressedSize()) / double(w.zlibStream.size());

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli_support.h"
 #include "orbital_position.h"
 #include "satellites_xml.h"
 
@@ -15,12 +16,12 @@ constexpr char kPositionOption[] = "--position=";
 
 int usageError(const std::string& problem) {
     std::cerr << "tavrino-cli import-satxml: " << problem << "\n" << kUsage;
-    return 2;
+    return kCliExitUsage;
 }
 
 }  // namespace
 
-int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, const CliDatabaseAccess& access) {
+int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup) {
     std::vector<std::string> paths;
     std::vector<OrbitalPosition> positions;
     bool deleteMissing = false;
@@ -50,12 +51,12 @@ int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, 
             {
                 std::cerr << "No satellite at " << FormatOrbitalPosition(position) << " in " << paths[1]
                           << ": nothing was imported.\n";
-                return 1;
+                return kCliExitFailed;
             }
         std::erase_if(satellites, [&](const SourceSatellite& s) {
             return std::find(positions.begin(), positions.end(), s.position) == positions.end();
         });
     }
-    return ImportTransponderSources(doc, paths[0], std::move(satellites), paths[2], deleteMissing, access, std::cout,
+    return ImportTransponderSources(doc, paths[0], std::move(satellites), paths[2], deleteMissing, backup, std::cout,
                                     std::cerr);
 }

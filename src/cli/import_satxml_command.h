@@ -11,4 +11,4 @@
 
 class CTavrinoDoc;
 
-int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, const CliDatabaseAccess& access);
+int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup);

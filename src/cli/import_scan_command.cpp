@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli_support.h"
 #include "scan_table.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr char kUsage[] = "Usage: tavrino-cli import-scan FILE SCANFILE... OUT [
 
 }  // namespace
 
-int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, const CliDatabaseAccess& access) {
+int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup) {
     std::vector<std::string> paths;
     bool deleteMissing = false;
     for (const std::string& arg : args) {
@@ -18,14 +19,14 @@ int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, co
             deleteMissing = true;
         } else if (arg.starts_with("--")) {
             std::cerr << "tavrino-cli import-scan: unknown option " << arg << "\n" << kUsage;
-            return 2;
+            return kCliExitUsage;
         } else {
             paths.push_back(arg);
         }
     }
     if (paths.size() < 3) {
         std::cerr << "tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT\n" << kUsage;
-        return 2;
+        return kCliExitUsage;
     }
 
     // Every table is read before anything changes: one that is not correct stops them all.
@@ -37,6 +38,6 @@ int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, co
         if (!ReadScanTable(paths[i], text, satellite, error))
             return RefuseTransponderSource(paths[i] + ": " + error, std::cerr);
     }
-    return ImportTransponderSources(doc, paths.front(), std::move(satellites), paths.back(), deleteMissing, access,
+    return ImportTransponderSources(doc, paths.front(), std::move(satellites), paths.back(), deleteMissing, backup,
                                     std::cout, std::cerr);
 }

@@ -10,4 +10,4 @@
 
 class CTavrinoDoc;
 
-int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, const CliDatabaseAccess& access);
+int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup);

@@ -17,11 +17,13 @@
 #include "channel_export.h"
 #include "channel_sort.h"
 #include "cleanup_commands.h"
+#include "compare_command.h"
 #include "demo_database.h"
 #include "file_io.h"
 #include "import_html_command.h"
 #include "import_satxml_command.h"
 #include "import_scan_command.h"
+#include "merge_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
@@ -85,10 +87,17 @@ constexpr char kUsage[] =
     "                       orphan               on a transponder that does not exist\n"
     "                       tv, radio            of that table only (both by default)\n"
     "                     Favourite groups lose the channels deleted, as with Delete Channel.\n"
+    "  compare A B        the satellites, transponders, TV and radio channels only in A, only\n"
+    "                     in B, and in both but different; a last line with the counts\n"
+    "  merge FILE OTHER OUT [--satellite=POS]... [--favourites]\n"
+    "                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it\n"
+    "                     to OTHER's satellites at that position (19.2E, 30.0W); --favourites\n"
+    "                     puts the added channels into their favourite groups of OTHER\n"
     "\n"
     "OUT may be - for standard output (export and dump).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete, import-scan, import-satxml):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, merge, import-scan,\n"
+    "import-satxml):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -269,10 +278,12 @@ int main(int argc, char** argv) {
         {"demo", 1, commandDemo},
         {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
-        {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) {
-             return CommandImportScan(doc, args, {openDatabase, saveTo}); }, kImportExtraArguments, true},
-        {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) {
-             return CommandImportSatXml(doc, args, {openDatabase, saveTo}); }, kImportExtraArguments, true},
+        {"compare", 2, CommandCompare},
+        {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
+        {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportScan(doc, args, g_backup); },
+         kImportExtraArguments, true},
+        {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },
+         kImportExtraArguments, true},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

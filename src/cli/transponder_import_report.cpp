@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli_support.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "satellite_commands.h"
@@ -39,13 +40,13 @@ std::string describe(const SatelliteImportPlan& p, const std::string& name, int 
 
 int RefuseTransponderSource(const std::string& reason, std::ostream& err) {
     err << kMsgTransponderListUnreadable << "\n" << reason << "\n";
-    return 1;
+    return kCliExitFailed;
 }
 
 int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vector<SourceSatellite> sources,
-                             const std::string& out, bool deleteNoLongerListed, const CliDatabaseAccess& access,
+                             const std::string& out, bool deleteNoLongerListed, const BackupOptions& backup,
                              std::ostream& report, std::ostream& err) {
-    if (!access.open(doc, file)) return 1;
+    if (!OpenForReading(doc, file)) return kCliExitFailed;
     const TransponderImportPlan plan = PlanTransponderImport(doc, std::move(sources));
     std::vector<int> programs;
     for (const SatelliteImportPlan& p : plan.satellites)
@@ -58,7 +59,7 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
     if (result != TransponderImportResult::Ok) {
         err << (result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull : kMsgTransponderFull) << "\n"
             << error << "\n";
-        return 1;
+        return kCliExitFailed;
     }
     const int code = doc.CurrentCharTableCode();
     int newSatellite = satellitesBefore;
@@ -69,5 +70,8 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
         const std::string name = s >= 0 ? satelliteName(doc.astSatellite[s], code) : p.source.name;
         report << describe(p, name, s + 1, deleteNoLongerListed, programs[i]) << "\n";
     }
-    return access.save(doc, out);
+    doc.strSdxPath = out;
+    if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;
+    err << kMsgCannotSaveFile << "\n" << doc.strLastError << "\n";
+    return kCliExitFailed;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backup_files.h"
 #include "transponder_source.h"
 
 class CTavrinoDoc;
@@ -14,20 +15,14 @@ class CTavrinoDoc;
 // Arguments the import commands take beyond the three they need: tables, positions, options.
 inline constexpr size_t kImportExtraArguments = 1000;
 
-// How the command-line tool opens a database (printing its message on failure) and saves it
-// (returning the exit code).
-struct CliDatabaseAccess {
-    bool (*open)(CTavrinoDoc& doc, const std::string& path);
-    int (*save)(CTavrinoDoc& doc, const std::string& path);
-};
-
 // A source that could not be read: the program's message, then `reason` (which names the
 // file). Returns the exit code 1.
 int RefuseTransponderSource(const std::string& reason, std::ostream& err);
 
 // Opens `file`, brings `sources` into it as one step (deleting the transponders no longer
-// listed when asked), prints one line per satellite and saves to `out`. A table that would
-// overflow refuses everything, and nothing is saved. Returns the exit code.
+// listed when asked), prints one line per satellite and saves to `out`, keeping the backups
+// `backup` asks for. A table that would overflow refuses everything, and nothing is saved.
+// Returns the exit code.
 int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vector<SourceSatellite> sources,
-                             const std::string& out, bool deleteNoLongerListed, const CliDatabaseAccess& access,
+                             const std::string& out, bool deleteNoLongerListed, const BackupOptions& backup,
                              std::ostream& report, std::ostream& err);
