@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli_support.h"
+#include "counted_text.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "satellite_commands.h"
@@ -11,8 +12,6 @@
 #include "transponder_import.h"
 
 namespace {
-
-std::string counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
 std::string satelliteName(const SATELLITE_STRUCT& satellite, int charTableCode) {
     return NameToUtf8(satellite.acSatName, sizeof satellite.acSatName, charTableCode);
@@ -30,7 +29,7 @@ std::string describe(const SatelliteImportPlan& p, const std::string& name, int 
     line += ", " + std::to_string(p.LeftOut()) + " left out";
     if (!p.noLongerListed.empty()) {
         line += ", " + std::to_string(p.noLongerListed.size()) + " no longer listed";
-        line += deleted ? " (deleted with " + counted(programs, "program") + ")"
+        line += deleted ? " (deleted with " + CountedText(programs, "program") + ")"
                         : " (kept; --delete-missing deletes them)";
     }
     return line;

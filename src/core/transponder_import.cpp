@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "counted_text.h"
 #include "edit_transaction.h"
 #include "html_import.h"
 #include "name_bytes.h"
@@ -13,8 +14,6 @@
 #include "transponder_commands.h"
 
 namespace {
-
-std::string counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
 int satelliteCount(const CTavrinoDoc& doc) {
     return std::clamp<int>(doc.stSdxHeader.sSatNumber, 0, kSatelliteCapacity);
@@ -177,14 +176,14 @@ TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const Tra
                                                bool deleteNoLongerListed, std::string& error) {
     const int satellites = std::max<int>(doc.stSdxHeader.sSatNumber, 0);
     if (satellites + plan.NewSatellites() > kMaxSatellites) {
-        error = "the import adds " + counted(plan.NewSatellites(), "satellite") + " to the " +
+        error = "the import adds " + CountedText(plan.NewSatellites(), "satellite") + " to the " +
                 std::to_string(satellites) + " there are; the table holds " + std::to_string(kMaxSatellites);
         return TransponderImportResult::SatellitesFull;
     }
     const int deleted = deleteNoLongerListed ? int(plan.NoLongerListed().size()) : 0;
     const int transponders = std::max<int>(doc.stSdxHeader.sTPNumber, 0);
     if (transponders - deleted + plan.TranspondersAdded() > kTransponderCapacity) {
-        error = "the import adds " + counted(plan.TranspondersAdded(), "transponder") + " to the " +
+        error = "the import adds " + CountedText(plan.TranspondersAdded(), "transponder") + " to the " +
                 std::to_string(transponders - deleted) + " there are; the table holds " +
                 std::to_string(kTransponderCapacity);
         return TransponderImportResult::TranspondersFull;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -141,7 +142,10 @@ TEST_F(ScanImportTest, ChosenScanTablesArePreviewedAndLoadedAsOneStep) {
     QString deleteText;
     prompter.dialogAnswers << Choose("13.0", &shown) << Preview(&rows, false, &deleteText);
     const testdb::Snapshot before(*doc);
+    QSignalSpy status(&tree, &CLeftView::statusMessage);
     testdb::ExpectUndoRedoExact(*doc, [&] { PickFromAntennaMenu(kMenuLoadScanTables); });
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0][0].toString(), "Added 0 satellites and 2 transponders, kept 1 (1 updated)");
     EXPECT_EQ(menu, (QStringList{"Add Antenna", "Load Satellite from html file of www.flysat.com...",
                                  "Load Satellites from Scan Tables...", "Load Satellites from satellites.xml..."}));
     // The tables of the folder, README.md not among them; the search keeps the two at 13.0E.

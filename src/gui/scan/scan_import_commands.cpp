@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "app_identity.h"
+#include "counted_text.h"
 #include "left_view.h"
 #include "native_path.h"
 #include "navigation_tree_model.h"
@@ -19,6 +20,8 @@
 #include "transponder_import.h"
 
 namespace {
+
+QString counted(int n, const char* noun) { return QString::fromStdString(CountedText(n, noun)); }
 
 constexpr char kStepName[] = "Load Satellites";
 
@@ -128,8 +131,26 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         const int s = p.IsNew() ? next++ : p.satellite;
         if (shown < 0) shown = s;
     }
-    if (shown < 0) return;
-    const QModelIndex node = m_tree.TreeModel().SatelliteIndex(shown);
-    m_tree.SelectIndex(node);
-    m_tree.expand(node);
+    if (shown >= 0) {
+        const QModelIndex node = m_tree.TreeModel().SatelliteIndex(shown);
+        m_tree.expand(node);
+        m_tree.SelectIndex(node);
+        m_tree.scrollTo(node, QAbstractItemView::PositionAtTop);
+    }
+    emit m_tree.statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
+}
+
+QString CScanImportCommands::Summary(const TransponderImportPlan& plan, bool deleted) {
+    int kept = 0, updated = 0;
+    for (const SatelliteImportPlan& p : plan.satellites) {
+        kept += int(p.kept.size());
+        updated += p.Updated();
+    }
+    QString summary = QStringLiteral("Added %1 and %2, kept %3 (%4 updated)")
+                          .arg(counted(plan.NewSatellites(), "satellite"), counted(plan.TranspondersAdded(), "transponder"))
+                          .arg(kept)
+                          .arg(updated);
+    if (deleted && !plan.NoLongerListed().empty())
+        summary += QStringLiteral(", deleted %1 no longer listed").arg(plan.NoLongerListed().size());
+    return summary;
 }

@@ -2,7 +2,8 @@
 // menu: "Load Satellites from Scan Tables..." (the DVB-S tables installed on the system) and
 // "Load Satellites from satellites.xml..." (a file). Each lets the user choose satellites
 // from a searchable list, shows what the import will do, and does it as one undoable step;
-// afterwards the first satellite it added or brought up to date is selected.
+// afterwards the first satellite it added or brought up to date is selected, and the status
+// bar says what changed.
 //
 // The scan tables are looked for where Debian puts them, or in the folder that the setting
 // ScanTables/Folder names.
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "transponder_import.h"
 #include "transponder_source.h"
 
 class CLeftView;
@@ -32,6 +34,9 @@ public:
 
     // The folder of the scan tables: the setting, or where Debian installs them.
     static QString ScanTableFolder();
+    // What an import did, for the status bar: "Added 1 satellite and 40 transponders, kept 12
+    // (3 updated)", and how many no-longer-listed transponders it deleted.
+    static QString Summary(const TransponderImportPlan& plan, bool deleted);
 
 private:
     // The preview, then the import of `sources` (one step) and the selection.

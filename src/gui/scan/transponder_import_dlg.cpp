@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "counted_text.h"
 #include "dialogs/dialog_parts.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-QString counted(int n, const char* what) {
-    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromLatin1(what)).arg(n == 1 ? "" : "s");
-}
+QString counted(int n, const char* noun) { return QString::fromStdString(CountedText(n, noun)); }
 
 }  // namespace
 
