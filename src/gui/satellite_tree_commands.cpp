@@ -170,10 +170,10 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
     dlg.m_nTo = m_tree.m_nNextMoveTarget;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     const int from = dlg.m_nFrom - 1;
-    const int to = dlg.m_nTo - 1;
+    const int to = dlg.TargetIndex(count);
     // The next Move proposes the place after the one typed, also when that was out of range.
     m_tree.m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
-    if (to < 0 || to >= count || !MoveSatellite(m_doc, from, to)) {
+    if (to < 0 || !MoveSatellite(m_doc, from, to)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
@@ -189,8 +189,8 @@ void CSatelliteTreeCommands::OnSwapAntenna() {
     dlg.m_nTo = 1;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     const int a = dlg.m_nFrom - 1;
-    const int b = dlg.m_nTo - 1;
-    if (b < 0 || b >= SatelliteCount() || !SwapSatellites(m_doc, a, b)) {
+    const int b = dlg.TargetIndex(SatelliteCount());
+    if (b < 0 || !SwapSatellites(m_doc, a, b)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }

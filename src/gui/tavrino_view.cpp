@@ -438,6 +438,24 @@ void CTavrinoView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+QModelIndex CTavrinoView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    const int rows = model()->rowCount();
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && modifiers & Qt::ControlModifier && rows > 0)
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, std::max(currentIndex().column(), 0));
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags CTavrinoView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() & Qt::ControlModifier) {
+            const QKeyEvent withoutControl(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ControlModifier);
+            return QTableView::selectionCommand(index, &withoutControl);
+        }
+    }
+    return QTableView::selectionCommand(index, event);
+}
+
 // ---- drag and drop -------------------------------------------------------------------------
 
 // The selected rows go, shown by an image of the row under the cursor. The drag never takes

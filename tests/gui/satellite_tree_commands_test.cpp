@@ -239,6 +239,11 @@ TEST_F(SatelliteTreeCommandsTest, MoveAntennaRenumbersAndSelectsTheOldPosition) 
     EXPECT_EQ(prompter.messages(), QStringList{"Out ot range"});
     EXPECT_EQ(SatelliteNames(), "ACDEB");
     EXPECT_EQ(tree.m_nNextMoveTarget, 1);
+    // Nor is the most negative int, whose To - 1 has no value.
+    prompter.dialogAnswers << TypeMoveTarget("-2147483648");
+    Pick(probe.satellite(2), 3);
+    EXPECT_EQ(prompter.messages(), (QStringList{"Out ot range", "Out ot range"}));
+    EXPECT_EQ(SatelliteNames(), "ACDEB");
 
     doc->History().Undo();
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
@@ -255,9 +260,11 @@ TEST_F(SatelliteTreeCommandsTest, SwapAntennaExchangesTwoSatellites) {
     EXPECT_EQ(Selected(), probe.satellite(0));
     EXPECT_EQ(list.rowMap(), Rows{});                       // D has no program
 
-    prompter.dialogAnswers << TypeMoveTarget("6");
+    prompter.dialogAnswers << TypeMoveTarget("6") << TypeMoveTarget("-2147483648");
     Pick(probe.satellite(0), 4);
-    EXPECT_EQ(prompter.messages(), QStringList{"Out ot range"});
+    Pick(probe.satellite(0), 4);
+    EXPECT_EQ(prompter.messages(), (QStringList{"Out ot range", "Out ot range"}));
+    EXPECT_EQ(SatelliteNames(), "DBCAE");
 }
 
 TEST_F(SatelliteTreeCommandsTest, DeleteKeyDeletesASatelliteWithWhatGoesWithIt) {
