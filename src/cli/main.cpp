@@ -24,6 +24,8 @@
 #include "file_io.h"
 #include "import_csv_command.h"
 #include "import_html_command.h"
+#include "import_satxml_command.h"
+#include "import_scan_command.h"
 #include "merge_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -50,6 +52,17 @@ constexpr char kUsage[] =
     "  import-html FILE PAGE OUT\n"
     "                     open FILE, import the satellites of a saved listing page PAGE as the\n"
     "                     editor's \"Load Satellite from html file\" does, and save to OUT\n"
+    "  import-scan FILE SCANFILE... OUT [--delete-missing]\n"
+    "                     open FILE, bring in the satellites of DVB-S scan tables (such as\n"
+    "                     /usr/share/dvb/dvb-s/Hotbird-13.0E) and save to OUT: a new satellite\n"
+    "                     for a position the database lacks; for one it has, the transponders\n"
+    "                     it lacks are added and those it has are kept (ids and programs stay).\n"
+    "                     DVB-S2 rows and FECs the receiver lacks are left out. Transponders\n"
+    "                     the tables no longer list are reported; --delete-missing deletes them\n"
+    "                     with their programs\n"
+    "  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]\n"
+    "                     the same from a satellites.xml file: the satellites at the positions\n"
+    "                     given, or all of them\n"
     "  demo OUT           a demo database to try the editor on: satellites, transponders,\n"
     "                     channels and favourite groups (names in the system language's set)\n"
 #ifdef TAVRINO_CLI_PRINT
@@ -92,7 +105,8 @@ constexpr char kUsage[] =
     "\n"
     "OUT may be - for standard output (export, dump and export-csv).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete, merge, import-csv):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, merge, import-csv,\n"
+    "import-scan, import-satxml):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -272,6 +286,10 @@ int main(int argc, char** argv) {
         {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
         {"export-csv", 2, CommandExportCsv, 1},
         {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 1, true},
+        {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportScan(doc, args, g_backup); },
+         kImportExtraArguments, true},
+        {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },
+         kImportExtraArguments, true},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif
