@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
         {"duplicates by name, both tables / uncompress", "BM_FindDuplicates/1", "BM_ZlibUncompress", 1.0},
         {"compare two full databases / uncompress", "BM_CompareFullDatabases", "BM_ZlibUncompress", 1.0},
         {"merge a full database into another / uncompress", "BM_MergeFullDatabases", "BM_ZlibUncompress", 1.0},
+        {"CSV export, all TV / uncompress", "BM_ExportChannelCsv", "BM_ZlibUncompress", 1.0},
+        {"CSV import, all TV unchanged / uncompress", "BM_ImportChannelCsv/0", "BM_ZlibUncompress", 1.0},
+        {"CSV import, all TV changed and moved / uncompress", "BM_ImportChannelCsv/1", "BM_ZlibUncompress", 1.0},
     });
     // The editor's stream against zlib's compress of the same payload at the same level.
     const double sizeRatio = double(w.compressedSize()) / double(w.zlibStream.size());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the SDX reader, the zlib streams, the name conversions, the
-# listing-page import and the comparison and merge of two databases with clang,
+# listing-page import, the comparison and merge of two databases, the channel CSV import and the
+# transponder lists (scan tables, satellites.xml) with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by
 # BUILD_DIR), writes the seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
 # Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
@@ -11,7 +12,7 @@ bash scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 targets=(sdx_reader_fuzz sdx_payload_fuzz zlib_stream_fuzz name_bytes_fuzz html_band_scanner_fuzz html_listing_fuzz
-  compare_merge_fuzz)
+  compare_merge_fuzz csv_import_fuzz scan_table_fuzz satellites_xml_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
@@ -20,7 +21,8 @@ cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}" make_fuzz_seed
 
 seeds="$build_dir/fuzz-seeds"
 rm -rf "$seeds"
-"$build_dir/fuzz/make_fuzz_seeds" "$seeds/sdx_reader_fuzz" "$seeds/sdx_payload_fuzz" "$seeds/zlib_stream_fuzz"
+"$build_dir/fuzz/make_fuzz_seeds" "$seeds/sdx_reader_fuzz" "$seeds/sdx_payload_fuzz" "$seeds/zlib_stream_fuzz" \
+  "$seeds/csv_import_fuzz"
 # The comparison takes its databases in the payload target's input form.
 cp -r "$seeds/sdx_payload_fuzz" "$seeds/compare_merge_fuzz"
 # Rows of a listing page in each form the import reads.
@@ -31,6 +33,13 @@ for target in html_band_scanner_fuzz html_listing_fuzz; do
   printf '<td><b>11727 V</b><br>DVB-S2</td><td>30000 3/4</td><td><a>10719&nbsp;V</a></td><td>27500-3/4</td>' \
     >"$seeds/$target/listing"
 done
+
+# The transponder lists written for the tests: a scan table gets its file name as first line.
+mkdir -p "$seeds/scan_table_fuzz" "$seeds/satellites_xml_fuzz"
+for table in tests/data/scan-tables/*[EW]; do
+  { basename "$table"; cat "$table"; } >"$seeds/scan_table_fuzz/$(basename "$table")"
+done
+cp tests/data/satellites-xml/satellites.xml "$seeds/satellites_xml_fuzz/"
 
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"

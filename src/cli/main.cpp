@@ -17,10 +17,15 @@
 #include "channel_export.h"
 #include "channel_sort.h"
 #include "cleanup_commands.h"
+#include "cli_support.h"
 #include "compare_command.h"
 #include "demo_database.h"
+#include "export_csv_command.h"
 #include "file_io.h"
+#include "import_csv_command.h"
 #include "import_html_command.h"
+#include "import_satxml_command.h"
+#include "import_scan_command.h"
 #include "merge_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -47,6 +52,17 @@ constexpr char kUsage[] =
     "  import-html FILE PAGE OUT\n"
     "                     open FILE, import the satellites of a saved listing page PAGE as the\n"
     "                     editor's \"Load Satellite from html file\" does, and save to OUT\n"
+    "  import-scan FILE SCANFILE... OUT [--delete-missing]\n"
+    "                     open FILE, bring in the satellites of DVB-S scan tables (such as\n"
+    "                     /usr/share/dvb/dvb-s/Hotbird-13.0E) and save to OUT: a new satellite\n"
+    "                     for a position the database lacks; for one it has, the transponders\n"
+    "                     it lacks are added and those it has are kept (ids and programs stay).\n"
+    "                     DVB-S2 rows and FECs the receiver lacks are left out. Transponders\n"
+    "                     the tables no longer list are reported; --delete-missing deletes them\n"
+    "                     with their programs\n"
+    "  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]\n"
+    "                     the same from a satellites.xml file: the satellites at the positions\n"
+    "                     given, or all of them\n"
     "  demo OUT           a demo database to try the editor on: satellites, transponders,\n"
     "                     channels and favourite groups (names in the system language's set)\n"
 #ifdef TAVRINO_CLI_PRINT
@@ -80,10 +96,17 @@ constexpr char kUsage[] =
     "                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it\n"
     "                     to OTHER's satellites at that position (19.2E, 30.0W); --favourites\n"
     "                     puts the added channels into their favourite groups of OTHER\n"
+    "  export-csv FILE OUT.csv [--radio]\n"
+    "                     the TV (or radio) programs as the CSV file of File > Export CSV\n"
+    "  import-csv FILE IN.csv OUT.sdx [--radio]\n"
+    "                     read the CSV file back into the TV (or radio) programs of FILE as\n"
+    "                     File > Import CSV does and save to OUT; a refused file names its\n"
+    "                     line and the reason, and nothing is saved\n"
     "\n"
-    "OUT may be - for standard output (export and dump).\n"
+    "OUT may be - for standard output (export, dump and export-csv).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete, merge):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, merge, import-csv,\n"
+    "import-scan, import-satxml):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -98,12 +121,7 @@ int fail(const std::string& message, const std::string& reason) {
 }
 
 // Opens a database for reading; prints the program's message on failure.
-bool openDatabase(CTavrinoDoc& doc, const std::string& path) {
-    const OpenResult result = doc.OpenDatabase(path, {.writeSettingsDump = false, .requireWritable = false});
-    if (result == OpenResult::Ok) return true;
-    fail(result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile, doc.strLastError);
-    return false;
-}
+bool openDatabase(CTavrinoDoc& doc, const std::string& path) { return OpenForReading(doc, path); }
 
 int writeText(const std::string& out, const std::string& text) {
     if (out == "-") {
@@ -266,6 +284,12 @@ int main(int argc, char** argv) {
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
         {"compare", 2, CommandCompare},
         {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
+        {"export-csv", 2, CommandExportCsv, 1},
+        {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 1, true},
+        {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportScan(doc, args, g_backup); },
+         kImportExtraArguments, true},
+        {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },
+         kImportExtraArguments, true},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

@@ -18,6 +18,7 @@
 #include "channel_tools.h"
 #include "command_icons.h"
 #include "command_ids.h"
+#include "csv/csv_commands.h"
 #include "dialogs/about_dlg.h"
 #include "document_commands.h"
 #include "document_signals.h"
@@ -53,8 +54,8 @@ const std::vector<MenuLayout>& menuBarLayout() {
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
          {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
-          kFileExportSettingsDump, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator,
-          kRecentFileEntries, kSeparator, kAppExit}},
+          kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kSeparator, kFilePrint, kFilePrintPreview,
+          kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
           kSortChannelMenu, kSeparator, kEditFind}},
@@ -92,6 +93,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
                                      [this] { return IsChannelListActive(); }, this);
+    m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
         statusBar()->showMessage(QStringLiteral("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
@@ -203,6 +205,14 @@ void CMainFrame::CreateActions() {
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
     connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
+    connect(AddCommand(kFileExportCsv, QStringLiteral("&Export CSV..."), "actionFileExportCsv",
+                       QStringLiteral("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
+                                      "\nExport CSV")),
+            &QAction::triggered, this, [this] { m_pCsv->OnExportCsv(); });
+    connect(AddCommand(kFileImportCsv, QStringLiteral("&Import CSV..."), "actionFileImportCsv",
+                       QStringLiteral("Read an exported CSV file back into the TV or radio channels, as View shows"
+                                      "\nImport CSV")),
+            &QAction::triggered, this, [this] { m_pCsv->OnImportCsv(); });
     connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
                        QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
@@ -436,7 +446,8 @@ void CMainFrame::UpdateCommandStates() {
     }
     Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
-    for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria})
+    for (int id : {kFileExportCsv, kFileImportCsv, kToolSelectDuplicates, kToolSelectDuplicateNames,
+                   kToolSelectByCriteria})
         Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
