@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,13 +22,18 @@ const fs::path kCore = fs::path(TAVRINO_SOURCE_DIR) / "core";
 // The names in the quoted includes of a file ("sdx_file.h").
 std::vector<std::string> includesOf(const fs::path& file) {
     std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re", std::regex::multiline);
     std::vector<std::string> names;
-    const std::string source = text.str();
-    for (std::sregex_iterator it(source.begin(), source.end(), include), end; it != end; ++it)
-        names.push_back((*it)[1]);
+    for (std::string line; std::getline(in, line);) {
+        // #include "name", blanks allowed around the '#'.
+        const size_t hash = line.find_first_not_of(" \t");
+        if (hash == std::string::npos || line[hash] != '#') continue;
+        const size_t word = line.find_first_not_of(" \t", hash + 1);
+        if (word == std::string::npos || line.compare(word, 7, "include") != 0) continue;
+        const size_t open = line.find_first_not_of(" \t", word + 7);
+        if (open == std::string::npos || line[open] != '"') continue;
+        const size_t close = line.find('"', open + 1);
+        if (close != std::string::npos) names.push_back(line.substr(open + 1, close - open - 1));
+    }
     return names;
 }
 
