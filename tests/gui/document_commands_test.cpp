@@ -10,11 +10,11 @@
 
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
-#include "document_commands.h"
-#include "left_view.h"
+#include "document/document_commands.h"
+#include "tree/left_view.h"
 #include "scripted_prompter.h"
 #include "settings_dump.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {

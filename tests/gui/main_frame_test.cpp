@@ -23,13 +23,13 @@
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
 #include "editor_window_fixture.h"
-#include "command_ids.h"
-#include "document_commands.h"
+#include "common/command_ids.h"
+#include "document/document_commands.h"
 #include "favourite_commands.h"
-#include "left_view.h"
-#include "main_frame.h"
+#include "tree/left_view.h"
+#include "shell/main_frame.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

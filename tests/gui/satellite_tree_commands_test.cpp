@@ -17,17 +17,17 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "dialogs/modify_tp_list.h"
-#include "dialogs/move_dlg.h"
-#include "dialogs/satellite_dlg.h"
-#include "dialogs/tp_dlg.h"
+#include "tree/modify_tp_list.h"
+#include "common/move_dlg.h"
+#include "tree/satellite_dlg.h"
+#include "tree/tp_dlg.h"
 #include "edit_history.h"
 #include "favourites.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "satellite_commands.h"
-#include "satellite_tree_commands.h"
+#include "tree/satellite_tree_commands.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {

@@ -17,15 +17,15 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "editor_test_data.h"
 #include "favourites.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "scan/satellite_choice_dlg.h"
 #include "scan/scan_import_commands.h"
 #include "scan/transponder_import_dlg.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "transponder_import.h"
 #include "tree_probe.h"
 

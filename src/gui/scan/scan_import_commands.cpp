@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "counted_text.h"
-#include "left_view.h"
-#include "native_path.h"
-#include "navigation_tree_model.h"
+#include "tree/left_view.h"
+#include "common/native_path.h"
+#include "tree/navigation_tree_model.h"
 #include "orbital_position.h"
-#include "prompter.h"
+#include "common/prompter.h"
 #include "satellite_commands.h"
 #include "satellites_xml.h"
 #include "scan/satellite_choice_dlg.h"
