@@ -415,7 +415,7 @@ void MeasureChannelCommand(benchmark::State& state, Prepare prepare, Command com
             if (done) doc.History().Undo();
             prepare(editor);
         });
-        command(editor.list().Commands());
+        command(editor.frame().ChannelCommands());
         editor.Settle();
         done = true;
     }

@@ -34,7 +34,7 @@ struct DocumentCommandsTest : testing::Test {
     CTavrinoView list{*doc, prompter};
     CLeftView tree{*doc, prompter};
     TreeProbe probe{tree};
-    CDocumentCommands commands{*doc, prompter, tree};
+    CDocumentCommands commands{*doc, prompter};
     QString title = kPrefix;
 
     static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
@@ -43,6 +43,9 @@ struct DocumentCommandsTest : testing::Test {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
         QDir::setCurrent(q(folder));   // where nothing of the editor's own may go
         WireTreeToList(tree, list);
+        // As the main window has it: the tree follows the opened and closed databases.
+        QObject::connect(&commands, &CDocumentCommands::databaseLoaded, &tree, &CLeftView::LoadAllData);
+        QObject::connect(&commands, &CDocumentCommands::databaseClosed, &tree, &CLeftView::ResetTree);
         doc->nCharTableOverride = 1;
         QObject::connect(&commands, &CDocumentCommands::titleChanged, [this](const QString& t) { title = t; });
     }

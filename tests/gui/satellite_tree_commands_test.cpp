@@ -240,7 +240,7 @@ TEST_F(SatelliteTreeCommandsTest, MoveAntennaRenumbersAndSelectsTheOldPosition) 
     EXPECT_EQ(proposed, "1");
     EXPECT_EQ(prompter.messages(), QStringList{"Out ot range"});
     EXPECT_EQ(SatelliteNames(), "ACDEB");
-    EXPECT_EQ(tree.m_nNextMoveTarget, 1);
+    EXPECT_EQ(tree.SatelliteCommands().NextMoveTarget(), 1);
     // Nor is the most negative int, whose To - 1 has no value.
     prompter.dialogAnswers << TypeMoveTarget("-2147483648");
     Pick(probe.satellite(2), 3);

@@ -8,9 +8,9 @@
 #include "common/move_dlg.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
-#include "channels/tavrino_view.h"
+#include "channels/channel_selection.h"
 
-CChannelCommands::CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& view, QObject* parent)
+CChannelCommands::CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, ChannelSelection& view, QObject* parent)
     : QObject(parent), m_doc(doc), m_prompter(prompter), m_view(view) {}
 
 bool CChannelCommands::Ready() const { return m_doc.bDataLoaded != 0; }
@@ -25,18 +25,14 @@ void CChannelCommands::ShowFailures(const std::vector<FavouriteFailure>& failure
 }
 
 bool CChannelCommands::RunChannelDialog(PROGRAM_STRUCT& program, int number) {
-    CChannelPropertiesDlg dlg(m_doc, m_prompter, &m_view);
+    CChannelPropertiesDlg dlg(m_doc, m_prompter, m_view.DialogParent());
     dlg.m_stProgram = program;
     dlg.m_nNumber = number;
-    dlg.m_bRadio = m_view.m_bRadio != 0;
+    dlg.m_bRadio = m_view.ListedTable() != 0;
     dlg.m_bAllowTransponderChange = m_view.Listing().kind != ListKind::Transponder;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return false;
     program = dlg.m_stProgram;
     return true;
-}
-
-void CChannelCommands::ShowCurrentRow() {
-    if (m_view.currentIndex().isValid()) m_view.scrollTo(m_view.currentIndex());
 }
 
 // ---- add, edit, delete --------------------------------------------------------------------
@@ -49,13 +45,13 @@ void CChannelCommands::OnAddChannel() {
         return;
     }
     const ChannelListing listing = m_view.Listing();
-    const int bRadio = m_view.m_bRadio;
+    const int bRadio = m_view.ListedTable();
     PROGRAM_STRUCT program = NewChannelRecord(bRadio, listing.kind == ListKind::Transponder ? listing.index : -1);
     if (!RunChannelDialog(program, ProgramCount(m_doc, bRadio) + 1)) return;
     const ChannelEditResult result = AddChannel(m_doc, program);
     ShowFailures(result.failures, false);
     // The new channel's row, when this listing shows it, is the one to look at.
-    if (result.index < 0 || result.bRadio != m_view.m_bRadio) return;
+    if (result.index < 0 || result.bRadio != m_view.ListedTable()) return;
     const std::vector<int>& rows = m_view.rowMap();
     const auto row = std::find(rows.begin(), rows.end(), result.index);
     if (row != rows.end()) m_view.SelectRow(int(row - rows.begin()));
@@ -65,7 +61,7 @@ void CChannelCommands::OnEditChannel() {
     if (!Ready()) return;
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
-    const int bRadio = m_view.m_bRadio;
+    const int bRadio = m_view.ListedTable();
     const int index = m_view.programAtRow(selected.back());
     if (index < 0) return;
     PROGRAM_STRUCT program = ProgramTable(m_doc, bRadio)[index];
@@ -82,7 +78,7 @@ void CChannelCommands::OnDeleteChannel() {
     std::vector<int> programs;
     for (int row : selected) programs.push_back(m_view.programAtRow(row));
     const int firstShown = m_view.ShownRow(selected.front());
-    DeleteChannels(m_doc, m_view.m_bRadio, programs);
+    DeleteChannels(m_doc, m_view.ListedTable(), programs);
     // The row shown in the place of the first deleted one goes on from there.
     const int rows = m_view.rowCountShown();
     if (rows > 0) m_view.SelectRow(m_view.ListingRow(std::min(firstShown, rows - 1)));
@@ -101,7 +97,7 @@ void CChannelCommands::OnMoveChannel() {
     if (selected.empty()) return;
     // "From" and "To" count the rows shown: while the find box narrows the list, the
     // selected programs go to the place of the program shown at row "To".
-    CMoveDlg dlg(m_prompter, &m_view);
+    CMoveDlg dlg(m_prompter, m_view.DialogParent());
     dlg.m_nFrom = m_view.ShownRow(selected.back()) + 1;
     dlg.m_nTo = 1;
     dlg.m_strSummary = MoveSummary(int(selected.size()), dlg.m_nFrom);
@@ -113,12 +109,12 @@ void CChannelCommands::OnMoveChannel() {
 
 void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow) {
     if (!Ready() || rows.empty()) return;
-    if (!MoveChannels(m_doc, m_view.m_bRadio, m_view.Listing(), rows, targetRow)) {
+    if (!MoveChannels(m_doc, m_view.ListedTable(), m_view.Listing(), rows, targetRow)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgOutOfRange), Prompter::Icon::None);
         return;
     }
     // The moved rows went with their programs and are still selected.
-    ShowCurrentRow();
+    m_view.ScrollToCurrentRow();
 }
 
 // ---- sorts and favourite groups ---------------------------------------------------------
@@ -129,8 +125,8 @@ void CChannelCommands::Sort(ChannelSort sort) {
     std::vector<int> shown;
     if (m_view.IsFiltering())
         for (int row = 0; row < m_view.rowCountShown(); ++row) shown.push_back(m_view.ListingRow(row));
-    SortChannels(m_doc, m_view.m_bRadio, m_view.Listing(), sort, m_view.IsFiltering() ? &shown : nullptr);
-    ShowCurrentRow();
+    SortChannels(m_doc, m_view.ListedTable(), m_view.Listing(), sort, m_view.IsFiltering() ? &shown : nullptr);
+    m_view.ScrollToCurrentRow();
 }
 
 void CChannelCommands::AddSelectionToFavorite(int group, int bRadio, const std::vector<int>& programs) {

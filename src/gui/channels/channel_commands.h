@@ -16,7 +16,7 @@
 #include "channel_sort.h"
 
 class CTavrinoDoc;
-class CTavrinoView;
+class ChannelSelection;
 class QString;
 class Prompter;
 
@@ -27,7 +27,7 @@ QString MoveSummary(int count, int from);
 class CChannelCommands : public QObject {
     Q_OBJECT
 public:
-    CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& view, QObject* parent = nullptr);
+    CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, ChannelSelection& view, QObject* parent = nullptr);
 
     void OnAddChannel();
     void OnEditChannel();     // also double click and Enter in the list
@@ -50,9 +50,8 @@ private:
     void ShowFailures(const std::vector<FavouriteFailure>& failures, bool once);
     // Runs the channel dialog on `program`; true after OK, with the edited record in it.
     bool RunChannelDialog(PROGRAM_STRUCT& program, int number);
-    void ShowCurrentRow();
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
-    CTavrinoView& m_view;
+    ChannelSelection& m_view;
 };

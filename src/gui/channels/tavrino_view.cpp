@@ -23,13 +23,11 @@
 #include <string>
 
 #include "common/app_identity.h"
-#include "channels/channel_commands.h"
 #include "common/channel_drag.h"
 #include "channel_export.h"
 #include "channels/channel_filter_model.h"
 #include "channel_listing.h"
 #include "channels/channel_table_model.h"
-#include "common/command_ids.h"
 #include "display_names.h"
 #include "common/file_prompts.h"
 #include "common/prompter.h"
@@ -80,7 +78,6 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
       m_prompter(prompter),
       m_pModel(new ChannelTableModel(doc, this)),
       m_pFilter(new ChannelFilterModel(doc, *m_pModel, this)),
-      m_pCommands(new CChannelCommands(doc, prompter, *this, this)),
       m_nNameColumnWidth(kDefaultColumnWidths[kNameColumn]) {
     setObjectName(QStringLiteral("channelList"));
     setAccessibleName(QStringLiteral("Channel list"));
@@ -114,7 +111,7 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(false);
     m_menuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
-    connect(m_pModel, &ChannelTableModel::rowsDropped, m_pCommands, &CChannelCommands::MoveSelectionToDropRow);
+    connect(m_pModel, &ChannelTableModel::rowsDropped, this, &CTavrinoView::rowsDropped);
     connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, &CTavrinoView::RememberPlace);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTavrinoView::RestorePlace);
     connect(m_pFilter, &ChannelFilterModel::shownRowsChanged, this, &CTavrinoView::shownRowsChanged);
@@ -322,6 +319,10 @@ std::vector<int> CTavrinoView::SelectedRows() const {
     return rows;
 }
 
+void CTavrinoView::ScrollToCurrentRow() {
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+}
+
 void CTavrinoView::SelectRow(int row) {
     const int shown = ShownRow(row);
     if (shown < 0) return;
@@ -348,44 +349,14 @@ void CTavrinoView::SelectRows(const std::vector<int>& rows) {
 
 // ---- commands from the list itself ---------------------------------------------------------
 
-bool CTavrinoView::RunCommand(int commandId) {
-    CChannelCommands& commands = *m_pCommands;
-    switch (commandId) {
-        case cmd::kAddChannel: commands.OnAddChannel(); return true;
-        case cmd::kEditChannel: commands.OnEditChannel(); return true;
-        case cmd::kDeleteChannel: commands.OnDeleteChannel(); return true;
-        case cmd::kMoveChannel: commands.OnMoveChannel(); return true;
-        case cmd::kSortAToZ: commands.OnSortAZ(); return true;
-        case cmd::kSortZToA: commands.OnSortZA(); return true;
-        case cmd::kSortTransponder: commands.OnSortTransponder(); return true;
-        case cmd::kSortSatellite: commands.OnSortSatellite(); return true;
-        default: return false;
-    }
-}
+void CTavrinoView::ShowContextMenu(const QPoint& globalPos) { emit contextMenuRequested(globalPos); }
 
-void CTavrinoView::ShowContextMenu(const QPoint& globalPos) {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("channelContextMenu"));
-    menu.setAccessibleName(QStringLiteral("Channel menu"));
-    const auto add = [](QMenu& to, int id, const char* text) {
-        QAction* action = to.addAction(QString::fromLatin1(text));
-        action->setData(id);
-        action->setObjectName(QStringLiteral("channelMenuEntry%1").arg(id));
-    };
-    add(menu, cmd::kAddChannel, "Add Channel");
-    add(menu, cmd::kEditChannel, "Edit Channel");
-    add(menu, cmd::kDeleteChannel, "Delete Channel");
-    add(menu, cmd::kMoveChannel, "Move Channel");
-    menu.addSeparator();
-    QMenu* sort = menu.addMenu(QStringLiteral("Sort Channel"));
-    sort->setObjectName(QStringLiteral("channelContextSortMenu"));
-    sort->setAccessibleName(QStringLiteral("Sort Channel"));
-    add(*sort, cmd::kSortAToZ, "A--->Z");
-    add(*sort, cmd::kSortZToA, "Z--->A");
-    sort->addSeparator();
-    add(*sort, cmd::kSortTransponder, "Transponder");
-    add(*sort, cmd::kSortSatellite, "Satellite");
-    if (QAction* chosen = m_menuRunner(menu, globalPos)) RunCommand(chosen->data().toInt());
+void CTavrinoView::RunMenu(QMenu& menu, const QPoint& globalPos) {
+    // The real menu triggers the chosen action itself; a runner of the tests only names it.
+    bool triggered = false;
+    connect(&menu, &QMenu::triggered, this, [&triggered] { triggered = true; });
+    QAction* chosen = m_menuRunner(menu, globalPos);
+    if (chosen && !triggered && chosen->isEnabled()) chosen->trigger();
 }
 
 void CTavrinoView::mousePressEvent(QMouseEvent* event) {
@@ -400,7 +371,7 @@ void CTavrinoView::mousePressEvent(QMouseEvent* event) {
 
 void CTavrinoView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) m_pCommands->OnEditChannel();
+    if (event->button() == Qt::LeftButton) emit editRequested();
 }
 
 void CTavrinoView::contextMenuEvent(QContextMenuEvent* event) {
@@ -416,7 +387,7 @@ void CTavrinoView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             event->accept();
-            m_pCommands->OnEditChannel();
+            emit editRequested();
             return;
         case Qt::Key_Delete:
             // Deleting takes "Delete Channel" and its question: the key deletes nothing.

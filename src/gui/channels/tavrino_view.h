@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "channel_listing.h"
+#include "channels/channel_selection.h"
 
-class CChannelCommands;
 class ChannelFilterModel;
 class CTavrinoDoc;
 class Prompter;
 class ChannelTableModel;
 class QMenu;
 
-class CTavrinoView : public QTableView {
+class CTavrinoView : public QTableView, public ChannelSelection {
     Q_OBJECT
 public:
     CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
@@ -25,7 +25,8 @@ public:
     // columns in their own order and widths. A favourite group's listing drops the group's
     // entries that no program answers any more.
     void ShowListing(const ChannelListing& listing);
-    const ChannelListing& Listing() const;
+    const ChannelListing& Listing() const override;
+    int ListedTable() const override { return m_bRadio; }
     void ShowAllChannels() { ShowListing({ListKind::All, -1}); }
     void ShowSatelliteChannels(int nSatellite) { ShowListing({ListKind::Satellite, nSatellite}); }
     void ShowTransponderChannels(int nTPId) { ShowListing({ListKind::Transponder, nTPId}); }
@@ -40,41 +41,41 @@ public:
     // The listing's rows, whether the find box shows them or not: row r of the listing is
     // the one numbered r + 1 in the "Index" column.
     int rowCountListed() const;            // m_nRowCount
-    int programAtRow(int row) const;       // m_anRowProgram[row]; -1 outside the rows
-    const std::vector<int>& rowMap() const; // m_anRowProgram: table index of each row
+    int programAtRow(int row) const override;        // m_anRowProgram[row]; -1 outside the rows
+    const std::vector<int>& rowMap() const override;  // m_anRowProgram: table index of each row
 
     // The find box's text: the list shows the listing's rows whose programs it finds (see
     // ChannelFilter). The text stays when the listing changes.
     void SetFilterText(const QString& text);
     QString FilterText() const;
-    bool IsFiltering() const;
+    bool IsFiltering() const override;
     // The rows shown, and the shown row of a listing row and back (-1 for none). Without a
     // text the two are the same.
-    int rowCountShown() const;
-    int ShownRow(int listingRow) const;
-    int ListingRow(int shownRow) const;
+    int rowCountShown() const override;
+    int ShownRow(int listingRow) const override;
+    int ListingRow(int shownRow) const override;
 
-    // The channel commands on this list (add, edit, delete, move, sorts, drops).
-    CChannelCommands& Commands() const { return *m_pCommands; }
     // Makes listing row `row` the current and only selected row and scrolls to it, when it
     // is shown.
-    void SelectRow(int row);
+    void SelectRow(int row) override;
+    void ScrollToCurrentRow() override;
+    QWidget* DialogParent() override { return this; }
     // Selects the listing rows `rows` (any order), and makes the first of them the current
     // row, scrolled to; rows not shown are left out.
     void SelectRows(const std::vector<int>& rows);
     // The listing rows of the rows with a selected cell, ascending: only shown rows can be
     // selected. Read from the selection's ranges: asking the selection model row by row
     // costs it a copy of every range per row.
-    std::vector<int> SelectedRows() const;
+    std::vector<int> SelectedRows() const override;
 
-    // The context menu: "Add Channel", "Edit Channel", "Delete Channel", "Move Channel", then
-    // the "Sort Channel" pop-up. Entries carry their command numbers; none is ever greyed.
+    // Asks for the context menu at globalPos (the main window fills it with the channel
+    // commands' actions; the right button and Shift+F10 ask for it).
     void ShowContextMenu(const QPoint& globalPos);
+    // Runs a context menu at globalPos: the chosen action is triggered.
+    void RunMenu(QMenu& menu, const QPoint& globalPos);
     // Runs a pop-up menu and returns the chosen action (nullptr when dismissed); tests
     // replace it to pick an entry without a real pop-up.
     std::function<QAction*(QMenu&, const QPoint&)> m_menuRunner;
-    // The command of a context-menu entry's number; false for none.
-    bool RunCommand(int commandId);
 
     // The Name column's width, which every listing keeps. Until the user sets it (by dragging
     // the column's edge, or from the settings of an earlier run) it fits the longest name of
@@ -94,6 +95,12 @@ public:
 signals:
     // The find box's text, or the rows it shows, changed.
     void shownRowsChanged();
+    // The user asked to edit the current channel (double click, Enter).
+    void editRequested();
+    // The user asked for the context menu at globalPos.
+    void contextMenuRequested(const QPoint& globalPos);
+    // Dragged listing rows were dropped on listing row targetRow (-1: below the last row).
+    void rowsDropped(const std::vector<int>& rows, int targetRow);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -131,7 +138,6 @@ private:
     Prompter& m_prompter;
     ChannelTableModel* m_pModel;
     ChannelFilterModel* m_pFilter;   // the view's model: m_pModel as the find box narrows it
-    CChannelCommands* m_pCommands;
     int m_nDropRow = -1;
     int m_nNameColumnWidth;
     bool m_bNameColumnChosen = false;   // set by the user, not fitted

@@ -8,7 +8,6 @@
 #include "document/backup_dlg.h"
 #include "file_io.h"
 #include "common/file_prompts.h"
-#include "tree/left_view.h"
 #include "common/prompter.h"
 #include "settings_dump.h"
 #include "document/state_folder.h"
@@ -32,8 +31,8 @@ bool isFourDigits(const QString& text) {
 
 }  // namespace
 
-CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree, QObject* parent)
-    : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter) {}
 
 bool CDocumentCommands::IsDataLoaded() const { return m_doc.bDataLoaded != 0; }
 
@@ -77,7 +76,7 @@ void CDocumentCommands::OnFileNew() {
     if (!CloseCurrent()) return;
     m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
     m_doc.NewDatabase(ToNativePath(path));
-    m_tree.LoadAllData();
+    emit databaseLoaded();
     SetTitle();
     // The file enters the recent files when it is first saved.
     emit stateChanged();
@@ -112,7 +111,7 @@ bool CDocumentCommands::OpenFile(const QString& name) {
         case OpenResult::Ok:
             break;
     }
-    m_tree.LoadAllData();
+    emit databaseLoaded();
     SetTitle();
     AddRecentFile(path);
     return true;
@@ -206,7 +205,7 @@ bool CDocumentCommands::CloseCurrent() {
     // Cancelled, or nothing was saved: the database stays open, so that nothing is lost.
     if (!SaveChangesIfWanted()) return false;
     m_doc.CloseDatabase();
-    m_tree.ResetTree();
+    emit databaseClosed();
     SetTitle();
     emit stateChanged();
     return true;

@@ -10,7 +10,6 @@
 
 #include "common/app_identity.h"
 
-class CLeftView;
 class CTavrinoDoc;
 class Prompter;
 
@@ -18,7 +17,7 @@ class Prompter;
 class CDocumentCommands : public QObject {
     Q_OBJECT
 public:
-    CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree, QObject* parent = nullptr);
+    CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, QObject* parent = nullptr);
 
     void OnFileNew();
     void OnFileOpen();
@@ -54,6 +53,11 @@ signals:
     void saved(const QString& path);
     // A database was opened, created or closed, or the recent-file list changed.
     void stateChanged();
+    // A database was opened or created: the panes show it from the top. The tree follows
+    // these two; the commands never steer it.
+    void databaseLoaded();
+    // The database was closed: the panes show nothing.
+    void databaseClosed();
 
 private:
     enum class SaveOutcome { Saved, Declined, CannotWrite };
@@ -83,7 +87,6 @@ private:
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
-    CLeftView& m_tree;
     // The user's settings, read once and written back by the event loop (or at the end).
     mutable QSettings m_settings{kSettingsOrganisation, kSettingsApplication};
 };

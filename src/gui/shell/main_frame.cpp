@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -26,6 +27,8 @@
 #include "tree/left_view.h"
 #include "printing/node_icons.h"
 #include "print/print_commands.h"
+#include "scan/scan_import_commands.h"
+#include "tree/satellite_tree_commands.h"
 #include "common/prompter.h"
 #include "common/selection_look.h"
 #include "tavrino_doc.h"
@@ -88,7 +91,9 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     CreateToolBar();
     CreateStatusBar();
 
-    m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, this);
+    connect(m_pCommands, &CDocumentCommands::databaseLoaded, m_pLeftView, &CLeftView::LoadAllData);
+    connect(m_pCommands, &CDocumentCommands::databaseClosed, m_pLeftView, &CLeftView::ResetTree);
     m_pDocumentSignals = new DocumentSignals(m_doc, this);
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
@@ -133,7 +138,13 @@ void CMainFrame::CreateClient() {
     // The tree says what to list; the list shows it.
     connect(m_pLeftView, &CLeftView::listingRequested, m_pChannelList, &CTavrinoView::ShowListing);
     // Channel rows dropped on a favourite group of the tree go into that group.
-    connect(&m_pLeftView->TreeModel(), &NavigationTreeModel::programsDropped, &m_pChannelList->Commands(),
+    // The channel commands act on the list's selection; the list reports what the user did.
+    m_pChannelCommands = new CChannelCommands(m_doc, *m_pPrompter, *m_pChannelList, this);
+    connect(m_pChannelList, &CTavrinoView::editRequested, m_pChannelCommands, &CChannelCommands::OnEditChannel);
+    connect(m_pChannelList, &CTavrinoView::rowsDropped, m_pChannelCommands,
+            &CChannelCommands::MoveSelectionToDropRow);
+    connect(m_pChannelList, &CTavrinoView::contextMenuRequested, this, &CMainFrame::ShowChannelContextMenu);
+    connect(&m_pLeftView->TreeModel(), &NavigationTreeModel::programsDropped, m_pChannelCommands,
             &CChannelCommands::AddSelectionToFavorite);
     // The channel list's pane: the find box above the list.
     m_pListPane = new QWidget;
@@ -155,8 +166,15 @@ void CMainFrame::CreateClient() {
     // Until the user drags the divider, the tree pane fits each database's satellites.
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthChosen = true; });
     connect(m_pLeftView, &CLeftView::dataLoaded, this, &CMainFrame::FitTreePane);
-    connect(m_pLeftView, &CLeftView::statusMessage, this,
-            [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
+    const auto showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); };
+    connect(m_pLeftView, &CLeftView::statusMessage, this, showStatus);
+    // The "Antenna" root's imports from transponder lists.
+    m_pScanImport = new CScanImportCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    connect(&m_pLeftView->SatelliteCommands(), &CSatelliteTreeCommands::loadScanTablesRequested, m_pScanImport,
+            &CScanImportCommands::OnLoadFromScanTables);
+    connect(&m_pLeftView->SatelliteCommands(), &CSatelliteTreeCommands::loadSatellitesXmlRequested, m_pScanImport,
+            &CScanImportCommands::OnLoadFromSatellitesXml);
+    connect(m_pScanImport, &CScanImportCommands::statusMessage, this, showStatus);
     ShowSelectionInactiveWithoutFocus(*m_pLeftView);
     ShowSelectionInactiveWithoutFocus(*m_pChannelList);
 }
@@ -257,19 +275,23 @@ void CMainFrame::CreateActions() {
         const char* text;
         const char* objectName;
         const char* prompt;
+        void (CChannelCommands::*run)();
     } channelCommands[] = {
-        {kAddChannel, "Add Channel", "actionAddChannel", "Add a new Channel\nAdd CH"},
-        {kEditChannel, "Edit Channel", "actionEditChannel", "Edit a channel\nEdit CH"},
-        {kDeleteChannel, "Delete Channel", "actionDeleteChannel", "Detelte a channel\nDel CH"},
-        {kMoveChannel, "Move Channel", "actionMoveChannel", "Move channel\nMove"},
-        {kSortAToZ, "A--->Z", "actionSortAToZ", "Sort Channels from A to Z\nAZ"},
-        {kSortZToA, "Z--->A", "actionSortZToA", "Sort Channels from Z to AZ\nZA"},
-        {kSortTransponder, "Transponder", "actionSortTransponder", "Sort Channels by Transponer\nTransponder Sort"},
-        {kSortSatellite, "Satellite", "actionSortSatellite", "Sort Channels by Satellite\nSatellite Sort"},
+        {kAddChannel, "Add Channel", "actionAddChannel", "Add a new Channel\nAdd CH", &CChannelCommands::OnAddChannel},
+        {kEditChannel, "Edit Channel", "actionEditChannel", "Edit a channel\nEdit CH", &CChannelCommands::OnEditChannel},
+        {kDeleteChannel, "Delete Channel", "actionDeleteChannel", "Detelte a channel\nDel CH",
+         &CChannelCommands::OnDeleteChannel},
+        {kMoveChannel, "Move Channel", "actionMoveChannel", "Move channel\nMove", &CChannelCommands::OnMoveChannel},
+        {kSortAToZ, "A--->Z", "actionSortAToZ", "Sort Channels from A to Z\nAZ", &CChannelCommands::OnSortAZ},
+        {kSortZToA, "Z--->A", "actionSortZToA", "Sort Channels from Z to AZ\nZA", &CChannelCommands::OnSortZA},
+        {kSortTransponder, "Transponder", "actionSortTransponder", "Sort Channels by Transponer\nTransponder Sort",
+         &CChannelCommands::OnSortTransponder},
+        {kSortSatellite, "Satellite", "actionSortSatellite", "Sort Channels by Satellite\nSatellite Sort",
+         &CChannelCommands::OnSortSatellite},
     };
     for (const auto& c : channelCommands) {
         QAction* action = AddCommand(c.id, QString::fromLatin1(c.text), c.objectName, QString::fromLatin1(c.prompt));
-        connect(action, &QAction::triggered, this, [this, id = c.id] { GetChannelListView()->RunCommand(id); });
+        connect(action, &QAction::triggered, m_pChannelCommands, c.run);
     }
 
     QAction* find = AddCommand(kEditFind, QStringLiteral("&Find"), "actionEditFind",
@@ -419,6 +441,29 @@ void CMainFrame::CreateStatusBar() {
 }
 
 // ---- state -------------------------------------------------------------------------------
+
+// The list's context menu holds the channel commands' own actions: the Edit menu's entries and
+// the "Sort Channel" pop-up of the sorts. The list becomes the active pane first, so that none
+// of them is greyed; the selection stays as it is.
+void CMainFrame::ShowChannelContextMenu(const QPoint& globalPos) {
+    m_pActivePane = m_pChannelList;
+    m_pChannelList->setFocus(Qt::PopupFocusReason);
+    UpdateCommandStates();
+    QMenu menu(m_pChannelList);
+    menu.setObjectName(QStringLiteral("channelContextMenu"));
+    menu.setAccessibleName(QStringLiteral("Channel menu"));
+    for (int id : {cmd::kAddChannel, cmd::kEditChannel, cmd::kDeleteChannel, cmd::kMoveChannel}) menu.addAction(Action(id));
+    menu.addSeparator();
+    QMenu* sort = menu.addMenu(QStringLiteral("Sort Channel"));
+    sort->setObjectName(QStringLiteral("channelContextSortMenu"));
+    sort->setAccessibleName(QStringLiteral("Sort Channel"));
+    sort->addAction(Action(cmd::kSortAToZ));
+    sort->addAction(Action(cmd::kSortZToA));
+    sort->addSeparator();
+    sort->addAction(Action(cmd::kSortTransponder));
+    sort->addAction(Action(cmd::kSortSatellite));
+    m_pChannelList->RunMenu(menu, globalPos);
+}
 
 bool CMainFrame::IsChannelListActive() const { return m_pActivePane == m_pChannelList; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CChannelCommands;
 class CChannelTools;
 class CCsvCommands;
 class CDocumentCommands;
@@ -15,6 +16,7 @@ class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
 class CPrintCommands;
+class CScanImportCommands;
 class CTavrinoDoc;
 class CTavrinoView;
 class Prompter;
@@ -43,6 +45,7 @@ public:
     CDocumentCommands& DocumentCommands() const { return *m_pCommands; }
     CPrintCommands& PrintCommands() const { return *m_pPrinting; }
     ChannelFindBar& FindBar() const { return *m_pFindBar; }
+    CChannelCommands& ChannelCommands() const { return *m_pChannelCommands; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     // A database named on the command line opens as with File > Open.
@@ -66,6 +69,7 @@ private:
     void CreateClient();
     void UpdateRecentFileMenu();
     void OnNextPane();
+    void ShowChannelContextMenu(const QPoint& globalPos);
     void OnViewChannels(int bRadio);
     void OnAppAbout();
     void UpdateUndoRedo();
@@ -84,11 +88,13 @@ private:
     CTavrinoView* m_pChannelList = nullptr;
     QWidget* m_pListPane = nullptr;        // the find box above the channel list
     ChannelFindBar* m_pFindBar = nullptr;
+    CChannelCommands* m_pChannelCommands = nullptr;
     CChannelTools* m_pTools = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
+    CScanImportCommands* m_pScanImport = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)
     QMap<int, QAction*> m_actions;

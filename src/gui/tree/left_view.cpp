@@ -111,7 +111,7 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
       m_doc(doc),
       m_prompter(prompter),
       m_pModel(new NavigationTreeModel(doc, this)),
-      m_pSatelliteCommands(new CSatelliteTreeCommands(doc, prompter, *this)) {
+      m_pSatelliteCommands(new CSatelliteTreeCommands(doc, prompter, *this, this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(QStringLiteral("Navigation tree"));
     setModel(m_pModel);
@@ -158,6 +158,13 @@ void CLeftView::ResetTree() {
 }
 
 CLeftView::Node CLeftView::SelectedNode() const { return m_pModel->NodeAt(currentIndex()); }
+
+void CLeftView::RevealNodes(const std::vector<QModelIndex>& nodes) {
+    for (const QModelIndex& node : nodes) expand(node);
+    const QModelIndex first = nodes.empty() ? QModelIndex() : nodes.front();
+    SelectIndex(first);
+    scrollTo(first, QAbstractItemView::PositionAtTop);
+}
 
 void CLeftView::SelectIndex(const QModelIndex& index) {
     setCurrentIndex(index);

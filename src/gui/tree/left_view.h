@@ -14,13 +14,14 @@
 
 #include "channel_listing.h"
 #include "tree/navigation_tree_model.h"
+#include "tree/tree_selection.h"
 
 class CSatelliteTreeCommands;
 class CTavrinoDoc;
 class Prompter;
 class QMenu;
 
-class CLeftView : public QTreeView {
+class CLeftView : public QTreeView, public TreeSelection {
     Q_OBJECT
 public:
     using NodeKind = NavigationTreeModel::NodeKind;
@@ -37,7 +38,9 @@ public:
     CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
 
     CTavrinoDoc& GetDocument() const { return m_doc; }
-    NavigationTreeModel& TreeModel() const { return *m_pModel; }
+    NavigationTreeModel& TreeModel() const override { return *m_pModel; }
+    // The commands on satellites and transponders of this tree.
+    CSatelliteTreeCommands& SatelliteCommands() const { return *m_pSatelliteCommands; }
 
     // After New or Open: "Antenna" expanded and "Channel List" selected, so that the TV
     // programs show; then dataLoaded().
@@ -46,8 +49,10 @@ public:
     void ResetTree();
 
     // The selected node (kNodeNone when there is none), and selecting one.
-    Node SelectedNode() const;
-    void SelectIndex(const QModelIndex& index);
+    Node SelectedNode() const override;
+    void SelectIndex(const QModelIndex& index) override;
+    void RevealNodes(const std::vector<QModelIndex>& nodes) override;
+    QWidget* DialogParent() override { return this; }
 
     // The width at which the pane shows every satellite's label whole, with a vertical
     // scroll bar beside; 0 when there is no satellite.
@@ -67,9 +72,6 @@ public:
     // Runs a pop-up menu and returns the chosen action (nullptr when dismissed); tests
     // replace it to pick an entry without a real pop-up.
     std::function<QAction*(QMenu&, const QPoint&)> m_menuRunner;
-
-    // The "To" value the next Move Antenna proposes.
-    int m_nNextMoveTarget = 1;
 
 signals:
     // The channel list is to show this listing (the selected node asks for one).

@@ -13,12 +13,11 @@
 #include "tree/tp_dlg.h"
 #include "display_names.h"
 #include "html_import.h"
-#include "tree/left_view.h"
+#include "tree/tree_selection.h"
 #include "name_bytes.h"
 #include "progress.h"
 #include "common/prompter.h"
 #include "satellite_commands.h"
-#include "scan/scan_import_commands.h"
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
 
@@ -53,8 +52,9 @@ void showRefusal(Prompter& prompter, TransponderResult result, const char* capti
 
 }  // namespace
 
-CSatelliteTreeCommands::CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree)
-    : QObject(&tree), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+CSatelliteTreeCommands::CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree,
+                                               QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
 
 QStringList CSatelliteTreeCommands::MenuEntries(const Node& node) {
     switch (node.kind) {
@@ -79,9 +79,9 @@ void CSatelliteTreeCommands::RunMenuEntry(const Node& node, int nEntry) {
             if (node.index != NavigationTreeModel::kRootAntenna) return;
             if (nEntry == kRootAddAntenna) OnAddAntenna();
             else if (nEntry == kRootLoadHtml) OnLoadSatelliteHtml();
-            else if (nEntry == kRootLoadScanTables) CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromScanTables();
+            else if (nEntry == kRootLoadScanTables) emit loadScanTablesRequested();
             else if (nEntry == kRootLoadSatellitesXml)
-                CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromSatellitesXml();
+                emit loadSatellitesXmlRequested();
             return;
         case NavigationTreeModel::kNodeSatellite:
             switch (nEntry) {
@@ -134,7 +134,7 @@ void CSatelliteTreeCommands::OnAddAntenna() {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
         return;
     }
-    CSatelliteDlg dlg(m_prompter, &m_tree);
+    CSatelliteDlg dlg(m_prompter, m_tree.DialogParent());
     dlg.m_nSatellite = SatelliteCount();
     dlg.m_pDoc = &m_doc;
     dlg.m_stSatellite = NewSatelliteRecord();
@@ -144,7 +144,7 @@ void CSatelliteTreeCommands::OnAddAntenna() {
 }
 
 int CSatelliteTreeCommands::EditSatelliteRecord(int s) {
-    CSatelliteDlg dlg(m_prompter, &m_tree);
+    CSatelliteDlg dlg(m_prompter, m_tree.DialogParent());
     dlg.m_nSatellite = s;
     dlg.m_pDoc = &m_doc;
     dlg.m_stSatellite = m_doc.astSatellite[s];
@@ -164,15 +164,15 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
     if (node.kind != NavigationTreeModel::kNodeSatellite) return;
     const int s = node.index;
     const int count = SatelliteCount();
-    if (m_tree.m_nNextMoveTarget > count) m_tree.m_nNextMoveTarget = 1;
-    CMoveDlg dlg(m_prompter, &m_tree);
+    if (m_nNextMoveTarget > count) m_nNextMoveTarget = 1;
+    CMoveDlg dlg(m_prompter, m_tree.DialogParent());
     dlg.m_nFrom = s + 1;
-    dlg.m_nTo = m_tree.m_nNextMoveTarget;
+    dlg.m_nTo = m_nNextMoveTarget;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     const int from = dlg.m_nFrom - 1;
     const int to = dlg.TargetIndex(count);
     // The next Move proposes the place after the one typed, also when that was out of range.
-    m_tree.m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
+    m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
     if (to < 0 || !MoveSatellite(m_doc, from, to)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
@@ -184,7 +184,7 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
 void CSatelliteTreeCommands::OnSwapAntenna() {
     const Node node = Selected();
     if (node.kind != NavigationTreeModel::kNodeSatellite) return;
-    CMoveDlg dlg(m_prompter, &m_tree);
+    CMoveDlg dlg(m_prompter, m_tree.DialogParent());
     dlg.m_nFrom = node.index + 1;
     dlg.m_nTo = 1;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
@@ -220,7 +220,7 @@ void CSatelliteTreeCommands::OnAddTransponder() {
     if (node.kind == NavigationTreeModel::kNodeSatellite) s = node.index;
     else if (node.kind == NavigationTreeModel::kNodeTransponder) s = node.satellite;
     else return;
-    CTPDlg dlg(m_prompter, &m_tree);
+    CTPDlg dlg(m_prompter, m_tree.DialogParent());
     dlg.m_stTransponder = NewTransponderRecord(s);
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     // The new node comes last under its satellite; the selection stays.
@@ -231,7 +231,7 @@ void CSatelliteTreeCommands::OnAddTransponder() {
 void CSatelliteTreeCommands::OnEditTransponder() {
     const Node node = Selected();
     if (node.kind != NavigationTreeModel::kNodeTransponder) return;
-    CTPDlg dlg(m_prompter, &m_tree);
+    CTPDlg dlg(m_prompter, m_tree.DialogParent());
     dlg.m_stTransponder = m_doc.astTransponder[node.index];
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     const TransponderResult result = StoreEditedTransponder(m_doc, node.index, dlg.m_stTransponder);
@@ -260,7 +260,7 @@ void CSatelliteTreeCommands::OnModifyTransponders() {
     if (node.kind != NavigationTreeModel::kNodeSatellite) return;
     int s = node.index;
     TransponderListSession session(m_doc, s);
-    CModifyTPList dlg(session, m_prompter, &m_tree);
+    CModifyTPList dlg(session, m_prompter, m_tree.DialogParent());
     m_prompter.exec(dlg);
     // Whatever closed the dialog, its changes stay: one step.
     session.Finish();
@@ -329,14 +329,9 @@ QString CSatelliteTreeCommands::ImportSummary(const HtmlImportResult& result) {
 // of them selected: the user sees what came and can go on from there.
 void CSatelliteTreeCommands::ShowImported(const HtmlImportResult& result) {
     const NavigationTreeModel& model = m_tree.TreeModel();
-    QModelIndex first;
-    for (const ImportPass& pass : result.passes) {
-        if (pass.satellite < 0) continue;
-        const QModelIndex node = model.SatelliteIndex(pass.satellite);
-        m_tree.expand(node);
-        if (!first.isValid()) first = node;
-    }
-    m_tree.SelectIndex(first);
-    m_tree.scrollTo(first, QAbstractItemView::PositionAtTop);
+    std::vector<QModelIndex> nodes;
+    for (const ImportPass& pass : result.passes)
+        if (pass.satellite >= 0) nodes.push_back(model.SatelliteIndex(pass.satellite));
+    m_tree.RevealNodes(nodes);
     emit statusMessage(ImportSummary(result));
 }

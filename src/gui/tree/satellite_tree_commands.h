@@ -13,21 +13,24 @@
 
 #include "tree/navigation_tree_model.h"
 
-class CLeftView;
 class CTavrinoDoc;
 class Prompter;
+class TreeSelection;
 struct DeletionCascade;
 struct HtmlImportResult;
 
 // Label of the import's progress dialog.
 inline constexpr char kProgressImport[] = "Reading the saved listing page...";
+// The "Antenna" root's entries of the imports from transponder lists.
+inline constexpr char kMenuLoadScanTables[] = "Load Satellites from Scan Tables...";
+inline constexpr char kMenuLoadSatellitesXml[] = "Load Satellites from satellites.xml...";
 
 class CSatelliteTreeCommands : public QObject {
     Q_OBJECT
 public:
     using Node = NavigationTreeModel::Node;
 
-    CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree);
+    CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent = nullptr);
 
     // The menu of the "Antenna" root, a satellite node or a transponder node (entries numbered
     // from 1, separators as empty strings); empty for any other node.
@@ -60,7 +63,13 @@ public:
     // What an import added, for the status bar: "Added 2 satellites with 57 transponders".
     static QString ImportSummary(const HtmlImportResult& result);
 
+    // The "To" value the next Move Antenna proposes.
+    int NextMoveTarget() const { return m_nNextMoveTarget; }
+
 signals:
+    // The "Antenna" root's entries of the transponder-list imports were chosen.
+    void loadScanTablesRequested();
+    void loadSatellitesXmlRequested();
     // A short report of what a command did, for the status bar.
     void statusMessage(const QString& text);
 
@@ -72,5 +81,6 @@ private:
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
-    CLeftView& m_tree;
+    TreeSelection& m_tree;
+    int m_nNextMoveTarget = 1;
 };
