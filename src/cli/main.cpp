@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "apply_order_command.h"
 #include "channel_export.h"
 #include "channel_sort.h"
 #include "cleanup_commands.h"
 #include "demo_database.h"
+#include "export_order_command.h"
 #include "file_io.h"
 #include "import_html_command.h"
 #include "name_bytes.h"
@@ -72,10 +74,17 @@ constexpr char kUsage[] =
     "                       orphan               on a transponder that does not exist\n"
     "                       tv, radio            of that table only (both by default)\n"
     "                     Favourite groups lose the channels deleted, as with Delete Channel.\n"
+    "  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n"
+    "                     put the channels of FILE into the order of REFERENCE (a database or\n"
+    "                     a reference list) and save to OUT: matched channels first, in the\n"
+    "                     reference's order, with its favourite groups and parental locks\n"
+    "                     (--names: its names too); prints how many matched\n"
+    "  export-order FILE OUT\n"
+    "                     the order of FILE as a reference list (UTF-8 text)\n"
     "\n"
-    "OUT may be - for standard output (export and dump).\n"
+    "OUT may be - for standard output (export, dump and export-order).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, apply-order):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -249,6 +258,7 @@ struct Command {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CliFiles files{openDatabase, saveTo, writeText};
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
         {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
@@ -256,6 +266,8 @@ int main(int argc, char** argv) {
         {"demo", 1, commandDemo},
         {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
+        {"apply-order", 3, [&](CTavrinoDoc& doc, const auto& args) { return CommandApplyOrder(doc, args, files); }, 5, true},
+        {"export-order", 2, [&](CTavrinoDoc& doc, const auto& args) { return CommandExportOrder(doc, args, files); }},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

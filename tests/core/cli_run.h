@@ -1,0 +1,38 @@
+// tavrino-cli run as a program by a test: its exit code and what it printed.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "db_builder.h"
+
+namespace clitest {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// A path quoted for the shell.
+inline std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// Runs the CLI with `args` (already quoted for the shell).
+inline CliRun RunCli(const std::string& args) {
+    const std::string out = testdb::TempPath("stdout");
+    const std::string err = testdb::TempPath("stderr");
+    const std::string command = "'" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << command;
+    const auto text = [](const std::string& path) {
+        const std::vector<uint8_t> bytes = testdb::ReadBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    return {WEXITSTATUS(status), text(out), text(err)};
+}
+
+}  // namespace clitest
