@@ -22,6 +22,7 @@
 #include "document_signals.h"
 #include "left_view.h"
 #include "node_icons.h"
+#include "order/order_commands.h"
 #include "print_commands.h"
 #include "prompter.h"
 #include "selection_look.h"
@@ -50,7 +51,8 @@ const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
-         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kSeparator,
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kFileApplyOrder,
+          kFileExportOrder, kSeparator,
           kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
@@ -87,6 +89,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
     m_pDocumentSignals = new DocumentSignals(m_doc, this);
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
+    m_pOrder = new COrderCommands(m_doc, *m_pPrompter, this, this);
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
                                      [this] { return IsChannelListActive(); }, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
@@ -186,6 +189,14 @@ void CMainFrame::CreateActions() {
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
     connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
+    connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Or&der From..."), "actionFileApplyOrder",
+                       QStringLiteral("Put the channels into the order of another database or an order list, with its "
+                                      "favourite groups\nApply Order")),
+            &QAction::triggered, this, [this] { m_pOrder->OnApplyOrderFrom(); });
+    connect(AddCommand(kFileExportOrder, QStringLiteral("&Export Order..."), "actionFileExportOrder",
+                       QStringLiteral("Keep the order of the channels and their favourite groups as an order list"
+                                      "\nExport Order")),
+            &QAction::triggered, this, [this] { m_pOrder->OnExportOrder(); });
     // Printing: the active pane prints itself.
     connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
                        QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
@@ -408,7 +419,8 @@ void CMainFrame::UpdateCommandStates() {
     for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
     for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
-    for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria})
+    for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria, kFileApplyOrder,
+                   kFileExportOrder})
         Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,

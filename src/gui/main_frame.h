@@ -13,6 +13,7 @@ class CDocumentCommands;
 class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
+class COrderCommands;
 class CPrintCommands;
 class CTavrinoDoc;
 class CTavrinoView;
@@ -78,6 +79,7 @@ private:
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
+    COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
     QMap<int, QAction*> m_actions;
     QAction* m_pRecentPlaceholder = nullptr;

@@ -87,7 +87,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_EQ(menuTexts(menu("menuFile")),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
-                           "Bac&kups...", "Export TXT...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                           "Bac&kups...", "Export TXT...", "Apply Or&der From...", "&Export Order...", "-",
+                           "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(menuTexts(menu("menuEdit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
@@ -425,7 +426,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
         action(cmd::kFileClose)->trigger();
     }
     // Four entries, the most recent first, kept in the user's settings.
-    EXPECT_EQ(menuTexts(menu("menuFile")).mid(13, 4),
+    EXPECT_EQ(menuTexts(menu("menuFile")).mid(15, 4),
               (QStringList{"&1 " + q(files[4]), "&2 " + q(files[3]), "&3 " + q(files[2]), "&4 " + q(files[1])}));
     EXPECT_FALSE(frame->findChild<QAction*>("actionRecentFilePlaceholder")->isVisible());
     QSettings settings(kSettingsOrganisation, kSettingsApplication);
