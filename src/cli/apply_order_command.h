@@ -1,5 +1,5 @@
 // tavrino-cli apply-order: a database put into the order of a reference, an SDX database or a
-// reference list, as the editor's File > Apply Order From... does.
+// order list, as the editor's File > Apply Order From... does.
 //
 //   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
 #pragma once

@@ -1,4 +1,4 @@
-// tavrino-cli export-order: the order of a database as a reference list, as the editor's
+// tavrino-cli export-order: the order of a database as an order list, as the editor's
 // File > Export Order... writes it.
 //
 //   export-order FILE OUT.txt      (OUT - for standard output)

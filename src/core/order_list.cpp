@@ -115,7 +115,7 @@ public:
 
     bool Read(std::string_view text, OrderReference& reference, std::string& error) {
         if (text.size() > kMaxOrderListBytes) {
-            error = "the file is larger than a reference list can be (" + std::to_string(kMaxOrderListBytes >> 20) +
+            error = "the file is larger than an order list can be (" + std::to_string(kMaxOrderListBytes >> 20) +
                     " MB)";
             return false;
         }
@@ -135,7 +135,7 @@ public:
         }
         if (number == 0) {
             m_line = 1;
-            error = "line 1: the file is empty; a reference list begins with \"" + std::string(kOrderListHeader) + "\"";
+            error = "line 1: the file is empty; an order list begins with \"" + std::string(kOrderListHeader) + "\"";
             return false;
         }
         Finish(reference);
@@ -152,9 +152,9 @@ private:
         if (line == kOrderListHeader) return true;
         if (line.starts_with(kHeaderStart))
             return Fail("this is version " + quoted(line.substr(kHeaderStart.size())) +
-                        " of the reference list, which this program cannot read; it reads \"" +
+                        " of the order list, which this program cannot read; it reads \"" +
                         std::string(kOrderListHeader) + "\"");
-        return Fail("a reference list begins with \"" + std::string(kOrderListHeader) + "\"");
+        return Fail("an order list begins with \"" + std::string(kOrderListHeader) + "\"");
     }
 
     bool ReadLine(std::string_view line) {
@@ -164,7 +164,7 @@ private:
         if (fields[0] == "group") return ReadGroup(fields);
         for (int k = 0; k < 2; ++k)
             if (fields[0] == kKindWords[k]) return ReadProgram(fields, TableKindOf(k));
-        return Fail(quoted(fields[0]) + " begins no record of a reference list (group, TV or Radio)");
+        return Fail(quoted(fields[0]) + " begins no record of an order list (group, TV or Radio)");
     }
 
     bool ReadGroup(const std::vector<std::string_view>& fields) {

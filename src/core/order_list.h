@@ -1,5 +1,5 @@
-// The reference list: the order of a database as a small text, so that users can keep and
-// share their order and favourite groups without the whole database. File > Export Order...
+// The order list, a reference in text: the order of a database as a small text, so that users
+// can keep and share their order and favourite groups without the whole database. File > Export Order...
 // and tavrino-cli export-order write it; Apply Order From... and apply-order read it.
 //
 // The format, version 1. UTF-8 text (a byte-order mark at the start is skipped), one record a
@@ -49,14 +49,14 @@ class CTavrinoDoc;
 inline constexpr char kOrderListHeader[] = "Tavrino order list 1";
 inline constexpr size_t kMaxOrderListBytes = size_t(32) << 20;
 
-// The reference list of the document's tables: every group name, then the TV and the radio
+// The order list of the document's tables: every group name, then the TV and the radio
 // programs in table order, each group's members numbered in the order of its list.
 std::string BuildOrderList(const CTavrinoDoc& doc);
 
-// True when `text` starts as a reference list of any version does: it is then read as one,
+// True when `text` starts as an order list of any version does: it is then read as one,
 // and refused as one when it is not correct.
 bool IsOrderList(std::string_view text);
 
-// Reads a reference list; names go into the set `charTableCode`. False, with "line N: reason"
+// Reads an order list; names go into the set `charTableCode`. False, with "line N: reason"
 // in `error` and `reference` as it was, when the list breaks a rule above.
 bool ReadOrderList(std::string_view text, int charTableCode, OrderReference& reference, std::string& error);

@@ -1,4 +1,4 @@
-// A reference order: the programs of a second database, or of a reference list, each kind in
+// A reference order: the programs of a second database, or of an order list, each kind in
 // its own order, with what applying that order takes from them (favourite groups, the
 // parental lock, the name). After a fresh channel search the receiver's list comes back in the
 // broadcasters' order with empty favourite groups; the reference is the list the user had.
@@ -64,10 +64,10 @@ OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc, int charTableCode);
 enum class ReferenceLoadResult {
     Ok,
     CannotOpen,   // the file could not be read
-    NotCorrect,   // neither a correct SDX file nor a correct reference list
+    NotCorrect,   // neither a correct SDX file nor a correct order list
 };
 
-// Reads the reference at `path`: a reference list (order_list.h), recognised by its first
+// Reads the reference at `path`: an order list (order_list.h), recognised by its first
 // line, or else an SDX database, opened read-only. The names are taken in the set
 // `charTableCode`. On failure `reference` is left as it was and `error` says why (for a list,
 // the line and the reason).

@@ -35,7 +35,7 @@ std::string SecondLine(const std::string& text) {
 }
 
 // A rescan of a few thousand programs, reordered, renamed in places and thinned, comes back
-// into its reference's order, from a database and from the reference list exported from it.
+// into its reference's order, from a database and from the order list exported from it.
 TEST(CliOrder, RescanTakesTheOrderOfADatabaseOrOfItsList) {
     ordertest::GeneratedPair pair = ordertest::GenerateRescan(3000, 1000);
     const std::string reference = Saved(*pair.reference, "reference.sdx");

@@ -136,11 +136,11 @@ TEST(OrderList, RefusesABrokenLineNamingItAndWhy) {
         std::string text;
         std::string error;
     } cases[] = {
-        {"", "line 1: the file is empty; a reference list begins with \"Tavrino order list 1\""},
-        {"Tavrino order list 2\nTV\n", "line 1: this is version \"2\" of the reference list, which this program "
+        {"", "line 1: the file is empty; an order list begins with \"Tavrino order list 1\""},
+        {"Tavrino order list 2\nTV\n", "line 1: this is version \"2\" of the order list, which this program "
                                        "cannot read; it reads \"Tavrino order list 1\""},
-        {"channel list\n", "line 1: a reference list begins with \"Tavrino order list 1\""},
-        {head + "Tv\t1\n", "line 2: \"Tv\" begins no record of a reference list (group, TV or Radio)"},
+        {"channel list\n", "line 1: an order list begins with \"Tavrino order list 1\""},
+        {head + "Tv\t1\n", "line 2: \"Tv\" begins no record of an order list (group, TV or Radio)"},
         {head + "TV\t1\tName\t19.2E\t11836\tH\t10\tUnlock\n",
          "line 2: a TV line has 9 fields separated by tabs, this one has 8"},
         {head + "TV\t0\tName\t19.2E\t11836\tH\t10\t\tUnlock\n",
@@ -192,7 +192,7 @@ TEST(OrderList, RefusesMoreThanADatabaseHolds) {
 
     text.resize(kMaxOrderListBytes + 1, '#');
     EXPECT_FALSE(ReadOrderList(text, 1, reference, error));
-    EXPECT_EQ(error, "the file is larger than a reference list can be (32 MB)");
+    EXPECT_EQ(error, "the file is larger than an order list can be (32 MB)");
 }
 
 }  // namespace
