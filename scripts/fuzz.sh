@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the SDX reader, the zlib streams, the name conversions and the
-# listing-page import with clang,
+# Builds the libFuzzer targets of the SDX reader, the zlib streams, the name conversions, the
+# listing-page import and the reference lists with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by
 # BUILD_DIR), writes the seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
 # Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
@@ -10,7 +10,8 @@ bash scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
-targets=(sdx_reader_fuzz sdx_payload_fuzz zlib_stream_fuzz name_bytes_fuzz html_band_scanner_fuzz html_listing_fuzz)
+targets=(sdx_reader_fuzz sdx_payload_fuzz zlib_stream_fuzz name_bytes_fuzz html_band_scanner_fuzz html_listing_fuzz
+         order_list_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
@@ -28,6 +29,11 @@ for target in html_band_scanner_fuzz html_listing_fuzz; do
   printf '<td><b>11727 V</b><br>DVB-S2</td><td>30000 3/4</td><td><a>10719&nbsp;V</a></td><td>27500-3/4</td>' \
     >"$seeds/$target/listing"
 done
+
+# A reference list with every kind of line.
+mkdir -p "$seeds/order_list_fuzz"
+printf 'Tavrino order list 1\n# comment\ngroup\t1\tNews\nTV\t2\tname\t19.2E\t11837\tH\t1\t1:1 2\tLock\nTV\t1\tN\303\244me\t30.0W\t11837\tV\t2\t\tUnlock\nRadio\t1\tOther\tDVB-T\t11838\t-\t3\t1\tUnlock\n' \
+  >"$seeds/order_list_fuzz/list"
 
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"
