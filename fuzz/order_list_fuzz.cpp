@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
         const auto& programs = reference.Programs(kind);
         for (const ReferenceProgram& p : programs)
-            if (p.name.size() > sizeof(PROGRAM_STRUCT::acName) - 1) std::abort();
+            if (p.Name().size() > sizeof(PROGRAM_STRUCT::acName) - 1 || p.name.back() != 0) std::abort();
         for (int g = 0; g < kFavGroupCount; ++g) {
             std::vector<uint8_t> seen(programs.size(), 0);
             for (int member : reference.GroupMembers(kind, g)) {

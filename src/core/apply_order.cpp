@@ -5,7 +5,6 @@
 #include <cstring>
 #include <numeric>
 #include <optional>
-#include <unordered_set>
 
 #include "channel_listing.h"
 #include "edit_transaction.h"
@@ -23,17 +22,44 @@ std::vector<uint32_t> entriesOf(const FAV_LIST_STRUCT& list, int bRadio) {
     return entries;
 }
 
+// A set of program keys, for the members of a group: an open-addressing table.
+class KeySet {
+public:
+    explicit KeySet(size_t expected)
+        : m_mask(std::bit_ceil(std::max<size_t>(expected * 2, 16)) - 1), m_keys(m_mask + 1), m_used(m_mask + 1, 0) {}
+
+    // False when the key was there already.
+    bool Insert(uint32_t key) {
+        const size_t slot = Slot(key);
+        if (m_used[slot]) return false;
+        m_used[slot] = 1;
+        m_keys[slot] = key;
+        return true;
+    }
+    bool Contains(uint32_t key) const { return m_used[Slot(key)] != 0; }
+
+private:
+    size_t Slot(uint32_t key) const {
+        size_t slot = size_t(key * 0x9E3779B1u) & m_mask;
+        while (m_used[slot] && m_keys[slot] != key) slot = (slot + 1) & m_mask;
+        return slot;
+    }
+    size_t m_mask;
+    std::vector<uint32_t> m_keys;
+    std::vector<uint8_t> m_used;
+};
+
 // Keys in the order they come, each once.
 class KeyList {
 public:
-    explicit KeyList(size_t expected) { m_seen.reserve(expected * 2); }
+    explicit KeyList(size_t expected) : m_seen(expected) { m_keys.reserve(expected); }
     void Add(uint32_t key) {
-        if (m_seen.insert(key).second) m_keys.push_back(key);
+        if (m_seen.Insert(key)) m_keys.push_back(key);
     }
     std::vector<uint32_t> Take() { return std::move(m_keys); }
 
 private:
-    std::unordered_set<uint32_t> m_seen;
+    KeySet m_seen;
     std::vector<uint32_t> m_keys;
 };
 
@@ -100,20 +126,26 @@ private:
     }
 
     // What each matched program takes from its reference program; every other byte stays.
+    // Only the records that change are touched: a full database matches 20,000 programs.
     void UpdateMatchedRecords() {
         const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_bRadio);
         for (int j = 0; j < m_matched; ++j) {
             const ReferenceProgram& r =
                 m_reference.Programs(m_kind)[size_t(m_match.referenceOf[size_t(m_oldOf[size_t(j)])])];
-            PROGRAM_STRUCT updated = table[j];
-            if (m_options.takeFavourites) set_uiFavMask(updated, r.favMask);
-            if (m_options.takeLocks) set_bLock(updated, r.locked ? 1 : 0);
-            if (m_options.takeNames && !r.name.empty()) {
-                std::memset(updated.acName, 0, sizeof updated.acName);
-                std::memcpy(updated.acName, r.name.data(), std::min(r.name.size(), sizeof updated.acName - 1));
-                updated.ucNameLen = uint8_t(std::strlen(updated.acName));
+            const PROGRAM_STRUCT& p = table[j];
+            const uint32_t favBits = m_options.takeFavourites ? withBits(p.uiFavBits, 0, 26, r.favMask) : p.uiFavBits;
+            const uint32_t flagBits = m_options.takeLocks ? withBits(p.uiFlagBits, 0, 1, r.locked ? 1 : 0) : p.uiFlagBits;
+            const std::string_view name = r.Name();
+            const bool renamed = m_options.takeNames && !name.empty() &&
+                                 (p.ucNameLen != name.size() || std::memcmp(p.acName, r.name.data(), sizeof p.acName) != 0);
+            if (favBits == p.uiFavBits && flagBits == p.uiFlagBits && !renamed) continue;
+            PROGRAM_STRUCT& updated = m_tx.Program(m_bRadio, j);
+            updated.uiFavBits = favBits;
+            updated.uiFlagBits = flagBits;
+            if (renamed) {
+                std::memcpy(updated.acName, r.name.data(), sizeof updated.acName);
+                updated.ucNameLen = uint8_t(name.size());
             }
-            if (std::memcmp(&updated, &table[j], sizeof updated) != 0) m_tx.Program(m_bRadio, j) = updated;
         }
     }
 
@@ -128,16 +160,17 @@ private:
 
         for (int g = 0; g < kFavGroupCount; ++g) {
             if (!(m_changedGroups & (1u << g))) continue;
-            KeyList keys(kFavListCapacity);
-            for (int r : m_reference.GroupMembers(m_kind, g)) {
+            const std::vector<int>& matched = m_reference.GroupMembers(m_kind, g);
+            KeyList keys(matched.size() + others[size_t(g)].size());
+            for (int r : matched) {
                 const int scan = size_t(r) < m_scanOf.size() ? m_scanOf[size_t(r)] : -1;
                 if (scan >= 0) keys.Add(programKey(table[m_positionOf[size_t(scan)]]));
             }
             // The other members where the group listed them, then those it missed.
-            std::unordered_set<uint32_t> otherKeys;
-            for (int j : others[size_t(g)]) otherKeys.insert(programKey(table[j]));
+            KeySet otherKeys(others[size_t(g)].size());
+            for (int j : others[size_t(g)]) otherKeys.Insert(programKey(table[j]));
             for (uint32_t key : entriesOf(m_doc.astFavList[g], m_bRadio))
-                if (otherKeys.count(key)) keys.Add(key);
+                if (otherKeys.Contains(key)) keys.Add(key);
             for (int j : others[size_t(g)]) keys.Add(programKey(table[j]));
             groups[size_t(g)] = keys.Take();
         }

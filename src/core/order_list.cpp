@@ -4,7 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -58,7 +58,7 @@ void writePrograms(const OrderReference& reference, TableKind kind, int charTabl
         const ReferenceProgram& p = programs[i];
         out.append(word).append("\t");
         out.append(std::to_string(i + 1)).append("\t");
-        out.append(nameText(p.name, charTableCode)).append("\t");
+        out.append(nameText(p.Name(), charTableCode)).append("\t");
         out.append(positionText(p)).append("\t");
         out.append(p.frequency ? std::to_string(*p.frequency) : "-").append("\t");
         out.append(p.frequency ? std::string(1, kPolarisations[p.polarisation & 3]) : "-").append("\t");
@@ -92,6 +92,10 @@ std::vector<std::string_view> splitFields(std::string_view line) {
 
 bool isUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {   // most of a list is ASCII
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         if (!ReadUtf8(text, i, cp)) return false;
     }
@@ -197,8 +201,7 @@ private:
                         std::to_string(kProgramCapacity));
         read.position = *position;
         ReferenceProgram& p = read.program;
-        p.name = NameBytesFromText(fields[2], kNameBytes, m_code);
-        p.matchingName = MatchingName(p.name, m_code);
+        p.SetName(NameBytesFromText(fields[2], kNameBytes, m_code));
         if (!ReadPosition(fields[3], p)) return false;
         if (fields[4] != "-") {
             const std::optional<int> frequency = parseNumber(fields[4], 0, 0xFFFF);
@@ -214,10 +217,13 @@ private:
             return Fail("the lock " + quoted(fields[8]) + " is neither Lock nor Unlock");
         p.locked = fields[8] == "Lock";
 
-        const auto [seen, added] = m_positionLine[size_t(IsRadio(kind))].try_emplace(read.position, m_line);
-        if (!added)
+        std::vector<int>& positionLine = m_positionLine[size_t(IsRadio(kind))];
+        if (positionLine.empty()) positionLine.assign(size_t(kProgramCapacity) + 1, 0);
+        int& first = positionLine[size_t(read.position)];
+        if (first != 0)
             return Fail(word + " position " + std::to_string(read.position) + " is given twice (first on line " +
-                        std::to_string(seen->second) + ")");
+                        std::to_string(first) + ")");
+        first = m_line;
         for (const auto& [group, place] : read.groups) {
             if (place == INT_MAX) continue;
             const auto [taken, free] = m_placeLine[size_t(IsRadio(kind))][size_t(group)].try_emplace(place, m_line);
@@ -305,8 +311,8 @@ private:
     int m_line = 0;
     std::string m_error;
     std::array<std::vector<ProgramLine>, 2> m_lines;
-    std::array<std::map<int, int>, 2> m_positionLine;   // position: its first line
-    std::array<std::array<std::map<int, int>, kFavGroupCount>, 2> m_placeLine;   // place in a group: its line
+    std::array<std::vector<int>, 2> m_positionLine;   // by position: its line, 0 for none yet
+    std::array<std::array<std::unordered_map<int, int>, kFavGroupCount>, 2> m_placeLine;   // place in a group: its line
     std::array<int, kFavGroupCount> m_groupLine{};
     std::array<std::optional<std::array<char, kFavNameLength>>, kFavGroupCount> m_groupNames;
 };
@@ -315,7 +321,7 @@ private:
 
 std::string BuildOrderList(const CTavrinoDoc& doc) {
     const int code = doc.CurrentCharTableCode();
-    const OrderReference reference = ReferenceFromDatabase(doc, code);
+    const OrderReference reference = ReferenceFromDatabase(doc);
     std::string out;
     out.reserve(reference.ProgramCount() * 80 + 4096);
     out.append(kOrderListHeader).append("\n");

@@ -1,9 +1,9 @@
 #include "order_reference.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 
 #include "case_fold.h"
 #include "channel_listing.h"
@@ -14,86 +14,117 @@
 
 namespace {
 
-constexpr size_t kNameBytes = sizeof(PROGRAM_STRUCT::acName) - 1;   // and the NUL
-
-// The members of `group` among `programs` in the order of the group's list of that kind:
-// each key of the list stands for every program with the key and the group's bit, in table
-// order; members the list misses follow in table order.
-std::vector<int> groupMembersOf(const FAV_LIST_STRUCT& list, int group, int bRadio,
-                                const std::vector<ReferenceProgram>& programs,
-                                const std::unordered_map<uint32_t, int>& firstWithKey, const std::vector<int>& nextWithKey,
-                                std::vector<uint8_t>& placed) {
-    const uint32_t bit = 1u << group;
-    std::fill(placed.begin(), placed.end(), 0);
-    std::vector<int> members;
-    const int entries = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
-    for (int i = 0; i < entries; ++i) {
-        const uint32_t key = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
-        const auto first = firstWithKey.find(key);
-        if (first == firstWithKey.end()) continue;
-        for (int p = first->second; p >= 0; p = nextWithKey[size_t(p)]) {
-            if (placed[size_t(p)] || !(programs[size_t(p)].favMask & bit)) continue;
-            placed[size_t(p)] = 1;
-            members.push_back(p);
+// The first place of each key among the entries of one kind of a list: a small
+// open-addressing table, as a list holds at most 400 entries.
+class ListPlaces {
+public:
+    ListPlaces(const FAV_LIST_STRUCT& list, int bRadio) {
+        m_places.fill(-1);
+        const int entries = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+        for (int i = 0; i < entries; ++i) {
+            const uint32_t key = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
+            const size_t slot = Slot(key);
+            if (m_places[slot] >= 0) continue;   // a repeated key keeps its first place
+            m_keys[slot] = key;
+            m_places[slot] = int16_t(i);
         }
     }
-    for (size_t p = 0; p < programs.size(); ++p) {
-        if (placed[p] || !(programs[p].favMask & bit)) continue;
-        members.push_back(int(p));
+    // kFavListCapacity for a key the list does not hold.
+    int PlaceOf(uint32_t key) const {
+        const int place = m_places[Slot(key)];
+        return place >= 0 ? place : kFavListCapacity;
     }
-    return members;
+
+private:
+    static constexpr size_t kSlots = 1024;   // over twice a list's entries: probes stay short
+    size_t Slot(uint32_t key) const {
+        size_t slot = (key * 0x9E3779B1u) >> 22;
+        while (m_places[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
+        return slot;
+    }
+    std::array<uint32_t, kSlots> m_keys{};
+    std::array<int16_t, kSlots> m_places{};
+};
+
+// The members of each group of one kind in the order of the group's list: a key of the list
+// stands for every program of the kind with the key and the group's bit, in table order;
+// members the list misses follow in table order.
+void fillGroupMembers(const CTavrinoDoc& doc, int bRadio, const PROGRAM_STRUCT* table,
+                      const std::vector<ReferenceProgram>& programs,
+                      std::array<std::vector<int>, kFavGroupCount>& groupMembers) {
+    // The members of each group in table order.
+    std::array<std::vector<int>, kFavGroupCount> members;
+    for (size_t i = 0; i < programs.size(); ++i)
+        for (uint32_t mask = programs[i].favMask; mask != 0; mask &= mask - 1)
+            members[size_t(std::countr_zero(mask))].push_back(int(i));
+    std::vector<int> placeOf;
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        const std::vector<int>& inTableOrder = members[size_t(g)];
+        std::vector<int>& order = groupMembers[size_t(g)];
+        order.assign(inTableOrder.size(), 0);
+        if (inTableOrder.empty()) continue;
+        // A counting sort by place keeps the table order of the members of one place.
+        const ListPlaces places(doc.astFavList[g], bRadio);
+        std::array<int, kFavListCapacity + 2> start{};
+        placeOf.resize(inTableOrder.size());
+        for (size_t k = 0; k < inTableOrder.size(); ++k) {
+            placeOf[k] = places.PlaceOf(programKey(table[inTableOrder[k]]));
+            ++start[size_t(placeOf[k]) + 1];
+        }
+        for (size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
+        for (size_t k = 0; k < inTableOrder.size(); ++k) order[size_t(start[size_t(placeOf[k])]++)] = inTableOrder[k];
+    }
 }
 
 }  // namespace
 
+void ReferenceProgram::SetName(std::string_view bytes) {
+    name.fill(0);
+    std::memcpy(name.data(), bytes.data(), std::min(bytes.size(), name.size() - 1));
+}
+
 std::u32string MatchingName(std::string_view nameBytes, int charTableCode) {
     std::u32string characters;
+    characters.reserve(nameBytes.size());
     AppendNameCharacters(nameBytes.data(), nameBytes.size(), charTableCode, characters);
-    for (char32_t& c : characters) c = FoldCase(c);
     const size_t first = characters.find_first_not_of(U' ');
     if (first == std::u32string::npos) return {};
     const size_t last = characters.find_last_not_of(U' ');
-    return characters.substr(first, last - first + 1);
+    characters.erase(last + 1);
+    characters.erase(0, first);
+    for (char32_t& c : characters) c = FoldCase(c);
+    return characters;
 }
 
-OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc, int charTableCode) {
+OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc) {
     OrderReference reference;
     const std::vector<int> transponderOf = TransponderIndexById(doc);
+    // Each transponder's position, worked out once.
+    const int transponders = std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
+    std::vector<std::optional<OrbitalPosition>> positionOf(static_cast<size_t>(transponders));
+    for (size_t t = 0; t < positionOf.size(); ++t) positionOf[t] = TransponderPosition(doc, doc.astTransponder[t]);
     for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
         const int bRadio = IsRadio(kind);
         const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
         const int count = std::clamp(ProgramCount(doc, bRadio), 0, kProgramCapacity);
         std::vector<ReferenceProgram>& programs = reference.Programs(kind);
         programs.resize(size_t(count));
-        // Programs by key, for the favourite lists: the first of each key, and the next one.
-        std::unordered_map<uint32_t, int> firstWithKey;
-        firstWithKey.reserve(size_t(count));
-        std::vector<int> nextWithKey(size_t(count), -1);
-        std::vector<int> lastWithKey(size_t(count), -1);
         for (int i = 0; i < count; ++i) {
             const PROGRAM_STRUCT& p = table[i];
             ReferenceProgram& r = programs[size_t(i)];
             const int t = p.usTPId < kTPIdRange ? transponderOf[p.usTPId] : -1;
             if (t >= 0) {
                 const TRANSPONDER_STRUCT& transponder = doc.astTransponder[t];
-                r.position = TransponderPosition(doc, transponder);
+                r.position = positionOf[size_t(t)];
                 r.frequency = transponder.usFreq;
                 r.polarisation = uint8_t(uiPolar(transponder));
             }
             r.serviceId = p.usServiceId;
-            r.name.assign(p.acName, strnlen(p.acName, kNameBytes));
-            r.matchingName = MatchingName(r.name, charTableCode);
+            r.SetName({p.acName, strnlen(p.acName, r.name.size() - 1)});
             r.favMask = uiFavMask(p);
             r.locked = bLock(p) != 0;
-
-            const auto [first, inserted] = firstWithKey.try_emplace(programKey(p), i);
-            if (!inserted) nextWithKey[size_t(lastWithKey[size_t(first->second)])] = i;
-            lastWithKey[size_t(first->second)] = i;
         }
-        std::vector<uint8_t> placed(static_cast<size_t>(count));
-        for (int g = 0; g < kFavGroupCount; ++g)
-            reference.groupMembers[size_t(bRadio)][size_t(g)] =
-                groupMembersOf(doc.astFavList[g], g, bRadio, programs, firstWithKey, nextWithKey, placed);
+        fillGroupMembers(doc, bRadio, table, programs, reference.groupMembers[size_t(bRadio)]);
     }
     for (int g = 0; g < kFavGroupCount; ++g) {
         std::array<char, kFavNameLength> name;
@@ -121,6 +152,6 @@ ReferenceLoadResult LoadOrderReference(const std::string& path, int charTableCod
         error = doc->strLastError;
         return ReferenceLoadResult::NotCorrect;
     }
-    reference = ReferenceFromDatabase(*doc, charTableCode);
+    reference = ReferenceFromDatabase(*doc);
     return ReferenceLoadResult::Ok;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,15 @@ struct ReferenceProgram {
     std::optional<uint16_t> frequency;   // MHz
     uint8_t polarisation = 0;            // uiPolar; valid with a frequency
     uint16_t serviceId = 0;
-    // The name as a program record stores it, in the names' character set (at most 27 bytes).
-    std::string name;
-    // The name as the matching compares it (MatchingName).
-    std::u32string matchingName;
+    // The name as a program record stores it, in the names' character set: at most 27 bytes
+    // and a NUL.
+    std::array<char, sizeof(PROGRAM_STRUCT::acName)> name{};
     uint32_t favMask = 0;   // favourite groups 0-25
     bool locked = false;
+
+    std::string_view Name() const { return {name.data(), strnlen(name.data(), name.size())}; }
+    // Keeps the first 27 bytes.
+    void SetName(std::string_view bytes);
 };
 
 struct OrderReference {
@@ -58,8 +62,9 @@ std::u32string MatchingName(std::string_view nameBytes, int charTableCode);
 // The reference that a database is: its programs in table order, the members of each group in
 // the order of the group's list (a key in the list stands for every program of that kind with
 // the key and the group's bit, in table order; members the list misses follow in table
-// order), and its group names. `charTableCode` is the set its names are in.
-OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc, int charTableCode);
+// order), and its group names. Its names are taken as they are: in the set of the names of the
+// database it is applied to.
+OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc);
 
 enum class ReferenceLoadResult {
     Ok,

@@ -36,7 +36,7 @@ std::vector<uint32_t> Locks(const CTavrinoDoc& doc, int bRadio) {
 }
 
 ApplyOrderResult Apply(CTavrinoDoc& scan, const CTavrinoDoc& reference, const ApplyOrderOptions& options = {}) {
-    const OrderReference ref = ReferenceFromDatabase(reference, 1);
+    const OrderReference ref = ReferenceFromDatabase(reference);
     return ApplyOrder(scan, ref, MatchOrder(scan, ref), options);
 }
 
@@ -151,7 +151,7 @@ TEST(ApplyOrder, GroupKeepsTo400EntriesAndCountsTheRest) {
 TEST(ApplyOrder, GeneratedRescanComesBackWhole) {
     ordertest::GeneratedPair pair = ordertest::GenerateRescan(3000, 1000);
     CTavrinoDoc& scan = *pair.scan;
-    const OrderReference reference = ReferenceFromDatabase(*pair.reference, 1);
+    const OrderReference reference = ReferenceFromDatabase(*pair.reference);
     const OrderMatch match = MatchOrder(scan, reference);
     for (int bRadio : {kTV, kRadio}) {
         const int count = bRadio ? 1000 : 3000;

@@ -39,8 +39,7 @@ void ExpectSameReference(const OrderReference& read, const OrderReference& expec
             }
             EXPECT_EQ(a[i].serviceId, b[i].serviceId);
             EXPECT_EQ(a[i].name, b[i].name);
-            EXPECT_EQ(a[i].matchingName, b[i].matchingName);
-            EXPECT_EQ(a[i].favMask, b[i].favMask);
+                        EXPECT_EQ(a[i].favMask, b[i].favMask);
             EXPECT_EQ(a[i].locked, b[i].locked);
         }
         for (int g = 0; g < kFavGroupCount; ++g) EXPECT_EQ(read.GroupMembers(kind, g), expected.GroupMembers(kind, g));
@@ -95,7 +94,7 @@ TEST(OrderList, ReadsBackWhatItWrites) {
     cyrillic->RebuildFavLists();
     for (const CTavrinoDoc* doc : {small.get(), large.reference.get(), cyrillic.get()}) {
         const int code = doc->CurrentCharTableCode();
-        ExpectSameReference(ReadOrFail(BuildOrderList(*doc), code), ReferenceFromDatabase(*doc, code));
+        ExpectSameReference(ReadOrFail(BuildOrderList(*doc), code), ReferenceFromDatabase(*doc));
     }
 }
 
@@ -111,7 +110,7 @@ TEST(OrderList, TakesWhatAHandWrittenListHolds) {
     const OrderReference reference = ReadOrFail(text);
     const auto& tv = reference.Programs(TableKind::TV);
     ASSERT_EQ(tv.size(), 2u);
-    EXPECT_EQ(tv[0].name, "First") << "the order of the positions, not of the lines";
+    EXPECT_EQ(tv[0].Name(), "First") << "the order of the positions, not of the lines";
     EXPECT_EQ(tv[0].position, (OrbitalPosition{OrbitalPosition::Kind::Satellite, 300, true}));
     EXPECT_EQ(tv[0].frequency, 10847);
     EXPECT_EQ(tv[0].polarisation, 2);
@@ -121,8 +120,8 @@ TEST(OrderList, TakesWhatAHandWrittenListHolds) {
     EXPECT_EQ(reference.GroupMembers(TableKind::TV, 4), (std::vector<int>{0, 1})) << "placed ones first";
     EXPECT_EQ(reference.GroupMembers(TableKind::TV, 1), (std::vector<int>{1, 0}));
     const ReferenceProgram& radio = reference.Programs(TableKind::Radio).at(0);
-    EXPECT_EQ(radio.name, "Radio \xE9t\xE9 ?") << "Latin-1 has no euro sign";
-    EXPECT_EQ(radio.matchingName, U"radio \u00E9t\u00E9 ?");
+    EXPECT_EQ(radio.Name(), "Radio \xE9t\xE9 ?") << "Latin-1 has no euro sign";
+    EXPECT_EQ(MatchingName(radio.Name(), 1), U"radio \u00E9t\u00E9 ?");
     EXPECT_FALSE(radio.frequency) << "a transponder without polarisation is not known";
     ASSERT_TRUE(reference.groupNames[4]);
     EXPECT_STREQ(reference.groupNames[4]->data(), "A very long gr");

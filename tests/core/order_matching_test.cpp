@@ -38,7 +38,7 @@ std::unique_ptr<CTavrinoDoc> OneProgram(const Program& p, int bRadio = kTV, uint
 MatchKind MatchOne(const Program& scanProgram, const Program& referenceProgram, int code = 1) {
     const auto scan = OneProgram(scanProgram, kTV, 7, code);
     const auto reference = OneProgram(referenceProgram, kTV, 3, code);
-    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference, code));
+    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference));
     EXPECT_EQ(match.byKey + match.byName + match.unmatched, 1);
     return match.how.at(0);
 }
@@ -94,14 +94,14 @@ TEST(OrderMatching, ProgramOnAnUnknownTransponderMatchesNothing) {
     auto scan = OneProgram({});
     scan->astTVProgram[0].usTPId = 99;   // no transponder has this id
     const auto reference = OneProgram({}, kTV, 3);
-    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference, 1));
+    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference));
     EXPECT_EQ(match.unmatched, 1);
 }
 
 TEST(OrderMatching, TvMatchesTvAndRadioRadio) {
     const auto scan = OneProgram({}, kRadio);
     const auto reference = OneProgram({}, kTV, 3);
-    const OrderMatch match = MatchOrder(*scan, ReferenceFromDatabase(*reference, 1));
+    const OrderMatch match = MatchOrder(*scan, ReferenceFromDatabase(*reference));
     EXPECT_EQ(match.Of(TableKind::Radio).unmatched, 1);
     EXPECT_EQ(match.Of(TableKind::TV).unmatched, 0);   // the scan has no TV program
 }
@@ -119,7 +119,7 @@ TEST(OrderMatching, EachReferenceProgramIsTakenOnceEarliestFirst) {
     testdb::AddProgram(*reference, kTV, 2, 10, "X");
     testdb::AddProgram(*reference, kTV, 1, 10, "Y");
     testdb::AddProgram(*reference, kTV, 2, 10, "Z");
-    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference, 1));
+    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference));
     EXPECT_EQ(match.referenceOf, (std::vector<int>{0, 1, 2, -1}));
     EXPECT_EQ(MatchSummary(TableKind::TV, match), "TV: 3 by key, 0 by name, 1 unmatched");
 }
@@ -137,7 +137,7 @@ TEST(OrderMatching, NamesMatchAfterEveryKey) {
     testdb::AddTransponder(*reference, 0, 1, 11836, 27500);
     testdb::AddProgram(*reference, kTV, 1, 10, "News");
     testdb::AddProgram(*reference, kTV, 1, 20, "NEWS");
-    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference, 1));
+    const KindMatch match = MatchPrograms(*scan, TableKind::TV, ReferenceFromDatabase(*reference));
     EXPECT_EQ(match.referenceOf, (std::vector<int>{1, 0, -1}));
     EXPECT_EQ(match.how, (std::vector<MatchKind>{MatchKind::Name, MatchKind::Key, MatchKind::None}));
     EXPECT_EQ(MatchSummary(TableKind::TV, match), "TV: 1 by key, 1 by name, 1 unmatched");

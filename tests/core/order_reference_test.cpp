@@ -28,7 +28,7 @@ TEST(OrderReference, GroupMembersFollowTheGroupsList) {
     FAV_LIST_STRUCT& list = doc->astFavList[0];
     for (uint32_t key : {FavKey(1, 30), FavKey(1, 40), FavKey(1, 10), FavKey(1, 30), FavKey(9, 9)})
         list.auiEntry[list.sTVFav++] = key;
-    const OrderReference reference = ReferenceFromDatabase(*doc, 1);
+    const OrderReference reference = ReferenceFromDatabase(*doc);
     EXPECT_EQ(reference.GroupMembers(TableKind::TV, 0), (std::vector<int>{2, 0, 3, 1}));
     EXPECT_TRUE(reference.GroupMembers(TableKind::Radio, 0).empty());
 }
@@ -65,7 +65,7 @@ TEST(OrderReference, LoadsADatabaseOrAListAndSaysWhyItCannot) {
         EXPECT_EQ(LoadOrderReference(c.path, 1, reference, error), c.result);
         if (c.result == ReferenceLoadResult::Ok) {
             ASSERT_EQ(reference.Programs(TableKind::TV).size(), 4u);
-            EXPECT_EQ(reference.Programs(TableKind::TV)[3].name, "Sat 1");
+            EXPECT_EQ(reference.Programs(TableKind::TV)[3].Name(), "Sat 1");
             EXPECT_EQ(reference.GroupMembers(TableKind::TV, 0), (std::vector<int>{1, 0}));
             EXPECT_STREQ(reference.groupNames[2]->data(), "Private");
         } else {
