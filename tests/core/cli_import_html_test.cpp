@@ -1,38 +1,19 @@
 // tavrino-cli import-html, run as a program: the saved sample pages by their own file names
 // (which hold the byte 0xB0), what it prints, and a page it cannot use.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "cli_run.h"
 #include "db_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
-CliRun runCli(const std::string& args) {
-    const std::string out = testdb::TempPath("stdout");
-    const std::string err = testdb::TempPath("stderr");
-    const std::string command = "'" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    const auto text = [](const std::string& path) {
-        const std::vector<uint8_t> bytes = testdb::ReadBytes(path);
-        return std::string(bytes.begin(), bytes.end());
-    };
-    return {WEXITSTATUS(status), text(out), text(err)};
-}
+using clitest::CliRun;
+using clitest::Quoted;
+using clitest::RunCli;
 
 // A database with one satellite and one transponder (id 0), saved.
 std::string SavedDatabase() {
@@ -65,7 +46,7 @@ TEST(CliImportHtml, ImportsTheSamplePagesByTheirOwnNames) {
         SCOPED_TRACE(c.file);
         const std::string database = SavedDatabase();
         const std::string out = testdb::TempPath("imported.sdx");
-        const CliRun run = runCli("import-html " + quoted(database) + " " + quoted((pages / c.file).string()) + " " + quoted(out));
+        const CliRun run = RunCli("import-html " + Quoted(database) + " " + Quoted((pages / c.file).string()) + " " + Quoted(out));
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
@@ -103,11 +84,11 @@ TEST(CliImportHtml, APageItCannotUseWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string out = testdb::TempPath("out.sdx");
-        const CliRun run = runCli("import-html " + quoted(database) + " " + quoted(c.page) + " " + quoted(out));
+        const CliRun run = RunCli("import-html " + Quoted(database) + " " + Quoted(c.page) + " " + Quoted(out));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, std::string(c.err).size()), c.err);
         EXPECT_FALSE(fs::exists(out));
     }
-    EXPECT_EQ(runCli("import-html " + quoted(database)).exitCode, 2);
+    EXPECT_EQ(RunCli("import-html " + Quoted(database)).exitCode, 2);
 }
