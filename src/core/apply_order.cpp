@@ -77,7 +77,8 @@ public:
           m_match(match),
           m_options(options) {}
 
-    // False when the match was made for other tables.
+    // False, changing nothing, when the match was not made for these tables and this
+    // reference.
     bool Run(GroupEntries& groups) {
         const int count = std::clamp(ProgramCount(m_doc, m_bRadio), 0, kProgramCapacity);
         const std::vector<ReferenceProgram>& candidates = m_reference.Programs(m_kind);
@@ -85,7 +86,9 @@ public:
         m_scanOf.assign(candidates.size(), -1);
         for (int i = 0; i < count; ++i) {
             const int r = m_match.referenceOf[size_t(i)];
-            if (r >= 0 && size_t(r) < candidates.size()) m_scanOf[size_t(r)] = i;
+            if (r < 0) continue;
+            if (size_t(r) >= candidates.size() || m_scanOf[size_t(r)] >= 0) return false;
+            m_scanOf[size_t(r)] = i;
         }
         Reorder(count);
         UpdateMatchedRecords();

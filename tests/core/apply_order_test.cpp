@@ -112,6 +112,19 @@ TEST(ApplyOrder, EmptyReferenceChangesNothing) {
     EXPECT_TRUE(scan->History().CanUndo()) << "the command was given: one step";
 }
 
+// A match the tables no longer fit (a program added since) is not applied to them.
+TEST(ApplyOrder, MatchOfOtherTablesChangesNothing) {
+    const auto reference = ordertest::ReferenceDatabase();
+    auto scan = ordertest::ScanDatabase();
+    const OrderReference ref = ReferenceFromDatabase(*reference);
+    const OrderMatch match = MatchOrder(*scan, ref);
+    testdb::AddProgram(*scan, kTV, 5, 77, "Added");
+    testdb::AddProgram(*scan, kRadio, 5, 78, "Added");
+    const testdb::Snapshot before(*scan);
+    ApplyOrder(*scan, ref, match, {});
+    EXPECT_TRUE(testdb::Snapshot(*scan) == before);
+}
+
 // 350 matched members of FAV1 and 30 of the user's own, while FAV1 also lists 30 radio
 // programs that are not applied: 10 of the user's TV members find no room.
 TEST(ApplyOrder, GroupKeepsTo400EntriesAndCountsTheRest) {
