@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         {"find box: all TV narrowed to a number / uncompress", "BM_FilterAllTV/1", "BM_ZlibUncompress", 1.0},
         {"duplicates by service id, both tables / uncompress", "BM_FindDuplicates/0", "BM_ZlibUncompress", 1.0},
         {"duplicates by name, both tables / uncompress", "BM_FindDuplicates/1", "BM_ZlibUncompress", 1.0},
+        {"compare two full databases / uncompress", "BM_CompareFullDatabases", "BM_ZlibUncompress", 1.0},
+        {"merge a full database into another / uncompress", "BM_MergeFullDatabases", "BM_ZlibUncompress", 1.0},
         {"apply order: matching and step / uncompress", "BM_ApplyOrder/0", "BM_ZlibUncompress", 1.0},
         {"apply order: the step alone / uncompress", "BM_ApplyOrder/1", "BM_ZlibUncompress", 0},
         {"apply order: the reference taken from a database read / uncompress", "BM_OrderReference",

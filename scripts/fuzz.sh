@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the SDX reader, the zlib streams, the name conversions, the
-# listing-page import and the reference lists with clang,
+# listing-page import, the comparison and merge of two databases and the order lists with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by
 # BUILD_DIR), writes the seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
 # Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
@@ -11,7 +11,7 @@ bash scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 targets=(sdx_reader_fuzz sdx_payload_fuzz zlib_stream_fuzz name_bytes_fuzz html_band_scanner_fuzz html_listing_fuzz
-         order_list_fuzz)
+  compare_merge_fuzz order_list_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
@@ -21,6 +21,8 @@ cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}" make_fuzz_seed
 seeds="$build_dir/fuzz-seeds"
 rm -rf "$seeds"
 "$build_dir/fuzz/make_fuzz_seeds" "$seeds/sdx_reader_fuzz" "$seeds/sdx_payload_fuzz" "$seeds/zlib_stream_fuzz"
+# The comparison takes its databases in the payload target's input form.
+cp -r "$seeds/sdx_payload_fuzz" "$seeds/compare_merge_fuzz"
 # Rows of a listing page in each form the import reads.
 for target in html_band_scanner_fuzz html_listing_fuzz; do
   mkdir -p "$seeds/$target"

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apply_order.h"
+#include "cli_support.h"
 #include "order_reference.h"
 #include "tavrino_doc.h"
 
@@ -54,14 +55,14 @@ bool parseArguments(const std::vector<std::string>& args, Request& request, std:
 
 }  // namespace
 
-int CommandApplyOrder(CTavrinoDoc& doc, const std::vector<std::string>& args, const CliFiles& files) {
+int CommandApplyOrder(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup) {
     Request request;
     std::string error;
     if (!parseArguments(args, request, error)) {
         std::cerr << "tavrino-cli apply-order: " << error << "\n\n" << kUsage;
         return kCliExitUsage;
     }
-    if (!files.open(doc, request.file)) return kCliExitFailed;
+    if (!OpenForReading(doc, request.file)) return kCliExitFailed;
     OrderReference reference;
     switch (LoadOrderReference(request.reference, doc.CurrentCharTableCode(), reference, error)) {
         case ReferenceLoadResult::CannotOpen:
@@ -83,5 +84,8 @@ int CommandApplyOrder(CTavrinoDoc& doc, const std::vector<std::string>& args, co
             std::cout << "FAV" << g + 1 << ": " << leftOut << (leftOut == 1 ? " member has" : " members have")
                       << " no entry: a group lists at most 400 programs, TV and radio together\n";
     }
-    return files.save(doc, request.out);
+    doc.strSdxPath = request.out;
+    if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;
+    std::cerr << kMsgCannotSaveFile << "\n" << doc.strLastError << "\n";
+    return kCliExitFailed;
 }

@@ -7,6 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cli_files.h"
+class CTavrinoDoc;
 
-int CommandExportOrder(CTavrinoDoc& doc, const std::vector<std::string>& args, const CliFiles& files);
+int CommandExportOrder(CTavrinoDoc& doc, const std::vector<std::string>& args);

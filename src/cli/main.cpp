@@ -18,10 +18,13 @@
 #include "channel_export.h"
 #include "channel_sort.h"
 #include "cleanup_commands.h"
+#include "cli_support.h"
+#include "compare_command.h"
 #include "demo_database.h"
 #include "export_order_command.h"
 #include "file_io.h"
 #include "import_html_command.h"
+#include "merge_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
@@ -74,6 +77,12 @@ constexpr char kUsage[] =
     "                       orphan               on a transponder that does not exist\n"
     "                       tv, radio            of that table only (both by default)\n"
     "                     Favourite groups lose the channels deleted, as with Delete Channel.\n"
+    "  compare A B        the satellites, transponders, TV and radio channels only in A, only\n"
+    "                     in B, and in both but different; a last line with the counts\n"
+    "  merge FILE OTHER OUT [--satellite=POS]... [--favourites]\n"
+    "                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it\n"
+    "                     to OTHER's satellites at that position (19.2E, 30.0W); --favourites\n"
+    "                     puts the added channels into their favourite groups of OTHER\n"
     "  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n"
     "                     put the channels of FILE into the order of REFERENCE (a database or\n"
     "                     an order list) and save to OUT: matched channels first, in the\n"
@@ -84,7 +93,7 @@ constexpr char kUsage[] =
     "\n"
     "OUT may be - for standard output (export, dump and export-order).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete, apply-order):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, merge, apply-order):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -104,15 +113,6 @@ bool openDatabase(CTavrinoDoc& doc, const std::string& path) {
     if (result == OpenResult::Ok) return true;
     fail(result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile, doc.strLastError);
     return false;
-}
-
-int writeText(const std::string& out, const std::string& text) {
-    if (out == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? kExitOk : fail("Can not write the output!", "standard output");
-    }
-    std::string error;
-    return WriteTextFile(out, text, error) ? kExitOk : fail("Can not write the output!", error);
 }
 
 // Name bytes as text for a terminal: printable ASCII as it is, other bytes as \xNN.
@@ -160,12 +160,12 @@ int commandInfo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
 
 int commandExport(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!openDatabase(doc, args[0])) return kExitFailed;
-    return writeText(args[1], BuildExportText(doc));
+    return WriteTextOutput(args[1], BuildExportText(doc));
 }
 
 int commandDump(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!openDatabase(doc, args[0])) return kExitFailed;
-    return writeText(args[1], BuildBoxInfoDump(doc.stBoxInfo));
+    return WriteTextOutput(args[1], BuildBoxInfoDump(doc.stBoxInfo));
 }
 
 // The backups a save keeps (--backup); none unless asked for, as a shell tool replaces
@@ -258,7 +258,6 @@ struct Command {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CliFiles files{openDatabase, saveTo, writeText};
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
         {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
@@ -266,8 +265,10 @@ int main(int argc, char** argv) {
         {"demo", 1, commandDemo},
         {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
-        {"apply-order", 3, [&](CTavrinoDoc& doc, const auto& args) { return CommandApplyOrder(doc, args, files); }, 5, true},
-        {"export-order", 2, [&](CTavrinoDoc& doc, const auto& args) { return CommandExportOrder(doc, args, files); }},
+        {"compare", 2, CommandCompare},
+        {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
+        {"apply-order", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandApplyOrder(doc, args, g_backup); }, 5, true},
+        {"export-order", 2, CommandExportOrder},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

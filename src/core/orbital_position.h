@@ -48,3 +48,7 @@ bool SameTransponder(const TRANSPONDER_STRUCT& a, const TRANSPONDER_STRUCT& b);
 // The table index of each transponder id (kTPIdRange entries; -1 for an id no transponder
 // has; the first transponder of an id wins).
 std::vector<int> TransponderIndexById(const CTavrinoDoc& doc);
+// The table index of a program's transponder in that map; -1 when its id has none.
+inline int TransponderOfProgram(const std::vector<int>& indexById, const PROGRAM_STRUCT& program) {
+    return program.usTPId < indexById.size() ? indexById[program.usTPId] : -1;
+}

@@ -391,6 +391,115 @@ TEST(Cli, DedupeAndDeleteSaveTheDatabaseWithoutWhatTheyFind) {
               1);
 }
 
+// ------------------------------------------------------------------------------------------
+// Two databases: compare and merge
+// ------------------------------------------------------------------------------------------
+
+// A friend's list beside savedDatabase(): Astra renamed, its transponder a MHz higher (other
+// id), "First" with another teletext PID and no group, "Second" and Hispasat missing, and Hot
+// Bird with "Bird" (FAV3) in addition.
+std::string friendsDatabase() {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra 1KR", 192);
+    testdb::AddSatellite(*doc, "Hot Bird", 130);
+    testdb::AddTransponder(*doc, 0, 1, 11837, 27500, 0);
+    testdb::AddTransponder(*doc, 1, 2, 11034, 27500, 1);
+    testdb::AddProgram(*doc, testdb::kTV, 1, 28106, "First").sTxtPid = 100;
+    testdb::AddProgram(*doc, testdb::kTV, 2, 300, "Bird", 1u << 2);
+    doc->RebuildFavLists();
+    doc->strSdxPath = testdb::TempPath("friend.sdx");
+    EXPECT_TRUE(doc->SaveSdxFile());
+    return doc->strSdxPath;
+}
+
+TEST(Cli, CompareListsWhatIsOnlyInEachAndWhatDiffersThenTheCounts) {
+    const std::string mine = quoted(savedDatabase()), friends = quoted(friendsDatabase());
+    const CliRun run = runCli("compare " + mine + " " + friends);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "[satellites]\n"
+              "only-a\t2\t-\t30.0W\t-\tHispasat\n"
+              "only-b\t-\t2\t13.0E\t-\tHot Bird\n"
+              "differs\t1\t1\t19.2E\tname\tAstra\n"
+              "[transponders]\n"
+              "only-a\t2\t-\t30.0W\t10847\tVER\t29900\tAuto\t-\n"
+              "only-b\t-\t2\t13.0E\t11034\tVER\t27500\tAuto\t-\n"
+              "differs\t1\t1\t19.2E\t11836\tHOR\t27500\tAuto\tfrequency\n"
+              "[tv]\n"
+              "only-a\t2\t-\t19.2E\t11836\tHOR\t28006\t-\tSecond\n"
+              "only-b\t-\t2\t13.0E\t11034\tVER\t300\t-\tBird\n"
+              "differs\t1\t1\t19.2E\t11836\tHOR\t28106\tpids,favourites\tFirst\n"
+              "[radio]\n"
+              "only-a\t1\t-\t30.0W\t10847\tVER\t10\t-\tRadio One\n"
+              "summary\tsatellites-only-a=1\tsatellites-only-b=1\tsatellites-differ=1\ttransponders-only-a=1\t"
+              "transponders-only-b=1\ttransponders-differ=1\ttv-only-a=1\ttv-only-b=1\ttv-differ=1\t"
+              "radio-only-a=1\tradio-only-b=0\tradio-differ=0\n");
+
+    const CliRun same = runCli("compare " + mine + " " + mine);
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out.substr(same.out.find("summary")),
+              "summary\tsatellites-only-a=0\tsatellites-only-b=0\tsatellites-differ=0\ttransponders-only-a=0\t"
+              "transponders-only-b=0\ttransponders-differ=0\ttv-only-a=0\ttv-only-b=0\ttv-differ=0\t"
+              "radio-only-a=0\tradio-only-b=0\tradio-differ=0\n");
+    EXPECT_EQ(runCli("compare " + mine + " " + quoted(refusedFile())).exitCode, 1);
+}
+
+TEST(Cli, MergeAddsWhatTheFileLacksAndSavesIt) {
+    const std::string mine = savedDatabase(), friends = friendsDatabase();
+    const std::vector<uint8_t> mineBefore = testdb::ReadBytes(mine);
+    const std::string kAlready = "already there: 1 satellites, 1 transponders, 1 TV and 0 radio channels\n";
+    const struct {
+        std::string options;
+        std::string printed, warned;
+        int satellites, transponders;
+        std::string tv;
+        int fav3;   // TV entries of FAV3
+    } cases[] = {
+        {"", "added 1 satellites, 1 transponders, 1 TV and 0 radio channels\n" + kAlready, "", 3, 3,
+         "First,Second,Bird", 0},
+        {"--satellite=13.0E --favourites",
+         "added 1 satellites, 1 transponders, 1 TV and 0 radio channels (1 favourite group entries)\n", "", 3, 3,
+         "First,Second,Bird", 1},
+        {"--satellite=19.2E --satellite=5w", "added 0 satellites, 0 transponders, 0 TV and 0 radio channels\n" + kAlready,
+         "no satellite at 5.0W in " + friends + "\n", 2, 2, "First,Second", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const std::string out = testdb::TempPath("merged.sdx");
+        const CliRun run = runCli("merge " + quoted(mine) + " " + quoted(friends) + " " + quoted(out) + " " + c.options);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.printed);
+        EXPECT_EQ(run.err, c.warned);
+        auto merged = opened(out);
+        EXPECT_EQ(merged->stSdxHeader.sSatNumber, c.satellites);
+        EXPECT_EQ(merged->stSdxHeader.sTPNumber, c.transponders);
+        EXPECT_EQ(tableNames(*merged, 0), c.tv);
+        EXPECT_EQ(tableNames(*merged, 1), "Radio One");
+        EXPECT_EQ(merged->astFavList[2].sTVFav, c.fav3);
+        EXPECT_EQ(merged->astTVProgram[0].sTxtPid, kNoPid) << "First stays as it was";
+    }
+    EXPECT_EQ(testdb::ReadBytes(mine), mineBefore) << "FILE is only read";
+}
+
+TEST(Cli, AMergePastALimitWritesNothing) {
+    auto full = testdb::NewDoc();
+    for (int s = 0; s < kMaxSatellites; ++s) testdb::AddSatellite(*full, "Sat", uint32_t(1000 + s));   // 100.0E on
+    const std::string fullPath = testdb::TempPath("full.sdx");
+    full->strSdxPath = fullPath;
+    ASSERT_TRUE(full->SaveSdxFile());
+    const std::string out = testdb::TempPath("never.sdx");
+    const CliRun run = runCli("merge " + quoted(fullPath) + " " + quoted(friendsDatabase()) + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Satellites are full,can't append the satellite\n"
+                       "the copy adds 2 satellites; 0 more fit (200 at most)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(runCli("merge " + quoted(fullPath) + " " + quoted(testdb::TempPath("missing.sdx")) + " " + quoted(out))
+                  .exitCode,
+              1);
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST(Cli, WrongArgumentsExitWithTwo) {
     const std::string db = quoted(savedDatabase());
     for (const std::string& args : {std::string(""), std::string("frobnicate"), std::string("info"),
@@ -404,7 +513,11 @@ TEST(Cli, WrongArgumentsExitWithTwo) {
                                     "delete " + db + " --where x.sdx", "delete " + db + " --where tv x.sdx",
                                     "delete " + db + " --where orphan lost x.sdx",
                                     "delete " + db + " --where free scrambled x.sdx",
-                                    "delete " + db + " --where satellite=0 x.sdx", "delete " + db + " orphan x.sdx"}) {
+                                    "delete " + db + " --where satellite=0 x.sdx", "delete " + db + " orphan x.sdx",
+                                    "compare " + db, "merge " + db + " " + db, "merge " + db + " " + db + " --favourites",
+                                    "merge " + db + " " + db + " x.sdx --satellite=19.2",
+                                    "merge " + db + " " + db + " x.sdx --satellite=", "merge " + db + " " + db + " x.sdx --fav",
+                                    "compare " + db + " " + db + " --backup=one"}) {
         SCOPED_TRACE(args);
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2);

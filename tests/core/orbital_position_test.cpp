@@ -32,7 +32,9 @@ TEST(OrbitalPosition, ParsesAndFormatsWhatUsersWrite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseOrbitalPosition(c.text), c.parsed);
-        if (c.parsed) EXPECT_EQ(FormatOrbitalPosition(*c.parsed), c.formatted);
+        if (c.parsed) {
+            EXPECT_EQ(FormatOrbitalPosition(*c.parsed), c.formatted);
+        }
     }
 }
 
