@@ -145,7 +145,7 @@ KindMatch MatchPrograms(const CTavrinoDoc& scan, TableKind kind, const OrderRefe
     const std::vector<Place> transponders = transponderPlaces(scan);
     const Place nowhere;
     auto placeOf = [&](const PROGRAM_STRUCT& p) -> const Place& {
-        const int t = p.usTPId < kTPIdRange ? transponderOf[p.usTPId] : -1;
+        const int t = TransponderOfProgram(transponderOf, p);
         return t >= 0 ? transponders[size_t(t)] : nowhere;
     };
 

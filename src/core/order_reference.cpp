@@ -112,7 +112,7 @@ OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc) {
         for (int i = 0; i < count; ++i) {
             const PROGRAM_STRUCT& p = table[i];
             ReferenceProgram& r = programs[size_t(i)];
-            const int t = p.usTPId < kTPIdRange ? transponderOf[p.usTPId] : -1;
+            const int t = TransponderOfProgram(transponderOf, p);
             if (t >= 0) {
                 const TRANSPONDER_STRUCT& transponder = doc.astTransponder[t];
                 r.position = positionOf[size_t(t)];

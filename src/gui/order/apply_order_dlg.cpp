@@ -178,7 +178,7 @@ void CApplyOrderDlg::ListUnmatched() {
             if (match.referenceOf[i] >= 0) continue;
             const PROGRAM_STRUCT& p = table[i];
             QString where = QStringLiteral("no transponder");
-            const int t = p.usTPId < kTPIdRange ? transponderOf[p.usTPId] : -1;
+            const int t = TransponderOfProgram(transponderOf, p);
             if (t >= 0) {
                 const TRANSPONDER_STRUCT& transponder = m_doc.astTransponder[t];
                 const std::optional<OrbitalPosition> position = TransponderPosition(m_doc, transponder);
