@@ -8,19 +8,12 @@
 
 #include "channel_listing.h"
 #include "edit_transaction.h"
+#include "fav_list_entries.h"
 #include "tavrino_doc.h"
 
 namespace {
 
 using GroupEntries = std::array<std::optional<std::vector<uint32_t>>, kFavGroupCount>;
-
-// The entries of one kind of a list, in list order.
-std::vector<uint32_t> entriesOf(const FAV_LIST_STRUCT& list, int bRadio) {
-    const int count = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
-    std::vector<uint32_t> entries(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) entries[size_t(i)] = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
-    return entries;
-}
 
 // A set of program keys, for the members of a group: an open-addressing table.
 class KeySet {
@@ -172,7 +165,7 @@ private:
             // The other members where the group listed them, then those it missed.
             KeySet otherKeys(others[size_t(g)].size());
             for (int j : others[size_t(g)]) otherKeys.Insert(programKey(table[j]));
-            for (uint32_t key : entriesOf(m_doc.astFavList[g], m_bRadio))
+            for (uint32_t key : FavListEntries(m_doc.astFavList[g], m_bRadio))
                 if (otherKeys.Contains(key)) keys.Add(key);
             for (int j : others[size_t(g)]) keys.Add(programKey(table[j]));
             groups[size_t(g)] = keys.Take();
@@ -198,7 +191,7 @@ private:
 int writeGroup(EditTransaction& tx, int group, const std::optional<std::vector<uint32_t>>& tv,
                const std::optional<std::vector<uint32_t>>& radio) {
     const FAV_LIST_STRUCT& current = tx.Doc().astFavList[group];
-    std::vector<uint32_t> sides[2] = {tv ? *tv : entriesOf(current, 0), radio ? *radio : entriesOf(current, 1)};
+    std::vector<uint32_t> sides[2] = {tv ? *tv : FavListEntries(current, 0), radio ? *radio : FavListEntries(current, 1)};
     const size_t oldCount[2] = {size_t(std::clamp<int>(current.sTVFav, 0, kFavListCapacity)),
                                 size_t(std::clamp<int>(current.sRadioFav, 0, kFavListCapacity))};
     // An unchanged side keeps its room; a new one gets what is left, TV before radio.
@@ -219,7 +212,7 @@ int writeGroup(EditTransaction& tx, int group, const std::optional<std::vector<u
         for (size_t i = sides[k].size(); i < oldCount[k]; ++i) slot(k, i) = kEmptyFavEntry;
     bool changed = false;
     for (int k : {0, 1}) {
-        changed = changed || sides[k] != entriesOf(current, k);
+        changed = changed || sides[k] != FavListEntries(current, k);
         for (size_t i = 0; i < sides[k].size(); ++i) slot(k, i) = sides[k][i];
     }
     if (!changed) return leftOut;

@@ -7,44 +7,13 @@
 
 #include "case_fold.h"
 #include "channel_listing.h"
+#include "fav_list_entries.h"
 #include "file_io.h"
 #include "name_bytes.h"
 #include "order_list.h"
 #include "tavrino_doc.h"
 
 namespace {
-
-// The first place of each key among the entries of one kind of a list: a small
-// open-addressing table, as a list holds at most 400 entries.
-class ListPlaces {
-public:
-    ListPlaces(const FAV_LIST_STRUCT& list, int bRadio) {
-        m_places.fill(-1);
-        const int entries = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
-        for (int i = 0; i < entries; ++i) {
-            const uint32_t key = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
-            const size_t slot = Slot(key);
-            if (m_places[slot] >= 0) continue;   // a repeated key keeps its first place
-            m_keys[slot] = key;
-            m_places[slot] = int16_t(i);
-        }
-    }
-    // kFavListCapacity for a key the list does not hold.
-    int PlaceOf(uint32_t key) const {
-        const int place = m_places[Slot(key)];
-        return place >= 0 ? place : kFavListCapacity;
-    }
-
-private:
-    static constexpr size_t kSlots = 1024;   // over twice a list's entries: probes stay short
-    size_t Slot(uint32_t key) const {
-        size_t slot = (key * 0x9E3779B1u) >> 22;
-        while (m_places[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
-        return slot;
-    }
-    std::array<uint32_t, kSlots> m_keys{};
-    std::array<int16_t, kSlots> m_places{};
-};
 
 // The members of each group of one kind in the order of the group's list: a key of the list
 // stands for every program of the kind with the key and the group's bit, in table order;
@@ -64,11 +33,12 @@ void fillGroupMembers(const CTavrinoDoc& doc, int bRadio, const PROGRAM_STRUCT* 
         order.assign(inTableOrder.size(), 0);
         if (inTableOrder.empty()) continue;
         // A counting sort by place keeps the table order of the members of one place.
-        const ListPlaces places(doc.astFavList[g], bRadio);
+        const FavListPositions places(doc.astFavList[g], bRadio);
         std::array<int, kFavListCapacity + 2> start{};
         placeOf.resize(inTableOrder.size());
         for (size_t k = 0; k < inTableOrder.size(); ++k) {
-            placeOf[k] = places.PlaceOf(programKey(table[inTableOrder[k]]));
+            const int place = places.Find(programKey(table[inTableOrder[k]]));
+            placeOf[k] = place >= 0 ? place : kFavListCapacity;   // a member the list misses comes last
             ++start[size_t(placeOf[k]) + 1];
         }
         for (size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
