@@ -19,6 +19,11 @@ bool ImportHtmlPage(CTavrinoDoc& doc, const std::string& pagePath, std::ostream&
                 err << (pass.band == ImportBand::C ? "C" : "Ku")
                     << " band: the file's name has no \" at \" before the position: nothing added\n";
                 break;
+            case ImportPass::Outcome::NoRows:
+                // A page without any row says so once, below.
+                if (!result.noTransponder)
+                    out << "no " << (pass.band == ImportBand::C ? "C" : "Ku") << "-band rows in the page: no satellite added\n";
+                break;
             case ImportPass::Outcome::Added:
                 if (pass.satellite < 0) break;
                 const SATELLITE_STRUCT& satellite = doc.astSatellite[pass.satellite];

@@ -54,11 +54,16 @@ bool ChannelTablesFull(const CTavrinoDoc& doc) {
 }
 
 PROGRAM_STRUCT NewChannelRecord(int bRadio, int nCurTPId) {
+    constexpr int16_t kFirstPid = 1;
     PROGRAM_STRUCT program;
     std::memset(&program, 0, sizeof program);
     program.uiMagic = kProgramMagic;
     program.usTPId = nCurTPId != -1 ? uint16_t(nCurTPId) : 0;
-    if (bRadio) program.sVideoPid = kNoPid;
+    // The PIDs the channel dialog checks start at the lowest it takes, as a new audio entry's
+    // does: 0 there would be refused before the user got to them.
+    program.sVideoPid = bRadio ? kNoPid : kFirstPid;
+    program.sPcrPid = kFirstPid;
+    program.sPmtPid = kFirstPid;
     program.sTxtPid = kNoPid;
     return program;
 }

@@ -45,8 +45,9 @@ std::string FavouriteFailureText(int result);
 bool ChannelTablesFull(const CTavrinoDoc& doc);
 
 // The record Add Channel proposes: all zero but the magic, the transponder id of the listed
-// transponder (nCurTPId; -1 when no transponder is listed) and no video PID for radio, no
-// teletext PID.
+// transponder (nCurTPId; -1 when no transponder is listed), no video PID for radio, no
+// teletext PID, and the lowest PID the channel dialog takes (1) for the TV video, PCR and PMT
+// PIDs.
 PROGRAM_STRUCT NewChannelRecord(int bRadio, int nCurTPId);
 
 struct ChannelEditResult {

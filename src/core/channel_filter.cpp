@@ -72,5 +72,6 @@ bool ChannelFilter::HasNumber(const PROGRAM_STRUCT& program) const {
     const int entries = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
     for (int a = 0; a < entries; ++a)
         if (int(audioPid(program.auiAudio[a])) == n) return true;
-    return program.ucCurAudio < kMaxAudioEntries && int(audioPid(program.auiAudio[program.ucCurAudio])) == n;
+    return entries > 0 && program.ucCurAudio < kMaxAudioEntries &&
+           int(audioPid(program.auiAudio[program.ucCurAudio])) == n;
 }

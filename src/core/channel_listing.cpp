@@ -173,8 +173,9 @@ bool FormatCell(int nColumn, const PROGRAM_STRUCT& program, std::string& strText
         case 3: strText = bLock(program) == 1 ? "Lock" : "Unlock"; return true;
         case 4: strText = std::to_string(program.sVideoPid); return true;
         case 5:
-            // An index beyond the audio table names no entry: the cell stays empty.
-            strText = program.ucCurAudio < kMaxAudioEntries
+            // A program without audio entries has no audio PID, whatever its entry 0 holds; an
+            // index beyond the audio table names no entry. The cell stays empty for both.
+            strText = program.ucAudioNumber > 0 && program.ucCurAudio < kMaxAudioEntries
                           ? std::to_string(audioPid(program.auiAudio[program.ucCurAudio]))
                           : std::string();
             return true;

@@ -15,6 +15,7 @@
 #include "progress.h"
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
+#include "utf8.h"
 
 namespace {
 
@@ -230,6 +231,20 @@ int fecCellAt(std::string_view page, size_t at) {
 
 // ---- the file's name ---------------------------------------------------------------------
 
+// Bytes of a file name as UTF-8 text: as they are when they are UTF-8, else each byte as its
+// Latin-1 character, the set of the systems whose names are no UTF-8. The satellite's name
+// decides alone: a name typed in UTF-8 may come with the degree sign of an older page.
+std::string fileNameText(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t cp;
+        if (ReadUtf8(bytes, i, cp)) continue;
+        std::string text;
+        for (const char byte : bytes) AppendUtf8(text, static_cast<unsigned char>(byte));
+        return text;
+    }
+    return std::string(bytes);
+}
+
 std::string_view lastComponent(std::string_view path) {
     const size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -360,7 +375,7 @@ ImportFileName ParseImportFileName(std::string_view fileName) {
     const size_t at = fileName.find(" at");
     if (at == std::string_view::npos || at == 0) return name;
     name.found = true;
-    name.nameText = std::string(fileName.substr(0, at));
+    name.nameText = fileNameText(fileName.substr(0, at));
     // Digits make the number, other ASCII is passed over, and a byte with the high bit set
     // (a degree sign) ends it.
     size_t p = at + 3;
@@ -452,25 +467,31 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         return nothing;
     };
 
-    // Both passes are decided first, so that a page without rows adds nothing.
+    // Both passes are decided first: a band without rows adds no satellite, and a page
+    // without rows adds nothing.
     std::vector<PlannedPass> planned;
     std::optional<std::vector<ImportedRow>> listing;
     int satellites = doc.stSdxHeader.sSatNumber;
+    bool scanned = false;
     for (size_t p = 0; p < 2; ++p) {
         ImportPass& pass = result.passes[p];
         if (satellites >= kMaxSatellites) pass.outcome = ImportPass::Outcome::SatellitesFull;
         else if (!page) pass.outcome = ImportPass::Outcome::CannotOpen;
         else if (!name.found) pass.outcome = ImportPass::Outcome::NoPositionInName;
         if (pass.outcome != ImportPass::Outcome::Added) continue;
-        planned.push_back({p, ImportedSatelliteRecord(pass.band, name, code),
-                           bandRows(*page, pass.band, listing, &pass.fromListing, &scan)});
+        std::vector<ImportedRow> rows = bandRows(*page, pass.band, listing, &pass.fromListing, &scan);
         if (scan.Cancelled()) return cancelled();
-        pass.rows = int(planned.back().rows.size());
+        scanned = true;
+        pass.rows = int(rows.size());
+        if (rows.empty()) {
+            pass.outcome = ImportPass::Outcome::NoRows;
+            continue;
+        }
+        planned.push_back({p, ImportedSatelliteRecord(pass.band, name, code), std::move(rows)});
         ++satellites;
     }
-    if (planned.empty()) return result;
-    if (std::all_of(planned.begin(), planned.end(), [](const PlannedPass& p) { return p.rows.empty(); })) {
-        result.noTransponder = true;
+    if (planned.empty()) {
+        result.noTransponder = scanned;
         return result;
     }
 

@@ -50,22 +50,25 @@ std::vector<ImportedRow> ImportRows(std::string_view page, ImportBand band, bool
 // What the file's name (its last path component, as file-system bytes) says.
 struct ImportFileName {
     bool found = false;        // " at" occurs after the first byte
-    std::string nameText;      // the bytes before " at"
+    // The text before " at", as UTF-8: bytes that are no UTF-8 were written on a Latin-1
+    // system, and each of them is read as the Latin-1 character ("T\xE9l\xE9" as "Télé").
+    std::string nameText;
     uint32_t angle = 0;        // tenths of a degree, low 11 bits
     bool west = false;
 };
 ImportFileName ParseImportFileName(std::string_view fileName);
 
-// The satellite a band's pass makes: "C_" + 14 or "Ku_" + 13 bytes of the name text (its
-// UTF-8 in the character set, a character the set cannot hold as '?'), the position, and a
+// The satellite a band's pass makes: "C_" + 14 or "Ku_" + 13 bytes of the name text (in the
+// character set, a character the set cannot hold as '?'), the position, and a
 // C-band (5150) or universal (9750/10600) LNB with 22 kHz on Auto.
 SATELLITE_STRUCT ImportedSatelliteRecord(ImportBand band, const ImportFileName& name, int charTableCode);
 
 struct ImportPass {
-    enum class Outcome { Added, SatellitesFull, CannotOpen, NoPositionInName };
+    // NoRows: the page has no row of the band, so no satellite of it is added.
+    enum class Outcome { Added, SatellitesFull, CannotOpen, NoPositionInName, NoRows };
     ImportBand band = ImportBand::C;
     Outcome outcome = Outcome::Added;
-    int satellite = -1;          // position of the satellite added
+    int satellite = -1;          // position of the satellite added, -1 when none was
     int rows = 0;                // rows found in the page
     int transponders = 0;        // transponders added (rows beyond 8000 transponders are not)
     bool fromListing = false;    // found by the listing recogniser
@@ -87,8 +90,9 @@ struct HtmlImportResult {
 bool ReadImportPage(const std::string& path, std::string& page, std::string& error);
 
 // The import command: both passes on the page at `path`, as one undoable step. A pass adds
-// nothing when 200 satellites exist, when the page cannot be read or when the file's name
-// holds no " at"; when the passes that could run find no row, nothing is added at all.
+// nothing when 200 satellites exist, when the page cannot be read, when the file's name holds
+// no " at" or when the page has no row of its band (a satellite without transponders would
+// only be in the way); when the passes that could run find no row, nothing is added at all.
 // `progress` follows the scans of the page (a large page takes a while); when it cancels,
 // nothing is added.
 HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path, Progress* progress = nullptr);

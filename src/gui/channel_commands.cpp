@@ -90,6 +90,11 @@ void CChannelCommands::OnDeleteChannel() {
 
 // ---- move ---------------------------------------------------------------------------------
 
+QString MoveSummary(int count, int from) {
+    return count == 1 ? QStringLiteral("Move 1 channel, from %1 to:").arg(from)
+                      : QStringLiteral("Move %1 channels, from %2 to:").arg(count).arg(from);
+}
+
 void CChannelCommands::OnMoveChannel() {
     if (!Ready()) return;
     const std::vector<int> selected = SelectedRows();
@@ -99,9 +104,11 @@ void CChannelCommands::OnMoveChannel() {
     CMoveDlg dlg(m_prompter, &m_view);
     dlg.m_nFrom = m_view.ShownRow(selected.back()) + 1;
     dlg.m_nTo = 1;
+    dlg.m_strSummary = MoveSummary(int(selected.size()), dlg.m_nFrom);
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    // The rows moved are the selected ones, whatever "From" says.
-    MoveSelectionToDropRow(selected, m_view.ListingRow(dlg.m_nTo - 1));
+    // The rows moved are the selected ones, whatever "From" says. A "To" that names no shown
+    // row is no listing row either: "Out of Range".
+    MoveSelectionToDropRow(selected, m_view.ListingRow(dlg.TargetIndex(m_view.rowCountShown())));
 }
 
 void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow) {

@@ -17,7 +17,12 @@
 
 class CTavrinoDoc;
 class CTavrinoView;
+class QString;
 class Prompter;
+
+// The Move Channel dialog's line above its fields: "Move 3 channels, from 12 to:" ("1 channel"
+// for one).
+QString MoveSummary(int count, int from);
 
 class CChannelCommands : public QObject {
     Q_OBJECT

@@ -66,7 +66,10 @@ bool ChannelFindBar::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
             case Qt::Key_Down:
+                // The first row found is the one to go on with: a second Enter edits it, Down
+                // goes to the next.
                 m_list.setFocus(Qt::OtherFocusReason);
+                if (m_list.rowCountShown() > 0) m_list.SelectRow(m_list.ListingRow(0));
                 return true;
             default: break;
         }

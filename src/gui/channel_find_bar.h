@@ -1,6 +1,7 @@
 // The find box above the channel list: what the user types narrows the list as it is typed
 // (CTavrinoView::SetFilterText). Edit > Find (Ctrl+F) puts the focus in it; Escape clears it
-// and gives the focus back to the list, Enter and Down go to the list keeping the text. While
+// and gives the focus back to the list, Enter and Down go to the list keeping the text and
+// select the first row shown. While
 // a text is set, a label for the status bar tells how many channels of the listing show.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "document_signals.h"
 #include "records.h"
 #include "row_diff.h"
+#include "table_cell_id.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -128,9 +129,41 @@ void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes)
                                     : std::min(diff.removedRows.empty() ? int(m_rows.size()) : diff.removedRows.front(),
                                                diff.insertedRows.empty() ? int(m_rows.size()) : diff.insertedRows.front());
     Renumber(firstRenumbered);
-    // Changed programs show other texts in the rows they keep.
-    if (!m_rows.empty() && Touches(table, changes))
-        emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, kChannelColumnCount - 1), {Qt::DisplayRole});
+    RepaintChangedPrograms(table, changes);
+}
+
+// Changed programs show other texts in the rows they keep. A step that only removed, added or
+// moved programs changed no row that stays: repainting every cell would have assistive tools
+// read the whole list again.
+void ChannelTableModel::RepaintChangedPrograms(TableId table, const std::vector<TableChange>& changes) {
+    if (m_rows.empty()) return;
+    const bool structural = Touches(table, changes, true);
+    std::vector<char> changed;
+    for (const TableChange& change : changes) {
+        if (change.table != table || change.kind != ChangeKind::Replaced) continue;
+        // After an insertion, removal or move the positions of a replacement are no longer
+        // today's: the whole list, as before.
+        if (structural) {
+            emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, kChannelColumnCount - 1), {Qt::DisplayRole});
+            return;
+        }
+        const int begin = std::max(change.first, 0), end = std::max(change.first + change.count, begin);
+        if (int(changed.size()) < end) changed.resize(size_t(end), 0);
+        std::fill(changed.begin() + begin, changed.begin() + end, 1);
+    }
+    int first = -1, last = -1;
+    for (int row = 0; row < int(m_rows.size()); ++row) {
+        const int program = m_rows[size_t(row)];
+        if (program < 0 || size_t(program) >= changed.size() || !changed[size_t(program)]) continue;
+        if (first < 0) first = row;
+        last = row;
+    }
+    if (first >= 0) emit dataChanged(index(first, 1), index(last, kChannelColumnCount - 1), {Qt::DisplayRole});
+}
+
+QModelIndex ChannelTableModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= kChannelColumnCount) return {};
+    return createIndex(row, column, TableCellId(row, column));
 }
 
 // The "Index" column numbers the rows 1, 2, 3... again from `firstRow` on.

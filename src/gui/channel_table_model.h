@@ -3,7 +3,7 @@
 // kept per row beyond the program's table position and its number in the "Index" column.
 //
 // The rows follow the document's change notices: rows of removed programs go, new ones
-// come, changed programs are repainted; after a move (or many runs of rows) the listing is
+// come, the rows of changed programs are repainted; after a move (or many runs of rows) the listing is
 // shown afresh, and the view puts the selection and its place back with the programs
 // (RowsFollowed).
 //
@@ -41,6 +41,8 @@ public:
     // the user's place and selection. Empty for a new listing.
     const std::vector<int>& RowsFollowed() const { return m_rowsFollowed; }
 
+    // Every cell has an internal id of its own (see TableCellId).
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -69,6 +71,7 @@ private:
     void OnTablesChanged(const std::vector<TableChange>& changes);
     bool Concerns(const std::vector<TableChange>& changes) const;
     void Renumber(int firstRow);
+    void RepaintChangedPrograms(TableId table, const std::vector<TableChange>& changes);
 
     const CTavrinoDoc& m_doc;
     ChannelListing m_listing;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
@@ -84,6 +85,25 @@ private:
     mutable ShapedTextCache m_shaped;
 };
 
+// Keeps the kMeasured longest labels (by count of characters) of those it is given, the
+// longest first: measuring each of thousands of labels would make every open and every
+// expansion slow, and labels of one kind differ little in their letters.
+class LongestLabels {
+public:
+    static constexpr size_t kMeasured = 8;
+    void Consider(int depth, QString label) {
+        if (m_longest.size() == kMeasured && label.size() <= m_longest.back().second.size()) return;
+        if (m_longest.size() == kMeasured) m_longest.pop_back();
+        m_longest.emplace_back(depth, std::move(label));
+        std::sort(m_longest.begin(), m_longest.end(),
+                  [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    }
+    const std::vector<std::pair<int, QString>>& Labels() const { return m_longest; }
+
+private:
+    std::vector<std::pair<int, QString>> m_longest;   // (depth, label)
+};
+
 }  // namespace
 
 CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
@@ -120,6 +140,7 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
         m_bListingPending = false;
         OnSelChanged();
     });
+    connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, &CLeftView::statusMessage);
 }
 
 void CLeftView::LoadAllData() {
@@ -127,6 +148,7 @@ void CLeftView::LoadAllData() {
     // The tree opens at its top, where the roots and the first satellites are.
     setCurrentIndex(m_pModel->RootIndex(kRootChannelList));
     scrollToTop();
+    emit dataLoaded();
 }
 
 void CLeftView::ResetTree() {
@@ -142,34 +164,38 @@ void CLeftView::SelectIndex(const QModelIndex& index) {
     if (index.isValid()) scrollTo(index);
 }
 
-// The width the column needs for its widest shown label. Only the longest labels by count
-// of characters are measured: measuring each of the thousands of nodes would make every
-// open and every expansion slow, and labels of one kind differ little in their letters.
+// The width the column needs for its widest shown label.
 int CLeftView::sizeHintForColumn(int column) const {
     if (column != 0) return QTreeView::sizeHintForColumn(column);
-    constexpr size_t kMeasured = 8;
-    std::vector<std::pair<int, QString>> longest;   // (depth, label), the longest first
-    const auto consider = [&](int depth, QString label) {
-        const auto byLength = [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); };
-        if (longest.size() == kMeasured && label.size() <= longest.back().second.size()) return;
-        if (longest.size() == kMeasured) longest.pop_back();
-        longest.emplace_back(depth, std::move(label));
-        std::sort(longest.begin(), longest.end(), byLength);
-    };
+    LongestLabels longest;
     std::vector<std::pair<QModelIndex, int>> parents{{QModelIndex(), 0}};
     while (!parents.empty()) {
         const auto [parent, depth] = parents.back();
         parents.pop_back();
         for (int row = 0; row < m_pModel->rowCount(parent); ++row) {
             const QModelIndex index = m_pModel->index(row, 0, parent);
-            consider(depth, index.data().toString());
+            longest.Consider(depth, index.data().toString());
             if (isExpanded(index)) parents.emplace_back(index, depth + 1);
         }
     }
+    return LabelsWidth(longest.Labels());
+}
+
+int CLeftView::PaneWidthForSatelliteLabels() const {
+    LongestLabels longest;
+    const QModelIndex antenna = m_pModel->RootIndex(kRootAntenna);
+    for (int row = 0; row < m_pModel->rowCount(antenna); ++row)
+        longest.Consider(1, m_pModel->index(row, 0, antenna).data().toString());
+    if (longest.Labels().empty()) return 0;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return LabelsWidth(longest.Labels()) + scrollBar + 2 * frameWidth();
+}
+
+int CLeftView::LabelsWidth(const std::vector<std::pair<int, QString>>& labels) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     int width = 0;
-    for (const auto& [depth, label] : longest) {
+    for (const auto& [depth, label] : labels) {
         const int branches = (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
         width = std::max(width, branches + NodeDelegate::LabelWidth(option, label));
     }
@@ -205,20 +231,32 @@ void CLeftView::OnSelChanged() {
 // ---- mouse and keyboard ------------------------------------------------------------------
 
 void CLeftView::mousePressEvent(QMouseEvent* event) {
-    // The right button opens the selected node's menu; it never moves the selection.
+    // The right button makes the node under the mouse the current one, as file managers do,
+    // so that its menu and the command chosen in it are about that node. It neither drags
+    // nor unfolds.
     if (event->button() == Qt::RightButton) {
         event->accept();
+        if (!m_doc.bDataLoaded) return;
+        const QModelIndex clicked = indexAt(event->position().toPoint());
+        if (clicked.isValid() && clicked != currentIndex()) SelectIndex(clicked);
         return;
     }
     QTreeView::mousePressEvent(event);
 }
 
+// By mouse: the menu of the node under the mouse (none off the nodes); from the keyboard:
+// the current node's, below it.
 void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (!m_doc.bDataLoaded) return;
     QPoint pos = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse && currentIndex().isValid())
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex clicked = indexAt(event->pos());
+        if (!clicked.isValid()) return;
+        if (clicked != currentIndex()) SelectIndex(clicked);
+    } else if (currentIndex().isValid()) {
         pos = viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft());
+    }
     ShowContextMenu(pos);
 }
 

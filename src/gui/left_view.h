@@ -1,13 +1,16 @@
 // The navigation tree: the roots "All Services", "Antenna", "Channel List" and "FAV List",
 // the satellites with their transponders under "Antenna" and the 26 favourite groups under
-// "FAV List" (NavigationTreeModel). Selecting a node asks for a listing of the channel list;
-// right click, Shift+F10 and the Menu key open the selected node's context menu.
+// "FAV List" (NavigationTreeModel). Selecting a node asks for a listing of the channel list.
+// A right click makes the node under the mouse the current one and opens its context menu;
+// Shift+F10 and the Menu key open the current node's.
 #pragma once
 
 #include <QPoint>
 #include <QStringList>
 #include <QTreeView>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "channel_listing.h"
 #include "navigation_tree_model.h"
@@ -37,7 +40,7 @@ public:
     NavigationTreeModel& TreeModel() const { return *m_pModel; }
 
     // After New or Open: "Antenna" expanded and "Channel List" selected, so that the TV
-    // programs show.
+    // programs show; then dataLoaded().
     void LoadAllData();
     // After Close: the four roots, collapsed; the channel list lists nothing.
     void ResetTree();
@@ -45,6 +48,10 @@ public:
     // The selected node (kNodeNone when there is none), and selecting one.
     Node SelectedNode() const;
     void SelectIndex(const QModelIndex& index);
+
+    // The width at which the pane shows every satellite's label whole, with a vertical
+    // scroll bar beside; 0 when there is no satellite.
+    int PaneWidthForSatelliteLabels() const;
 
     // The context menu of the selected node (entry texts, numbered from 1; separators are
     // empty strings), and the command of entry nEntry on that node.
@@ -67,6 +74,10 @@ public:
 signals:
     // The channel list is to show this listing (the selected node asks for one).
     void listingRequested(const ChannelListing& listing);
+    // A database was opened or created and its nodes are shown.
+    void dataLoaded();
+    // A short report of what a command did, for the status bar.
+    void statusMessage(const QString& text);
 
 protected:
     int sizeHintForColumn(int column) const override;
@@ -81,6 +92,8 @@ private:
     // transponder node, Delete Antenna on a satellite node.
     void OnReturn();
     void OnDeleteKey();
+    // The width the widest of `labels` (depth, label) needs in the column, with its branches.
+    int LabelsWidth(const std::vector<std::pair<int, QString>>& labels) const;
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "channel_commands.h"
 #include "channel_find_bar.h"
@@ -104,7 +105,13 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pLeftView->setFocus();
     UpdateRecentFileMenu();
     UpdateCommandStates();
-    RestoreWindowState(*this, *m_pSplitter);
+    RestoreWindowGeometry(*this);
+    const ChosenWidths widths = LoadChosenWidths();
+    if (widths.treePane > 0) {
+        SetTreePaneWidth(widths.treePane);
+        m_bTreeWidthChosen = true;
+    }
+    if (widths.nameColumn > 0) m_pChannelList->SetNameColumnWidth(widths.nameColumn);
 }
 
 CMainFrame::~CMainFrame() {
@@ -141,6 +148,11 @@ void CMainFrame::CreateClient() {
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({kLeftPaneWidth, width() - kLeftPaneWidth});
     setCentralWidget(m_pSplitter);
+    // Until the user drags the divider, the tree pane fits each database's satellites.
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthChosen = true; });
+    connect(m_pLeftView, &CLeftView::dataLoaded, this, &CMainFrame::FitTreePane);
+    connect(m_pLeftView, &CLeftView::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
     ShowSelectionInactiveWithoutFocus(*m_pLeftView);
     ShowSelectionInactiveWithoutFocus(*m_pChannelList);
 }
@@ -486,6 +498,26 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    SaveWindowState(*this, *m_pSplitter);
+    ChosenWidths widths;
+    if (m_bTreeWidthChosen) widths.treePane = m_pSplitter->sizes().value(0);
+    if (m_pChannelList->IsNameColumnWidthChosen()) widths.nameColumn = m_pChannelList->NameColumnWidth();
+    SaveWindowState(*this, widths);
     event->accept();
+}
+
+// ---- the tree pane's width -----------------------------------------------------------------
+
+void CMainFrame::FitTreePane() {
+    if (m_bTreeWidthChosen) return;
+    const int needed = m_pLeftView->PaneWidthForSatelliteLabels();
+    const int most = std::max(kLeftPaneWidth, int(kMaxFittedTreeShare * width()));
+    SetTreePaneWidth(std::clamp(needed, kLeftPaneWidth, most));
+}
+
+void CMainFrame::SetTreePaneWidth(int width) {
+    const QList<int> sizes = m_pSplitter->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) total = this->width();   // not laid out yet
+    // The list pane takes what is left, and whatever the window gains or loses later.
+    m_pSplitter->setSizes({width, std::max(total - width, 1)});
 }

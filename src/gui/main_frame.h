@@ -27,7 +27,12 @@ class QToolBar;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
+    // The tree pane's width without a database, and the least it is fitted to; the most it is
+    // fitted to, as a share of the panes' width.
     static constexpr int kLeftPaneWidth = 180;
+    static constexpr double kMaxFittedTreeShare = 0.4;
+    // How long a command's report stays in the status bar.
+    static constexpr int kStatusMessageMs = 20000;
 
     // Without a prompter the frame shows the platform's dialogs.
     explicit CMainFrame(CTavrinoDoc& doc, Prompter* prompter = nullptr, QWidget* parent = nullptr);
@@ -65,6 +70,9 @@ private:
     void OnAppAbout();
     void UpdateUndoRedo();
     void OnFocusChanged(QWidget* now);
+    // The tree pane wide enough for the satellites' labels, unless the user set its width.
+    void FitTreePane();
+    void SetTreePaneWidth(int width);
 
     CTavrinoDoc& m_doc;
     std::unique_ptr<Prompter> m_pOwnPrompter;
@@ -81,6 +89,7 @@ private:
     CPrintCommands* m_pPrinting = nullptr;
     COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
+    bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)
     QMap<int, QAction*> m_actions;
     QAction* m_pRecentPlaceholder = nullptr;
     QMenu* m_pFileMenu = nullptr;

@@ -22,11 +22,25 @@ void QtPrompter::message(const QString& title, const QString& text, Icon icon, c
     box.exec();
 }
 
-bool QtPrompter::question(const QString& title, const QString& text, const QString& detail) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, m_pParent);
+namespace {
+
+bool askYesOrNo(QWidget* parent, const QString& title, const QString& text, const QString& detail,
+                QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(defaultButton);
     // Shown at once, not folded away: the user is to read it before answering.
     if (!detail.isEmpty()) box.setInformativeText(detail);
     return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool QtPrompter::question(const QString& title, const QString& text, const QString& detail) {
+    return askYesOrNo(m_pParent, title, text, detail, QMessageBox::Yes);
+}
+
+bool QtPrompter::deleteQuestion(const QString& title, const QString& text, const QString& detail) {
+    return askYesOrNo(m_pParent, title, text, detail, QMessageBox::No);
 }
 
 Prompter::Answer QtPrompter::cancellableQuestion(const QString& title, const QString& text) {

@@ -33,6 +33,11 @@ public:
     // empty, is a line shown below the question: what answering Yes entails.
     virtual bool question(const QString& title, const QString& text, const QString& detail) = 0;
     bool question(const QString& title, const QString& text) { return question(title, text, QString()); }
+    // A question whose Yes deletes what the user had: as question(), with No as the default
+    // button, so that an Enter pressed in haste keeps it.
+    virtual bool deleteQuestion(const QString& title, const QString& text, const QString& detail) {
+        return question(title, text, detail);
+    }
     // A question with Yes and No buttons, where Escape and the window's close button answer
     // Cancel: the user changed their mind about what led to the question.
     virtual Answer cancellableQuestion(const QString& title, const QString& text) = 0;
@@ -55,6 +60,7 @@ public:
     void message(const QString& title, const QString& text, Icon icon, const QString& detail) override;
     using Prompter::question;
     bool question(const QString& title, const QString& text, const QString& detail) override;
+    bool deleteQuestion(const QString& title, const QString& text, const QString& detail) override;
     Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;

@@ -165,10 +165,10 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
     dlg.m_nTo = m_tree.m_nNextMoveTarget;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     const int from = dlg.m_nFrom - 1;
-    const int to = dlg.m_nTo - 1;
+    const int to = dlg.TargetIndex(count);
     // The next Move proposes the place after the one typed, also when that was out of range.
     m_tree.m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
-    if (to < 0 || to >= count || !MoveSatellite(m_doc, from, to)) {
+    if (to < 0 || !MoveSatellite(m_doc, from, to)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
@@ -184,8 +184,8 @@ void CSatelliteTreeCommands::OnSwapAntenna() {
     dlg.m_nTo = 1;
     if (m_prompter.exec(dlg) != QDialog::Accepted) return;
     const int a = dlg.m_nFrom - 1;
-    const int b = dlg.m_nTo - 1;
-    if (b < 0 || b >= SatelliteCount() || !SwapSatellites(m_doc, a, b)) {
+    const int b = dlg.TargetIndex(SatelliteCount());
+    if (b < 0 || !SwapSatellites(m_doc, a, b)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
@@ -199,8 +199,8 @@ void CSatelliteTreeCommands::OnDeleteAntenna() {
     const SATELLITE_STRUCT& satellite = m_doc.astSatellite[s];
     const QString name = QString::fromStdString(
         NameToUtf8(satellite.acSatName, sizeof satellite.acSatName, m_doc.CurrentCharTableCode()));
-    if (!m_prompter.question(kAppTitle, QStringLiteral("Are you sure to delete (%1) satellite?").arg(name),
-                             CascadeDetail(SatelliteDeletionCascade(m_doc, s), true)))
+    if (!m_prompter.deleteQuestion(kAppTitle, QStringLiteral("Are you sure to delete (%1) satellite?").arg(name),
+                                   CascadeDetail(SatelliteDeletionCascade(m_doc, s), true)))
         return;
     DeleteSatellite(m_doc, s);
     if (s >= SatelliteCount()) s = 0;
@@ -238,8 +238,8 @@ void CSatelliteTreeCommands::OnDeleteTransponder() {
     if (node.kind != NavigationTreeModel::kNodeTransponder) return;
     const int t = node.index;
     const QString label = QString::fromStdString(FormatTransponderLabel(m_doc.astTransponder[t], node.row + 1));
-    if (!m_prompter.question(kAppTitle, QStringLiteral("Are you sure to delete this transponder ?\n") + label,
-                             CascadeDetail(TransponderDeletionCascade(m_doc, {t}), false)))
+    if (!m_prompter.deleteQuestion(kAppTitle, QStringLiteral("Are you sure to delete this transponder ?\n") + label,
+                                   CascadeDetail(TransponderDeletionCascade(m_doc, {t}), false)))
         return;
     DeleteTransponder(m_doc, t);
     // The node at the same place, now the next transponder; after the last one the one
@@ -287,8 +287,8 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
     const QString path = m_prompter.fileName(request);
     if (path.isEmpty()) return;
 
-    // The new satellites come at the end of the tree; the selection stays. A large page takes
-    // a while: Cancel adds nothing. The progress dialog goes before any message.
+    // A large page takes a while: Cancel adds nothing. The progress dialog goes before any
+    // message.
     HtmlImportResult result;
     {
         const std::unique_ptr<Progress> progress =
@@ -306,4 +306,32 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
     if (result.noTransponder)
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNoTransponderInPage), Prompter::Icon::Information,
                            QStringLiteral("Nothing was added from %1.").arg(ShownPath(path)));
+    if (result.SatellitesAdded() > 0) ShowImported(result);
+}
+
+QString CSatelliteTreeCommands::ImportSummary(const HtmlImportResult& result) {
+    QString summary = QStringLiteral("Added %1 with %2")
+                          .arg(counted(result.SatellitesAdded(), "satellite"),
+                               counted(result.TranspondersAdded(), "transponder"));
+    int skipped = 0;
+    for (const ImportPass& pass : result.passes) skipped += pass.rows - pass.transponders;
+    if (skipped > 0)
+        summary += QStringLiteral(" (%1 skipped: the transponder table is full)").arg(counted(skipped, "row"));
+    return summary;
+}
+
+// The new satellites at the end of the tree, unfolded and at the top of the pane, the first
+// of them selected: the user sees what came and can go on from there.
+void CSatelliteTreeCommands::ShowImported(const HtmlImportResult& result) {
+    const NavigationTreeModel& model = m_tree.TreeModel();
+    QModelIndex first;
+    for (const ImportPass& pass : result.passes) {
+        if (pass.satellite < 0) continue;
+        const QModelIndex node = model.SatelliteIndex(pass.satellite);
+        m_tree.expand(node);
+        if (!first.isValid()) first = node;
+    }
+    m_tree.SelectIndex(first);
+    m_tree.scrollTo(first, QAbstractItemView::PositionAtTop);
+    emit statusMessage(ImportSummary(result));
 }

@@ -17,6 +17,7 @@ class CLeftView;
 class CTavrinoDoc;
 class Prompter;
 struct DeletionCascade;
+struct HtmlImportResult;
 
 // Label of the import's progress dialog.
 inline constexpr char kProgressImport[] = "Reading the saved listing page...";
@@ -48,18 +49,26 @@ public:
     void OnDeleteTransponder();
     void OnModifyTransponders();
     // Import from a saved listing page: its file dialog, then both passes, with a progress
-    // dialog whose Cancel adds nothing.
+    // dialog whose Cancel adds nothing. The new satellites show unfolded, the first of them
+    // selected, and the status bar says what was added.
     void OnLoadSatelliteHtml();
 
     // The file-system bytes of a path chosen in the file dialog (see the definition).
     static std::string ImportPathBytes(const QString& path);
     // The line below a delete question: what goes with the satellite or transponder.
     static QString CascadeDetail(const DeletionCascade& cascade, bool withTransponders);
+    // What an import added, for the status bar: "Added 2 satellites with 57 transponders".
+    static QString ImportSummary(const HtmlImportResult& result);
+
+signals:
+    // A short report of what a command did, for the status bar.
+    void statusMessage(const QString& text);
 
 private:
     Node Selected() const;
     int SatelliteCount() const;
     void SelectSatellite(int s);
+    void ShowImported(const HtmlImportResult& result);
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;

@@ -18,6 +18,8 @@
 #include <QtMath>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "app_identity.h"
@@ -78,7 +80,8 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
       m_prompter(prompter),
       m_pModel(new ChannelTableModel(doc, this)),
       m_pFilter(new ChannelFilterModel(doc, *m_pModel, this)),
-      m_pCommands(new CChannelCommands(doc, prompter, *this, this)) {
+      m_pCommands(new CChannelCommands(doc, prompter, *this, this)),
+      m_nNameColumnWidth(kDefaultColumnWidths[kNameColumn]) {
     setObjectName(QStringLiteral("channelList"));
     setAccessibleName(QStringLiteral("Channel list"));
     setModel(m_pFilter);
@@ -96,6 +99,12 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
     ResetColumns();
+    // A width the user gives the Name column stays, in every listing.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column != kNameColumn || m_bResettingColumns) return;
+        m_nNameColumnWidth = width;
+        m_bNameColumnChosen = true;
+    });
     // Rows are dragged to another row or onto a favourite group of the tree; the drop target
     // row is highlighted by the view itself (whole rows, see paintEvent).
     setDragEnabled(true);
@@ -156,11 +165,15 @@ QItemSelection CTavrinoView::ShownRowsSelection(const std::vector<int>& shownRow
 
 void CTavrinoView::ResetColumns() {
     QHeaderView* header = horizontalHeader();
+    m_bResettingColumns = true;
     for (int column = 0; column < kChannelColumnCount; ++column) {
         const int from = header->visualIndex(column);
         if (from != column) header->moveSection(from, column);
-        header->resizeSection(column, column == 0 ? IndexColumnWidth() : kDefaultColumnWidths[size_t(column)]);
+        header->resizeSection(column, column == 0             ? IndexColumnWidth()
+                                      : column == kNameColumn ? m_nNameColumnWidth
+                                                              : kDefaultColumnWidths[size_t(column)]);
     }
+    m_bResettingColumns = false;
     // A new listing starts at its first row and column.
     scrollToTop();
     horizontalScrollBar()->setValue(0);
@@ -183,8 +196,49 @@ int CTavrinoView::IndexColumnWidth() const {
     return std::max(kDefaultColumnWidths[0], cell + gridLine);
 }
 
+// The width the longest listed names need, within reason. Only the names longest in bytes
+// are measured: measuring each of 20,000 would make the first listing slow, and names differ
+// little in the widths of their letters.
+int CTavrinoView::FittedNameColumnWidth() const {
+    constexpr size_t kMeasured = 16;
+    const std::vector<int>& rows = m_pModel->rows();
+    const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_bRadio);
+    std::vector<std::pair<size_t, int>> lengths;   // (bytes of the name, listing row)
+    lengths.reserve(rows.size());
+    for (size_t row = 0; row < rows.size(); ++row)
+        lengths.emplace_back(strnlen(table[rows[row]].acName, sizeof table[rows[row]].acName), int(row));
+    const size_t measured = std::min(kMeasured, lengths.size());
+    std::partial_sort(lengths.begin(), lengths.begin() + ptrdiff_t(measured), lengths.end(), std::greater<>());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignCenter;
+    const int gridLine = showGrid() ? 1 : 0;
+    int width = kDefaultColumnWidths[kNameColumn];
+    for (size_t i = 0; i < measured; ++i) {
+        option.text = m_pModel->data(m_pModel->index(lengths[i].second, kNameColumn)).toString();
+        width = std::max(width, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + gridLine);
+    }
+    return std::min(width, std::max(kDefaultColumnWidths[kNameColumn], kMaxFittedNameChars * fontMetrics().averageCharWidth()));
+}
+
+void CTavrinoView::SetNameColumnWidth(int width) {
+    m_nNameColumnWidth = width;
+    m_bNameColumnChosen = true;
+    m_bResettingColumns = true;
+    horizontalHeader()->resizeSection(kNameColumn, width);
+    m_bResettingColumns = false;
+}
+
 void CTavrinoView::ShowListing(const ChannelListing& listing) {
     m_pModel->SetListing(listing, m_bRadio);
+    // The Name column fits the names of each database when they are first listed.
+    if (listing.kind == ListKind::None) {
+        m_bNameColumnFitted = false;
+    } else if (!m_bNameColumnChosen && !m_bNameColumnFitted && !m_pModel->rows().empty()) {
+        m_nNameColumnWidth = FittedNameColumnWidth();
+        m_bNameColumnFitted = true;
+    }
     ResetColumns();
     // Drops the group's entries that no listed program answers any more.
     if (m_doc.bDataLoaded && listing.kind == ListKind::Favourite && listing.index >= 0 &&
@@ -382,6 +436,24 @@ void CTavrinoView::keyPressEvent(QKeyEvent* event) {
         default: break;
     }
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex CTavrinoView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    const int rows = model()->rowCount();
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && modifiers & Qt::ControlModifier && rows > 0)
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, std::max(currentIndex().column(), 0));
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags CTavrinoView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() & Qt::ControlModifier) {
+            const QKeyEvent withoutControl(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ControlModifier);
+            return QTableView::selectionCommand(index, &withoutControl);
+        }
+    }
+    return QTableView::selectionCommand(index, event);
 }
 
 // ---- drag and drop -------------------------------------------------------------------------

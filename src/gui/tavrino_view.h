@@ -76,6 +76,16 @@ public:
     // The command of a context-menu entry's number; false for none.
     bool RunCommand(int commandId);
 
+    // The Name column's width, which every listing keeps. Until the user sets it (by dragging
+    // the column's edge, or from the settings of an earlier run) it fits the longest name of
+    // the first listing with rows after a database opens, from the default width up to
+    // kMaxFittedNameChars average characters of the list's font.
+    static constexpr int kNameColumn = 1;
+    static constexpr int kMaxFittedNameChars = 32;
+    int NameColumnWidth() const { return m_nNameColumnWidth; }
+    bool IsNameColumnWidthChosen() const { return m_bNameColumnChosen; }
+    void SetNameColumnWidth(int width);
+
     // The shown row a drag shows as the drop target; -1 when none.
     int DropRow() const { return m_nDropRow; }
 
@@ -90,6 +100,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+Home and Ctrl+End go to the first and the last row in the same column, and select
+    // it as Up and Down select theirs (with Shift, from the anchor on); the item view would
+    // go to the first or last column too and only move the focus there.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -103,6 +119,7 @@ private:
     // and column.
     void ResetColumns();
     int IndexColumnWidth() const;
+    int FittedNameColumnWidth() const;
     // Around a reset that followed an edit: the top row, the current row and the selection
     // go with their programs.
     void RememberPlace();
@@ -116,6 +133,10 @@ private:
     ChannelFilterModel* m_pFilter;   // the view's model: m_pModel as the find box narrows it
     CChannelCommands* m_pCommands;
     int m_nDropRow = -1;
+    int m_nNameColumnWidth;
+    bool m_bNameColumnChosen = false;   // set by the user, not fitted
+    bool m_bNameColumnFitted = false;   // fitted to the names of the open database
+    bool m_bResettingColumns = false;   // the widths change by ResetColumns, not by the user
     struct Place {
         int top = -1, current = -1, currentColumn = 0;
         std::vector<int> selected;

@@ -2,27 +2,41 @@
 
 #include <QMainWindow>
 #include <QSettings>
-#include <QSplitter>
+#include <algorithm>
 
 #include "app_identity.h"
 
 namespace {
 
 const QString kGeometryKey = QStringLiteral("Window/Geometry");   // size, position, maximised
-const QString kSplitterKey = QStringLiteral("Window/Splitter");
+const QString kTreePaneKey = QStringLiteral("Window/TreePaneWidth");
+const QString kNameColumnKey = QStringLiteral("Window/NameColumnWidth");
+// The splitter as a whole, kept by earlier versions whether or not the user had moved it:
+// a width the user never chose is not to outlive the fitting of the pane.
+const QString kOldSplitterKey = QStringLiteral("Window/Splitter");
 
 QSettings userSettings() { return QSettings(kSettingsOrganisation, kSettingsApplication); }
 
-}  // namespace
-
-void RestoreWindowState(QMainWindow& window, QSplitter& splitter) {
-    const QSettings settings = userSettings();
-    window.restoreGeometry(settings.value(kGeometryKey).toByteArray());
-    splitter.restoreState(settings.value(kSplitterKey).toByteArray());
+void storeWidth(QSettings& settings, const QString& key, int width) {
+    if (width > 0) settings.setValue(key, width);
+    else settings.remove(key);
 }
 
-void SaveWindowState(const QMainWindow& window, const QSplitter& splitter) {
+}  // namespace
+
+void RestoreWindowGeometry(QMainWindow& window) {
+    window.restoreGeometry(userSettings().value(kGeometryKey).toByteArray());
+}
+
+ChosenWidths LoadChosenWidths() {
+    const QSettings settings = userSettings();
+    return {std::max(settings.value(kTreePaneKey).toInt(), 0), std::max(settings.value(kNameColumnKey).toInt(), 0)};
+}
+
+void SaveWindowState(const QMainWindow& window, const ChosenWidths& widths) {
     QSettings settings = userSettings();
     settings.setValue(kGeometryKey, window.saveGeometry());
-    settings.setValue(kSplitterKey, splitter.saveState());
+    storeWidth(settings, kTreePaneKey, widths.treePane);
+    storeWidth(settings, kNameColumnKey, widths.nameColumn);
+    settings.remove(kOldSplitterKey);
 }

@@ -195,16 +195,19 @@ TEST(AddChannel, TheVideoPidChoosesTheTableAndTickedGroupsListTheProgram) {
 }
 
 TEST(AddChannel, NewRecordAndTheLimitOfBothTables) {
+    // The PIDs the channel dialog checks (1 to 8191) hold what it takes.
     const PROGRAM_STRUCT tv = NewChannelRecord(kTV, -1);
     EXPECT_EQ(tv.uiMagic, 0x5555u);
     EXPECT_EQ(tv.usTPId, 0);
-    EXPECT_EQ(tv.sVideoPid, 0);
+    EXPECT_EQ(tv.sVideoPid, 1);
+    EXPECT_EQ(tv.sPcrPid, 1);
+    EXPECT_EQ(tv.sPmtPid, 1);
     EXPECT_EQ(tv.sTxtPid, 8191);
     const PROGRAM_STRUCT radio = NewChannelRecord(kRadio, 20);
     EXPECT_EQ(radio.usTPId, 20);
     EXPECT_EQ(radio.sVideoPid, 8191);
     PROGRAM_STRUCT rest = radio;
-    rest.uiMagic = 0, rest.usTPId = 0, rest.sVideoPid = 0, rest.sTxtPid = 0;
+    rest.uiMagic = 0, rest.usTPId = 0, rest.sVideoPid = 0, rest.sTxtPid = 0, rest.sPcrPid = 0, rest.sPmtPid = 0;
     EXPECT_EQ(std::count(reinterpret_cast<char*>(&rest), reinterpret_cast<char*>(&rest + 1), 0), int(sizeof rest));
 
     auto doc = ChannelDatabase();

@@ -98,11 +98,13 @@ TEST(ChannelFilter, ANumberIsAlsoTheServiceIdOrAPid) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(ChannelFilter(c.typed, 1).Matches(program("News")), c.found);
     }
-    // The entry the "Audio PID" column shows counts even when the program lists no entry.
+    // The entry the "Audio PID" column shows counts, also beyond the entries listed; a
+    // program without audio entries shows none, and is found by none.
     PROGRAM_STRUCT chosen = program("News");
-    chosen.ucAudioNumber = 0;
     chosen.ucCurAudio = 5;
     EXPECT_TRUE(ChannelFilter("4125", 1).Matches(chosen));
+    chosen.ucAudioNumber = 0;
+    EXPECT_FALSE(ChannelFilter("4125", 1).Matches(chosen));
     EXPECT_FALSE(ChannelFilter("4120", 1).Matches(chosen));
     // A name with the digits is found by them too.
     EXPECT_TRUE(ChannelFilter("24", 1).Matches(program("News 24")));

@@ -232,6 +232,8 @@ TEST(Cells, Texts) {
     set_uiCAS(scrambled, 0x0B00);
     set_bLock(scrambled, 1);
     PROGRAM_STRUCT noAudio{};
+    PROGRAM_STRUCT audioGone = p;   // its entries still hold PIDs
+    audioGone.ucAudioNumber = 0;
     PROGRAM_STRUCT badAudioIndex = p;
     badAudioIndex.ucCurAudio = 40;
 
@@ -248,7 +250,8 @@ TEST(Cells, Texts) {
         {"locked", scrambled, 3, "Lock"},
         {"video PID 8191", p, 4, "8191"},
         {"audio PID of ucCurAudio, PID bits only", p, 5, "8178"},
-        {"audio PID without audio entries", noAudio, 5, "0"},
+        {"no audio entries: no audio PID", noAudio, 5, ""},
+        {"no audio entries, a PID left in the one ucCurAudio names", audioGone, 5, ""},
         {"audio index beyond the table", badAudioIndex, 5, ""},
         {"service id unsigned", p, 6, "65535"},
         {"PCR PID signed", p, 7, "-1"},

@@ -36,8 +36,8 @@ TEST(CliImportHtml, ImportsTheSamplePagesByTheirOwnNames) {
     };
     const Case cases[] = {
         {"Eutelsat 9B at 9.0\xB0" "E.htm",
-         "added satellite 2 \"C_Eutelsat 9B\" with 0 transponders\n"
-         "added satellite 3 \"Ku_Eutelsat 9B\" with 34 transponders\n"},
+         "no C-band rows in the page: no satellite added\n"
+         "added satellite 2 \"Ku_Eutelsat 9B\" with 34 transponders\n"},
         {"Eutelsat 10A at 10.0\xB0" "E.htm",
          "added satellite 2 \"C_Eutelsat 10A\" with 39 transponders\n"
          "added satellite 3 \"Ku_Eutelsat 10A\" with 37 transponders\n"},
@@ -54,9 +54,10 @@ TEST(CliImportHtml, ImportsTheSamplePagesByTheirOwnNames) {
         auto saved = std::make_unique<CTavrinoDoc>();
         saved->nCharTableOverride = 1;
         ASSERT_EQ(saved->OpenDatabase(out, {.writeSettingsDump = false}), OpenResult::Ok) << saved->strLastError;
-        EXPECT_EQ(saved->stSdxHeader.sSatNumber, 3);
+        const bool kuOnly = std::string(c.file).find("9B") != std::string::npos;
+        EXPECT_EQ(saved->stSdxHeader.sSatNumber, kuOnly ? 2 : 3);
         EXPECT_STREQ(saved->astSatellite[0].acSatName, "Astra");
-        EXPECT_EQ(uiAngle(saved->astSatellite[2]), uint32_t(std::string(c.file).find("9B") != std::string::npos ? 90 : 100));
+        EXPECT_EQ(uiAngle(saved->astSatellite[saved->stSdxHeader.sSatNumber - 1]), kuOnly ? 90u : 100u);
         // The database's own transponder first, then the page's with the next ids.
         EXPECT_EQ(saved->astTransponder[0].usFreq, 11836);
         EXPECT_EQ(uiTPId(saved->astTransponder[1]), 1u);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "counting_progress.h"
 #include "db_builder.h"
@@ -123,6 +124,10 @@ TEST(ImportFileName, NameTextPositionAndDirection) {
     const Case cases[] = {
         {"Nordsat 1A - 1B - 1C at 19.2\xB0" "E.htm", true, "Nordsat 1A - 1B - 1C", 192, false},
         {"Hispasat at 30.0\xC2\xB0W.htm", true, "Hispasat", 300, true},   // a UTF-8 degree sign
+        // A name that is no UTF-8 is Latin-1; one that is UTF-8 stays as it is, whatever
+        // the degree sign.
+        {"T\xE9l\xE9 at 13.0\xB0W.htm", true, "T\u00E9l\u00E9", 130, true},
+        {"T\xC3\xA9l\xC3\xA9 at 13.0\xB0W.htm", true, "T\u00E9l\u00E9", 130, true},
         {"Astra at 19.2E.htm", true, "Astra", 192, false},                 // no degree sign: no direction
         {"Thor at 0.8W.htm5", true, "Thor", 85, false},                    // the extension's digits count
         {"Big at 3000\xB0W.htm", true, "Big", 3000 & 0x7FF, true},         // low 11 bits
@@ -168,7 +173,9 @@ TEST(ImportedSatellite, NamesFillTheFieldAndKeepTheirLetters) {
     const Case cases[] = {
         {"Экспресс АМ at 14.0\xB0W.htm", 5, "C_\xCD\xDA\xE1\xDF\xE0\xD5\xE1\xE1 \xB0\xBC"},   // ISO 8859-5
         {"Экспресс at 14.0\xB0W.htm", 1, "C_????????"},   // letters Latin-1 cannot hold
-        {"Sat\xB0One at 1E.htm", 1, "C_Sat?One"},          // a byte that is no UTF-8
+        {"Sat\xB0One at 1E.htm", 1, "C_Sat\xB0One"},       // a name that is no UTF-8 is Latin-1
+        {"T\xE9l\xE9 at 13.0\xB0W.htm", 2, "C_T\xE9l\xE9"},   // ... also for ISO 8859-2
+        {"\xC4\xE9 at 1E.htm", 5, "C_??"},                  // letters ISO 8859-5 cannot hold
         {"Tür at 1E.htm", 1, "C_T\xFCr"},
     };
     for (const Case& c : cases) {
@@ -231,12 +238,27 @@ TEST(HtmlImport, LimitsAndRefusals) {
         EXPECT_EQ(result.TranspondersAdded(), 1);
     }
     {
-        SCOPED_TRACE("a band without rows beside one with rows: its satellite comes empty");
+        SCOPED_TRACE("a band without rows beside one with rows adds no satellite");
         auto doc = testdb::NewDoc();
         const HtmlImportResult result = ImportSatellitesFromPage(*doc, named, &rows);
-        EXPECT_EQ(result.SatellitesAdded(), 2);
-        EXPECT_EQ(result.passes[0].transponders, 0);
-        EXPECT_EQ(result.passes[1].transponders, 2);
+        EXPECT_EQ(result.passes[0].outcome, Outcome::NoRows);
+        EXPECT_EQ(result.passes[0].satellite, -1);
+        EXPECT_EQ(result.passes[1].satellite, 0);
+        EXPECT_EQ(result.SatellitesAdded(), 1);
+        EXPECT_FALSE(result.noTransponder);
+        ASSERT_EQ(doc->stSdxHeader.sSatNumber, 1);
+        EXPECT_EQ(Name(doc->astSatellite[0]), "Ku_Sat");
+        EXPECT_EQ(uiSatIndex(doc->astTransponder[1]), 0u);
+    }
+    {
+        SCOPED_TRACE("199 satellites and a Ku-only page: the Ku-band satellite is the 200th");
+        auto doc = testdb::NewDoc();
+        for (int s = 0; s < 199; ++s) testdb::AddSatellite(*doc, "S", 0);
+        const HtmlImportResult result = ImportSatellitesFromPage(*doc, named, &rows);
+        EXPECT_EQ(result.passes[0].outcome, Outcome::NoRows);
+        EXPECT_EQ(result.passes[1].outcome, Outcome::Added);
+        EXPECT_EQ(result.passes[1].satellite, 199);
+        EXPECT_EQ(doc->stSdxHeader.sSatNumber, 200);
     }
     {
         SCOPED_TRACE("7999 transponders: one row fits, the next is passed over");
@@ -260,7 +282,7 @@ TEST(HtmlImport, LimitsAndRefusals) {
     const Refusal refusals[] = {
         {"no \" at\" in the name", "Sat.htm", &rows, Outcome::NoPositionInName, false},
         {"an unreadable page", named, nullptr, Outcome::CannotOpen, false},
-        {"a page without rows", named, &noRows, Outcome::Added, true},
+        {"a page without rows", named, &noRows, Outcome::NoRows, true},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
@@ -340,17 +362,16 @@ TEST(HtmlImport, TheSavedSamplePages) {
     if (!fs::is_directory(SamplePages())) GTEST_SKIP() << "no sample pages at " << SamplePages();
     struct Case {
         const char* start;
-        const char* cName;
-        const char* kuName;
+        std::vector<std::string> names;   // the satellites added
         uint32_t angle;
         int cRows, kuRows;
         ImportedRow firstKu;
     };
     const Case cases[] = {
-        // All Ku band, one row with an FEC of 3/5.
-        {"Eutelsat 9B", "C_Eutelsat 9B", "Ku_Eutelsat 9B", 90, 0, 34, {11727, 30000, 1, 3}},
+        // All Ku band, one row with an FEC of 3/5: no C-band satellite.
+        {"Eutelsat 9B", {"Ku_Eutelsat 9B"}, 90, 0, 34, {11727, 30000, 1, 3}},
         // Both bands; rows without a symbol rate, or with 8/9, 4/5, 3/5, 9/10, go.
-        {"Eutelsat 10A", "C_Eutelsat 10A", "Ku_Eutelsat 10A", 100, 39, 37, {10732, 2025, 1, 4}},
+        {"Eutelsat 10A", {"C_Eutelsat 10A", "Ku_Eutelsat 10A"}, 100, 39, 37, {10732, 2025, 1, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -360,20 +381,23 @@ TEST(HtmlImport, TheSavedSamplePages) {
         auto doc = testdb::NewDoc();
         HtmlImportResult result;
         testdb::ExpectUndoRedoExact(*doc, [&] { result = ImportSatellitesFromHtml(*doc, path); });
-        EXPECT_EQ(Name(doc->astSatellite[0]), c.cName);
-        EXPECT_EQ(Name(doc->astSatellite[1]), c.kuName);
-        EXPECT_EQ(uiAngle(doc->astSatellite[1]), c.angle);
-        EXPECT_EQ(bWest(doc->astSatellite[1]), 0u);
+        ASSERT_EQ(doc->stSdxHeader.sSatNumber, int(c.names.size()));
+        for (size_t s = 0; s < c.names.size(); ++s) {
+            EXPECT_EQ(Name(doc->astSatellite[s]), c.names[s]);
+            EXPECT_EQ(uiAngle(doc->astSatellite[s]), c.angle);
+            EXPECT_EQ(bWest(doc->astSatellite[s]), 0u);
+        }
         EXPECT_EQ(result.passes[0].transponders, c.cRows);
         EXPECT_EQ(result.passes[1].transponders, c.kuRows);
         EXPECT_TRUE(result.passes[1].fromListing);
+        const uint32_t kuSatellite = uint32_t(result.passes[1].satellite);
+        EXPECT_EQ(kuSatellite, c.names.size() - 1);
         const TRANSPONDER_STRUCT& firstKu = doc->astTransponder[c.cRows];
         EXPECT_EQ((ImportedRow{firstKu.usFreq, firstKu.usSymbolRate, int(uiPolar(firstKu)), int(uiFEC(firstKu))}),
                   c.firstKu);
-        EXPECT_EQ(uiSatIndex(firstKu), 1u);
         for (int t = 0; t < doc->stSdxHeader.sTPNumber; ++t) {
             const TRANSPONDER_STRUCT& tp = doc->astTransponder[t];
-            EXPECT_EQ(uiSatIndex(tp), tp.usFreq < 5000 ? 0u : 1u);
+            EXPECT_EQ(uiSatIndex(tp), tp.usFreq < 5000 ? 0u : kuSatellite);
             EXPECT_EQ(uiTPId(tp), uint32_t(t));
         }
     }

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTest>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -99,7 +100,9 @@ struct ChannelCommandsTest : testing::Test {
             return dlg.result();
         };
     }
-    void answerMoveDialog(int to, int* shownFrom = nullptr) { AnswerMoveDialog(prompter, to, shownFrom); }
+    void answerMoveDialog(int to, int* shownFrom = nullptr, QString* summary = nullptr) {
+        AnswerMoveDialog(prompter, to, shownFrom, summary);
+    }
     // Picks the context-menu entry of `commandId`; records the entries shown.
     QStringList chooseFromContextMenu(int commandId) {
         QStringList shown;
@@ -162,10 +165,46 @@ TEST_F(ChannelCommandsTest, AddChannelAppendsTheDialogsProgramAndMakesItsRowCurr
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
+// A new channel's dialog shows only values it takes: a name and a transponder are all it
+// needs. Without an audio track its "Audio PID" cell stays empty.
+TEST_F(ChannelCommandsTest, AddChannelPrefillsWhatTheDialogTakes) {
+    const struct {
+        int bRadio;
+        ChannelListing listing;
+        QStringList pids;   // Video PID, PCR, TXT PID, SID, PMT
+    } cases[] = {
+        {kTV, {ListKind::All, -1}, {"1", "1", "8191", "0", "1"}},
+        {kRadio, {ListKind::Transponder, 20}, {"8191", "1", "8191", "0", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bRadio);
+        action(c.bRadio ? cmd::kViewRadio : cmd::kViewTv)->trigger();
+        show(c.listing);
+        list().setFocus();
+        const int count = ProgramCount(*doc, c.bRadio);
+        QStringList shown;
+        answerChannelDialog([&](CChannelPropertiesDlg& dlg) {
+            for (const char* field : {"videoPidEdit", "pcrPidEdit", "txtPidEdit", "sidEdit", "pmtPidEdit"})
+                shown << dlg.findChild<QLineEdit*>(field)->text();
+            dlg.findChild<QLineEdit*>("nameEdit")->setText("New");
+            auto* satellites = dlg.findChild<QComboBox*>("satelliteCombo");
+            if (satellites->currentIndex() < 0) satellites->setCurrentIndex(0);
+        });
+        action(cmd::kAddChannel)->trigger();
+        EXPECT_EQ(shown, c.pids);
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
+        ASSERT_EQ(ProgramCount(*doc, c.bRadio), count + 1);
+        const int row = list().currentIndex().row();
+        EXPECT_EQ(list().model()->index(row, 1).data().toString(), "New");
+        EXPECT_EQ(list().model()->index(row, 5).data().toString(), "") << "no audio track, no audio PID";
+    }
+}
+
 TEST_F(ChannelCommandsTest, AddChannelInATransponderListingAndIntoTheOtherTable) {
     show({ListKind::Transponder, 20});
     answerChannelDialog([](CChannelPropertiesDlg& dlg) {
         EXPECT_FALSE(dlg.findChild<QWidget*>("transponderCombo")->isEnabled());
+        dlg.findChild<QLineEdit*>("nameEdit")->setText("Radio 4");
         for (const char* field : {"videoPidEdit", "pcrPidEdit", "pmtPidEdit"})
             dlg.findChild<QLineEdit*>(field)->setText("8191");   // no video: a radio program
     });
@@ -310,16 +349,21 @@ TEST_F(ChannelCommandsTest, MoveChannelMovesTheSelectedRowsWhichStaySelected) {
     show({ListKind::All, -1});
     select({2, 3, 4});
     int from = 0;
-    answerMoveDialog(1, &from);
+    QString summary;
+    answerMoveDialog(1, &from, &summary);
     testdb::ExpectUndoRedoExact(*doc, [&] { action(cmd::kMoveChannel)->trigger(); });
     EXPECT_EQ(from, 5) << "the last selected row";
+    EXPECT_EQ(summary, "Move 3 channels, from 5 to:");
     EXPECT_EQ(names(), (QStringList{"C", "D", "E", "A", "B", "F", "G", "H", "I", "J"}));
     EXPECT_EQ(selectedRows(), (Rows{0, 1, 2}));
 
-    for (int to : {0, 11}) {
-        answerMoveDialog(to);
+    // To - 1 of the most negative int has no value: out of range like the rest.
+    select({0});
+    for (int to : {0, 11, INT_MIN}) {
+        answerMoveDialog(to, nullptr, &summary);
         action(cmd::kMoveChannel)->trigger();
         EXPECT_EQ(prompter.messages().back(), "Out of Range") << to;
+        EXPECT_EQ(summary, "Move 1 channel, from 1 to:");
     }
     EXPECT_EQ(names()[0], "C");
     EXPECT_EQ(doc->History().UndoText(), "Move Channel");

@@ -166,19 +166,22 @@ TEST_F(ChannelDialogTest, RadioAndAFixedTransponderDisableTheirControls) {
     EXPECT_TRUE(edit("pmtPidEdit")->isEnabled());
 }
 
+// The message names the field it refuses, in front of the platform's words.
 TEST_F(ChannelDialogTest, AFieldOutsideItsLimitsKeepsTheDialogOpen) {
     const struct {
         const char* field;
         const char* typed;
         const char* message;
     } cases[] = {
-        {"videoPidEdit", "0", "Please enter an integer between 1 and 8191."},
-        {"videoPidEdit", "8192", "Please enter an integer between 1 and 8191."},
-        {"pcrPidEdit", "abc", "Please enter an integer."},
-        {"txtPidEdit", "", "Please enter an integer."},
-        {"sidEdit", "65536", "Please enter an integer between 0 and 65535."},
-        {"sidEdit", "-1", "Please enter an integer between 0 and 65535."},
-        {"pmtPidEdit", "1.5", "Please enter an integer."},
+        {"videoPidEdit", "0", "Video PID: Please enter an integer between 1 and 8191."},
+        {"videoPidEdit", "8192", "Video PID: Please enter an integer between 1 and 8191."},
+        {"pcrPidEdit", "abc", "PCR: Please enter an integer."},
+        {"pcrPidEdit", "inf", "PCR: Please enter an integer."},
+        {"txtPidEdit", "", "TXT PID: Please enter an integer."},
+        {"sidEdit", "65536", "SID: Please enter an integer between 0 and 65535."},
+        {"sidEdit", "-1", "SID: Please enter an integer between 0 and 65535."},
+        {"sidEdit", "nan", "SID: Please enter an integer."},
+        {"pmtPidEdit", "1.5", "PMT: Please enter an integer."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = '" + c.typed + "'");
@@ -265,6 +268,76 @@ TEST_F(ChannelDialogTest, NamesInTheCharacterSetOfTheDatabase) {
     longName.show();
     longName.accept();
     EXPECT_EQ(std::string(longName.m_stProgram.acName), std::string(27, 'A'));
+}
+
+TEST_F(ChannelDialogTest, ABlankNameIsRefused) {
+    // Nothing, blanks, or characters that names cannot hold: nothing would tell the channel.
+    for (const char* typed : {"", "   ", "\x01\x02"}) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        ScriptedPrompter local;
+        CChannelPropertiesDlg dialog(*doc, local);
+        dialog.m_stProgram = doc->astTVProgram[0];
+        dialog.show();
+        QLineEdit* name = dialog.findChild<QLineEdit*>("nameEdit");
+        name->setText(QString::fromLatin1(typed));
+        dialog.findChild<QLineEdit*>("sidEdit")->setText("1");
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(local.messages(), QStringList{"Name: Please enter a name."});
+        EXPECT_TRUE(QApplication::focusWidget() == name || dialog.focusWidget() == name);
+        EXPECT_EQ(std::memcmp(&dialog.m_stProgram, &doc->astTVProgram[0], sizeof(PROGRAM_STRUCT)), 0);
+        name->setText(" A ");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_STREQ(dialog.m_stProgram.acName, " A ");
+    }
+}
+
+// While no satellite position stands for the terrestrial (254) or the cable (253)
+// transponders, their programs keep their transponder; choosing a satellite changes it.
+TEST_F(ChannelDialogTest, AProgramOfTheTerrestrialOrCableTransponderKeepsIt) {
+    doc->ucTerrSatPos = 255;
+    testdb::AddTransponder(*doc, kSatIndexCable, 40, 346, 6900);
+    testdb::AddTransponder(*doc, kSatIndexCable, 41, 354, 6900);
+    const struct {
+        uint16_t tpId;
+        const char* shownAs;
+        QStringList lines;
+        int line;
+    } cases[] = {
+        {30, "Terrestrial", {"474/HOR/6900/Auto"}, 0},
+        {41, "Cable", {"346/HOR/6900/Auto", "354/HOR/6900/Auto"}, 1},
+    };
+    for (const auto& c : cases) {
+        for (bool allowChange : {true, false}) {
+            SCOPED_TRACE(std::string(c.shownAs) + (allowChange ? "" : ", transponder fixed"));
+            ScriptedPrompter local;
+            CChannelPropertiesDlg dialog(*doc, local);
+            dialog.m_stProgram = doc->astTVProgram[0];
+            dialog.m_stProgram.usTPId = c.tpId;
+            dialog.m_bAllowTransponderChange = allowChange;
+            dialog.show();
+            auto* satellites = dialog.findChild<QComboBox*>("satelliteCombo");
+            auto* transponders = dialog.findChild<QComboBox*>("transponderCombo");
+            EXPECT_EQ(satellites->currentIndex(), -1);
+            EXPECT_EQ(satellites->placeholderText(), c.shownAs);
+            QStringList lines;
+            for (int i = 0; i < transponders->count(); ++i) lines << transponders->itemText(i);
+            EXPECT_EQ(lines, c.lines);
+            EXPECT_EQ(transponders->currentIndex(), c.line);
+            dialog.accept();
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(local.messages().isEmpty()) << local.messages().join("\n").toStdString();
+            EXPECT_EQ(dialog.m_stProgram.usTPId, c.tpId);
+        }
+        CChannelPropertiesDlg moved(*doc, prompter);
+        moved.m_stProgram = doc->astTVProgram[0];
+        moved.m_stProgram.usTPId = c.tpId;
+        moved.show();
+        moved.findChild<QComboBox*>("satelliteCombo")->setCurrentIndex(1);
+        moved.accept();
+        EXPECT_EQ(moved.m_stProgram.usTPId, 20) << "Hotbird's transponder";
+    }
 }
 
 TEST_F(ChannelDialogTest, WithoutATransponderOkEndsAsCancelled) {
@@ -364,10 +437,17 @@ TEST(AudioPIDDlgTest, ControlsAndTheirChecks) {
     dlg.m_nLanguage = 18;
     dlg.show();
     EXPECT_EQ(language->currentText(), "English");
-    dlg.findChild<QLineEdit*>("audioPidEdit")->setText("8192");
-    dlg.accept();
-    EXPECT_EQ(prompter.messages(), QStringList{"Please enter an integer between 1 and 8191."});
-    EXPECT_EQ(dlg.m_nAudioPid, 1);
+    // Its one field goes unnamed in the messages.
+    const std::pair<const char*, const char*> refused[] = {{"8192", "Please enter an integer between 1 and 8191."},
+                                                           {"nan", "Please enter an integer."}};
+    for (const auto& [typed, message] : refused) {
+        prompter.shown.clear();
+        dlg.findChild<QLineEdit*>("audioPidEdit")->setText(typed);
+        dlg.accept();
+        EXPECT_NE(dlg.result(), QDialog::Accepted) << typed;
+        EXPECT_EQ(prompter.messages(), QStringList{message});
+        EXPECT_EQ(dlg.m_nAudioPid, 1);
+    }
 
     // A typed language name chooses its entry; other text keeps the language.
     dlg.findChild<QLineEdit*>("audioPidEdit")->setText("8191");

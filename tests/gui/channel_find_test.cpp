@@ -139,6 +139,75 @@ TEST_F(FindBoxTest, CtrlFFindsTheBoxAndEscapeEmptiesItAndReturnsToTheList) {
     EXPECT_EQ(names().size(), 10);
 }
 
+// Enter or Down in the box go to the list on the first row found, selected: a second Enter
+// edits it, Down in the list goes on to the next.
+TEST_F(FindBoxTest, EnterAndDownGoToTheFirstRowFound) {
+    const struct {
+        Qt::Key key;
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {Qt::Key_Return, "bbc", "BBC One"},
+        {Qt::Key_Enter, "BBC W", "BBC World"},   // a single hit
+        {Qt::Key_Down, "bbc", "BBC One"},
+        {Qt::Key_Down, "BBC W", "BBC World"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + QKeySequence(c.key).toString().toStdString());
+        box().clear();
+        list().setFocus();
+        select({7});
+        type(c.typed);
+        QTest::keyClick(&box(), c.key);
+        EXPECT_TRUE(list().hasFocus());
+        EXPECT_EQ(selectedRows(), Rows{0});
+        EXPECT_EQ(list().currentIndex().row(), 0);
+        EXPECT_EQ(list().currentIndex().siblingAtColumn(1).data().toString(), c.first);
+    }
+    type("bbc");
+    QTest::keyClick(&box(), Qt::Key_Down);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(selectedRows(), Rows{1});
+    type("BBC W");
+    QTest::keyClick(&box(), Qt::Key_Return);
+    QString edited;
+    prompter.dialogAnswers << [&](QDialog& d) {
+        d.show();
+        edited = d.findChild<QLineEdit*>("nameEdit")->text();
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_EQ(edited, "BBC World");
+    // Nothing found: the list takes the focus, nothing to select.
+    type("xyz");
+    QTest::keyClick(&box(), Qt::Key_Return);
+    EXPECT_TRUE(list().hasFocus());
+    EXPECT_EQ(selectedRows(), Rows{});
+}
+
+// Ctrl+Home and Ctrl+End select the first and the last row shown, as Up and Down select theirs,
+// in the same column; with Shift they select from the row the selection started at.
+TEST_F(FindBoxTest, CtrlHomeAndCtrlEndSelectTheFirstAndTheLastRow) {
+    list().setFocus();
+    select({4});
+    QTest::keyClick(&list(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), Rows{9});
+    EXPECT_EQ(list().currentIndex().row(), 9);
+    EXPECT_EQ(list().currentIndex().column(), 1);
+    QTest::keyClick(&list(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), Rows{0});
+    EXPECT_EQ(list().currentIndex().row(), 0);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    QTest::keyClick(&list(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows(), (Rows{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // While the box narrows the list: its rows.
+    type("bbc");
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), Rows{3});
+    EXPECT_EQ(list().currentIndex().siblingAtColumn(1).data().toString(), "BBC World");
+}
+
 TEST_F(FindBoxTest, TheRowsStillShownStaySelected) {
     list().setFocus();
     select({1, 2, 5, 7});   // BBC One, ZDF, bbc news, BBC World, the last one current

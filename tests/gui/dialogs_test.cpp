@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 
 #include "dialogs/about_dlg.h"
 #include "dialogs/move_dlg.h"
@@ -60,6 +61,7 @@ TEST(MoveDlgTest, OkReadsAnyIntegerAndRefusesTheRest) {
     const Case cases[] = {
         {"12", true, 12}, {"0", true, 0}, {"-3", true, -3}, {" 7 ", true, 7}, {"+4", true, 4},
         {"", false, 5},   {"abc", false, 5}, {"1.5", false, 5}, {"3x", false, 5}, {"99999999999", false, 5},
+        {"nan", false, 5}, {"inf", false, 5}, {"-2147483648", true, INT_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -74,6 +76,18 @@ TEST(MoveDlgTest, OkReadsAnyIntegerAndRefusesTheRest) {
         EXPECT_EQ(dlg.m_nFrom, 2);
         EXPECT_EQ(dlg.m_nTo, c.to);
         EXPECT_EQ(prompter.messages(), c.accepted ? QStringList{} : QStringList{"Please enter an integer."});
+    }
+}
+
+// The callers' range check: "To" names a place only from 1 to the count, and no arithmetic on
+// it may overflow.
+TEST(MoveDlgTest, ToNamesAPlaceOnlyFromOneToTheCount) {
+    ScriptedPrompter prompter;
+    CMoveDlg dlg(prompter);
+    const std::pair<int, int> cases[] = {{INT_MIN, -1}, {-1, -1}, {0, -1}, {1, 0}, {5, 4}, {6, -1}, {INT_MAX, -1}};
+    for (const auto& [to, index] : cases) {
+        dlg.m_nTo = to;
+        EXPECT_EQ(dlg.TargetIndex(5), index) << to;
     }
 }
 

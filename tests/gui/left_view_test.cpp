@@ -187,37 +187,62 @@ TEST_F(LeftViewTest, OtherRootsLeaveTheListAsItWas) {
     }
 }
 
-TEST_F(LeftViewTest, ContextMenuBelongsToTheSelectedNodeNotTheClickedOne) {
+TEST_F(LeftViewTest, ARightClickOpensTheMenuOfTheClickedNodeAndItsCommandActsOnIt) {
     tree.resize(400, 600);
     tree.show();
-    probe.select(favGroup(2));
-    EXPECT_EQ(tree.ContextMenuEntries(), QStringList{"Rename FAV Group Name"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    tree.expand(root(CLeftView::kRootFavList));
+    probe.click(favGroup(0));
+    ASSERT_EQ(tree.currentIndex(), favGroup(0));
 
-    // Right-click on a satellite node: the selection stays, the group's menu shows.
-    const QPoint onSatellite = tree.visualRect(satellite(0)).center();
-    QTest::mousePress(tree.viewport(), Qt::RightButton, {}, onSatellite);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, onSatellite, tree.viewport()->mapToGlobal(onSatellite));
-    QApplication::sendEvent(tree.viewport(), &click);
-    EXPECT_EQ(tree.currentIndex(), favGroup(2));
+    // "Movie" is selected; a right click on "News" renames "News".
+    menuChoice = 1;
+    QString offered;
+    prompter.dialogAnswers << [&offered](QDialog& d) {
+        d.show();
+        QLineEdit* line = d.findChild<QLineEdit*>("nameEdit");
+        offered = line->text();
+        line->setText("Kids");
+        d.accept();
+        return d.result();
+    };
+    probe.click(favGroup(2), Qt::RightButton);
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(lastMenu, QStringList{"Rename FAV Group Name"});
+    EXPECT_EQ(offered, "News");
+    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[2]), "Kids");
+    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[0]), "Movie");
+    // The clicked node is the current one, and the list shows its channels.
+    EXPECT_EQ(tree.currentIndex(), favGroup(2));
+    EXPECT_EQ(list.Listing(), (ChannelListing{ListKind::Favourite, 2}));
 
-    // From the keyboard too: Shift+F10, and the Menu key (the platform turns it into a
-    // keyboard context-menu event).
-    QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
+    // A satellite's menu on a satellite, even when dismissed; off the nodes, no menu at all.
+    menuChoice = 0;
+    probe.click(satellite(2), Qt::RightButton);
     EXPECT_EQ(menusShown, 2);
+    EXPECT_EQ(lastMenu.value(1), "Edit Antenna");
+    EXPECT_EQ(tree.currentIndex(), satellite(2));
+    tree.collapse(root(CLeftView::kRootFavList));
+    probe.clickAt(QPoint(5, tree.viewport()->height() - 5), Qt::RightButton);
+    EXPECT_EQ(menusShown, 2);
+    EXPECT_EQ(tree.currentIndex(), satellite(2));
+
+    // From the keyboard, the current node's menu: Shift+F10, and the Menu key (the platform
+    // turns it into a keyboard context-menu event).
+    QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menusShown, 3);
+    EXPECT_EQ(lastMenu.value(1), "Edit Antenna");
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(&tree, &menuKey);
-    EXPECT_EQ(menusShown, 3);
-    EXPECT_EQ(tree.currentIndex(), favGroup(2));
+    EXPECT_EQ(menusShown, 4);
+    EXPECT_EQ(tree.currentIndex(), satellite(2));
 
     // The other roots have no menu.
     for (const QModelIndex& index : {root(0), root(2), root(3)}) {
-        probe.select(index);
-        EXPECT_TRUE(tree.ContextMenuEntries().isEmpty()) << probe.label(index).toStdString();
-        tree.ShowContextMenu(QPoint());
+        probe.click(index, Qt::RightButton);
+        EXPECT_EQ(tree.currentIndex(), index);
     }
-    EXPECT_EQ(menusShown, 3);
+    EXPECT_EQ(menusShown, 4);
 }
 
 TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
@@ -377,8 +402,9 @@ TEST_F(LeftViewTest, WithoutADatabaseSelectionKeysAndMenusDoNothing) {
         EXPECT_EQ(tree.currentIndex(), root(CLeftView::kRootChannelList));
     }
     QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), tree.viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(tree.viewport(), &click);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    probe.click(root(CLeftView::kRootAntenna), Qt::RightButton);
+    EXPECT_EQ(tree.currentIndex(), root(CLeftView::kRootChannelList));
     EXPECT_EQ(menusShown, 0);
     EXPECT_TRUE(prompter.shown.isEmpty());
 }

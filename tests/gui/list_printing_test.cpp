@@ -85,15 +85,16 @@ TEST_F(ListPrinting, ThePdfHoldsTheHeaderLineThePageNumberAndTheExactRowLines) {
     EXPECT_TRUE(out.text[0].filter("PAGE 1").size() == 1) << out.text[0].join('\n').toStdString();
 
     // The built-in favourite titles, also for the group that has a name of its own; "Name" is
-    // as wide as "Three" rounded up to 6, one blank each side of its title.
+    // as wide as "Three" rounded up to 6, one blank each side of its title. The programs have
+    // no audio entries: no audio PID.
     QString header = "|Index| Name |FTA/CAS| Lock |Video PID|Audio PID|SID|PCR PID|TXT PID|";
     for (int n = 1; n <= 26; ++n) header += QStringLiteral("FAV%1|").arg(n);
     const QStringList lines = pdftext::FromColumnOf(out.text[0], "|Index|");
     const QStringList expected{
         header,
-        " 1     One    FTA     Unlock 512       0         1   0       8191    Yes",
-        " 2     Two    FTA     Unlock 512       0         2   0       8191",
-        " 3     Three  FTA     Unlock 512       0         3   0       8191",
+        " 1     One    FTA     Unlock 512                 1   0       8191    Yes",
+        " 2     Two    FTA     Unlock 512                 2   0       8191",
+        " 3     Three  FTA     Unlock 512                 3   0       8191",
     };
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(lines.mid(lines.size() - expected.size()), expected) << lines.join('\n').toStdString();
@@ -121,8 +122,8 @@ TEST_F(ListPrinting, LongServiceIdsWidenTheirColumnInsteadOfRunningIntoTheNext) 
     const qsizetype header = lines.indexOf(QRegularExpression("^\\|Index\\|.*"));
     ASSERT_GE(header, 0);
     EXPECT_TRUE(lines[header].contains("|Audio PID| SID |PCR PID|"));
-    EXPECT_EQ(lines[header + 1], " 1     One    FTA     Unlock 512       0         1     0       8191    Yes");
-    EXPECT_EQ(lines[header + 2], " 2     Two    FTA     Unlock 512       0         28106 0       8191");
+    EXPECT_EQ(lines[header + 1], " 1     One    FTA     Unlock 512                 1     0       8191    Yes");
+    EXPECT_EQ(lines[header + 2], " 2     Two    FTA     Unlock 512                 28106 0       8191");
 }
 
 // A character the table font lacks comes from another font, and the columns after it stay put.

@@ -451,7 +451,14 @@ TEST_F(MainFrameTest, SizeMaximisedStateAndSplitterAreRemembered) {
     auto splitter = [](const CMainFrame& f) { return f.findChild<QSplitter*>("mainSplitter"); };
     frame->resize(900, 640);
     frame->show();
-    splitter(*frame)->setSizes({260, 640});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    // The user drags the divider 80 pixels to the right.
+    QSplitterHandle* handle = splitter(*frame)->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(80, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(80, 0));
+    ASSERT_EQ(splitter(*frame)->sizes().value(0), 260);
     ASSERT_TRUE(frame->close());
 
     frame = std::make_unique<CMainFrame>(*doc, &prompter);
@@ -467,6 +474,11 @@ TEST_F(MainFrameTest, SizeMaximisedStateAndSplitterAreRemembered) {
     frame->show();
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(splitter(*frame)->sizes().value(0), 260);
+}
+
+TEST_F(MainFrameTest, TheTreesReportsShowInTheStatusBar) {
+    emit tree().statusMessage("Added 2 satellites with 76 transponders");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Added 2 satellites with 76 transponders");
 }
 
 TEST_F(MainFrameTest, TheSelectionOfThePaneWithoutTheFocusLooksInactive) {

@@ -91,7 +91,7 @@ TEST_F(PrintCommandsTest, PrintPrintsTheActivePane) {
     EXPECT_EQ(dialogs.printsShown, 1);
     const QString list = pdfText(temp("list.pdf"));
     EXPECT_TRUE(list.contains("|Index| Name |FTA/CAS|")) << list.toStdString();
-    EXPECT_TRUE(list.contains("3 Three FTA Unlock 512 0 3 0 8191"));
+    EXPECT_TRUE(list.contains("3 Three FTA Unlock 512 3 0 8191"));
 
     dialogs.printToPdf = temp("tree.pdf");
     activateTree();

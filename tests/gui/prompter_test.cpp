@@ -143,6 +143,41 @@ TEST_F(QtPrompterTest, AQuestionShowsItsDetailBelowTheText) {
     EXPECT_FALSE(answer);
 }
 
+TEST_F(QtPrompterTest, EnterAnswersAQuestionYesAndADeleteQuestionNo) {
+    struct Case {
+        const char* what;
+        bool deleting;
+        std::function<void(QMessageBox&)> act;
+        bool yes;
+    };
+    const auto enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    const Case cases[] = {
+        {"a question, Enter", false, enter, true},
+        {"a delete question, Enter", true, enter, false},
+        {"a delete question, Yes", true, [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, true},
+        {"a delete question, Escape", true, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool answer = !c.yes;
+        OnModal<QMessageBox>(
+            [&](QMessageBox& box) {
+                EXPECT_EQ(box.icon(), QMessageBox::Question);
+                EXPECT_EQ(visibleButtons(box), QMessageBox::Yes | QMessageBox::No);
+                EXPECT_EQ(box.defaultButton(), box.button(c.deleting ? QMessageBox::No : QMessageBox::Yes));
+                EXPECT_EQ(box.informativeText(), "Deleted with it: 1 transponder.");
+                c.act(box);
+            },
+            [&] {
+                const QString text = "Are you sure to delete (Astra) satellite?";
+                const QString detail = "Deleted with it: 1 transponder.";
+                answer = c.deleting ? prompter.deleteQuestion("Tavrino", text, detail)
+                                    : prompter.question("Tavrino", text, detail);
+            });
+        EXPECT_EQ(answer, c.yes);
+    }
+}
+
 TEST_F(QtPrompterTest, ACancellableQuestionShowsYesAndNoAndTakesEscapeAndCloseAsCancel) {
     struct Case {
         const char* what;

@@ -176,6 +176,11 @@ TEST_F(SatelliteDlgTest, AnAngleOutsideItsRangeKeepsTheDialogOpen) {
         {"abc", "Please enter a number."},
         {"180.1", "Please enter a number between 0 and 180."},
         {"-0.5", "Please enter a number between 0 and 180."},
+        // The conversion takes these; stored as an angle they were a cast without a meaning.
+        {"nan", "Please enter a number."},
+        {"NaN", "Please enter a number."},
+        {"inf", "Please enter a number."},
+        {"-inf", "Please enter a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -262,6 +267,8 @@ TEST_F(TPDlgTest, RangeChecksKeepTheDialogOpen) {
         {"11.5", "27500", "Please enter an integer.", "frequencyEdit"},
         {"11747", "1999", "Please enter an integer between 2000 and 45000.", "symbolRateEdit"},
         {"11747", "45001", "Please enter an integer between 2000 and 45000.", "symbolRateEdit"},
+        {"nan", "27500", "Please enter an integer.", "frequencyEdit"},
+        {"11747", "inf", "Please enter an integer.", "symbolRateEdit"},
     };
     dlg.activateWindow();
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -237,6 +238,11 @@ TEST_F(SatelliteTreeCommandsTest, MoveAntennaRenumbersAndSelectsTheOldPosition) 
     EXPECT_EQ(prompter.messages(), QStringList{"Out ot range"});
     EXPECT_EQ(SatelliteNames(), "ACDEB");
     EXPECT_EQ(tree.m_nNextMoveTarget, 1);
+    // Nor is the most negative int, whose To - 1 has no value.
+    prompter.dialogAnswers << TypeMoveTarget("-2147483648");
+    Pick(probe.satellite(2), 3);
+    EXPECT_EQ(prompter.messages(), (QStringList{"Out ot range", "Out ot range"}));
+    EXPECT_EQ(SatelliteNames(), "ACDEB");
 
     doc->History().Undo();
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
@@ -253,9 +259,11 @@ TEST_F(SatelliteTreeCommandsTest, SwapAntennaExchangesTwoSatellites) {
     EXPECT_EQ(Selected(), probe.satellite(0));
     EXPECT_EQ(list.rowMap(), Rows{});                       // D has no program
 
-    prompter.dialogAnswers << TypeMoveTarget("6");
+    prompter.dialogAnswers << TypeMoveTarget("6") << TypeMoveTarget("-2147483648");
     Pick(probe.satellite(0), 4);
-    EXPECT_EQ(prompter.messages(), QStringList{"Out ot range"});
+    Pick(probe.satellite(0), 4);
+    EXPECT_EQ(prompter.messages(), (QStringList{"Out ot range", "Out ot range"}));
+    EXPECT_EQ(SatelliteNames(), "DBCAE");
 }
 
 TEST_F(SatelliteTreeCommandsTest, DeleteKeyDeletesASatelliteWithWhatGoesWithIt) {
@@ -287,6 +295,32 @@ TEST_F(SatelliteTreeCommandsTest, DeleteKeyDeletesASatelliteWithWhatGoesWithIt) 
     EXPECT_EQ(doc->stSdxHeader.sSatNumber, 0);
     EXPECT_FALSE(Selected().isValid());
     EXPECT_EQ(prompter.questions().last(), "Are you sure to delete (D) satellite?");
+}
+
+TEST_F(SatelliteTreeCommandsTest, ARightClickedSatelliteIsTheOneDeleted) {
+    tree.resize(500, 400);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    probe.click(probe.satellite(4));
+    ASSERT_EQ(Selected(), probe.satellite(4));
+    // Satellite 5 is selected; a right click on satellite 4 and Delete Antenna.
+    tree.m_menuRunner = [](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            if (action->text() == "Delete Antenna") return action;
+        return nullptr;
+    };
+    prompter.questionAnswers << false << true;
+    probe.click(probe.satellite(3), Qt::RightButton);
+    ASSERT_EQ(prompter.questions(), QStringList{"Are you sure to delete (D) satellite?"});
+    EXPECT_TRUE(prompter.shown.last().defaultNo) << "Enter in haste keeps the satellite";
+    EXPECT_EQ(SatelliteNames(), "ABCDE");
+    EXPECT_EQ(Selected(), probe.satellite(3));
+
+    probe.click(probe.satellite(1));
+    testdb::ExpectUndoRedoExact(*doc, [&] { probe.click(probe.satellite(3), Qt::RightButton); });
+    EXPECT_EQ(prompter.questions().last(), "Are you sure to delete (D) satellite?");
+    EXPECT_EQ(SatelliteNames(), "ABCE");
+    EXPECT_EQ(Selected(), probe.satellite(3));   // now E
 }
 
 TEST_F(SatelliteTreeCommandsTest, TransponderCommandsAddEditAndDelete) {
@@ -328,6 +362,7 @@ TEST_F(SatelliteTreeCommandsTest, TransponderCommandsAddEditAndDelete) {
     prompter.questionAnswers << true;
     testdb::ExpectUndoRedoExact(*doc, [&] { QTest::keyClick(&tree, Qt::Key_Delete); });
     EXPECT_EQ(prompter.questions().last(), "Are you sure to delete this transponder ?\n01 | 11747 | VER | 27500 | 7/8");
+    EXPECT_TRUE(prompter.shown.last().defaultNo);
     EXPECT_EQ(prompter.shown.last().detail, "Deleted with it: 1 program (1 TV, 0 radio).");
     EXPECT_EQ(probe.childLabels(probe.satellite(0)), QStringList{"01 | 12000 | HOR | 22000 | Auto"});
     EXPECT_EQ(Selected(), probe.transponder(0, 0));
@@ -419,7 +454,15 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     const QString typed = QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 10A at 10.0°E.htm");
     prompter.fileAnswers << typed;
     const testdb::Snapshot before(*doc);
-    testdb::ExpectUndoRedoExact(*doc, [&] { Pick(probe.antenna(), 2); });
+    QSignalSpy status(&tree, &CLeftView::statusMessage);
+    testdb::ExpectUndoRedoExact(*doc, [&] {
+        Pick(probe.antenna(), 2);
+        // The new satellites show unfolded, the first selected with its (empty) list.
+        EXPECT_EQ(Selected(), probe.satellite(5));
+        EXPECT_TRUE(tree.isExpanded(probe.satellite(5)));
+        EXPECT_TRUE(tree.isExpanded(probe.satellite(6)));
+        EXPECT_EQ(list.Listing(), (ChannelListing{ListKind::Satellite, 5}));
+    });
     ASSERT_EQ(prompter.fileRequests.size(), 1);
     EXPECT_EQ(prompter.fileRequests[0].title, "Select saved html file from www.flysat.com ");
     EXPECT_EQ(prompter.fileRequests[0].filter, "HTM Files (*.htm);;All Files (*.*)");
@@ -430,7 +473,9 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     EXPECT_EQ(probe.childCount(probe.satellite(5)), 39);
     EXPECT_EQ(probe.childCount(probe.satellite(6)), 37);
     EXPECT_EQ(probe.label(probe.transponder(6, 0)), "01 | 10732 | VER | 2025 | 5/6");
-    EXPECT_EQ(Selected(), probe.antenna());
+    // The status bar says what came.
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0][0].toString(), "Added 2 satellites with 76 transponders");
     doc->History().Undo();
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_EQ(probe.childCount(probe.antenna()), 5);
@@ -449,6 +494,42 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
         }
     }
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
+}
+
+TEST_F(SatelliteTreeCommandsTest, AOneBandPageAddsOneSatelliteNamedInTheLettersOfItsFileName) {
+    const std::filesystem::path pages = std::filesystem::path(TAVRINO_SAMPLES_DIR) / "listing-pages";
+    // A page named on a Latin-1 system: "Télé at 13.0°W.htm", one byte a letter.
+    const std::string folder = testdb::TempFolder("latin1");
+    const std::string page = "<td>11747 H</td> 22000 - 5/6";
+    testdb::WriteBytes(folder + "/T\xE9l\xE9 at 13.0\xB0W.htm", std::vector<uint8_t>(page.begin(), page.end()));
+    struct Case {
+        const char* what;
+        QString typed;   // as the user types it in the file dialog
+        QString label;
+        int transponders;
+        QString status;
+    };
+    const Case cases[] = {
+        {"the Ku-band sample page", QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 9B at 9.0°E.htm"),
+         "| 6 | Ku_Eutelsat 9B | Universal | None |", 34, "Added 1 satellite with 34 transponders"},
+        {"a name in Latin-1", QString::fromStdString(folder) + QString::fromUtf8("/Télé at 13.0°W.htm"),
+         QString::fromUtf8("| 6 | Ku_Télé | Universal | None |"), 1, "Added 1 satellite with 1 transponder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.transponders == 34 && !std::filesystem::is_directory(pages)) continue;
+        QSignalSpy status(&tree, &CLeftView::statusMessage);
+        prompter.fileAnswers << c.typed;
+        Pick(probe.antenna(), 2);
+        EXPECT_TRUE(prompter.messages().isEmpty());
+        EXPECT_EQ(probe.childLabels(probe.antenna()).mid(5), QStringList{c.label});
+        EXPECT_EQ(probe.childCount(probe.satellite(5)), c.transponders);
+        EXPECT_EQ(Selected(), probe.satellite(5));
+        EXPECT_TRUE(tree.isExpanded(probe.satellite(5)));
+        ASSERT_EQ(status.size(), 1);
+        EXPECT_EQ(status[0][0].toString(), c.status);
+        doc->History().Undo();
+    }
 }
 
 TEST_F(SatelliteTreeCommandsTest, ACancelledImportAddsNothingAndSaysNothing) {

@@ -60,6 +60,12 @@ bool ScriptedPrompter::question(const QString& title, const QString& text, const
     return nextAnswer(text) == Answer::Yes;
 }
 
+bool ScriptedPrompter::deleteQuestion(const QString& title, const QString& text, const QString& detail) {
+    expectNoProgress(text);
+    shown.append({Shown::Question, title, text, Icon::Question, detail, false, true});
+    return nextAnswer(text) == Answer::Yes;
+}
+
 Prompter::Answer ScriptedPrompter::cancellableQuestion(const QString& title, const QString& text) {
     expectNoProgress(text);
     shown.append({Shown::Question, title, text, Icon::Question, QString(), true});

@@ -18,6 +18,7 @@ public:
         Icon icon = Icon::None;
         QString detail;         // a message's or question's detail text
         bool cancellable = false;   // a question that Escape cancels
+        bool defaultNo = false;     // a question whose default button is No
     };
 
     // One scripted answer to a question: true (Yes), false (No) or Answer::Cancel, the
@@ -51,6 +52,7 @@ public:
     void message(const QString& title, const QString& text, Icon icon, const QString& detail) override;
     using Prompter::question;
     bool question(const QString& title, const QString& text, const QString& detail) override;
+    bool deleteQuestion(const QString& title, const QString& text, const QString& detail) override;
     Answer cancellableQuestion(const QString& title, const QString& text) override;
     QString fileName(const FileRequest& request) override;
     int exec(QDialog& dialog) override;

@@ -120,6 +120,7 @@ TEST_F(ViewFixture, CellTextsOnScreen) {
     beta.sVideoPid = 8191;
     set_uiCAS(beta, 1);
     set_bLock(beta, 1);
+    beta.ucAudioNumber = 2;
     beta.ucCurAudio = 1;
     beta.auiAudio[1] = 0x2000 | 120;   // bit 13 lies outside the PID
     beta.sPcrPid = 256;

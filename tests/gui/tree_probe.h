@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTest>
+#include <QWindow>
 
 #include "left_view.h"
 #include "tavrino_view.h"
@@ -26,6 +28,21 @@ struct TreeProbe {
         return labels;
     }
     void select(const QModelIndex& index) const { tree.SelectIndex(index); }
+
+    // Clicks on the node with the left or right button, as the window system delivers it (a
+    // right press also brings the context-menu event that Qt makes of it). The tree is to be
+    // shown as a window of its own.
+    void click(const QModelIndex& index, Qt::MouseButton button = Qt::LeftButton) const {
+        tree.scrollTo(index);
+        clickAt(tree.visualRect(index).center(), button);
+    }
+    // The same at a point of the tree's viewport.
+    void clickAt(const QPoint& point, Qt::MouseButton button) const {
+        QWindow* window = tree.window()->windowHandle();
+        const QPoint pos = tree.viewport()->mapTo(tree.window(), point);
+        QTest::mousePress(window, button, {}, pos);
+        QTest::mouseRelease(window, button, {}, pos);
+    }
 };
 
 // The tree asks the list for its listings, as in the main window.

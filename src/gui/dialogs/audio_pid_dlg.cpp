@@ -63,7 +63,7 @@ bool CAudioPIDDlg::UpdateData(bool bSaveAndValidate) {
         return true;
     }
     int pid = m_nAudioPid;
-    if (!ReadIntegerField(m_prompter, m_pPidEdit, pid, kMinPid, kMaxPid)) return false;
+    if (!dialogfields::ReadInteger(m_prompter, m_pPidEdit, kMinPid, kMaxPid, pid)) return false;
     m_nAudioPid = pid;
     const int typed = m_pLanguageCombo->findText(m_pLanguageCombo->currentText().trimmed(), Qt::MatchFixedString);
     if (typed >= 0) m_nLanguage = typed;

@@ -31,6 +31,8 @@ const std::array<int, kFavGroupCount> CChannelPropertiesDlg::kFavoriteControlIds
 namespace {
 
 constexpr int kLanguageCount = int(std::size(g_pszLanguageNames));
+// No transponder carries this satellite index (it has 8 bits): a list of none.
+constexpr uint32_t kNoOwner = 0x100;
 
 // An audio entry's PID (bits 0-12), mode (bits 14-15) and language (bits 18-25) written into
 // it; its other bits stay.
@@ -43,13 +45,7 @@ QString languageName(int language) {
                                                       : QString::number(language);
 }
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* objectName, const QString& accessibleName, int controlId) {
-    widget->setObjectName(QString::fromLatin1(objectName));
-    widget->setAccessibleName(accessibleName);
-    widget->setProperty("controlId", controlId);
-    return widget;
-}
+using dialogfields::Named;
 
 }  // namespace
 
@@ -69,10 +65,10 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
         fields->addWidget(field, row, column + 1);
     };
     const auto edit = [this](const char* objectName, const QString& label, int controlId) {
-        return named(new QLineEdit(this), objectName, label, controlId);
+        return Named(new QLineEdit(this), objectName, label, controlId);
     };
     const auto combo = [this](const char* objectName, const QString& label, int controlId) {
-        return named(new QComboBox(this), objectName, label, controlId);
+        return Named(new QComboBox(this), objectName, label, controlId);
     };
     m_pNumberEdit = edit("numberEdit", QStringLiteral("No."), 1039);
     m_pNumberEdit->setEnabled(false);
@@ -101,12 +97,12 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
     // The audio streams, their buttons and the audio mode.
     auto* audioGroup = new QGroupBox(QStringLiteral("Audio PID"), this);
     audioGroup->setObjectName(QStringLiteral("audioGroup"));
-    m_pAudioList = named(new QListWidget(audioGroup), "audioList", QStringLiteral("Audio PID"), 1066);
-    m_pAudioAddButton = named(new QPushButton(QStringLiteral("Add"), audioGroup), "audioAddButton",
+    m_pAudioList = Named(new QListWidget(audioGroup), "audioList", QStringLiteral("Audio PID"), 1066);
+    m_pAudioAddButton = Named(new QPushButton(QStringLiteral("Add"), audioGroup), "audioAddButton",
                               QStringLiteral("Add audio"), 1032);
-    m_pAudioEditButton = named(new QPushButton(QStringLiteral("Edit"), audioGroup), "audioEditButton",
+    m_pAudioEditButton = Named(new QPushButton(QStringLiteral("Edit"), audioGroup), "audioEditButton",
                                QStringLiteral("Edit audio"), 1034);
-    m_pAudioDelButton = named(new QPushButton(QStringLiteral("Del"), audioGroup), "audioDelButton",
+    m_pAudioDelButton = Named(new QPushButton(QStringLiteral("Del"), audioGroup), "audioDelButton",
                               QStringLiteral("Delete audio"), 1035);
     for (QPushButton* button : {m_pAudioAddButton, m_pAudioEditButton, m_pAudioDelButton}) button->setAutoDefault(false);
     connect(m_pAudioAddButton, &QPushButton::clicked, this, &CChannelPropertiesDlg::OnAudioAdd);
@@ -127,7 +123,7 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
         int mode, controlId;
     } modeButtons[] = {{"Left", "leftRadio", 1, 1054}, {"Stereo", "stereoRadio", 0, 1053}, {"Right", "rightRadio", 2, 1055}};
     for (const auto& m : modeButtons) {
-        auto* button = named(new QRadioButton(QString::fromLatin1(m.text), audioGroup), m.objectName,
+        auto* button = Named(new QRadioButton(QString::fromLatin1(m.text), audioGroup), m.objectName,
                              QString::fromLatin1(m.text), m.controlId);
         m_pAudioModeGroup->addButton(button, m.mode);
         modes->addWidget(button);
@@ -146,7 +142,7 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
         const QString text = QStringLiteral("FAV%1").arg(n + 1);
         const QByteArray objectName = "fav" + QByteArray::number(n + 1) + "Check";
         m_apFavoriteCheck[size_t(n)] =
-            named(new QCheckBox(text, favGroup), objectName.constData(), text, kFavoriteControlIds[size_t(n)]);
+            Named(new QCheckBox(text, favGroup), objectName.constData(), text, kFavoriteControlIds[size_t(n)]);
         favLayout->addWidget(m_apFavoriteCheck[size_t(n)], n / 7, n % 7);
     }
     // The first box reads every field, with their checks, and does nothing else.
@@ -154,9 +150,9 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
 
     auto* stateGroup = new QGroupBox(QStringLiteral("State"), this);
     stateGroup->setObjectName(QStringLiteral("stateGroup"));
-    m_pScrambleCheck = named(new QCheckBox(QStringLiteral("Scramble"), stateGroup), "scrambleCheck",
+    m_pScrambleCheck = Named(new QCheckBox(QStringLiteral("Scramble"), stateGroup), "scrambleCheck",
                              QStringLiteral("Scramble"), 1037);
-    m_pLockCheck = named(new QCheckBox(QStringLiteral("Lock"), stateGroup), "lockCheck", QStringLiteral("Lock"), 1038);
+    m_pLockCheck = Named(new QCheckBox(QStringLiteral("Lock"), stateGroup), "lockCheck", QStringLiteral("Lock"), 1038);
     auto* stateLayout = new QVBoxLayout(stateGroup);
     stateLayout->addWidget(m_pScrambleCheck);
     stateLayout->addWidget(m_pLockCheck);
@@ -211,21 +207,27 @@ void CChannelPropertiesDlg::OnInitDialog() {
 
     // The program's satellite: that of the first transponder with its id.
     int satellite = -1;
+    uint32_t owner = kNoOwner;
     for (int t = 0, count = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity); t < count; ++t) {
         if (uiTPId(m_doc.astTransponder[t]) != p.usTPId) continue;
-        const uint32_t index = uiSatIndex(m_doc.astTransponder[t]);
-        satellite = index == kSatIndexTerrestrial ? m_doc.ucTerrSatPos
-                    : index == kSatIndexCable     ? m_doc.ucCableSatPos
-                                                  : int(index);
+        owner = uiSatIndex(m_doc.astTransponder[t]);
+        satellite = owner == kSatIndexTerrestrial ? m_doc.ucTerrSatPos
+                    : owner == kSatIndexCable     ? m_doc.ucCableSatPos
+                                                  : int(owner);
         break;
     }
     if (satellite >= 0 && satellite < m_pSatelliteCombo->count()) {
         m_pSatelliteCombo->setCurrentIndex(satellite);
         FillTransponderCombo(satellite);
     } else {
+        // A transponder of no listed satellite: the terrestrial and cable ones while no
+        // position stands for them. The list offers the transponders that share its mark, so
+        // that the program keeps its transponder unless the user chooses a satellite.
         m_pSatelliteCombo->setCurrentIndex(-1);
-        m_pTransponderCombo->clear();
-        m_anTransponderId.clear();
+        m_pSatelliteCombo->setPlaceholderText(owner == kSatIndexTerrestrial ? QStringLiteral("Terrestrial")
+                                              : owner == kSatIndexCable     ? QStringLiteral("Cable")
+                                                                            : QString());
+        FillTransponderLines(owner);
     }
 
     m_pVideoPidEdit->setEnabled(!m_bRadio);
@@ -268,15 +270,19 @@ void CChannelPropertiesDlg::FillProviderCombo() {
 
 void CChannelPropertiesDlg::FillTransponderCombo(int nSatellite) {
     // Transponders name the terrestrial and cable positions by their own marks.
-    const uint32_t owner = nSatellite == m_doc.ucTerrSatPos  ? kSatIndexTerrestrial
-                           : nSatellite == m_doc.ucCableSatPos ? kSatIndexCable
-                                                               : uint32_t(nSatellite);
+    FillTransponderLines(nSatellite < 0                     ? kNoOwner
+                         : nSatellite == m_doc.ucTerrSatPos  ? kSatIndexTerrestrial
+                         : nSatellite == m_doc.ucCableSatPos ? kSatIndexCable
+                                                             : uint32_t(nSatellite));
+}
+
+void CChannelPropertiesDlg::FillTransponderLines(uint32_t owner) {
     m_pTransponderCombo->clear();
     m_anTransponderId.clear();
     int chosen = 0;
     for (int t = 0, count = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity); t < count; ++t) {
         const TRANSPONDER_STRUCT& transponder = m_doc.astTransponder[t];
-        if (nSatellite < 0 || uiSatIndex(transponder) != owner) continue;
+        if (owner == kNoOwner || uiSatIndex(transponder) != owner) continue;
         if (uiTPId(transponder) == m_stProgram.usTPId) chosen = int(m_anTransponderId.size());
         m_pTransponderCombo->addItem(QStringLiteral("%1/%2/%3/%4")
                                          .arg(transponder.usFreq)
@@ -314,7 +320,10 @@ bool CChannelPropertiesDlg::UpdateData(bool bSaveAndValidate) {
     int read[std::size(numbers)];
     for (size_t i = 0; i < std::size(numbers); ++i) {
         read[i] = *numbers[i].value;
-        if (!ReadIntegerField(m_prompter, numbers[i].edit, read[i], numbers[i].min, numbers[i].max)) return false;
+        // The message names the field: the dialog has five of them.
+        if (!dialogfields::ReadInteger(m_prompter, numbers[i].edit, numbers[i].min, numbers[i].max, read[i],
+                                       numbers[i].edit->accessibleName()))
+            return false;
     }
     for (size_t i = 0; i < std::size(numbers); ++i) *numbers[i].value = read[i];
     m_strName = m_pNameEdit->text();
@@ -327,6 +336,11 @@ bool CChannelPropertiesDlg::UpdateData(bool bSaveAndValidate) {
 }
 
 void CChannelPropertiesDlg::accept() {
+    // A channel without a name cannot be told from the others in the list or on the box.
+    if (IsBlankName(m_pNameEdit->text())) {
+        dialogfields::Refuse(m_prompter, m_pNameEdit, m_pNameEdit->accessibleName(), QString::fromLatin1(kMsgEnterName));
+        return;
+    }
     if (!UpdateData(true)) return;
     // Without a transponder the program cannot be stored: the dialog ends as cancelled.
     if (m_pTransponderCombo->currentIndex() < 0 ||
@@ -337,6 +351,11 @@ void CChannelPropertiesDlg::accept() {
     }
     FoldValues();
     QDialog::accept();
+}
+
+bool CChannelPropertiesDlg::IsBlankName(const QString& text) const {
+    const std::string bytes = NameBytesFromText(text.toStdString(), size_t(kMaxNameBytes), m_doc.CurrentCharTableCode());
+    return bytes.find_first_not_of(' ') == std::string::npos;
 }
 
 // The values into the working copy, in the order the fields depend on each other.

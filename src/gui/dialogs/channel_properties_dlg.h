@@ -25,6 +25,8 @@ public:
     static constexpr int kMinPid = 1, kMaxPid = 8191;
     static constexpr int kMinSid = 0, kMaxSid = 65535;
     static constexpr int kMaxNameBytes = int(sizeof(PROGRAM_STRUCT::acName)) - 1;   // and the NUL
+    // OK with a name of nothing but blanks, or of characters the names cannot hold.
+    static constexpr char kMsgEnterName[] = "Please enter a name.";
     // The control ids of the "FAV1" to "FAV26" check boxes, in group order.
     static const std::array<int, kFavGroupCount> kFavoriteControlIds;
 
@@ -35,7 +37,8 @@ public:
     // read so far are not kept.
     bool UpdateData(bool bSaveAndValidate);
     // OK: reads the controls and folds them into m_stProgram; the dialog stays open when a
-    // field fails its check, and ends as cancelled when no transponder is chosen.
+    // field fails its check (the message names the field: "Video PID: Please enter ...") or
+    // the name is blank, and ends as cancelled when no transponder is chosen.
     void accept() override;
 
     // Set by the caller before the dialog runs.
@@ -72,6 +75,9 @@ private:
     void FillSatelliteCombo();
     void FillProviderCombo();
     void FillTransponderCombo(int nSatellite);
+    // The transponders whose satellite index is `owner`, the program's chosen.
+    void FillTransponderLines(uint32_t owner);
+    bool IsBlankName(const QString& text) const;
     void FoldValues();
 
     const CTavrinoDoc& m_doc;

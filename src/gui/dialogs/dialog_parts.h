@@ -1,12 +1,18 @@
-// What the editor's dialogs share: their font, their button row and the integer field check.
+// What the editor's dialogs share: their font, their button row, their named controls with
+// labels, and the checks of their numeric fields with the platform's messages.
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
+#include <climits>
+#include <cmath>
 
 #include "app_identity.h"
 #include "prompter.h"
@@ -35,23 +41,81 @@ inline QDialogButtonBox* DialogButtons(QDialog& dialog, bool withCancel) {
     return buttons;
 }
 
-// The field check of an integer entry: optional blanks and sign, decimal digits, and, when
-// min <= max, the range min..max. A failed check shows "Please enter an integer." or "Please
-// enter an integer between min and max.", puts the focus on the field and returns false,
-// leaving `value` as it was.
-inline bool ReadIntegerField(Prompter& prompter, QLineEdit* edit, int& value, int min = 1, int max = 0) {
-    bool ok = false;
-    const int parsed = edit->text().trimmed().toInt(&ok, 10);
-    const bool inRange = min > max || (parsed >= min && parsed <= max);
-    if (ok && inRange) {
-        value = parsed;
-        return true;
-    }
-    prompter.message(kAppTitle,
-                     ok ? QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max)
-                        : QStringLiteral("Please enter an integer."),
+namespace dialogfields {
+
+// ---- field checks -------------------------------------------------------------------------
+// A failed check shows its message once (with `label` and ": " in front when one is given, so
+// that a dialog of many fields says which one), puts the focus on the field with its text
+// selected and returns false, leaving `value` as it was.
+
+inline bool Refuse(Prompter& prompter, QLineEdit* edit, const QString& label, const QString& text) {
+    prompter.message(kAppTitle, label.isEmpty() ? text : label + QStringLiteral(": ") + text,
                      Prompter::Icon::Information);
     edit->setFocus();
     edit->selectAll();
     return false;
 }
+
+// An integer in [min, max]: optional blanks and sign, decimal digits. "Please enter an
+// integer." when the text is none (or beyond the int range), "Please enter an integer between
+// min and max." when it is outside the range. With the whole int range any integer goes.
+inline bool ReadInteger(Prompter& prompter, QLineEdit* edit, int min, int max, int& value,
+                        const QString& label = {}) {
+    bool ok = false;
+    const int parsed = edit->text().trimmed().toInt(&ok, 10);
+    if (!ok) return Refuse(prompter, edit, label, QStringLiteral("Please enter an integer."));
+    if (parsed < min || parsed > max)
+        return Refuse(prompter, edit, label,
+                      QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max));
+    value = parsed;
+    return true;
+}
+
+// A number in [min, max]: "Please enter a number." when the text is none, "Please enter a
+// number between min and max." when it is outside the range. "nan" and "inf", which the
+// conversion takes, are no numbers a field can hold.
+inline bool ReadNumber(Prompter& prompter, QLineEdit* edit, double min, double max, double& value,
+                       const QString& label = {}) {
+    bool ok = false;
+    const double parsed = edit->text().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(parsed)) return Refuse(prompter, edit, label, QStringLiteral("Please enter a number."));
+    if (parsed < min || parsed > max)
+        return Refuse(prompter, edit, label,
+                      QStringLiteral("Please enter a number between %1 and %2.")
+                          .arg(min, 0, 'g', 15)
+                          .arg(max, 0, 'g', 15));
+    value = parsed;
+    return true;
+}
+
+// A number as the field shows it: up to 15 significant digits, no trailing zeros.
+inline QString NumberText(double value) { return QString::number(value, 'g', 15); }
+
+// ---- controls -----------------------------------------------------------------------------
+
+// A control with its object name, accessible name and dialog control id.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* objectName, const QString& accessibleName, int controlId) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    widget->setAccessibleName(accessibleName);
+    widget->setProperty("controlId", controlId);
+    return widget;
+}
+
+// A drop-down list of fixed entries: the user chooses one, types nothing.
+inline QComboBox* List(QWidget* parent, const char* objectName, const QString& accessibleName, int controlId,
+                       const QStringList& entries = {}) {
+    auto* list = Named(new QComboBox(parent), objectName, accessibleName, controlId);
+    list->addItems(entries);
+    return list;
+}
+
+// A label for `buddy`, so that its mnemonic and screen readers reach the control.
+inline QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(buddy->objectName() + QStringLiteral("Label"));
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace dialogfields

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "app_identity.h"
-#include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/tp_dlg.h"
 #include "display_names.h"

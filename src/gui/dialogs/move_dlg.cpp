@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <climits>
 #include <utility>
 
 #include "dialogs/dialog_parts.h"
@@ -17,6 +18,9 @@ CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
     setAccessibleName(QStringLiteral("Move"));
     setFont(DialogFont());
 
+    m_pSummaryLabel = new QLabel(this);
+    m_pSummaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    m_pSummaryLabel->hide();
     m_pFromEdit = new QLineEdit(this);
     m_pFromEdit->setObjectName(QStringLiteral("fromEdit"));
     m_pFromEdit->setAccessibleName(QStringLiteral("From"));
@@ -38,6 +42,7 @@ CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
     form->addRow(fromLabel, m_pFromEdit);
     form->addRow(toLabel, m_pToEdit);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pSummaryLabel);
     layout->addLayout(form);
     layout->addWidget(buttons);
     UpdateData(false);
@@ -47,12 +52,15 @@ bool CMoveDlg::UpdateData(bool bSaveAndValidate) {
     if (!bSaveAndValidate) {
         m_pFromEdit->setText(QString::number(m_nFrom));
         m_pToEdit->setText(QString::number(m_nTo));
+        m_pSummaryLabel->setText(m_strSummary);
+        m_pSummaryLabel->setVisible(!m_strSummary.isEmpty());
+        setAccessibleDescription(m_strSummary);
         return true;
     }
     int from = m_nFrom;
     int to = m_nTo;
     for (auto [edit, value] : {std::pair{m_pFromEdit, &from}, std::pair{m_pToEdit, &to}})
-        if (!ReadIntegerField(m_prompter, edit, *value)) return false;
+        if (!dialogfields::ReadInteger(m_prompter, edit, INT_MIN, INT_MAX, *value)) return false;
     m_nFrom = from;
     m_nTo = to;
     return true;
@@ -61,6 +69,8 @@ bool CMoveDlg::UpdateData(bool bSaveAndValidate) {
 void CMoveDlg::accept() {
     if (UpdateData(true)) QDialog::accept();
 }
+
+int CMoveDlg::TargetIndex(int count) const { return m_nTo >= 1 && m_nTo <= count ? m_nTo - 1 : -1; }
 
 void CMoveDlg::showEvent(QShowEvent* event) {
     UpdateData(false);

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_parts.h"
 #include "display_names.h"
 #include "name_bytes.h"

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_parts.h"
 #include "display_names.h"
 
