@@ -4,7 +4,10 @@
 // payload target's input form; and the zlib streams of the packed files with room for their
 // payload and with too little (stream target).
 //
-// Usage: make_fuzz_seeds READER_DIR PAYLOAD_DIR STREAM_DIR
+// With a fourth folder it also writes the CSV import target's seeds: the small database's TV
+// and radio export, and the TV export with a row renamed and moved.
+//
+// Usage: make_fuzz_seeds READER_DIR PAYLOAD_DIR STREAM_DIR [CSV_DIR]
 #include <zlib.h>
 
 #include <algorithm>
@@ -16,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "channel_csv.h"
 #include "payload_input.h"
+#include "small_database.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -25,70 +30,6 @@ void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-void setName(char* field, size_t size, const char* name) {
-    std::memset(field, 0, size);
-    std::strncpy(field, name, size - 1);
-}
-
-// Two satellites, three transponders (texts, an extra block, a terrestrial one), three TV and
-// two radio programs, some of them in favourite groups 0 and 2.
-void fillSmallDatabase(CTavrinoDoc& doc) {
-    doc.InitNewDatabase();
-    SDX_HEADER& h = doc.stSdxHeader;
-    const char* satellites[] = {"Astra 19.2E", "Hotbird 13E"};
-    const int angles[] = {192, 130};
-    for (int i = 0; i < 2; ++i) {
-        SATELLITE_STRUCT& s = doc.astSatellite[i];
-        setName(s.acSatName, sizeof s.acSatName, satellites[i]);
-        s.usLnbFreqLow = 9750;
-        s.usLnbFreqHigh = 10600;
-        set_uiAngle(s, uint32_t(angles[i]));
-        set_bDualLnb(s, 1);
-        set_uiSatFlag(s, 1);
-    }
-    for (int i = 0; i < 3; ++i) {
-        TRANSPONDER_STRUCT& t = doc.astTransponder[i];
-        t.usMagic = kTransponderMagic;
-        t.usFreq = uint16_t(11000 + 100 * i);
-        t.usSymbolRate = 27500;
-        set_uiPolar(t, uint32_t(i % 2));
-        set_uiFEC(t, 3);
-        set_uiSatIndex(t, i == 2 ? kSatIndexTerrestrial : uint32_t(i));
-        set_uiTPId(t, uint32_t(10 + i));
-    }
-    setName(doc.astTransponder[0].aacText[0], 16, "Mux A");
-    setName(doc.astTransponder[0].aacText[1], 16, "Provider");
-    doc.astTransponder[0].usTextLen = 5 | (8 << 4);
-    set_uiTextNumber(doc.astTransponder[0], 2);
-    set_bHasExtra(doc.astTransponder[1], 1);
-    std::memcpy(doc.astTransponder[1].aucExtra, "\x01\x02\x03\x04", 4);
-
-    const char* names[] = {"Das Erste", "ZDF HD", "Arte", "Radio One", "Jazz FM"};
-    for (int i = 0; i < 5; ++i) {
-        const bool radio = i >= 3;
-        PROGRAM_STRUCT& p = radio ? doc.astRadioProgram[i - 3] : doc.astTVProgram[i];
-        p.uiMagic = kProgramMagic;
-        setName(p.acName, sizeof p.acName, names[i]);
-        p.ucNameLen = uint8_t(std::strlen(names[i]));
-        p.ucAudioNumber = uint8_t(1 + i % 2);
-        p.ucExtNumber = i == 1 ? 1 : 0;
-        p.sVideoPid = radio ? kNoPid : int16_t(101 + i);
-        p.sPcrPid = int16_t(101 + i);
-        p.sPmtPid = int16_t(40 + i);
-        p.sTxtPid = kNoPid;
-        p.usServiceId = uint16_t(28000 + i);
-        p.usTPId = uint16_t(10 + i % 3);
-        for (int a = 0; a < p.ucAudioNumber; ++a) p.auiAudio[a] = uint32_t(201 + a) | (uint32_t(a) << 18);
-        set_uiFavMask(p, i % 2 == 0 ? 0x1 : 0x5);
-        if (radio) set_bNoVideo(p, 1);
-    }
-    h.sSatNumber = 2;
-    h.sTPNumber = 3;
-    h.sTVNumber = 3;
-    h.sRadioNumber = 2;
-    doc.RebuildFavLists();
 }
 
 // The tables as one block each, as the raw layout stores them.
@@ -147,8 +88,8 @@ void writePackedSeeds(CTavrinoDoc& doc, const std::string& name, const SeedDirs&
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s READER_DIR PAYLOAD_DIR STREAM_DIR\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s READER_DIR PAYLOAD_DIR STREAM_DIR [CSV_DIR]\n", argv[0]);
         return 2;
     }
     try {
@@ -174,6 +115,24 @@ int main(int argc, char** argv) {
         header.uiOriginalSize = 0;
         writeFile(dirs.reader / "small-raw.sdx", rawFile(header, raw));
         writeFile(dirs.payload / "small-raw", MakePayloadInput(header, raw.data(), raw.size()));
+
+        if (argc == 5) {
+            const std::filesystem::path csv = argv[4];
+            std::filesystem::create_directories(csv);
+            fillSmallDatabase(*doc);
+            for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
+                const std::string text = BuildChannelCsv(*doc, kind);
+                writeFile(csv / (kind == TableKind::TV ? "tv" : "radio"), CsvFuzzInput(kind, text));
+            }
+            // The second row renamed and moved to the end.
+            std::string text = BuildChannelCsv(*doc, TableKind::TV);
+            const size_t second = text.find("\r\n2,") + 2;
+            std::string row = text.substr(second, text.find("\r\n", second) + 2 - second);
+            text.erase(second, row.size());
+            row.replace(row.find("ZDF HD"), 6, "\"ZDF, \"\"neu\"\"\"");
+            text += row;
+            writeFile(csv / "tv-edited", CsvFuzzInput(TableKind::TV, text));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -21,9 +21,13 @@
 #include "cli_support.h"
 #include "compare_command.h"
 #include "demo_database.h"
+#include "export_csv_command.h"
 #include "export_order_command.h"
 #include "file_io.h"
+#include "import_csv_command.h"
 #include "import_html_command.h"
+#include "import_satxml_command.h"
+#include "import_scan_command.h"
 #include "merge_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -50,6 +54,17 @@ constexpr char kUsage[] =
     "  import-html FILE PAGE OUT\n"
     "                     open FILE, import the satellites of a saved listing page PAGE as the\n"
     "                     editor's \"Load Satellite from html file\" does, and save to OUT\n"
+    "  import-scan FILE SCANFILE... OUT [--delete-missing]\n"
+    "                     open FILE, bring in the satellites of DVB-S scan tables (such as\n"
+    "                     /usr/share/dvb/dvb-s/Hotbird-13.0E) and save to OUT: a new satellite\n"
+    "                     for a position the database lacks; for one it has, the transponders\n"
+    "                     it lacks are added and those it has are kept (ids and programs stay).\n"
+    "                     DVB-S2 rows and FECs the receiver lacks are left out. Transponders\n"
+    "                     the tables no longer list are reported; --delete-missing deletes them\n"
+    "                     with their programs\n"
+    "  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]\n"
+    "                     the same from a satellites.xml file: the satellites at the positions\n"
+    "                     given, or all of them\n"
     "  demo OUT           a demo database to try the editor on: satellites, transponders,\n"
     "                     channels and favourite groups (names in the system language's set)\n"
 #ifdef TAVRINO_CLI_PRINT
@@ -83,6 +98,12 @@ constexpr char kUsage[] =
     "                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it\n"
     "                     to OTHER's satellites at that position (19.2E, 30.0W); --favourites\n"
     "                     puts the added channels into their favourite groups of OTHER\n"
+    "  export-csv FILE OUT.csv [--radio]\n"
+    "                     the TV (or radio) programs as the CSV file of File > Export CSV\n"
+    "  import-csv FILE IN.csv OUT.sdx [--radio]\n"
+    "                     read the CSV file back into the TV (or radio) programs of FILE as\n"
+    "                     File > Import CSV does and save to OUT; a refused file names its\n"
+    "                     line and the reason, and nothing is saved\n"
     "  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n"
     "                     put the channels of FILE into the order of REFERENCE (a database or\n"
     "                     an order list) and save to OUT: matched channels first, in the\n"
@@ -91,9 +112,10 @@ constexpr char kUsage[] =
     "  export-order FILE OUT\n"
     "                     the order of FILE as an order list (UTF-8 text)\n"
     "\n"
-    "OUT may be - for standard output (export, dump and export-order).\n"
+    "OUT may be - for standard output (export, dump, export-csv and export-order).\n"
     "\n"
-    "Options of the commands that save (convert, new, dedupe, delete, merge, apply-order):\n"
+    "Options of the commands that save (convert, new, dedupe, delete, merge, import-csv,\n"
+    "import-scan, import-satxml, apply-order):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -108,12 +130,7 @@ int fail(const std::string& message, const std::string& reason) {
 }
 
 // Opens a database for reading; prints the program's message on failure.
-bool openDatabase(CTavrinoDoc& doc, const std::string& path) {
-    const OpenResult result = doc.OpenDatabase(path, {.writeSettingsDump = false, .requireWritable = false});
-    if (result == OpenResult::Ok) return true;
-    fail(result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile, doc.strLastError);
-    return false;
-}
+bool openDatabase(CTavrinoDoc& doc, const std::string& path) { return OpenForReading(doc, path); }
 
 // Name bytes as text for a terminal: printable ASCII as it is, other bytes as \xNN.
 std::string printable(const char* bytes, size_t size) {
@@ -267,6 +284,12 @@ int main(int argc, char** argv) {
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
         {"compare", 2, CommandCompare},
         {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
+        {"export-csv", 2, CommandExportCsv, 1},
+        {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 1, true},
+        {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportScan(doc, args, g_backup); },
+         kImportExtraArguments, true},
+        {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },
+         kImportExtraArguments, true},
         {"apply-order", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandApplyOrder(doc, args, g_backup); }, 5, true},
         {"export-order", 2, CommandExportOrder},
 #ifdef TAVRINO_CLI_PRINT

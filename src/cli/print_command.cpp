@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "channel_listing.h"
+#include "cli_support.h"
 #include "document_listing_model.h"
 #include "document_tree_rows.h"
 #include "list_print_job.h"
@@ -38,12 +39,7 @@ int CommandPrint(CTavrinoDoc& doc, const std::vector<std::string>& args) {
         std::cerr << "tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]\n";
         return kExitUsage;
     }
-    const OpenResult opened = doc.OpenDatabase(args[0], {.writeSettingsDump = false, .requireWritable = false});
-    if (opened != OpenResult::Ok) {
-        std::cerr << (opened == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile) << "\n"
-                  << doc.strLastError << "\n";
-        return kExitFailed;
-    }
+    if (!OpenForReading(doc, args[0])) return kExitFailed;
 
     const auto gui = startGui();
     std::unique_ptr<DocumentListingModel> listing;

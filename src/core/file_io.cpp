@@ -66,6 +66,32 @@ bool writeInPlace(const std::string& path, const void* data, size_t size, const 
 
 }  // namespace
 
+LimitedRead ReadFileUpTo(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
+    text.clear();
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        error = describe("cannot open", path);
+        return LimitedRead::CannotRead;
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = describe("cannot read", path);
+            text.clear();
+            return LimitedRead::CannotRead;
+        }
+        if (n == 0) return LimitedRead::Ok;
+        if (text.size() + size_t(n) > maxBytes) {
+            error = path + " is larger than " + std::to_string(maxBytes >> 20) + " MB";
+            text.clear();
+            return LimitedRead::TooLarge;
+        }
+        text.append(buffer, size_t(n));
+    }
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forUpdate, std::string& error) {
     Descriptor file{::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_CLOEXEC)};
     if (file.fd < 0) { error = describe("cannot open", path); return false; }

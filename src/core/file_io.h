@@ -10,6 +10,11 @@
 // database that will be saved back. False when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forUpdate, std::string& error);
 
+// Reads a file from outside (a saved page, a transponder list) as text, but never more than
+// `maxBytes` of it: a file that turns out larger, or a device that never ends, is refused.
+enum class LimitedRead { Ok, CannotRead, TooLarge };
+LimitedRead ReadFileUpTo(const std::string& path, size_t maxBytes, std::string& text, std::string& error);
+
 // What a replacing write may be asked beyond writing the bytes.
 struct ReplaceOptions {
     // Permission bits of the written file; -1: the old file's, or the usual ones of a new file.

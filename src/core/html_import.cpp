@@ -1,16 +1,12 @@
 #include "html_import.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 
 #include "display_names.h"
 #include "edit_transaction.h"
+#include "file_io.h"
 #include "name_bytes.h"
 #include "progress.h"
 #include "tavrino_doc.h"
@@ -354,7 +350,7 @@ std::vector<ImportedRow> bandRows(std::string_view page, ImportBand band, std::o
     if (!rows.empty()) return rows;
     if (!listing) listing = scanListingRows(page, progress);
     for (const ImportedRow& row : *listing)
-        if ((row.frequency < kCBandLimit) == (band == ImportBand::C)) rows.push_back(row);
+        if (BandOfFrequency(row.frequency) == band) rows.push_back(row);
     if (fromListing) *fromListing = !rows.empty();
     return rows;
 }
@@ -388,17 +384,24 @@ ImportFileName ParseImportFileName(std::string_view fileName) {
     return name;
 }
 
+ImportBand BandOfFrequency(int mhz) { return mhz < kCBandLimit ? ImportBand::C : ImportBand::Ku; }
+
 SATELLITE_STRUCT ImportedSatelliteRecord(ImportBand band, const ImportFileName& name, int charTableCode) {
-    SATELLITE_STRUCT satellite;
-    std::memset(&satellite, 0, sizeof satellite);
     const bool cBand = band == ImportBand::C;
     const std::string bytes = Utf8ToName(name.nameText, charTableCode);
     std::string full = cBand ? "C_" : "Ku_";
     full += CutNameBytes(bytes, cBand ? 14 : 13, charTableCode);
+    return ImportedBandSatellite(band, full, name.angle, name.west);
+}
+
+SATELLITE_STRUCT ImportedBandSatellite(ImportBand band, std::string_view nameBytes, uint32_t angle, bool west) {
+    SATELLITE_STRUCT satellite;
+    std::memset(&satellite, 0, sizeof satellite);
+    const bool cBand = band == ImportBand::C;
     // A full-length name fills all 16 bytes, without a terminator.
-    std::memcpy(satellite.acSatName, full.data(), std::min(full.size(), sizeof satellite.acSatName));
-    set_uiAngle(satellite, name.angle);
-    set_bWest(satellite, name.west ? 1 : 0);
+    std::memcpy(satellite.acSatName, nameBytes.data(), std::min(nameBytes.size(), sizeof satellite.acSatName));
+    set_uiAngle(satellite, angle);
+    set_bWest(satellite, west ? 1 : 0);
     set_bDualLnb(satellite, cBand ? 0 : 1);
     satellite.usLnbFreqLow = cBand ? 5150 : 9750;
     satellite.usLnbFreqHigh = cBand ? 5150 : 10600;
@@ -415,32 +418,9 @@ int HtmlImportResult::SatellitesAdded() const {
 int HtmlImportResult::TranspondersAdded() const { return passes[0].transponders + passes[1].transponders; }
 
 bool ReadImportPage(const std::string& path, std::string& page, std::string& error) {
-    page.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = "cannot read " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        if (page.size() + size_t(n) > kMaxImportPageBytes) {
-            error = path + " is larger than " + std::to_string(kMaxImportPageBytes >> 20) + " MB: no saved page";
-            ::close(fd);
-            page.clear();
-            return false;
-        }
-        page.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    return true;
+    const LimitedRead read = ReadFileUpTo(path, kMaxImportPageBytes, page, error);
+    if (read == LimitedRead::TooLarge) error += ": no saved page";
+    return read == LimitedRead::Ok;
 }
 
 HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path, Progress* progress) {

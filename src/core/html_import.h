@@ -58,9 +58,15 @@ struct ImportFileName {
 };
 ImportFileName ParseImportFileName(std::string_view fileName);
 
-// The satellite a band's pass makes: "C_" + 14 or "Ku_" + 13 bytes of the name text (in the
-// character set, a character the set cannot hold as '?'), the position, and a
+// The band of a transponder frequency: C band below 5000 MHz, Ku band from there.
+ImportBand BandOfFrequency(int mhz);
+// A satellite that an import makes for a band: the name bytes (in the names' character set;
+// all 16 bytes of the field when that long, then without a terminator), the position, and a
 // C-band (5150) or universal (9750/10600) LNB with 22 kHz on Auto.
+SATELLITE_STRUCT ImportedBandSatellite(ImportBand band, std::string_view nameBytes, uint32_t angle, bool west);
+
+// The satellite a band's pass makes: "C_" + 14 or "Ku_" + 13 bytes of the name text (in the
+// character set, a character the set cannot hold as '?'), the position, and the band's LNB.
 SATELLITE_STRUCT ImportedSatelliteRecord(ImportBand band, const ImportFileName& name, int charTableCode);
 
 struct ImportPass {

@@ -264,17 +264,32 @@ std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode
     return out;
 }
 
-std::string Utf8ToName(std::string_view utf8, int charTableCode) {
-    std::string out;
+namespace {
+
+// Utf8ToName, and with `unmappable` given its strict form: the first character that the set
+// cannot hold (a NUL, U+FFFD for malformed UTF-8) ends the conversion there.
+bool convertUtf8ToName(std::string_view utf8, int charTableCode, std::string& out, char32_t* unmappable) {
+    out.clear();
     out.reserve(utf8.size());
     const bool doubleByte = isDoubleByteSet(charTableCode);
+    const auto refuse = [&](char32_t cp) {
+        if (unmappable != nullptr) {
+            *unmappable = cp;
+            return false;
+        }
+        out += kUnmappableStandIn;
+        return true;
+    };
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
         if (!ReadUtf8(utf8, i, cp)) {
-            out += kUnmappableStandIn;
+            if (!refuse(kUndefined)) return false;
             continue;
         }
-        if (cp == 0) continue;
+        if (cp == 0) {
+            if (unmappable != nullptr) return refuse(cp);
+            continue;
+        }
         if (cp < 0x80) {   // ASCII is the same in every set
             out += char(cp);
             continue;
@@ -297,11 +312,23 @@ std::string Utf8ToName(std::string_view utf8, int charTableCode) {
             out += char(cp - kByteStandInBase);
         } else if (cp <= 0xFF && latin1StandIn(static_cast<unsigned char>(cp), charTableCode) != 0) {
             out += char(cp);
-        } else {
-            out += kUnmappableStandIn;
+        } else if (!refuse(cp)) {
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+std::string Utf8ToName(std::string_view utf8, int charTableCode) {
+    std::string out;
+    convertUtf8ToName(utf8, charTableCode, out, nullptr);
     return out;
+}
+
+bool Utf8ToNameExactly(std::string_view utf8, int charTableCode, std::string& out, char32_t& unmappable) {
+    return convertUtf8ToName(utf8, charTableCode, out, &unmappable);
 }
 
 std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode) {

@@ -62,6 +62,11 @@ std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode
 // so that nothing vanishes unseen. NUL characters are left out. No filtering, no length limit.
 std::string Utf8ToName(std::string_view utf8, int charTableCode);
 
+// Utf8ToName for text that must arrive whole (a file read back): false, with the first
+// character that the set cannot hold in `unmappable` (U+FFFD for malformed UTF-8, 0 for a NUL),
+// where Utf8ToName would write '?' or leave a NUL out.
+bool Utf8ToNameExactly(std::string_view utf8, int charTableCode, std::string& out, char32_t& unmappable);
+
 // What a name field stores for an edited text: converted (Utf8ToName), filtered
 // (FilterNameBytes) and cut to `maxBytes` (CutNameBytes).
 std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode);

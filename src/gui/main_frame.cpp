@@ -18,6 +18,7 @@
 #include "channel_tools.h"
 #include "command_icons.h"
 #include "command_ids.h"
+#include "csv/csv_commands.h"
 #include "dialogs/about_dlg.h"
 #include "document_commands.h"
 #include "document_signals.h"
@@ -52,8 +53,8 @@ const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
-         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kFileApplyOrder,
-          kFileExportOrder, kSeparator,
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kFileExportCsv,
+          kFileImportCsv, kFileApplyOrder, kFileExportOrder, kSeparator,
           kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
@@ -93,6 +94,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pOrder = new COrderCommands(m_doc, *m_pPrompter, this, this);
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
                                      [this] { return IsChannelListActive(); }, this);
+    m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
@@ -201,11 +203,19 @@ void CMainFrame::CreateActions() {
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
     connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
+    connect(AddCommand(kFileExportCsv, QStringLiteral("&Export CSV..."), "actionFileExportCsv",
+                       QStringLiteral("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
+                                      "\nExport CSV")),
+            &QAction::triggered, this, [this] { m_pCsv->OnExportCsv(); });
+    connect(AddCommand(kFileImportCsv, QStringLiteral("&Import CSV..."), "actionFileImportCsv",
+                       QStringLiteral("Read an exported CSV file back into the TV or radio channels, as View shows"
+                                      "\nImport CSV")),
+            &QAction::triggered, this, [this] { m_pCsv->OnImportCsv(); });
     connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Or&der From..."), "actionFileApplyOrder",
                        QStringLiteral("Put the channels into the order of another database or an order list, with its "
                                       "favourite groups\nApply Order")),
             &QAction::triggered, this, [this] { m_pOrder->OnApplyOrderFrom(); });
-    connect(AddCommand(kFileExportOrder, QStringLiteral("&Export Order..."), "actionFileExportOrder",
+    connect(AddCommand(kFileExportOrder, QStringLiteral("Expor&t Order..."), "actionFileExportOrder",
                        QStringLiteral("Keep the order of the channels and their favourite groups as an order list"
                                       "\nExport Order")),
             &QAction::triggered, this, [this] { m_pOrder->OnExportOrder(); });
@@ -431,8 +441,8 @@ void CMainFrame::UpdateCommandStates() {
     for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
     for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
-    for (int id : {kToolSelectDuplicates, kToolSelectDuplicateNames, kToolSelectByCriteria, kFileApplyOrder,
-                   kFileExportOrder})
+    for (int id : {kFileExportCsv, kFileImportCsv, kToolSelectDuplicates, kToolSelectDuplicateNames,
+                   kToolSelectByCriteria, kFileApplyOrder, kFileExportOrder})
         Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CChannelTools;
+class CCsvCommands;
 class CDocumentCommands;
 class ChannelFindBar;
 class DocumentSignals;
@@ -87,6 +88,7 @@ private:
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
+    CCsvCommands* m_pCsv = nullptr;
     COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)

@@ -18,13 +18,14 @@
 #include "progress.h"
 #include "prompter.h"
 #include "satellite_commands.h"
+#include "scan/scan_import_commands.h"
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
 
 namespace {
 
 // Entries of the menus.
-enum AntennaRootEntry { kRootAddAntenna = 1, kRootLoadHtml = 2 };
+enum AntennaRootEntry { kRootAddAntenna = 1, kRootLoadHtml = 2, kRootLoadScanTables = 3, kRootLoadSatellitesXml = 4 };
 enum SatelliteEntry {
     kAddAntenna = 1,
     kEditAntenna = 2,
@@ -59,7 +60,8 @@ QStringList CSatelliteTreeCommands::MenuEntries(const Node& node) {
     switch (node.kind) {
         case NavigationTreeModel::kNodeRoot:
             if (node.index != NavigationTreeModel::kRootAntenna) return {};
-            return {QStringLiteral("Add Antenna"), loadHtmlMenuText()};
+            return {QStringLiteral("Add Antenna"), loadHtmlMenuText(), QString::fromLatin1(kMenuLoadScanTables),
+                    QString::fromLatin1(kMenuLoadSatellitesXml)};
         case NavigationTreeModel::kNodeSatellite:
             return {QStringLiteral("Add Antenna"),     QStringLiteral("Edit Antenna"),  QStringLiteral("Move Antenna"),
                     QStringLiteral("Swap Antenna"),    QStringLiteral("Delete Antenna"), QString(),
@@ -77,6 +79,9 @@ void CSatelliteTreeCommands::RunMenuEntry(const Node& node, int nEntry) {
             if (node.index != NavigationTreeModel::kRootAntenna) return;
             if (nEntry == kRootAddAntenna) OnAddAntenna();
             else if (nEntry == kRootLoadHtml) OnLoadSatelliteHtml();
+            else if (nEntry == kRootLoadScanTables) CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromScanTables();
+            else if (nEntry == kRootLoadSatellitesXml)
+                CScanImportCommands(m_doc, m_prompter, m_tree).OnLoadFromSatellitesXml();
             return;
         case NavigationTreeModel::kNodeSatellite:
             switch (nEntry) {

@@ -11,9 +11,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using clitest::CliRun;
-using clitest::Quoted;
-using clitest::RunCli;
+
+using testcli::quoted;
+using testcli::CliRun;
+using testcli::RunCli;
 
 // A database with one satellite and one transponder (id 0), saved.
 std::string SavedDatabase() {
@@ -46,7 +47,7 @@ TEST(CliImportHtml, ImportsTheSamplePagesByTheirOwnNames) {
         SCOPED_TRACE(c.file);
         const std::string database = SavedDatabase();
         const std::string out = testdb::TempPath("imported.sdx");
-        const CliRun run = RunCli("import-html " + Quoted(database) + " " + Quoted((pages / c.file).string()) + " " + Quoted(out));
+        const CliRun run = RunCli("import-html " + quoted(database) + " " + quoted((pages / c.file).string()) + " " + quoted(out));
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
@@ -85,11 +86,11 @@ TEST(CliImportHtml, APageItCannotUseWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string out = testdb::TempPath("out.sdx");
-        const CliRun run = RunCli("import-html " + Quoted(database) + " " + Quoted(c.page) + " " + Quoted(out));
+        const CliRun run = RunCli("import-html " + quoted(database) + " " + quoted(c.page) + " " + quoted(out));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, std::string(c.err).size()), c.err);
         EXPECT_FALSE(fs::exists(out));
     }
-    EXPECT_EQ(RunCli("import-html " + Quoted(database)).exitCode, 2);
+    EXPECT_EQ(RunCli("import-html " + quoted(database)).exitCode, 2);
 }

@@ -11,8 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using clitest::Quoted;
-using clitest::RunCli;
+using testcli::quoted;
+using testcli::RunCli;
 using testdb::kRadio;
 using testdb::kTV;
 
@@ -41,14 +41,14 @@ TEST(CliOrder, RescanTakesTheOrderOfADatabaseOrOfItsList) {
     const std::string reference = Saved(*pair.reference, "reference.sdx");
     const std::string scan = Saved(*pair.scan, "scan.sdx");
     const std::string list = testdb::TempPath("order.txt");
-    const clitest::CliRun exported = RunCli("export-order " + Quoted(reference) + " " + Quoted(list));
+    const testcli::CliRun exported = RunCli("export-order " + quoted(reference) + " " + quoted(list));
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     EXPECT_EQ(exported.out, "");
 
     for (const std::string& from : {reference, list}) {
         SCOPED_TRACE(from);
         const std::string out = testdb::TempPath("out.sdx");
-        const clitest::CliRun run = RunCli("apply-order " + Quoted(scan) + " " + Quoted(from) + " " + Quoted(out));
+        const testcli::CliRun run = RunCli("apply-order " + quoted(scan) + " " + quoted(from) + " " + quoted(out));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, "TV: 2540 by key, 160 by name, 0 unmatched\nRadio: 847 by key, 53 by name, 0 unmatched\n");
         const auto result = Opened(out);
@@ -89,8 +89,8 @@ TEST(CliOrder, ChoicesAndKindsAsTheOptionsSay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         const std::string out = testdb::TempPath("out.sdx");
-        const clitest::CliRun run =
-            RunCli("apply-order " + Quoted(scan) + " " + Quoted(reference) + " " + Quoted(out) + c.options);
+        const testcli::CliRun run =
+            RunCli("apply-order " + quoted(scan) + " " + quoted(reference) + " " + quoted(out) + c.options);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.printed);
         const auto result = Opened(out);
@@ -103,13 +103,13 @@ TEST(CliOrder, EmptyReferenceChangesNothingAndSaysSo) {
     auto scanDoc = ordertest::ScanDatabase();
     const std::string scan = Saved(*scanDoc, "scan.sdx");
     const std::string empty = testdb::TempPath("empty.sdx");
-    ASSERT_EQ(RunCli("new " + Quoted(empty)).exitCode, 0);
+    ASSERT_EQ(RunCli("new " + quoted(empty)).exitCode, 0);
     const std::string out = testdb::TempPath("out.sdx");
     const std::string converted = testdb::TempPath("converted.sdx");
-    const clitest::CliRun run = RunCli("apply-order " + Quoted(scan) + " " + Quoted(empty) + " " + Quoted(out));
+    const testcli::CliRun run = RunCli("apply-order " + quoted(scan) + " " + quoted(empty) + " " + quoted(out));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "TV: 0 by key, 0 by name, 5 unmatched\nRadio: 0 by key, 0 by name, 1 unmatched\n");
-    ASSERT_EQ(RunCli("convert " + Quoted(scan) + " " + Quoted(converted)).exitCode, 0);
+    ASSERT_EQ(RunCli("convert " + quoted(scan) + " " + quoted(converted)).exitCode, 0);
     EXPECT_EQ(testdb::ReadBytes(out), testdb::ReadBytes(converted));
 }
 
@@ -131,7 +131,7 @@ TEST(CliOrder, ReferenceThatCannotBeReadWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
         const std::string out = testdb::TempPath("never.sdx");
-        const clitest::CliRun run = RunCli("apply-order " + Quoted(scan) + " " + Quoted(c.reference) + " " + Quoted(out));
+        const testcli::CliRun run = RunCli("apply-order " + quoted(scan) + " " + quoted(c.reference) + " " + quoted(out));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
         if (!c.reason.empty()) {
@@ -144,13 +144,13 @@ TEST(CliOrder, ReferenceThatCannotBeReadWritesNothing) {
 
 TEST(CliOrder, WrongArgumentsExitWithTwo) {
     auto doc = ordertest::ScanDatabase();
-    const std::string db = Quoted(Saved(*doc, "scan.sdx"));
+    const std::string db = quoted(Saved(*doc, "scan.sdx"));
     for (const std::string& args : {"apply-order " + db + " " + db, "apply-order " + db + " " + db + " x.sdx --tv --radio",
                                     "apply-order " + db + " " + db + " x.sdx --name",
                                     "apply-order " + db + " " + db + " x.sdx y.sdx", "export-order " + db,
                                     "export-order " + db + " x.txt --backup=one"}) {
         SCOPED_TRACE(args);
-        const clitest::CliRun run = RunCli(args);
+        const testcli::CliRun run = RunCli(args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find("Usage: tavrino-cli"), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");

@@ -1,4 +1,5 @@
-// tavrino-cli run as a program by a test: its exit code and what it printed.
+// Runs tavrino-cli as a program, for the tests of its commands: exit code, standard output
+// and standard error.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 #include "db_builder.h"
 
-namespace clitest {
+namespace testcli {
 
 struct CliRun {
     int exitCode;
@@ -19,7 +20,7 @@ struct CliRun {
 };
 
 // A path quoted for the shell.
-inline std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+inline std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 // Runs the CLI with `args` (already quoted for the shell).
 inline CliRun RunCli(const std::string& args) {
@@ -35,4 +36,4 @@ inline CliRun RunCli(const std::string& args) {
     return {WEXITSTATUS(status), text(out), text(err)};
 }
 
-}  // namespace clitest
+}  // namespace testcli

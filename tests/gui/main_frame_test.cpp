@@ -87,7 +87,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_EQ(menuTexts(menu("menuFile")),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
-                           "Bac&kups...", "Export TXT...", "Apply Or&der From...", "&Export Order...", "-",
+                           "Bac&kups...", "Export TXT...", "&Export CSV...", "&Import CSV...",
+                           "Apply Or&der From...", "Expor&t Order...", "-",
                            "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(menuTexts(menu("menuEdit")),
@@ -131,6 +132,10 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
         {cmd::kFileSaveAs, "Save the active document with a new name", "Save As"},
         {cmd::kFileExportTxt, "Export channel list to TXT", "Export"},
         {cmd::kToolExport, "Export channel list to TXT", "Export"},
+        {cmd::kFileExportCsv, "Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet",
+         "Export CSV"},
+        {cmd::kFileImportCsv, "Read an exported CSV file back into the TV or radio channels, as View shows",
+         "Import CSV"},
         {cmd::kFilePrint, "Print the active document", "Print"},
         {cmd::kFilePrintPreview, "Display full pages", "Print Preview"},
         {cmd::kFilePrintSetup, "Change the printer and printing options", "Print Setup"},
@@ -426,7 +431,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
         action(cmd::kFileClose)->trigger();
     }
     // Four entries, the most recent first, kept in the user's settings.
-    EXPECT_EQ(menuTexts(menu("menuFile")).mid(15, 4),
+    EXPECT_EQ(menuTexts(menu("menuFile")).mid(17, 4),
               (QStringList{"&1 " + q(files[4]), "&2 " + q(files[3]), "&3 " + q(files[2]), "&4 " + q(files[1])}));
     EXPECT_FALSE(frame->findChild<QAction*>("actionRecentFilePlaceholder")->isVisible());
     QSettings settings(kSettingsOrganisation, kSettingsApplication);

@@ -246,11 +246,31 @@ TEST_F(TPDlgTest, OpensWithTheRecordAndStoresTheControls) {
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     const TRANSPONDER_STRUCT& stored = dlg.m_stTransponder;
     EXPECT_EQ(stored.usFreq, 12345);
-    EXPECT_EQ(uiFEC(stored), 7u);    // no entry chosen
+    EXPECT_EQ(uiFEC(stored), 6u);    // no entry chosen: "8/9", which the list lacks, stays
     EXPECT_EQ(uiPolar(stored), 3u);
     EXPECT_EQ(uiTPId(stored), 77u);  // the other fields stay
     EXPECT_EQ(uiSatIndex(stored), 4u);
     EXPECT_EQ(stored.aacText[0][0], 'x');
+}
+
+// Circular polarisations and FEC 8/9 come from transponder lists; the lists of the dialog
+// do not offer them, and an OK that did not touch them keeps them.
+TEST_F(TPDlgTest, AValueTheListsDoNotOfferStaysWhenLeftAlone) {
+    for (const auto& [polar, fec] : {std::pair{2u, 6u}, {3u, 7u}}) {
+        CTPDlg edit{prompter};
+        edit.m_stTransponder = NewTransponderRecord(0);
+        set_uiPolar(edit.m_stTransponder, polar);
+        set_uiFEC(edit.m_stTransponder, fec);
+        edit.show();
+        EXPECT_EQ(Part<QComboBox>(edit, "polarisationList")->currentIndex(), -1);
+        EXPECT_EQ(Part<QComboBox>(edit, "fecList")->currentIndex(), -1);
+        Part<QLineEdit>(edit, "frequencyEdit")->setText("12015");
+        Part<QPushButton>(edit, "okButton")->click();
+        ASSERT_EQ(edit.result(), QDialog::Accepted);
+        EXPECT_EQ(edit.m_stTransponder.usFreq, 12015);
+        EXPECT_EQ(uiPolar(edit.m_stTransponder), polar);
+        EXPECT_EQ(uiFEC(edit.m_stTransponder), fec);
+    }
 }
 
 TEST_F(TPDlgTest, RangeChecksKeepTheDialogOpen) {

@@ -130,7 +130,8 @@ struct SatelliteTreeCommandsTest : testing::Test {
 
 TEST_F(SatelliteTreeCommandsTest, MenusOfTheAntennaRootSatellitesAndTransponders) {
     Pick(probe.antenna(), 0);
-    EXPECT_EQ(lastMenu, (QStringList{"Add Antenna", "Load Satellite from html file of www.flysat.com..."}));
+    EXPECT_EQ(lastMenu, (QStringList{"Add Antenna", "Load Satellite from html file of www.flysat.com...",
+                                     "Load Satellites from Scan Tables...", "Load Satellites from satellites.xml..."}));
     Pick(probe.satellite(2), 0);
     EXPECT_EQ(lastMenu, (QStringList{"Add Antenna", "Edit Antenna", "Move Antenna", "Swap Antenna", "Delete Antenna",
                                      "", "Add Transponder", "", "Modify Transponders"}));

@@ -64,9 +64,15 @@ void CTPDlg::accept() {
     if (!UpdateData(true)) return;
     TRANSPONDER_STRUCT& t = m_stTransponder;
     t.usFreq = uint16_t(m_nFrequency);
-    // A list without a chosen entry stores -1 cut to the field's bits.
-    set_uiFEC(t, uint32_t(m_cbFec->currentIndex()) & 0x7);
-    set_uiPolar(t, uint32_t(m_cbPolarisation->currentIndex()) & 0x3);
+    // A list without a chosen entry stores -1 cut to the field's bits, except over a value the
+    // list does not offer (circular polarisation, FEC 8/9, from a transponder list): that
+    // value stays, as the user did not change it.
+    const auto chosen = [](const QComboBox* list, uint32_t stored, uint32_t bits) {
+        if (list->currentIndex() < 0 && stored >= uint32_t(list->count())) return stored;
+        return uint32_t(list->currentIndex()) & bits;
+    };
+    set_uiFEC(t, chosen(m_cbFec, uiFEC(t), 0x7));
+    set_uiPolar(t, chosen(m_cbPolarisation, uiPolar(t), 0x3));
     t.usSymbolRate = uint16_t(m_nSymbolRate);
     QDialog::accept();
 }

@@ -1,0 +1,40 @@
+// What the fuzz targets of the transponder-list readers check on whatever a reader accepted:
+// every row fits the records, and the import into a database adds only what its plan says
+// and is taken back whole by Undo.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tavrino_doc.h"
+#include "transponder_import.h"
+
+inline void CheckAndImportSources(const std::vector<SourceSatellite>& satellites) {
+    for (const SourceSatellite& satellite : satellites)
+        for (const SourceTransponder& row : satellite.transponders)
+            if (row.frequency < 1 || row.frequency > 0xFFFF || row.symbolRate < 1 || row.symbolRate > 0xFFFF ||
+                row.polarisation < 0 || row.polarisation > 3 || row.fec < 0 || row.fec > 6)
+                std::abort();
+
+    static const std::unique_ptr<CTavrinoDoc> doc = [] {
+        auto d = std::make_unique<CTavrinoDoc>();
+        d->NewDatabase("fuzz.sdx");
+        d->nCharTableOverride = 1;
+        return d;
+    }();
+    const SDX_HEADER before = doc->stSdxHeader;
+    const TransponderImportPlan plan = PlanTransponderImport(*doc, satellites);
+    std::string error;
+    if (ApplyTransponderImport(*doc, plan, true, "Load Satellites", error) != TransponderImportResult::Ok) {
+        if (doc->stSdxHeader.sSatNumber != before.sSatNumber || doc->stSdxHeader.sTPNumber != before.sTPNumber)
+            std::abort();
+        return;
+    }
+    if (doc->stSdxHeader.sSatNumber != before.sSatNumber + plan.NewSatellites()) std::abort();
+    if (doc->stSdxHeader.sTPNumber != before.sTPNumber + plan.TranspondersAdded()) std::abort();
+    doc->History().Undo();
+    if (doc->stSdxHeader.sSatNumber != before.sSatNumber || doc->stSdxHeader.sTPNumber != before.sTPNumber) std::abort();
+    doc->History().Reset(false);
+}

@@ -1,0 +1,62 @@
+#include "import_satxml_command.h"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+#include "cli_support.h"
+#include "orbital_position.h"
+#include "satellites_xml.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]\n";
+constexpr char kPositionOption[] = "--position=";
+
+int usageError(const std::string& problem) {
+    std::cerr << "tavrino-cli import-satxml: " << problem << "\n" << kUsage;
+    return kCliExitUsage;
+}
+
+}  // namespace
+
+int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup) {
+    std::vector<std::string> paths;
+    std::vector<OrbitalPosition> positions;
+    bool deleteMissing = false;
+    for (const std::string& arg : args) {
+        if (arg == "--delete-missing") {
+            deleteMissing = true;
+        } else if (arg.starts_with(kPositionOption)) {
+            const std::optional<OrbitalPosition> position = ParseOrbitalPosition(arg.substr(sizeof kPositionOption - 1));
+            if (!position) return usageError("--position takes a position such as 19.2E or 30.0W, not " + arg);
+            positions.push_back(*position);
+        } else if (arg.starts_with("--")) {
+            return usageError("unknown option " + arg);
+        } else {
+            paths.push_back(arg);
+        }
+    }
+    if (paths.size() != 3) return usageError("expected FILE, satellites.xml and OUT");
+
+    std::string text, error;
+    std::vector<SourceSatellite> satellites;
+    if (!ReadTransponderSource(paths[1], text, error)) return RefuseTransponderSource(error, std::cerr);
+    if (!ReadSatellitesXml(text, satellites, error)) return RefuseTransponderSource(paths[1] + ": " + error, std::cerr);
+    if (!positions.empty()) {
+        for (const OrbitalPosition& position : positions)
+            if (std::none_of(satellites.begin(), satellites.end(),
+                             [&](const SourceSatellite& s) { return s.position == position; }))
+            {
+                std::cerr << "No satellite at " << FormatOrbitalPosition(position) << " in " << paths[1]
+                          << ": nothing was imported.\n";
+                return kCliExitFailed;
+            }
+        std::erase_if(satellites, [&](const SourceSatellite& s) {
+            return std::find(positions.begin(), positions.end(), s.position) == positions.end();
+        });
+    }
+    return ImportTransponderSources(doc, paths[0], std::move(satellites), paths[2], deleteMissing, backup, std::cout,
+                                    std::cerr);
+}

@@ -1,0 +1,76 @@
+#include "transponder_import_report.h"
+
+#include <ostream>
+
+#include "cli_support.h"
+#include "counted_text.h"
+#include "name_bytes.h"
+#include "orbital_position.h"
+#include "satellite_commands.h"
+#include "tavrino_doc.h"
+#include "transponder_commands.h"
+#include "transponder_import.h"
+
+namespace {
+
+std::string satelliteName(const SATELLITE_STRUCT& satellite, int charTableCode) {
+    return NameToUtf8(satellite.acSatName, sizeof satellite.acSatName, charTableCode);
+}
+
+// One line: where the satellite is, and what the import does to it. `number` is its place in
+// the tree (from 1); `programs` the programs that go with the no-longer-listed transponders.
+std::string describe(const SatelliteImportPlan& p, const std::string& name, int number, bool deleted, int programs) {
+    std::string line = FormatOrbitalPosition(p.source.position) + " \"" + name + "\": ";
+    if (p.AddsNothing())
+        return line + "not added: no DVB-S transponder (" + std::to_string(p.LeftOut()) + " left out)";
+    line += (p.IsNew() ? "new satellite " : "satellite ") + std::to_string(number) + ", " +
+            std::to_string(p.added.size()) + " added, " + std::to_string(p.kept.size()) + " kept";
+    if (p.Updated() > 0) line += " (" + std::to_string(p.Updated()) + " updated)";
+    line += ", " + std::to_string(p.LeftOut()) + " left out";
+    if (!p.noLongerListed.empty()) {
+        line += ", " + std::to_string(p.noLongerListed.size()) + " no longer listed";
+        line += deleted ? " (deleted with " + CountedText(programs, "program") + ")"
+                        : " (kept; --delete-missing deletes them)";
+    }
+    return line;
+}
+
+}  // namespace
+
+int RefuseTransponderSource(const std::string& reason, std::ostream& err) {
+    err << kMsgTransponderListUnreadable << "\n" << reason << "\n";
+    return kCliExitFailed;
+}
+
+int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vector<SourceSatellite> sources,
+                             const std::string& out, bool deleteNoLongerListed, const BackupOptions& backup,
+                             std::ostream& report, std::ostream& err) {
+    if (!OpenForReading(doc, file)) return kCliExitFailed;
+    const TransponderImportPlan plan = PlanTransponderImport(doc, std::move(sources));
+    std::vector<int> programs;
+    for (const SatelliteImportPlan& p : plan.satellites)
+        programs.push_back(TransponderDeletionCascade(doc, p.noLongerListed).Programs());
+    const int satellitesBefore = doc.stSdxHeader.sSatNumber;
+
+    std::string error;
+    const TransponderImportResult result =
+        ApplyTransponderImport(doc, plan, deleteNoLongerListed, "Load Satellites", error);
+    if (result != TransponderImportResult::Ok) {
+        err << (result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull : kMsgTransponderFull) << "\n"
+            << error << "\n";
+        return kCliExitFailed;
+    }
+    const int code = doc.CurrentCharTableCode();
+    int newSatellite = satellitesBefore;
+    for (size_t i = 0; i < plan.satellites.size(); ++i) {
+        const SatelliteImportPlan& p = plan.satellites[i];
+        int s = p.satellite;
+        if (p.IsNew() && !p.AddsNothing()) s = newSatellite++;
+        const std::string name = s >= 0 ? satelliteName(doc.astSatellite[s], code) : p.source.name;
+        report << describe(p, name, s + 1, deleteNoLongerListed, programs[i]) << "\n";
+    }
+    doc.strSdxPath = out;
+    if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;
+    err << kMsgCannotSaveFile << "\n" << doc.strLastError << "\n";
+    return kCliExitFailed;
+}

@@ -1,0 +1,186 @@
+#include "channel_csv.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include "csv_row_writer.h"
+#include "display_names.h"
+#include "file_io.h"
+#include "name_bytes.h"
+#include "orbital_position.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+constexpr std::string_view kCsvExtension = ".csv";
+
+bool needsQuotes(std::string_view text) {
+    if (text.empty()) return false;
+    if (text.front() == ' ' || text.back() == ' ') return true;
+    return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    if (!needsQuotes(text)) {
+        out.append(text);
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+char CsvPolarisationLetter(uint32_t polar) {
+    static constexpr char kLetters[4] = {'H', 'V', 'L', 'R'};
+    return kLetters[polar & 3u];
+}
+
+std::array<std::string, 2> CsvSatelliteCells(const CTavrinoDoc& doc, uint32_t satIndex, int charTableCode) {
+    std::array<std::string, 2> cells;
+    TRANSPONDER_STRUCT probe{};
+    set_uiSatIndex(probe, satIndex);
+    if (const std::optional<OrbitalPosition> position = TransponderPosition(doc, probe)) {
+        cells[0] = FormatOrbitalPosition(*position);
+        if (position->kind == OrbitalPosition::Kind::Satellite) {
+            const SATELLITE_STRUCT& satellite = doc.astSatellite[satIndex];
+            cells[1] = NameToEditText(satellite.acSatName, sizeof satellite.acSatName, charTableCode);
+        }
+    }
+    return cells;
+}
+
+std::vector<std::string> ChannelCsvTitles(const CTavrinoDoc& doc) {
+    std::vector<std::string> titles(kCsvColumnTitles.begin(), kCsvColumnTitles.end());
+    const int code = doc.CurrentCharTableCode();
+    for (int g = 0; g < kFavGroupCount; ++g)
+        titles.push_back(NameToUtf8(doc.stBoxInfo.aucFavReName[g], kFavNameLength, code));
+    return titles;
+}
+
+std::string BuildChannelCsv(const CTavrinoDoc& doc, TableKind kind) {
+    const CsvRowWriter writer(doc, kind, doc.CurrentCharTableCode());
+    // Written through a pointer into memory that is never cleared first: a full table is some
+    // 2 MB of short cells.
+    size_t capacity = writer.Header().size();
+    for (int i = 0; i < writer.Count(); ++i) capacity += writer.MaxRowSize(i) + 2;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    char* w = buffer.get();
+    w += writer.Header().copy(w, writer.Header().size());
+    for (int i = 0; i < writer.Count(); ++i) {
+        w = writer.WriteRow(w, i);
+        *w++ = '\r';
+        *w++ = '\n';
+    }
+    return {buffer.get(), size_t(w - buffer.get())};
+}
+
+bool WriteChannelCsvFile(const CTavrinoDoc& doc, TableKind kind, const std::string& path, std::string& error) {
+    const std::string text = BuildChannelCsv(doc, kind);
+    return WriteFileReplacing(path, text.data(), text.size(), error);
+}
+
+std::string WithCsvExtension(const std::string& path) {
+    if (path.size() >= kCsvExtension.size()) {
+        const std::string_view end = std::string_view(path).substr(path.size() - kCsvExtension.size());
+        if (std::equal(end.begin(), end.end(), kCsvExtension.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return path;
+    }
+    return path + std::string(kCsvExtension);
+}
+
+// ---- reading cells back -------------------------------------------------------------------
+
+namespace {
+
+constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The same ASCII word, capitals or not.
+bool isWord(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (lowerAscii(text[i]) != lowerAscii(word[i])) return false;
+    return true;
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+bool ParseCsvYesNoWord(std::string_view text, bool emptyIsNo, bool& value) {
+    text = TrimCsvBlanks(text);
+    if (isWord(text, kCsvYes)) value = true;
+    else if (isWord(text, kCsvNo) || (emptyIsNo && text.empty())) value = false;
+    else return false;
+    return true;
+}
+
+bool ParseCsvAudioCell(std::string_view text, std::vector<CsvAudioEntry>& entries, int& defaultEntry,
+                       std::string& reason) {
+    // The language names in lower case, matched against the cell's word in lower case.
+    static const auto kLanguages = [] {
+        std::array<std::string, std::size(g_pszLanguageNames)> names;
+        for (size_t i = 0; i < names.size(); ++i)
+            for (const char* c = g_pszLanguageNames[i]; *c != 0; ++c) names[i] += lowerAscii(*c);
+        return names;
+    }();
+    const size_t first = entries.size();
+    defaultEntry = 0;
+    bool marked = false;
+    // One pass over the cell: each entry up to its ";", with the places of its colons.
+    for (size_t i = 0, number = 1; i < text.size(); ++number) {
+        const size_t start = i;
+        size_t colons[3] = {};
+        int colonCount = 0;
+        for (; i < text.size() && text[i] != ';'; ++i)
+            if (text[i] == ':' && colonCount++ < 3) colons[colonCount - 1] = i - start;
+        std::string_view entry = text.substr(start, i - start);
+        ++i;   // past the ";"
+        const auto fail = [&](const std::string& what) {
+            reason = "audio entry " + std::to_string(number) + " " + inQuotes(TrimCsvBlanks(entry)) + ": " + what;
+            return false;
+        };
+        if (colonCount != 2) {
+            if (colonCount == 0 && TrimCsvBlanks(entry).empty()) continue;   // an empty entry: "a;;b", "a;"
+            return fail("not PID:language:mode (such as 101:English:stereo)");
+        }
+        std::string_view pid = TrimCsvBlanks(entry.substr(0, colons[0]));
+        if (!pid.empty() && pid.front() == kCsvDefaultAudioMark) {
+            if (marked) return fail("a second entry marked " + inQuotes(std::string(1, kCsvDefaultAudioMark)) + " as the default");
+            marked = true;
+            defaultEntry = int(entries.size() - first);
+            pid.remove_prefix(1);
+        }
+        CsvAudioEntry parsed;
+        if (!ParseCsvNumber(pid, kNoPid, parsed.pid)) return fail("the PID is not a number from 0 to 8191");
+        const std::string_view language = TrimCsvBlanks(entry.substr(colons[0] + 1, colons[1] - colons[0] - 1));
+        const auto name = std::find_if(kLanguages.begin(), kLanguages.end(), [&](const std::string& lower) {
+            if (lower.size() != language.size()) return false;
+            for (size_t k = 0; k < lower.size(); ++k)
+                if (lowerAscii(language[k]) != lower[k]) return false;
+            return true;
+        });
+        if (name != kLanguages.end()) parsed.language = uint32_t(name - kLanguages.begin());
+        else if (!ParseCsvNumber(language, bitsMask(8), parsed.language))
+            return fail(inQuotes(language) + " is no language name, nor a number from 0 to 255");
+        const std::string_view mode = TrimCsvBlanks(entry.substr(colons[1] + 1));
+        const auto modeName = std::find_if(kCsvAudioModes.begin(), kCsvAudioModes.end(),
+                                           [&](const char* n) { return isWord(mode, n); });
+        if (modeName != kCsvAudioModes.end()) parsed.mode = uint32_t(modeName - kCsvAudioModes.begin());
+        else if (!ParseCsvNumber(mode, bitsMask(2), parsed.mode))
+            return fail("the mode " + inQuotes(mode) + " is not stereo, left or right");
+        if (entries.size() - first == size_t(kMaxAudioEntries)) {
+            reason = "more than " + std::to_string(kMaxAudioEntries) + " audio entries";
+            return false;
+        }
+        entries.push_back(parsed);
+    }
+    return true;
+}

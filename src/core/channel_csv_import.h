@@ -1,0 +1,100 @@
+// Reading a channel CSV file (channel_csv.h) back into the table it was written from.
+//
+// A row is matched to its program by the satellite (orbital position and name), the
+// transponder (frequency, polarisation, symbol rate) and the service id. Where several
+// programs of the table share all of these, a row is matched to the one at its Position if that
+// one is among them, else to the first of them not yet matched. The rows' order becomes the
+// table order; the programs that no row names keep their order after them. A row changes only
+// what its cells say: name, PIDs, audio entries, scrambled, locked and the favourite groups;
+// every byte that no cell shows stays as it was, and so does a value whose cell is unchanged.
+//
+// Checked before anything changes; a file that fails any check is refused whole, with the line,
+// the column and the reason:
+// - UTF-8 and RFC 4180 text (csv_reader.h); the header row with the titles of the export, the
+//   favourite columns titled exactly with the groups' names; every row with all the columns;
+// - numbers: service ids 0-65535, PIDs 0-8191 (a PID cell that still holds the value stored
+//   passes even outside that range), audio entries as the export writes them, at most 32;
+//   yes or no (any case) for Scrambled and Locked, yes, no or empty for a favourite group;
+// - a name the names' character set can hold, of at most 27 bytes in that set, without
+//   characters a name may not hold (name_bytes.h);
+// - every satellite and transponder named exists (a row for a program that does not exist on an
+//   existing transponder is skipped, and reported);
+// - no more rows for a program than the table has programs with its satellite, transponder and
+//   service id (a repeated row);
+// - a favourite group does not end up with more than 400 members (TV and radio together).
+//
+// Empty lines and rows of empty cells (what a spreadsheet writes for a cleared row) are passed
+// over. Scrambled "yes" keeps a program's own scramble value and gives 0x8000 to a program that
+// had none, as the channel dialog does; "no" clears it. New members of a favourite group join
+// the end of its list in the order of the rows; a program leaving a group leaves its list.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "records.h"
+#include "table_kind.h"
+
+class CTavrinoDoc;
+class EditTransaction;
+
+inline constexpr char kStepImportCsv[] = "Import CSV";
+// The largest file the import reads: far beyond a full table's (about 5 MB).
+inline constexpr size_t kMaxChannelCsvBytes = 64u << 20;
+
+// Why a file is refused: line and column 0 when the reason concerns the whole file.
+struct CsvRefusal {
+    int line = 0;
+    int column = 0;
+    std::string columnTitle;
+    std::string reason;
+    // "line 12, column 10 (Audio): the PID 9000 is outside 0-8191"
+    std::string Text() const;
+};
+
+// A row for a program that does not exist on an existing transponder.
+struct CsvSkippedRow {
+    int line = 0;
+    std::string what;   // "service id 28106 on 19.2E "Astra 1" 11836 H 27500"
+};
+
+// What an import will do, worked out without changing anything; ApplyChannelCsvImport does it.
+struct CsvImportPlan {
+    TableKind kind = TableKind::TV;
+    int rows = 0;        // rows matched to a program
+    int renamed = 0;     // programs whose name changes
+    int changed = 0;     // programs whose PIDs, audio, flags or favourite groups change
+    int reordered = 0;   // the fewest rows that changed places among the others
+    int missing = 0;     // programs no row names: they follow the listed ones
+    std::vector<CsvSkippedRow> skipped;
+
+    // The program (old position) for each new position; empty when the order stays.
+    std::vector<int> order;
+    // Programs (old position) with their new records.
+    std::vector<std::pair<int, PROGRAM_STRUCT>> records;
+    // Per favourite group, the keys leaving its list of the table's kind and the keys joining it.
+    struct GroupChange {
+        int group = 0;
+        std::vector<uint32_t> leaving;
+        std::vector<uint32_t> joining;
+    };
+    std::vector<GroupChange> groups;
+
+    // Nothing in the tables would change.
+    bool ChangesNothing() const { return order.empty() && records.empty() && groups.empty(); }
+};
+
+// Reads `text` (the whole file) against the table `kind` of `doc`. False, with the reason in
+// `refusal`, when the file is refused.
+bool PlanChannelCsvImport(const CTavrinoDoc& doc, TableKind kind, std::string_view text, CsvImportPlan& plan,
+                          CsvRefusal& refusal);
+
+// Does what the plan says, within `tx`, on the document it was made from (unchanged since).
+void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan);
+// The same as one step of the history ("Import CSV"); none when the plan changes nothing.
+void ApplyChannelCsvImport(CTavrinoDoc& doc, const CsvImportPlan& plan);
+
+// Reads a CSV file whole (at most kMaxChannelCsvBytes). False, with the reason in `error`.
+bool ReadChannelCsvFile(const std::string& path, std::string& text, std::string& error);

@@ -1,0 +1,174 @@
+#include "csv_row_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "channel_csv.h"
+#include "channel_listing.h"
+#include "display_names.h"
+#include "name_bytes.h"
+#include "orbital_position.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+// The longest cells: a name of 28 bytes, each becoming up to three bytes of UTF-8 and each of
+// those doubled by quoting; an audio entry "*8191:Ltzeburgesch:stereo;"; the numbers and flags.
+constexpr size_t kNameCellMax = 2 + 28 * 3 * 2;
+constexpr size_t kAudioEntryMax = 32;
+constexpr size_t kOtherCellsMax = 8 + 6 * 7 + 2 * 4 + kFavGroupCount * 4;
+
+bool needsQuotes(std::string_view text) {
+    if (text.empty()) return false;
+    if (text.front() == ' ' || text.back() == ' ') return true;
+    return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+char* put(char* w, std::string_view text) {
+    std::memcpy(w, text.data(), text.size());
+    return w + text.size();
+}
+template <typename T>
+char* putNumber(char* w, T value) {
+    return std::to_chars(w, w + 16, value).ptr;
+}
+char* putField(char* w, std::string_view text) {
+    if (!needsQuotes(text)) return put(w, text);
+    *w++ = '"';
+    for (char c : text) {
+        if (c == '"') *w++ = '"';
+        *w++ = c;
+    }
+    *w++ = '"';
+    return w;
+}
+
+char* putAudio(char* w, const PROGRAM_STRUCT& program) {
+    const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
+    for (int i = 0; i < count; ++i) {
+        const uint32_t entry = program.auiAudio[i];
+        if (i > 0) *w++ = ';';
+        if (count > 1 && i == program.ucCurAudio) *w++ = kCsvDefaultAudioMark;
+        w = putNumber(w, audioPid(entry));
+        *w++ = ':';
+        const uint32_t language = audioLanguage(entry);
+        w = language < std::size(g_pszLanguageNames) ? put(w, g_pszLanguageNames[language]) : putNumber(w, language);
+        *w++ = ':';
+        const uint32_t mode = audioMode(entry);
+        w = mode < kCsvAudioModes.size() ? put(w, kCsvAudioModes[mode]) : putNumber(w, mode);
+    }
+    return w;
+}
+
+const std::string kNoTransponderCells(4, ',');
+
+}  // namespace
+
+CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTableCode)
+    : m_table(ProgramTable(doc, IsRadio(kind))),
+      m_count(ProgramCount(doc, IsRadio(kind))),
+      m_code(charTableCode),
+      m_transponderCells(kTPIdRange) {
+    const std::vector<std::string> titles = ChannelCsvTitles(doc);
+    for (size_t c = 0; c < titles.size(); ++c) {
+        if (c > 0) m_header += ',';
+        AppendCsvField(m_header, titles[c]);
+    }
+    m_header += "\r\n";
+
+    std::vector<std::string> satelliteCells(256);
+    std::vector<bool> satelliteDone(256, false);
+    const std::vector<int> indexById = TransponderIndexById(doc);
+    for (int id = 0; id < kTPIdRange; ++id) {
+        if (indexById[size_t(id)] < 0) continue;
+        const TRANSPONDER_STRUCT& transponder = doc.astTransponder[indexById[size_t(id)]];
+        const uint32_t s = uiSatIndex(transponder);
+        if (!satelliteDone[s]) {
+            const std::array<std::string, 2> cells = CsvSatelliteCells(doc, s, charTableCode);
+            AppendCsvField(satelliteCells[s], cells[0]);
+            satelliteCells[s] += ',';
+            AppendCsvField(satelliteCells[s], cells[1]);
+            satelliteDone[s] = true;
+        }
+        std::string& joined = m_transponderCells[size_t(id)];
+        joined = satelliteCells[s];
+        joined += ',';
+        joined += std::to_string(transponder.usFreq);
+        joined += ',';
+        joined += CsvPolarisationLetter(uiPolar(transponder));
+        joined += ',';
+        joined += std::to_string(transponder.usSymbolRate);
+    }
+
+    m_singleByte = std::string_view(CharsetOfCharTable(charTableCode)) != "GB2312";
+    if (!m_singleByte) return;
+    for (int b = 1; b < 256; ++b) {
+        const char byte = char(b);
+        const std::string text = NameToEditText(&byte, 1, charTableCode);
+        std::memcpy(m_byteText[size_t(b)].data(), text.data(), text.size());
+        m_byteTextLength[size_t(b)] = uint8_t(text.size());
+        m_byteNeedsQuotes[size_t(b)] = text.find_first_of(",\"\r\n") != std::string::npos;
+    }
+}
+
+const std::string& CsvRowWriter::TransponderCells(const PROGRAM_STRUCT& program) const {
+    if (program.usTPId >= kTPIdRange || m_transponderCells[program.usTPId].empty()) return kNoTransponderCells;
+    return m_transponderCells[program.usTPId];
+}
+
+size_t CsvRowWriter::MaxRowSize(int index) const {
+    const PROGRAM_STRUCT& p = m_table[index];
+    return kNameCellMax + TransponderCells(p).size() + std::min<size_t>(p.ucAudioNumber, kMaxAudioEntries) * kAudioEntryMax +
+           kOtherCellsMax;
+}
+
+// The name as NameToEditText gives it, a quoted field when it must be.
+char* CsvRowWriter::WriteName(char* w, const PROGRAM_STRUCT& program) const {
+    const size_t length = strnlen(program.acName, sizeof program.acName);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(program.acName);
+    bool plain = m_singleByte && (length == 0 || (bytes[0] != ' ' && bytes[length - 1] != ' '));
+    for (size_t i = 0; i < length && plain; ++i) plain = !m_byteNeedsQuotes[bytes[i]];
+    if (!plain) return putField(w, NameToEditText(program.acName, sizeof program.acName, m_code));
+    for (size_t i = 0; i < length; ++i) {
+        std::memcpy(w, m_byteText[bytes[i]].data(), 4);
+        w += m_byteTextLength[bytes[i]];
+    }
+    return w;
+}
+
+char* CsvRowWriter::WriteRowHead(char* w, int index) const {
+    w = putNumber(w, index + 1);
+    *w++ = ',';
+    w = WriteName(w, m_table[index]);
+    *w++ = ',';
+    return w;
+}
+
+char* CsvRowWriter::WriteRowTail(char* w, int index) const {
+    const PROGRAM_STRUCT& p = m_table[index];
+    w = put(w, TransponderCells(p));
+    *w++ = ',';
+    w = putNumber(w, p.usServiceId);
+    *w++ = ',';
+    w = putNumber(w, p.sVideoPid);
+    *w++ = ',';
+    w = putAudio(w, p);
+    *w++ = ',';
+    w = putNumber(w, p.sPcrPid);
+    *w++ = ',';
+    w = putNumber(w, p.sPmtPid);
+    *w++ = ',';
+    w = putNumber(w, p.sTxtPid);
+    *w++ = ',';
+    w = put(w, uiCAS(p) != 0 ? std::string_view(kCsvYes) : std::string_view(kCsvNo));
+    *w++ = ',';
+    w = put(w, bLock(p) != 0 ? std::string_view(kCsvYes) : std::string_view(kCsvNo));
+    const uint32_t favourites = uiFavMask(p);
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        *w++ = ',';
+        if (favourites >> g & 1u) w = put(w, kCsvYes);
+    }
+    return w;
+}

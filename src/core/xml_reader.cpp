@@ -1,0 +1,230 @@
+#include "xml_reader.h"
+
+#include <algorithm>
+#include <set>
+
+#include "utf8.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
+
+bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// A character XML allows in a document.
+bool isXmlChar(char32_t cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+           (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// The code point of "#123" or "#x7B", or 0.
+char32_t characterReference(std::string_view body) {
+    const bool hex = body.size() > 2 && body[1] == 'x';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8) return 0;
+    char32_t cp = 0;
+    for (const char c : digits) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return 0;
+        cp = cp * (hex ? 16 : 10) + char32_t(digit);
+    }
+    return isXmlChar(cp) ? cp : 0;
+}
+
+}  // namespace
+
+const std::string* XmlTag::Attribute(std::string_view attributeName) const {
+    for (const XmlAttribute& attribute : attributes)
+        if (attribute.name == attributeName) return &attribute.value;
+    return nullptr;
+}
+
+XmlReader::XmlReader(std::string_view text) : m_text(text) {
+    if (m_text.starts_with("\xEF\xBB\xBF")) m_text.remove_prefix(3);   // a UTF-8 byte order mark
+}
+
+bool XmlReader::fail(std::string_view reason, std::string& error) const {
+    error = "line " + std::to_string(m_line) + ": " + std::string(reason);
+    return false;
+}
+
+void XmlReader::advanceTo(size_t position) {
+    position = std::min(position, m_text.size());
+    m_line += int(std::count(m_text.begin() + std::ptrdiff_t(m_pos), m_text.begin() + std::ptrdiff_t(position), '\n'));
+    m_pos = position;
+}
+
+void XmlReader::skipBlanks() {
+    size_t p = m_pos;
+    while (p < m_text.size() && isBlank(m_text[p])) ++p;
+    advanceTo(p);
+}
+
+bool XmlReader::skipPast(std::string_view terminator, std::string_view what, std::string& error) {
+    const size_t end = m_text.find(terminator, m_pos);
+    if (end == std::string_view::npos) return fail("the file ends inside " + std::string(what), error);
+    advanceTo(end + terminator.size());
+    return true;
+}
+
+bool XmlReader::readName(std::string& name) {
+    size_t p = m_pos;
+    if (p >= m_text.size() || !isNameStart(m_text[p])) return false;
+    while (p < m_text.size() && isNameChar(m_text[p])) ++p;
+    name.assign(m_text.substr(m_pos, p - m_pos));
+    advanceTo(p);
+    return true;
+}
+
+bool XmlReader::decode(std::string_view raw, std::string& out, std::string& error) const {
+    out.clear();
+    size_t i = 0;
+    while (i < raw.size()) {
+        const size_t amp = raw.find('&', i);
+        out.append(raw.substr(i, amp == std::string_view::npos ? std::string_view::npos : amp - i));
+        if (amp == std::string_view::npos) break;
+        const size_t semicolon = raw.find(';', amp);
+        if (semicolon == std::string_view::npos || semicolon - amp > 12)
+            return fail("an & that starts no entity such as &amp;", error);
+        const std::string_view body = raw.substr(amp + 1, semicolon - amp - 1);
+        if (body == "amp") out += '&';
+        else if (body == "lt") out += '<';
+        else if (body == "gt") out += '>';
+        else if (body == "quot") out += '"';
+        else if (body == "apos") out += '\'';
+        else if (char32_t cp = body.starts_with('#') ? characterReference(body) : 0) AppendUtf8(out, cp);
+        else return fail("unknown entity &" + std::string(body) + ";", error);
+        i = semicolon + 1;
+    }
+    return true;
+}
+
+// Text between tags: passed over, but it must be well formed, and outside the root element
+// only blanks may stand.
+bool XmlReader::readText(std::string& error) {
+    const size_t end = std::min(m_text.find('<', m_pos), m_text.size());
+    const std::string_view text = m_text.substr(m_pos, end - m_pos);
+    if (m_open.empty() && std::any_of(text.begin(), text.end(), [](char c) { return !isBlank(c); })) {
+        skipBlanks();
+        return fail(m_rootSeen ? "text after the root element" : "text before the root element", error);
+    }
+    std::string ignored;
+    if (!decode(text, ignored, error)) return false;
+    advanceTo(end);
+    return true;
+}
+
+bool XmlReader::readStartTag(XmlTag& tag, std::string& error) {
+    tag = XmlTag{};
+    tag.kind = XmlTag::Kind::Start;
+    tag.line = m_line;
+    advanceTo(m_pos + 1);   // '<'
+    if (!readName(tag.name)) return fail("a '<' that starts no tag", error);
+    if (m_open.empty() && m_rootSeen) return fail("a second root element <" + tag.name + ">", error);
+    const std::string cut = "the file ends inside the tag <" + tag.name + ">";
+    std::set<std::string> names;
+    for (;;) {
+        const size_t before = m_pos;
+        skipBlanks();
+        if (m_pos >= m_text.size()) return fail(cut, error);
+        if (m_text[m_pos] == '>' || m_text.substr(m_pos).starts_with("/>")) {
+            tag.selfClosing = m_text[m_pos] == '/';
+            advanceTo(m_pos + (tag.selfClosing ? 2 : 1));
+            break;
+        }
+        XmlAttribute attribute;
+        if (m_pos == before || !readName(attribute.name))
+            return fail("a malformed attribute in <" + tag.name + ">", error);
+        skipBlanks();
+        if (m_pos >= m_text.size()) return fail(cut, error);
+        if (m_text[m_pos] != '=') return fail("the attribute " + attribute.name + " has no value", error);
+        advanceTo(m_pos + 1);
+        skipBlanks();
+        if (m_pos >= m_text.size()) return fail(cut, error);
+        const char quote = m_text[m_pos];
+        if (quote != '"' && quote != '\'') return fail("the value of " + attribute.name + " is not in quotes", error);
+        const size_t end = m_text.find(quote, m_pos + 1);
+        if (end == std::string_view::npos) return fail(cut, error);
+        const std::string_view raw = m_text.substr(m_pos + 1, end - m_pos - 1);
+        if (raw.find('<') != std::string_view::npos) return fail("a '<' in the value of " + attribute.name, error);
+        if (!decode(raw, attribute.value, error)) return false;
+        if (!names.insert(attribute.name).second)
+            return fail("the attribute " + attribute.name + " is given twice", error);
+        advanceTo(end + 1);
+        tag.attributes.push_back(std::move(attribute));
+    }
+    m_rootSeen = true;
+    if (!tag.selfClosing) {
+        m_open.push_back(tag.name);
+        m_openLines.push_back(tag.line);
+    }
+    return true;
+}
+
+bool XmlReader::readEndTag(XmlTag& tag, std::string& error) {
+    tag = XmlTag{};
+    tag.kind = XmlTag::Kind::End;
+    tag.line = m_line;
+    advanceTo(m_pos + 2);   // "</"
+    if (!readName(tag.name)) return fail("a malformed end tag", error);
+    skipBlanks();
+    if (m_pos >= m_text.size()) return fail("the file ends inside the tag </" + tag.name + ">", error);
+    if (m_text[m_pos] != '>') return fail("a malformed end tag </" + tag.name + ">", error);
+    advanceTo(m_pos + 1);
+    if (m_open.empty()) return fail("</" + tag.name + "> closes no element", error);
+    if (m_open.back() != tag.name)
+        return fail("</" + tag.name + "> closes <" + m_open.back() + "> of line " + std::to_string(m_openLines.back()),
+                    error);
+    m_open.pop_back();
+    m_openLines.pop_back();
+    return true;
+}
+
+// Markup at '<': a tag (isTag set), or a comment, instruction, CDATA section or DOCTYPE passed
+// over.
+bool XmlReader::readMarkup(XmlTag& tag, bool& isTag, std::string& error) {
+    const std::string_view rest = m_text.substr(m_pos);
+    isTag = false;
+    if (rest.starts_with("<?")) return skipPast("?>", "a <? ?> instruction", error);
+    if (rest.starts_with("<!--")) return skipPast("-->", "a comment", error);
+    if (rest.starts_with("<![CDATA[")) {
+        if (m_open.empty()) return fail("a CDATA section outside the root element", error);
+        return skipPast("]]>", "a CDATA section", error);
+    }
+    if (rest.starts_with("<!DOCTYPE")) {
+        if (m_rootSeen) return fail("a DOCTYPE after the root element", error);
+        const size_t end = rest.find('>');
+        if (rest.substr(0, end).find('[') != std::string_view::npos)
+            return fail("a DOCTYPE with declarations of its own, which is not read", error);
+        return skipPast(">", "the DOCTYPE", error);
+    }
+    if (rest.starts_with("<!")) return fail("unknown markup <!", error);
+    isTag = true;
+    return rest.starts_with("</") ? readEndTag(tag, error) : readStartTag(tag, error);
+}
+
+bool XmlReader::Next(XmlTag& tag, std::string& error) {
+    for (;;) {
+        if (m_pos >= m_text.size()) {
+            if (!m_open.empty())
+                return fail("the file ends inside <" + m_open.back() + "> of line " + std::to_string(m_openLines.back()),
+                            error);
+            if (!m_rootSeen) return fail("the file holds no element", error);
+            tag = XmlTag{};
+            tag.line = m_line;
+            return true;
+        }
+        if (m_text[m_pos] != '<') {
+            if (!readText(error)) return false;
+            continue;
+        }
+        bool isTag = false;
+        if (!readMarkup(tag, isTag, error)) return false;
+        if (isTag) return true;
+    }
+}

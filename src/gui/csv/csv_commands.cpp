@@ -1,0 +1,89 @@
+#include "csv/csv_commands.h"
+
+#include "app_identity.h"
+#include "channel_csv.h"
+#include "channel_csv_import.h"
+#include "channel_export.h"
+#include "channel_listing.h"
+#include "csv/csv_import_preview_dlg.h"
+#include "file_prompts.h"
+#include "prompter.h"
+#include "tavrino_doc.h"
+#include "tavrino_view.h"
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV Files (*.csv);;All Files (*.*)");
+
+}  // namespace
+
+CCsvCommands::CCsvCommands(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& list, QWidget* dialogParent,
+                           QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_list(list), m_pDialogParent(dialogParent) {}
+
+QString CCsvCommands::StartFolder() const { return StartFolderOf(FromNativePath(m_doc.strSdxPath)); }
+
+void CCsvCommands::OnExportCsv() {
+    if (!m_doc.bDataLoaded) return;
+    const int bRadio = m_list.m_bRadio;
+    if (ProgramCount(m_doc, bRadio) == 0) {
+        m_prompter.message(kAppTitle, QString::fromUtf8(kMsgNoChannelToExport), Prompter::Icon::None);
+        return;
+    }
+    // Declining to replace a file asks for another name.
+    for (;;) {
+        Prompter::FileRequest request;
+        request.save = true;
+        request.title = QStringLiteral("Export CSV");
+        request.filter = kCsvFilter;
+        request.initialName = bRadio ? QStringLiteral("Radio_channels") : QStringLiteral("TV_channels");
+        request.folder = StartFolder();
+        const QString chosen = m_prompter.fileName(request);
+        if (chosen.isEmpty()) return;
+
+        const std::string path = WithCsvExtension(ToNativePath(chosen));
+        const QString shown = FromNativePath(path);
+        if (!ConfirmReplaceFile(m_prompter, shown)) continue;
+
+        std::string error;
+        if (!WriteChannelCsvFile(m_doc, TableKindOf(bRadio), path, error))
+            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(shown), Prompter::Icon::Error,
+                               ShownText(error));
+        return;
+    }
+}
+
+void CCsvCommands::OnImportCsv() {
+    if (!m_doc.bDataLoaded) return;
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Import CSV");
+    request.filter = kCsvFilter;
+    request.folder = StartFolder();
+    const QString chosen = m_prompter.fileName(request);
+    if (chosen.isEmpty()) return;
+
+    const std::string path = ToNativePath(chosen);
+    std::string text, error;
+    if (!ReadChannelCsvFile(path, text, error)) {
+        m_prompter.message(kAppTitle, QStringLiteral("Can not read file!\n") + ShownPath(chosen), Prompter::Icon::Error,
+                           ShownText(error));
+        return;
+    }
+    const int bRadio = m_list.m_bRadio;
+    CsvImportPlan plan;
+    CsvRefusal refusal;
+    if (!PlanChannelCsvImport(m_doc, TableKindOf(bRadio), text, plan, refusal)) {
+        // What is wrong and where, in the message itself: the user goes back to the spreadsheet.
+        m_prompter.message(kAppTitle, QString::fromUtf8(kMsgCsvNotImported) + u'\n' + QString::fromStdString(refusal.Text()),
+                           Prompter::Icon::Error, ShownPath(chosen));
+        return;
+    }
+    if (plan.ChangesNothing() && plan.skipped.empty()) {
+        m_prompter.message(kAppTitle, QString::fromUtf8(kMsgCsvChangesNothing).arg(bRadio ? "radio" : "TV"),
+                           Prompter::Icon::Information);
+        return;
+    }
+    CCsvImportPreviewDlg preview(plan, ShownPath(chosen), m_pDialogParent);
+    if (m_prompter.exec(preview) != QDialog::Accepted) return;
+    ApplyChannelCsvImport(m_doc, plan);
+}

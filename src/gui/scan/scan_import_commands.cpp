@@ -1,0 +1,156 @@
+#include "scan/scan_import_commands.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "app_identity.h"
+#include "counted_text.h"
+#include "left_view.h"
+#include "native_path.h"
+#include "navigation_tree_model.h"
+#include "orbital_position.h"
+#include "prompter.h"
+#include "satellite_commands.h"
+#include "satellites_xml.h"
+#include "scan/satellite_choice_dlg.h"
+#include "scan/transponder_import_dlg.h"
+#include "scan_table.h"
+#include "tavrino_doc.h"
+#include "transponder_commands.h"
+#include "transponder_import.h"
+
+namespace {
+
+QString counted(int n, const char* noun) { return QString::fromStdString(CountedText(n, noun)); }
+
+constexpr char kStepName[] = "Load Satellites";
+
+QString position(const OrbitalPosition& p) { return QString::fromStdString(FormatOrbitalPosition(p)); }
+
+}  // namespace
+
+CScanImportCommands::CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree)
+    : m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+
+QString CScanImportCommands::ScanTableFolder() {
+    return QSettings(kSettingsOrganisation, kSettingsApplication)
+        .value(QString::fromLatin1(kScanTableFolderKey), QString::fromLatin1(kScanTableFolder))
+        .toString();
+}
+
+void CScanImportCommands::RefuseSource(const QString& detail) {
+    m_prompter.message(kAppTitle, QString::fromLatin1(kMsgTransponderListUnreadable) + QStringLiteral("\n\n") + detail,
+                       Prompter::Icon::Error);
+}
+
+void CScanImportCommands::OnLoadFromScanTables() {
+    const QString folder = ScanTableFolder();
+    const std::vector<ScanTableEntry> tables = ListScanTables(ToNativePath(folder));
+    if (tables.empty()) {
+        m_prompter.message(kAppTitle,
+                           QStringLiteral("No DVB-S scan tables are installed in %1.\n\nInstall them with:\n    %2")
+                               .arg(ShownPath(folder), QString::fromLatin1(kScanTableInstallCommand)),
+                           Prompter::Icon::Information);
+        return;
+    }
+    std::vector<QStringList> rows;
+    for (const ScanTableEntry& table : tables)
+        rows.push_back({QString::fromStdString(table.name.name), position(table.name.position),
+                        ShownPath(FromNativePath(table.fileName))});
+    CSatelliteChoiceDlg choice(QStringLiteral("Load Satellites from Scan Tables"),
+                               {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("Table")}, rows,
+                               &m_tree);
+    if (m_prompter.exec(choice) != QDialog::Accepted) return;
+
+    // Every table chosen is read before anything changes: one that is not correct stops all.
+    std::vector<SourceSatellite> sources;
+    for (const int i : choice.m_chosen) {
+        const ScanTableEntry& table = tables[size_t(i)];
+        std::string text, error;
+        SourceSatellite& source = sources.emplace_back();
+        if (!ReadTransponderSource(table.path, text, error)) return RefuseSource(ShownText(error));
+        if (!ReadScanTable(table.fileName, text, source, error))
+            return RefuseSource(ShownPath(FromNativePath(table.path)) + QStringLiteral(": ") + ShownText(error));
+    }
+    ImportSources(std::move(sources));
+}
+
+void CScanImportCommands::OnLoadFromSatellitesXml() {
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Select satellites.xml");
+    request.filter = QStringLiteral("satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)");
+    const QString path = m_prompter.fileName(request);
+    if (path.isEmpty()) return;
+
+    std::string text, error;
+    std::vector<SourceSatellite> satellites;
+    if (!ReadTransponderSource(ToNativePath(path), text, error)) return RefuseSource(ShownText(error));
+    if (!ReadSatellitesXml(text, satellites, error))
+        return RefuseSource(ShownPath(path) + QStringLiteral(": ") + ShownText(error));
+    satellites = MergeByPosition(std::move(satellites));
+    if (satellites.empty()) {
+        m_prompter.message(kAppTitle, QStringLiteral("%1 lists no satellite.").arg(ShownPath(path)),
+                           Prompter::Icon::Information);
+        return;
+    }
+
+    std::vector<QStringList> rows;
+    for (const SourceSatellite& satellite : satellites)
+        rows.push_back({QString::fromStdString(satellite.name), position(satellite.position),
+                        QString::number(satellite.transponders.size()), QString::number(satellite.leftOut.size())});
+    CSatelliteChoiceDlg choice(QStringLiteral("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
+                               {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("DVB-S"),
+                                QStringLiteral("Left out")},
+                               rows, &m_tree);
+    if (m_prompter.exec(choice) != QDialog::Accepted) return;
+    std::vector<SourceSatellite> chosen;
+    for (const int i : choice.m_chosen) chosen.push_back(std::move(satellites[size_t(i)]));
+    ImportSources(std::move(chosen));
+}
+
+void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
+    const TransponderImportPlan plan = PlanTransponderImport(m_doc, std::move(sources));
+    CTransponderImportDlg preview(m_doc, plan, &m_tree);
+    if (m_prompter.exec(preview) != QDialog::Accepted) return;
+
+    const int satellitesBefore = m_doc.stSdxHeader.sSatNumber;
+    std::string error;
+    const TransponderImportResult result =
+        ApplyTransponderImport(m_doc, plan, preview.m_bDeleteNoLongerListed, kStepName, error);
+    if (result != TransponderImportResult::Ok) {
+        m_prompter.message(kAppTitle,
+                           QString::fromLatin1(result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull
+                                                                                                 : kMsgTransponderFull),
+                           Prompter::Icon::Error, ShownText(error));
+        return;
+    }
+    // The first satellite the import made or changed, to show its channels and transponders.
+    int shown = -1, next = satellitesBefore;
+    for (const SatelliteImportPlan& p : plan.satellites) {
+        if (p.AddsNothing()) continue;
+        const int s = p.IsNew() ? next++ : p.satellite;
+        if (shown < 0) shown = s;
+    }
+    if (shown >= 0) {
+        const QModelIndex node = m_tree.TreeModel().SatelliteIndex(shown);
+        m_tree.expand(node);
+        m_tree.SelectIndex(node);
+        m_tree.scrollTo(node, QAbstractItemView::PositionAtTop);
+    }
+    emit m_tree.statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
+}
+
+QString CScanImportCommands::Summary(const TransponderImportPlan& plan, bool deleted) {
+    int kept = 0, updated = 0;
+    for (const SatelliteImportPlan& p : plan.satellites) {
+        kept += int(p.kept.size());
+        updated += p.Updated();
+    }
+    QString summary = QStringLiteral("Added %1 and %2, kept %3 (%4 updated)")
+                          .arg(counted(plan.NewSatellites(), "satellite"), counted(plan.TranspondersAdded(), "transponder"))
+                          .arg(kept)
+                          .arg(updated);
+    if (deleted && !plan.NoLongerListed().empty())
+        summary += QStringLiteral(", deleted %1 no longer listed").arg(plan.NoLongerListed().size());
+    return summary;
+}

@@ -1,0 +1,31 @@
+// What loading satellites from transponder lists will do, before anything changes: per
+// satellite whether it is new or which of the database's it brings up to date, and how many
+// transponders are added, kept (and of those updated), left out (DVB-S2 or an FEC the
+// receiver lacks) and no longer listed; with the choice to delete the no-longer-listed ones
+// and what goes with them. The dialog gives that choice (m_bDeleteNoLongerListed).
+#pragma once
+
+#include <QDialog>
+
+#include "transponder_import.h"
+
+class CTavrinoDoc;
+class QCheckBox;
+class QTreeWidget;
+
+class CTransponderImportDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTransponderImportDlg(const CTavrinoDoc& doc, const TransponderImportPlan& plan, QWidget* parent = nullptr);
+
+    void accept() override;
+
+    bool m_bDeleteNoLongerListed = false;
+
+    // The cells of a satellite's row, as the list shows them (for the list and for tests).
+    static QStringList RowTexts(const CTavrinoDoc& doc, const SatelliteImportPlan& plan);
+
+private:
+    QTreeWidget* m_pList;
+    QCheckBox* m_pDelete;
+};

@@ -1,0 +1,201 @@
+// The DVB-S scan-table reader: names and positions from file names, the rows it keeps and
+// leaves out, the refusals, and every table that Debian's dtv-scan-tables installs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "db_builder.h"
+#include "scan_table.h"
+#include "transponder_import.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTables = fs::path(TAVRINO_TEST_DATA_DIR) / "scan-tables";
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// H, V, L, R: 0..3; FECs as the records number them.
+constexpr int H = 0, V = 1, L = 2, R = 3;
+constexpr int kAuto = 0, k12 = 1, k23 = 2, k34 = 3, k56 = 4, k78 = 5;
+
+}  // namespace
+
+TEST(ScanTableName, NameAndPositionFromTheFileName) {
+    struct Case {
+        const char* file;
+        const char* name;
+        uint16_t angle;
+        bool west;
+    };
+    const Case cases[] = {
+        {"Astra-19.2E", "Astra", 192, false},
+        {"Hotbird-13.0E", "Hotbird", 130, false},
+        {"Intelsat-1002-1.0W", "Intelsat-1002", 10, true},
+        {"Eutelsat5_5.0W", "Eutelsat5", 50, true},   // an underscore before the position
+        {"EutelsatW2-16E", "EutelsatW2", 160, false},  // no tenths
+        {"/usr/share/dvb/dvb-s/Amos-4.0W", "Amos", 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto name = ParseScanTableName(c.file);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->name, c.name);
+        EXPECT_EQ(name->position, (OrbitalPosition{OrbitalPosition::Kind::Satellite, c.angle, c.west}));
+    }
+    for (const char* file : {"Hotbird", "Hotbird-13.0", "Hotbird-13.0X", "Hotbird-205.0E", "README.md", "13.0E"})
+        EXPECT_FALSE(ParseScanTableName(file)) << file;
+}
+
+TEST(ScanTable, KeepsTheDvbSRowsInTheRecordsUnits) {
+    SourceSatellite satellite;
+    std::string error;
+    ASSERT_TRUE(ReadScanTable("Nordsat-19.2E", fileText(kTables / "Nordsat-19.2E"), satellite, error)) << error;
+    EXPECT_EQ(satellite.name, "Nordsat");
+    EXPECT_EQ(FormatOrbitalPosition(satellite.position), "19.2E");
+    const std::vector<SourceTransponder> kept = {
+        {10744, 22000, H, k56},
+        {11720, 27500, V, kAuto},   // 11719500 kHz and 27499500 symbols/s, rounded
+        {12051, 27500, L, k34},     // any block name, lower case
+        {12207, 29700, R, k78},     // a frequency written in MHz
+        {12603, 22000, H, kAuto},   // no delivery system, no FEC
+    };
+    EXPECT_EQ(satellite.transponders, kept);   // the repeated first row counts once
+    // DVB-S2, DVB-S with 8PSK, and an FEC of 3/5.
+    EXPECT_EQ(satellite.leftOut.size(), 3u);
+}
+
+TEST(ScanTable, ReadsWindowsLineEndsAndAByteOrderMark) {
+    const std::string text =
+        "\xEF\xBB\xBF# made elsewhere\r\n[CHANNEL]\r\n\tDELIVERY_SYSTEM = DVB-S\r\n\tFREQUENCY = 11747000\r\n"
+        "\tPOLARIZATION = V\r\n\tSYMBOL_RATE = 27500000\r\n\tINNER_FEC = 1/2\r\n";
+    SourceSatellite satellite;
+    std::string error;
+    ASSERT_TRUE(ReadScanTable("Eastsat-13.0E", text, satellite, error)) << error;
+    EXPECT_EQ(satellite.transponders, (std::vector<SourceTransponder>{{11747, 27500, V, k12}}));
+}
+
+TEST(ScanTable, RefusesATableThatIsNotCorrectWithLineAndReason) {
+    const std::string row = "FREQUENCY = 11747000\nPOLARIZATION = VERTICAL\nSYMBOL_RATE = 27500000\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"an empty file", "", "line 1: the table has no [CHANNEL] block"},
+        {"comments only", "# one\n# two\n", "line 2: the table has no [CHANNEL] block"},
+        {"a key before any block", "FREQUENCY = 11747000\n[CHANNEL]\n", "line 1: FREQUENCY comes before the first"},
+        {"a header without ]", "# x\n[CHANNEL\n" + row, "line 2: the block header has no closing ]"},
+        {"no key = value", "[CHANNEL]\n" + row + "this is no key\n", "line 5: not a KEY = VALUE line"},
+        {"a frequency that is no number", "[CHANNEL]\nFREQUENCY = 11747x000\n", "line 2: FREQUENCY is not a whole number"},
+        {"a negative symbol rate", "[CHANNEL]\nSYMBOL_RATE = -27500000\n", "line 2: SYMBOL_RATE is not a whole number"},
+        {"an unknown polarisation", "[CHANNEL]\nPOLARIZATION = UP\n", "line 2: unknown polarisation \"UP\""},
+        {"an unknown FEC", "[CHANNEL]\nINNER_FEC = fast\n", "line 2: unknown FEC \"fast\""},
+        {"a key given twice", "[CHANNEL]\n" + row + "FREQUENCY = 11748000\n", "line 5: FREQUENCY is given twice"},
+        {"a block without symbol rate", "[CHANNEL]\nFREQUENCY = 11747000\nPOLARIZATION = V\n\n[CHANNEL]\n" + row,
+         "line 1: the block has no SYMBOL_RATE"},
+        {"the last block without frequency", "[CHANNEL]\n" + row + "[CHANNEL]\nPOLARIZATION = V\n",
+         "line 5: the block has no FREQUENCY"},
+        {"a symbol rate that rounds to 0", "[CHANNEL]\nFREQUENCY = 11747000\nPOLARIZATION = V\nSYMBOL_RATE = 400\n",
+         "line 1: the symbol rate 400 symbols/s is out of range"},
+        {"a frequency beyond the record", "[CHANNEL]\nFREQUENCY = 70000000\nPOLARIZATION = V\nSYMBOL_RATE = 27500000\n",
+         "line 1: the frequency 70000000 kHz is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SourceSatellite satellite;
+        std::string error;
+        EXPECT_FALSE(ReadScanTable("Eastsat-13.0E", c.text, satellite, error));
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << error;
+    }
+    // A name without a position says so.
+    SourceSatellite satellite;
+    std::string error;
+    EXPECT_FALSE(ReadScanTable("Eastsat", "[CHANNEL]\n" + row, satellite, error));
+    EXPECT_NE(error.find("does not end in an orbital position"), std::string::npos) << error;
+    // A row the receiver leaves out need not fit the records (some tables have such rows).
+    EXPECT_TRUE(ReadScanTable("Eastsat-13.0E",
+                              "[CHANNEL]\nDELIVERY_SYSTEM = DVBS2\n" + row.substr(0, row.rfind("SYMBOL")) +
+                                  "SYMBOL_RATE = 201500000\n",
+                              satellite, error))
+        << error;
+    EXPECT_EQ(satellite.leftOut.size(), 1u);
+}
+
+TEST(ScanTable, ListsTheTablesOfAFolderByName) {
+    const std::vector<ScanTableEntry> tables = ListScanTables(kTables.string());
+    std::vector<std::string> names;
+    for (const ScanTableEntry& table : tables) names.push_back(table.fileName);
+    // README.md names no position: no table.
+    EXPECT_EQ(names, (std::vector<std::string>{"Eastsat-3-13.0E", "Eastsat_4_13.0E", "Nordsat-19.2E", "Westsat-C-30.0W"}));
+    EXPECT_EQ(tables[1].name.name, "Eastsat_4");
+    EXPECT_TRUE(ListScanTables((kTables / "none").string()).empty());
+}
+
+// Every DVB-S table that dtv-scan-tables installs imports into a database as a new
+// satellite, with each DVB-S row the receiver can tune present as a transponder with its
+// frequency, polarisation, symbol rate and FEC. The rows are found here by a reading of the
+// blocks of its own, so that a fault of the reader shows.
+TEST(ScanTable, EveryInstalledTableImports) {
+    if (!fs::is_directory(kScanTableFolder)) GTEST_SKIP() << "dtv-scan-tables is not installed";
+    const std::vector<ScanTableEntry> tables = ListScanTables(kScanTableFolder);
+    ASSERT_FALSE(tables.empty());
+    auto doc = testdb::NewDoc();
+    const std::map<std::string, int> fecs = {{"AUTO", 0}, {"1/2", 1}, {"2/3", 2}, {"3/4", 3},
+                                             {"5/6", 4},  {"7/8", 5}, {"8/9", 6}};
+    const std::map<std::string, int> polarisations = {{"HORIZONTAL", 0}, {"VERTICAL", 1}, {"LEFT", 2}, {"RIGHT", 3}};
+    int checked = 0;
+    for (const ScanTableEntry& table : tables) {
+        SCOPED_TRACE(table.fileName);
+        const std::string text = fileText(table.path);
+        SourceSatellite satellite;
+        std::string error;
+        ASSERT_TRUE(ReadScanTable(table.fileName, text, satellite, error)) << error;
+        const TransponderImportPlan plan = PlanTransponderImport(*doc, {satellite});
+        ASSERT_EQ(ApplyTransponderImport(*doc, plan, false, "Load Satellites", error), TransponderImportResult::Ok)
+            << error;
+
+        // The blocks, each a map of key to value.
+        std::vector<std::map<std::string, std::string>> blocks;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string key, equals, value;
+            words >> key >> equals >> value;
+            if (key.starts_with("[")) blocks.emplace_back();
+            else if (equals == "=" && !blocks.empty()) blocks.back()[key] = value;
+        }
+        for (auto& block : blocks) {
+            if (block["DELIVERY_SYSTEM"] != "DVBS" || !fecs.contains(block["INNER_FEC"])) continue;
+            if (block.contains("MODULATION") && block["MODULATION"] != "QPSK") continue;
+            long long frequency = std::stoll(block["FREQUENCY"]);
+            frequency = frequency < 100000 ? frequency : (frequency + 500) / 1000;
+            const long long symbolRate = (std::stoll(block["SYMBOL_RATE"]) + 500) / 1000;
+            const int polarisation = polarisations.at(block["POLARIZATION"]);
+            const int fec = fecs.at(block["INNER_FEC"]);
+            bool found = false;
+            for (int t = 0; t < doc->stSdxHeader.sTPNumber && !found; ++t) {
+                const TRANSPONDER_STRUCT& tp = doc->astTransponder[t];
+                found = tp.usFreq == frequency && tp.usSymbolRate == symbolRate && int(uiPolar(tp)) == polarisation &&
+                        int(uiFEC(tp)) == fec && int(uiSatIndex(tp)) == doc->stSdxHeader.sSatNumber - 1;
+            }
+            EXPECT_TRUE(found) << frequency << " " << block["POLARIZATION"] << " " << symbolRate;
+            ++checked;
+        }
+        if (doc->History().CanUndo()) doc->History().Undo();
+        ASSERT_EQ(doc->stSdxHeader.sTPNumber, 0);
+    }
+    EXPECT_GT(checked, 1000);
+}
