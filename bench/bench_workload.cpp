@@ -7,12 +7,14 @@
 
 #include "file_io.h"
 #include "full_database.h"
+#include "sdx_file.h"
 
 namespace fs = std::filesystem;
 
 BenchWorkload::BenchWorkload() : doc(MakeFullDatabase()) {
     doc->bDataLoaded = 1;
-    if (!doc->BuildSdxFile(file)) throw std::runtime_error("cannot build the database file");
+    if (!BuildSdxFile(*doc, doc->CurrentCharTableCode(), file, doc->strLastError))
+        throw std::runtime_error("cannot build the database file");
     payload.assign(doc->aucDataBuf.begin(), doc->aucDataBuf.begin() + doc->stSdxHeader.uiOriginalSize);
     uLongf zlibLength = compressBound(uLong(payload.size()));
     zlibStream.resize(zlibLength);

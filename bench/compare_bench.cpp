@@ -13,7 +13,9 @@
 #include "bench_workload.h"
 #include "database_compare.h"
 #include "database_copy.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
+#include "favourites.h"
 #include "full_database.h"
 #include "transponder_commands.h"
 
@@ -37,7 +39,7 @@ CTavrinoDoc& ThinnedDatabase() {
         }
         tx.Commit();
     }
-    doc.RebuildFavLists();
+    RebuildFavLists(doc);
     doc.History().Reset(true);
     return doc;
 }

@@ -10,8 +10,10 @@
 
 #include "bench_workload.h"
 #include "channel_export.h"
+#include "favourites.h"
 #include "file_io.h"
 #include "full_database.h"
+#include "sdx_file.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ void BM_LoadFromMemory(benchmark::State& state) {
     const BenchWorkload& w = Workload();
     CTavrinoDoc& doc = ScratchDoc();
     for (auto _ : state)
-        if (doc.ReadSdxFile(w.file) != 1 || !doc.ParsePayload()) state.SkipWithError(doc.strLastError.c_str());
+        if (ReadSdxFile(doc, w.file, doc.strLastError) != 1 || !ParsePayload(doc, doc.strLastError))
+            state.SkipWithError(doc.strLastError.c_str());
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(w.payload.size()));
 }
 
@@ -60,7 +63,8 @@ void BM_SaveBuildSdxFile(benchmark::State& state) {
     BenchWorkload& w = Workload();
     std::vector<uint8_t> out;
     for (auto _ : state)
-        if (!w.doc->BuildSdxFile(out)) state.SkipWithError(w.doc->strLastError.c_str());
+        if (!BuildSdxFile(*w.doc, w.doc->CurrentCharTableCode(), out, w.doc->strLastError))
+            state.SkipWithError(w.doc->strLastError.c_str());
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(w.payload.size()));
 }
 
@@ -89,7 +93,7 @@ void BM_SaveWriteFileNoSync(benchmark::State& state) {
 
 void BM_RebuildFavLists(benchmark::State& state) {
     CTavrinoDoc& doc = *Workload().doc;
-    for (auto _ : state) benchmark::DoNotOptimize(doc.RebuildFavLists());
+    for (auto _ : state) benchmark::DoNotOptimize(RebuildFavLists(doc));
 }
 
 // A database whose lists are empty while its programs carry favourite bits (as after the
@@ -99,7 +103,7 @@ void BM_RebuildFavListsFromEmptyLists(benchmark::State& state) {
     FillFullDatabase(doc);
     for (auto _ : state) {
         for (FAV_LIST_STRUCT& list : doc.astFavList) list.sTVFav = list.sRadioFav = 0;
-        benchmark::DoNotOptimize(doc.RebuildFavLists());
+        benchmark::DoNotOptimize(RebuildFavLists(doc));
     }
 }
 
@@ -110,7 +114,7 @@ void BM_ValidateFav(benchmark::State& state) {
     FAV_LIST_STRUCT& list = doc.astFavList[0];
     const FAV_LIST_STRUCT saved = list;
     list.sTVFav = int16_t(entries - kFullRadioPerGroup);
-    for (auto _ : state) benchmark::DoNotOptimize(doc.ValidateFav(0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ValidateFav(doc, 0, 0));
     list = saved;
 }
 

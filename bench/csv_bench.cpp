@@ -12,6 +12,7 @@
 #include "channel_csv.h"
 #include "channel_csv_import.h"
 #include "csv_reader.h"
+#include "edit_history.h"
 #include "full_database.h"
 
 namespace {

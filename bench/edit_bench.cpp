@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench_workload.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
 #include "full_database.h"
 

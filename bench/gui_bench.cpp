@@ -28,6 +28,7 @@
 #include "channel_listing.h"
 #include "command_ids.h"
 #include "document_commands.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
 #include "file_io.h"
 #include "full_database.h"
@@ -564,10 +565,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    // The recent-file list and "log.txt", which an open writes, stay in the workload's folder.
+    // The recent-file list and the settings dump, which an open writes to the state folder, stay
+    // in the workload's folder.
     const QString folder = QString::fromStdString(Workload().folder.string());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    qputenv("XDG_STATE_HOME", Workload().folder.string().c_str());
     QDir::setCurrent(folder);
     std::printf("Full database: payload %zu bytes, file %zu bytes; editor window on the offscreen platform\n",
                 Workload().payload.size(), Workload().file.size());

@@ -10,8 +10,10 @@
 #include "database_compare.h"
 #include "database_copy.h"
 #include "demo_database.h"
+#include "edit_history.h"
 #include "fuzz_document.h"
 #include "payload_input.h"
+#include "sdx_file.h"
 
 namespace {
 
@@ -38,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> file = WrapPayloadInput(data, size);
     if (file.empty()) return 0;
     CTavrinoDoc& doc = FuzzDocument();
-    if (doc.ReadSdxFile(file) != 1 || !doc.ParsePayload(true)) return 0;
+    if (ReadSdxFile(doc, file, doc.strLastError) != 1 ||
+        !ParsePayload(doc, doc.strLastError, doc.CurrentCharTableCode()))
+        return 0;
     CTavrinoDoc& demo = DemoDocument();
     CompareDatabases(doc, demo);
     CompareDatabases(demo, doc);

@@ -15,6 +15,7 @@
 #include "channel_csv.h"
 #include "channel_csv_import.h"
 #include "channel_listing.h"
+#include "edit_history.h"
 #include "small_database.h"
 #include "tavrino_doc.h"
 

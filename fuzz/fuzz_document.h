@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "sdx_file.h"
 #include "tavrino_doc.h"
 
 inline CTavrinoDoc& FuzzDocument() {
@@ -16,5 +17,5 @@ inline CTavrinoDoc& FuzzDocument() {
 // that whatever the reader accepted also goes through the writer.
 inline void FinishOpenAndSave(CTavrinoDoc& doc) {
     std::vector<uint8_t> file;
-    doc.BuildSdxFile(file);
+    BuildSdxFile(doc, doc.CurrentCharTableCode(), file, doc.strLastError);
 }

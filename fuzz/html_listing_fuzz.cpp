@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "edit_history.h"
 #include "html_import.h"
 #include "tavrino_doc.h"
 

@@ -21,6 +21,7 @@
 
 #include "channel_csv.h"
 #include "payload_input.h"
+#include "sdx_file.h"
 #include "small_database.h"
 #include "tavrino_doc.h"
 
@@ -77,7 +78,8 @@ std::vector<uint8_t> streamInput(const std::vector<uint8_t>& file, size_t room) 
 // Writes the packed file of the document, its payload input and its stream inputs.
 void writePackedSeeds(CTavrinoDoc& doc, const std::string& name, const SeedDirs& dirs) {
     std::vector<uint8_t> file;
-    if (!doc.BuildSdxFile(file)) throw std::runtime_error("cannot build " + name);
+    if (!BuildSdxFile(doc, doc.CurrentCharTableCode(), file, doc.strLastError))
+        throw std::runtime_error("cannot build " + name);
     const size_t payload = doc.stSdxHeader.uiOriginalSize;
     writeFile(dirs.reader / (name + ".sdx"), file);
     writeFile(dirs.payload / name, MakePayloadInput(doc.stSdxHeader, doc.aucDataBuf.data(), payload));

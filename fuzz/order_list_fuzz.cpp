@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apply_order.h"
+#include "favourites.h"
 #include "order_list.h"
 #include "tavrino_doc.h"
 
@@ -47,7 +48,7 @@ std::unique_ptr<CTavrinoDoc> smallDatabase() {
         p.ucNameLen = uint8_t(std::strlen(p.acName));
         set_uiFavMask(p, i % 2 ? 1u << (i % 26) : 0);
     }
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     return doc;
 }

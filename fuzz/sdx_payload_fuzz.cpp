@@ -6,11 +6,14 @@
 
 #include "fuzz_document.h"
 #include "payload_input.h"
+#include "sdx_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> file = WrapPayloadInput(data, size);
     if (file.empty()) return 0;
     CTavrinoDoc& doc = FuzzDocument();
-    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload(true)) FinishOpenAndSave(doc);
+    if (ReadSdxFile(doc, file, doc.strLastError) == 1 &&
+        ParsePayload(doc, doc.strLastError, doc.CurrentCharTableCode()))
+        FinishOpenAndSave(doc);
     return 0;
 }

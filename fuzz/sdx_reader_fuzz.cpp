@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "fuzz_document.h"
+#include "sdx_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CTavrinoDoc& doc = FuzzDocument();
     const std::vector<uint8_t> file(data, data + size);
-    if (doc.ReadSdxFile(file) == 1 && doc.ParsePayload(true)) FinishOpenAndSave(doc);
+    if (ReadSdxFile(doc, file, doc.strLastError) == 1 &&
+        ParsePayload(doc, doc.strLastError, doc.CurrentCharTableCode()))
+        FinishOpenAndSave(doc);
     return 0;
 }

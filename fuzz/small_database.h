@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "favourites.h"
 #include "table_kind.h"
 #include "tavrino_doc.h"
 
@@ -72,7 +73,7 @@ inline void fillSmallDatabase(CTavrinoDoc& doc) {
     h.sTPNumber = 3;
     h.sTVNumber = 3;
     h.sRadioNumber = 2;
-    doc.RebuildFavLists();
+    RebuildFavLists(doc);
 }
 
 // The CSV import target's input: a byte naming the table (bit 0: radio), then the file's text.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "edit_history.h"
 #include "tavrino_doc.h"
 #include "transponder_import.h"
 

@@ -4,7 +4,7 @@
 
 #include "apply_order.h"
 #include "cli_support.h"
-#include "order_reference.h"
+#include "order_reference_file.h"
 #include "tavrino_doc.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "edit_transaction.h"
+#include "favourites.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -107,8 +108,8 @@ ChannelEditResult EditChannel(EditTransaction& tx, int bRadio, int index, const 
             continue;
         }
         // The key changed in a group the program was in: its entry follows the program.
-        const bool newListed = isIn && doc.FindInFav(g, int(newKey), bRadio) >= 0;
-        const int oldEntry = sharedOldKey >> g & 1u ? -1 : doc.FindInFav(g, int(oldKey), bRadio);
+        const bool newListed = isIn && FindInFav(doc, g, int(newKey), bRadio) >= 0;
+        const int oldEntry = sharedOldKey >> g & 1u ? -1 : FindInFav(doc, g, int(oldKey), bRadio);
         if (oldEntry >= 0 && isIn && !newListed) {
             FAV_LIST_STRUCT& list = tx.FavList(g);
             entryAt(list, oldEntry, bRadio) = newKey;

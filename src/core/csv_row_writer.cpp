@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "channel_csv.h"
 #include "channel_listing.h"
+#include "csv_cells.h"
 #include "display_names.h"
 #include "name_bytes.h"
 #include "orbital_position.h"

@@ -17,7 +17,7 @@ std::string EditHistory::RedoText() const { return CanRedo() ? m_steps[m_done]->
 void EditHistory::Undo() {
     if (!CanUndo()) return;
     std::vector<TableChange> changes;
-    m_steps[--m_done]->Undo(m_doc, changes);
+    m_steps[--m_done]->Undo(m_db, changes);
     NotifyTables(changes);
     NotifyHistory();
 }
@@ -25,7 +25,7 @@ void EditHistory::Undo() {
 void EditHistory::Redo() {
     if (!CanRedo()) return;
     std::vector<TableChange> changes;
-    m_steps[m_done++]->Redo(m_doc, changes);
+    m_steps[m_done++]->Redo(m_db, changes);
     NotifyTables(changes);
     NotifyHistory();
 }

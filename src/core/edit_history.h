@@ -16,13 +16,13 @@
 #include "edit_step.h"
 #include "table_change.h"
 
-class CTavrinoDoc;
+struct DatabaseTables;
 
 class EditHistory {
 public:
     static constexpr size_t kDefaultMemoryLimit = size_t(256) << 20;
 
-    explicit EditHistory(CTavrinoDoc& doc) : m_doc(doc) {}
+    explicit EditHistory(DatabaseTables& db) : m_db(db) {}
 
     void AddObserver(DocumentObserver* observer);
     void RemoveObserver(DocumentObserver* observer);
@@ -63,7 +63,7 @@ private:
     void NotifyTables(std::span<const TableChange> changes);
     void NotifyHistory();
 
-    CTavrinoDoc& m_doc;
+    DatabaseTables& m_db;
     std::deque<std::unique_ptr<EditStep>> m_steps;
     size_t m_done = 0;       // steps [0, m_done) are done
     long m_clean = 0;        // number of done steps at the saved state; -1 for none

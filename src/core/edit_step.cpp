@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tavrino_doc.h"
+#include "database_tables.h"
 
 void AppendRunChanges(TableId table, ChangeKind kind, const std::vector<int>& positions, bool descending,
                 std::vector<TableChange>& changes) {
@@ -20,25 +20,25 @@ void AppendRunChanges(TableId table, ChangeKind kind, const std::vector<int>& po
 
 int TableBytes::Count() const { return count ? std::clamp<int>(*count, 0, capacity) : capacity; }
 
-TableBytes TableOf(CTavrinoDoc& doc, TableId table) {
-    SDX_HEADER& h = doc.stSdxHeader;
+TableBytes TableOf(DatabaseTables& db, TableId table) {
+    SDX_HEADER& h = db.stSdxHeader;
     switch (table) {
         case TableId::Satellites:
-            return {reinterpret_cast<uint8_t*>(doc.astSatellite), sizeof(SATELLITE_STRUCT), kSatelliteCapacity,
+            return {reinterpret_cast<uint8_t*>(db.astSatellite), sizeof(SATELLITE_STRUCT), kSatelliteCapacity,
                     &h.sSatNumber};
         case TableId::Transponders:
-            return {reinterpret_cast<uint8_t*>(doc.astTransponder), sizeof(TRANSPONDER_STRUCT), kTransponderCapacity,
+            return {reinterpret_cast<uint8_t*>(db.astTransponder), sizeof(TRANSPONDER_STRUCT), kTransponderCapacity,
                     &h.sTPNumber};
         case TableId::TVPrograms:
-            return {reinterpret_cast<uint8_t*>(doc.astTVProgram), sizeof(PROGRAM_STRUCT), kProgramCapacity,
+            return {reinterpret_cast<uint8_t*>(db.astTVProgram), sizeof(PROGRAM_STRUCT), kProgramCapacity,
                     &h.sTVNumber};
         case TableId::RadioPrograms:
-            return {reinterpret_cast<uint8_t*>(doc.astRadioProgram), sizeof(PROGRAM_STRUCT), kProgramCapacity,
+            return {reinterpret_cast<uint8_t*>(db.astRadioProgram), sizeof(PROGRAM_STRUCT), kProgramCapacity,
                     &h.sRadioNumber};
         case TableId::FavLists:
-            return {reinterpret_cast<uint8_t*>(doc.astFavList), sizeof(FAV_LIST_STRUCT), kFavGroupCount, nullptr};
+            return {reinterpret_cast<uint8_t*>(db.astFavList), sizeof(FAV_LIST_STRUCT), kFavGroupCount, nullptr};
         case TableId::FavNames:
-            return {reinterpret_cast<uint8_t*>(doc.stBoxInfo.aucFavReName), kFavNameLength, kFavGroupCount, nullptr};
+            return {reinterpret_cast<uint8_t*>(db.stBoxInfo.aucFavReName), kFavNameLength, kFavGroupCount, nullptr};
     }
     return {nullptr, 0, 0, nullptr};
 }
@@ -49,16 +49,16 @@ ReplaceRecords::ReplaceRecords(TableId table, std::vector<int> positions, std::v
                                std::vector<uint8_t> after)
     : m_table(table), m_positions(std::move(positions)), m_before(std::move(before)), m_after(std::move(after)) {}
 
-void ReplaceRecords::Write(CTavrinoDoc& doc, const std::vector<uint8_t>& bytes,
+void ReplaceRecords::Write(DatabaseTables& db, const std::vector<uint8_t>& bytes,
                            std::vector<TableChange>& changes) const {
-    const TableBytes table = TableOf(doc, m_table);
+    const TableBytes table = TableOf(db, m_table);
     for (size_t i = 0; i < m_positions.size(); ++i)
         std::memcpy(table.At(m_positions[i]), bytes.data() + i * table.recordSize, table.recordSize);
     AppendRunChanges(m_table, ChangeKind::Replaced, m_positions, false, changes);
 }
 
-void ReplaceRecords::Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) { Write(doc, m_after, changes); }
-void ReplaceRecords::Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) { Write(doc, m_before, changes); }
+void ReplaceRecords::Redo(DatabaseTables& db, std::vector<TableChange>& changes) { Write(db, m_after, changes); }
+void ReplaceRecords::Undo(DatabaseTables& db, std::vector<TableChange>& changes) { Write(db, m_before, changes); }
 
 size_t ReplaceRecords::MemoryBytes() const {
     return sizeof *this + m_positions.size() * sizeof(int) + m_before.size() + m_after.size();
@@ -107,13 +107,13 @@ void InsertRecords::Remove(TableBytes table, const std::vector<int>& positions, 
     AppendRunChanges(id, ChangeKind::Removed, positions, true, changes);
 }
 
-void InsertRecords::Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) {
-    if (m_remove) Remove(TableOf(doc, m_table), m_positions, nullptr, m_table, changes);
-    else Insert(TableOf(doc, m_table), m_positions, m_records.data(), m_table, changes);
+void InsertRecords::Redo(DatabaseTables& db, std::vector<TableChange>& changes) {
+    if (m_remove) Remove(TableOf(db, m_table), m_positions, nullptr, m_table, changes);
+    else Insert(TableOf(db, m_table), m_positions, m_records.data(), m_table, changes);
 }
 
-void InsertRecords::Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) {
-    const TableBytes table = TableOf(doc, m_table);
+void InsertRecords::Undo(DatabaseTables& db, std::vector<TableChange>& changes) {
+    const TableBytes table = TableOf(db, m_table);
     if (m_remove) {
         Insert(table, m_positions, m_records.data(), m_table, changes);
         return;
@@ -165,12 +165,12 @@ void PermuteRecords::Apply(TableBytes table, const std::vector<int>& to, const s
     changes.push_back({id, ChangeKind::Moved, first, last - first + 1, std::move(newIndexOf)});
 }
 
-void PermuteRecords::Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) {
-    Apply(TableOf(doc, m_table), m_positions, m_from, m_table, changes);
+void PermuteRecords::Redo(DatabaseTables& db, std::vector<TableChange>& changes) {
+    Apply(TableOf(db, m_table), m_positions, m_from, m_table, changes);
 }
 
-void PermuteRecords::Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) {
-    Apply(TableOf(doc, m_table), m_from, m_positions, m_table, changes);
+void PermuteRecords::Undo(DatabaseTables& db, std::vector<TableChange>& changes) {
+    Apply(TableOf(db, m_table), m_from, m_positions, m_table, changes);
 }
 
 size_t PermuteRecords::MemoryBytes() const { return sizeof *this + 2 * m_positions.size() * sizeof(int); }
@@ -182,10 +182,10 @@ void EditStep::Add(std::unique_ptr<EditPrimitive> primitive) {
     m_primitives.push_back(std::move(primitive));
 }
 
-void EditStep::Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) {
-    for (auto& primitive : m_primitives) primitive->Redo(doc, changes);
+void EditStep::Redo(DatabaseTables& db, std::vector<TableChange>& changes) {
+    for (auto& primitive : m_primitives) primitive->Redo(db, changes);
 }
 
-void EditStep::Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) {
-    for (auto it = m_primitives.rbegin(); it != m_primitives.rend(); ++it) (*it)->Undo(doc, changes);
+void EditStep::Undo(DatabaseTables& db, std::vector<TableChange>& changes) {
+    for (auto it = m_primitives.rbegin(); it != m_primitives.rend(); ++it) (*it)->Undo(db, changes);
 }

@@ -12,7 +12,7 @@
 
 #include "table_change.h"
 
-class CTavrinoDoc;
+struct DatabaseTables;
 
 // A table of the document as bytes: its records, their size, the room it has and its live
 // count (the header's count; tables without one always hold `capacity` records).
@@ -25,7 +25,7 @@ struct TableBytes {
     int Count() const;
     uint8_t* At(int index) const { return base + size_t(index) * recordSize; }
 };
-TableBytes TableOf(CTavrinoDoc& doc, TableId table);
+TableBytes TableOf(DatabaseTables& db, TableId table);
 
 // Appends one change per run of consecutive `positions` (ascending): in ascending order, or
 // from the last run down (removals, so that each change is in the positions of its moment).
@@ -36,8 +36,8 @@ class EditPrimitive {
 public:
     virtual ~EditPrimitive() = default;
     // Both report what they change, in the order they change it.
-    virtual void Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) = 0;
-    virtual void Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) = 0;
+    virtual void Redo(DatabaseTables& db, std::vector<TableChange>& changes) = 0;
+    virtual void Undo(DatabaseTables& db, std::vector<TableChange>& changes) = 0;
     virtual size_t MemoryBytes() const = 0;
 };
 
@@ -46,12 +46,12 @@ public:
 class ReplaceRecords : public EditPrimitive {
 public:
     ReplaceRecords(TableId table, std::vector<int> positions, std::vector<uint8_t> before, std::vector<uint8_t> after);
-    void Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) override;
-    void Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) override;
+    void Redo(DatabaseTables& db, std::vector<TableChange>& changes) override;
+    void Undo(DatabaseTables& db, std::vector<TableChange>& changes) override;
     size_t MemoryBytes() const override;
 
 private:
-    void Write(CTavrinoDoc& doc, const std::vector<uint8_t>& bytes, std::vector<TableChange>& changes) const;
+    void Write(DatabaseTables& db, const std::vector<uint8_t>& bytes, std::vector<TableChange>& changes) const;
     TableId m_table;
     std::vector<int> m_positions;
     std::vector<uint8_t> m_before;
@@ -65,8 +65,8 @@ class InsertRecords : public EditPrimitive {
 public:
     InsertRecords(TableId table, std::vector<int> positions, std::vector<uint8_t> records, bool remove = false,
                   std::vector<uint8_t> freeSlots = {});
-    void Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) override;
-    void Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) override;
+    void Redo(DatabaseTables& db, std::vector<TableChange>& changes) override;
+    void Undo(DatabaseTables& db, std::vector<TableChange>& changes) override;
     size_t MemoryBytes() const override;
 
     // The table operations themselves; `positions` ascending and valid for the table.
@@ -88,8 +88,8 @@ private:
 class PermuteRecords : public EditPrimitive {
 public:
     PermuteRecords(TableId table, std::vector<int> positions, std::vector<int> from);
-    void Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes) override;
-    void Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes) override;
+    void Redo(DatabaseTables& db, std::vector<TableChange>& changes) override;
+    void Undo(DatabaseTables& db, std::vector<TableChange>& changes) override;
     size_t MemoryBytes() const override;
 
     static void Apply(TableBytes table, const std::vector<int>& to, const std::vector<int>& from, TableId id,
@@ -111,8 +111,8 @@ public:
     bool Empty() const { return m_primitives.empty(); }
     size_t MemoryBytes() const { return m_memory; }
 
-    void Redo(CTavrinoDoc& doc, std::vector<TableChange>& changes);
-    void Undo(CTavrinoDoc& doc, std::vector<TableChange>& changes);
+    void Redo(DatabaseTables& db, std::vector<TableChange>& changes);
+    void Undo(DatabaseTables& db, std::vector<TableChange>& changes);
 
 private:
     std::string m_text;

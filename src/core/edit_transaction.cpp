@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "edit_history.h"
+#include "favourites.h"
 #include "tavrino_doc.h"
 
 EditTransaction::EditTransaction(CTavrinoDoc& doc, std::string text)
@@ -122,13 +123,13 @@ void EditTransaction::Permute(TableId table, std::vector<int> positions, std::ve
 int EditTransaction::AddToFav(int nFav, uint32_t key, int bRadio) {
     if (nFav < 0 || nFav >= kFavGroupCount) return -1;
     FavList(nFav);
-    return m_doc.AddToFav(nFav, int(key), bRadio);
+    return ::AddToFav(m_doc, nFav, int(key), bRadio);
 }
 
 int EditTransaction::RemoveFromFav(int nFav, uint32_t key, int bRadio) {
     if (nFav < 0 || nFav >= kFavGroupCount) return -1;
     FavList(nFav);
-    return m_doc.RemoveFromFav(nFav, int(key), bRadio);
+    return ::RemoveFromFav(m_doc, nFav, int(key), bRadio);
 }
 
 bool EditTransaction::Empty() const {

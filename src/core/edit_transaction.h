@@ -51,7 +51,7 @@ public:
     // positions in another order.
     void Permute(TableId table, std::vector<int> positions, std::vector<int> from);
 
-    // The document's favourite-list operations, with the list kept for Undo.
+    // The favourite-list operations of favourites.h, with the list kept for Undo.
     int AddToFav(int nFav, uint32_t key, int bRadio);
     int RemoveFromFav(int nFav, uint32_t key, int bRadio);
 

@@ -11,8 +11,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "database_tables.h"
 #include "fav_list_entries.h"
-#include "tavrino_doc.h"
+#include "favourites.h"
 
 namespace {
 
@@ -55,33 +56,33 @@ int removeProgramsOfTP(PROGRAM_STRUCT* table, int16_t& count, int nTPId) {
 
 }  // namespace
 
-int CTavrinoDoc::DeleteProgramsOfTP(int nTPId) {
-    if (stSdxHeader.sTVNumber <= 0 && stSdxHeader.sRadioNumber <= 0) return 0;
-    return removeProgramsOfTP(astTVProgram, stSdxHeader.sTVNumber, nTPId) +
-           removeProgramsOfTP(astRadioProgram, stSdxHeader.sRadioNumber, nTPId);
+int DeleteProgramsOfTP(DatabaseTables& db, int nTPId) {
+    if (db.stSdxHeader.sTVNumber <= 0 && db.stSdxHeader.sRadioNumber <= 0) return 0;
+    return removeProgramsOfTP(db.astTVProgram, db.stSdxHeader.sTVNumber, nTPId) +
+           removeProgramsOfTP(db.astRadioProgram, db.stSdxHeader.sRadioNumber, nTPId);
 }
 
-int CTavrinoDoc::DeleteTransponder(int nIndex) {
-    const int count = stSdxHeader.sTPNumber;
+int DeleteTransponder(DatabaseTables& db, int nIndex) {
+    const int count = db.stSdxHeader.sTPNumber;
     if (nIndex + 1 < count)
-        std::memmove(&astTransponder[nIndex], &astTransponder[nIndex + 1],
+        std::memmove(&db.astTransponder[nIndex], &db.astTransponder[nIndex + 1],
                      sizeof(TRANSPONDER_STRUCT) * size_t(count - nIndex - 1));
-    stSdxHeader.sTPNumber = int16_t(count - 1);
+    db.stSdxHeader.sTPNumber = int16_t(count - 1);
     return 1;
 }
 
-int CTavrinoDoc::FindInFav(int nFav, int nKey, int bRadio) const {
+int FindInFav(const DatabaseTables& db, int nFav, int nKey, int bRadio) {
     if (nFav >= kFavGroupCount) return -1;
-    auto& list = const_cast<FAV_LIST_STRUCT&>(astFavList[nFav]);
+    auto& list = const_cast<FAV_LIST_STRUCT&>(db.astFavList[nFav]);
     const int count = countOf(list, bRadio);
     for (int i = 0; i < count; ++i)
         if (entryAt(list, i, bRadio) == uint32_t(nKey)) return i;
     return -2;
 }
 
-int CTavrinoDoc::AddToFav(int nFav, int nKey, int bRadio) {
+int AddToFav(DatabaseTables& db, int nFav, int nKey, int bRadio) {
     if (nFav >= kFavGroupCount) return -1;
-    FAV_LIST_STRUCT& list = astFavList[nFav];
+    FAV_LIST_STRUCT& list = db.astFavList[nFav];
     if (listIsFull(list)) return -2;
     int16_t& count = countOf(list, bRadio);
     entryAt(list, count, bRadio) = uint32_t(nKey);
@@ -90,11 +91,11 @@ int CTavrinoDoc::AddToFav(int nFav, int nKey, int bRadio) {
     return 1;
 }
 
-int CTavrinoDoc::RemoveFromFav(int nFav, int nKey, int bRadio) {
+int RemoveFromFav(DatabaseTables& db, int nFav, int nKey, int bRadio) {
     if (nFav >= kFavGroupCount) return -1;
-    const int position = FindInFav(nFav, nKey, bRadio);
+    const int position = FindInFav(db, nFav, nKey, bRadio);
     if (position < 0) return -2;
-    FAV_LIST_STRUCT& list = astFavList[nFav];
+    FAV_LIST_STRUCT& list = db.astFavList[nFav];
     int16_t& count = countOf(list, bRadio);
     for (int i = position; i + 1 < count; ++i) entryAt(list, i, bRadio) = entryAt(list, i + 1, bRadio);
     entryAt(list, count - 1, bRadio) = kEmptyFavEntry;
@@ -103,14 +104,14 @@ int CTavrinoDoc::RemoveFromFav(int nFav, int nKey, int bRadio) {
     return 1;
 }
 
-int CTavrinoDoc::ValidateFav(int nFav, int bRadio) {
+int ValidateFav(DatabaseTables& db, int nFav, int bRadio) {
     if (nFav >= kFavGroupCount) return -1;
-    FAV_LIST_STRUCT& list = astFavList[nFav];
+    FAV_LIST_STRUCT& list = db.astFavList[nFav];
     if (listIsFull(list)) return -2;
 
     const uint32_t mask = 1u << nFav;
-    const PROGRAM_STRUCT* table = bRadio ? astRadioProgram : astTVProgram;
-    const int programs = bRadio ? stSdxHeader.sRadioNumber : stSdxHeader.sTVNumber;
+    const PROGRAM_STRUCT* table = bRadio ? db.astRadioProgram : db.astTVProgram;
+    const int programs = bRadio ? db.stSdxHeader.sRadioNumber : db.stSdxHeader.sTVNumber;
     std::unordered_set<uint32_t> members;
     members.reserve(size_t(std::max(programs, 0)));
     for (int i = 0; i < programs; ++i)
@@ -118,22 +119,31 @@ int CTavrinoDoc::ValidateFav(int nFav, int bRadio) {
     return compactEntries(list, bRadio, [&](int, uint32_t key) { return members.count(key) != 0; });
 }
 
-int CTavrinoDoc::RebuildFavLists() {
+int KeepFavEntries(FAV_LIST_STRUCT& list, TableKind kind, const std::function<bool(uint32_t key)>& keep) {
+    const int bRadio = IsRadio(kind);
+    const int before = countOf(list, bRadio);
+    const int dropped = compactEntries(list, bRadio, [&](int, uint32_t key) { return keep(key); });
+    for (int i = before - dropped; i < before; ++i) entryAt(list, i, bRadio) = kEmptyFavEntry;
+    return dropped;
+}
+
+int RebuildFavLists(DatabaseTables& db) {
+    const int tvCount = db.stSdxHeader.sTVNumber, radioCount = db.stSdxHeader.sRadioNumber;
     // The members of every group, per kind, in table order: one pass over each table.
     std::vector<uint32_t> tvMembers[kFavGroupCount];
     std::vector<uint32_t> radioMembers[kFavGroupCount];
     // Only the set bits of a mask are visited, lowest group first.
-    for (int i = 0; i < stSdxHeader.sTVNumber; ++i) {
-        for (uint32_t mask = uiFavMask(astTVProgram[i]); mask != 0; mask &= mask - 1) {
+    for (int i = 0; i < tvCount; ++i) {
+        for (uint32_t mask = uiFavMask(db.astTVProgram[i]); mask != 0; mask &= mask - 1) {
             const int g = std::countr_zero(mask);
-            if (tvMembers[g].size() < size_t(kFavListCapacity)) tvMembers[g].push_back(programKey(astTVProgram[i]));
+            if (tvMembers[g].size() < size_t(kFavListCapacity)) tvMembers[g].push_back(programKey(db.astTVProgram[i]));
         }
     }
-    for (int i = 0; i < stSdxHeader.sRadioNumber; ++i) {
-        for (uint32_t mask = uiFavMask(astRadioProgram[i]); mask != 0; mask &= mask - 1) {
+    for (int i = 0; i < radioCount; ++i) {
+        for (uint32_t mask = uiFavMask(db.astRadioProgram[i]); mask != 0; mask &= mask - 1) {
             const int g = std::countr_zero(mask);
             if (radioMembers[g].size() + tvMembers[g].size() < size_t(kFavListCapacity))
-                radioMembers[g].push_back(programKey(astRadioProgram[i]));
+                radioMembers[g].push_back(programKey(db.astRadioProgram[i]));
         }
     }
 
@@ -141,7 +151,7 @@ int CTavrinoDoc::RebuildFavLists() {
     std::vector<uint32_t> missing;
     missing.reserve(kFavListCapacity);
     for (int g = 0; g < kFavGroupCount; ++g) {
-        FAV_LIST_STRUCT& list = astFavList[g];
+        FAV_LIST_STRUCT& list = db.astFavList[g];
         bool changed = false;
         for (int bRadio = 0; bRadio <= 1; ++bRadio) {
             // Each member keeps the first entry that holds its key; every other entry goes,
@@ -157,7 +167,7 @@ int CTavrinoDoc::RebuildFavLists() {
             }
             if (compactEntries(list, bRadio, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
             for (uint32_t key : missing)
-                if (AddToFav(g, int(key), bRadio) == 1) changed = true;
+                if (AddToFav(db, g, int(key), bRadio) == 1) changed = true;
         }
         if (changed) list.bFavChanged = 1;
     }

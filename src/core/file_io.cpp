@@ -113,14 +113,45 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, bool forU
     return true;
 }
 
+namespace {
+
+// The file a replacing write changes: for a symbolic link, the file it points to.
+std::filesystem::path replacedFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
+    return ec ? fs::path(path) : target;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool canWrite(const std::filesystem::path& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
+bool CanReplaceFile(const std::string& path, std::string& error) {
+    const std::filesystem::path target = replacedFile(path);
+    const std::filesystem::path folder = folderOf(target);
+    if (canWrite(folder)) return true;
+    error = describe("cannot create a file in", folder.string());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(target, ec)) return false;
+    if (canWrite(target)) return true;
+    error += "; nor can the file be written in place: " + describe("cannot write", target.string());
+    return false;
+}
+
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error,
                         const ReplaceOptions& options) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // Replace the file a link points to, not the link.
-    fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
-    if (ec) target = path;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path target = replacedFile(path);
+    const fs::path folder = folderOf(target);
 
     // A short name of its own, so that a long file name cannot make it too long.
     std::string temporary = (folder / ".tavrino-save-XXXXXX").string();

@@ -32,6 +32,12 @@ struct ReplaceOptions {
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string& error,
                         const ReplaceOptions& options = {});
 
+// True when WriteFileReplacing could write `path`: a new file can be made in its folder, or
+// the file itself can be written in place. False, saying why in `error`, when neither can
+// (read-only media, a folder that is gone or that the user may not change). A quick check
+// before the work of a save; the save itself still decides.
+bool CanReplaceFile(const std::string& path, std::string& error);
+
 // Creates or empties the file at `path` and writes `text` as it stands (no line-end
 // translation). False, with the reason in `error`, when it cannot be created or written.
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);

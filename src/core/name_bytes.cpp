@@ -192,6 +192,15 @@ size_t FilterNameBytesInPlace(char* bytes, size_t length, int charTableCode) {
     return kept;
 }
 
+void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> knownLength) {
+    char* name = program.acName;
+    const size_t length = knownLength ? *knownLength : strnlen(name, sizeof program.acName);
+    const size_t kept = FilterNameBytesInPlace(name, length, charTableCode);
+    // The bytes of the removed characters are cleared: the packed form stores ucNameLen bytes
+    // of the name, so a stale byte there would come back as a character after a reload.
+    std::fill(name + kept, name + length, 0);
+}
+
 std::string FilterNameBytes(std::string_view bytes, int charTableCode) {
     std::string out(bytes);
     out.resize(FilterNameBytesInPlace(out.data(), out.size(), charTableCode));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ std::string FilterNameBytes(std::string_view bytes, int charTableCode);
 // `length` at the front and returns how many were kept. The bytes after them are left as
 // they were.
 size_t FilterNameBytesInPlace(char* bytes, size_t length, int charTableCode);
+// Drops from the program's name the bytes a name may not hold in the character set
+// `charTableCode`; ucNameLen keeps its value. `length`, when given, is the name's length (the
+// bytes before its NUL), which the caller knows.
+void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> length = std::nullopt);
 // The longest start of `bytes` of at most `maxBytes` bytes that ends on a character
 // boundary: a GB 2312 pair is never split.
 std::string_view CutNameBytes(std::string_view bytes, size_t maxBytes, int charTableCode);

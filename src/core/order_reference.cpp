@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 
 #include "case_fold.h"
 #include "channel_listing.h"
 #include "fav_list_entries.h"
-#include "file_io.h"
 #include "name_bytes.h"
-#include "order_list.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -102,26 +99,4 @@ OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc) {
         reference.groupNames[size_t(g)] = name;
     }
     return reference;
-}
-
-ReferenceLoadResult LoadOrderReference(const std::string& path, int charTableCode, OrderReference& reference,
-                                       std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, false, error)) return ReferenceLoadResult::CannotOpen;
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (IsOrderList(text)) {
-        OrderReference read;
-        if (!ReadOrderList(text, charTableCode, read, error)) return ReferenceLoadResult::NotCorrect;
-        reference = std::move(read);
-        return ReferenceLoadResult::Ok;
-    }
-    // A second database, read-only: the document is large, and lives only while it is read.
-    auto doc = std::make_unique<CTavrinoDoc>();
-    doc->nCharTableOverride = charTableCode;
-    if (doc->ReadSdxFile(bytes) == 0 || !doc->ParsePayload(true)) {
-        error = doc->strLastError;
-        return ReferenceLoadResult::NotCorrect;
-    }
-    reference = ReferenceFromDatabase(*doc);
-    return ReferenceLoadResult::Ok;
 }

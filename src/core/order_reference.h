@@ -65,16 +65,3 @@ std::u32string MatchingName(std::string_view nameBytes, int charTableCode);
 // order), and its group names. Its names are taken as they are: in the set of the names of the
 // database it is applied to.
 OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc);
-
-enum class ReferenceLoadResult {
-    Ok,
-    CannotOpen,   // the file could not be read
-    NotCorrect,   // neither a correct SDX file nor a correct order list
-};
-
-// Reads the reference at `path`: an order list (order_list.h), recognised by its first
-// line, or else an SDX database, opened read-only. The names are taken in the set
-// `charTableCode`. On failure `reference` is left as it was and `error` says why (for a list,
-// the line and the reason).
-ReferenceLoadResult LoadOrderReference(const std::string& path, int charTableCode, OrderReference& reference,
-                                       std::string& error);

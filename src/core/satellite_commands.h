@@ -47,7 +47,7 @@ bool MoveSatellite(CTavrinoDoc& doc, int from, int to);
 bool SwapSatellites(CTavrinoDoc& doc, int a, int b);
 // Delete Antenna: satellite s goes with its transponders and every TV and radio program on
 // them; later satellites move down one place and their transponders follow. Transponders of
-// the terrestrial and cable markers (253, 254) keep them. The favourite lists are left as
-// they are: the listing of a group drops the entries no program answers any more.
+// the terrestrial and cable markers (253, 254) keep them. The favourite groups lose the
+// programs deleted, in the same step.
 void DeleteSatellite(CTavrinoDoc& doc, int s);
 void DeleteSatellite(EditTransaction& tx, int s);

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "char_table.h"
+#include "database_tables.h"
+#include "favourites.h"
+#include "name_bytes.h"
 #include "sdx_file.h"
-#include "tavrino_doc.h"
 #include "zlib_stream.h"
 
 namespace {
@@ -256,60 +258,60 @@ struct PayloadCursor {
 
 }  // namespace
 
-int CTavrinoDoc::ReadSdxFile(const std::vector<uint8_t>& file) {
+int ReadSdxFile(DatabaseTables& db, const std::vector<uint8_t>& file, std::string& error) {
     if (file.size() < sizeof(SDX_HEADER)) {
-        strLastError = "the file is shorter than its 64-byte header";
+        error = "the file is shorter than its 64-byte header";
         return 0;
     }
-    std::memcpy(&stSdxHeader, file.data(), sizeof(SDX_HEADER));
-    const SDX_HEADER& h = stSdxHeader;
+    std::memcpy(&db.stSdxHeader, file.data(), sizeof(SDX_HEADER));
+    const SDX_HEADER& h = db.stSdxHeader;
     if (!typeTextHasSdx(h)) {
-        strLastError = "the header's type text does not contain \"SDX\"";
+        error = "the header's type text does not contain \"SDX\"";
         return 0;
     }
 
     long long expected;
     if (h.uiOriginalSize != 0) {
         if (h.uiOriginalSize > kMaxPayloadSize) {
-            strLastError = "the payload is larger than a full database";
+            error = "the payload is larger than a full database";
             return 0;
         }
         expected = (long long)h.uiOriginalSize + 10;
     } else {
-        if (!headerFitsTables(h, true, strLastError)) return 0;
+        if (!headerFitsTables(h, true, error)) return 0;
         expected = rawPayloadLength(h);
     }
 
     const long long fileLength = (long long)file.size();
     const long long declared = (long long)h.uiCompressedSize + (long long)sizeof(SDX_HEADER);
     if (std::llabs(fileLength - declared) > 3) {
-        strLastError = "the file length does not match the compressed size in the header";
+        error = "the file length does not match the compressed size in the header";
         return 0;
     }
     // A file up to 3 bytes short hands over what it has; the inflate then judges it.
     const size_t compressedLength = std::min<size_t>(h.uiCompressedSize, file.size() - sizeof(SDX_HEADER));
 
     // The declared size bounds the inflate: a stream that runs longer is refused.
-    aucDataBuf.resize(size_t(std::max<long long>(expected, 1)));
+    db.aucDataBuf.resize(size_t(std::max<long long>(expected, 1)));
     size_t inflated = 0;
-    switch (InflateZlibStream(file.data() + sizeof(SDX_HEADER), compressedLength, aucDataBuf.data(), size_t(expected),
-                              inflated)) {
+    switch (InflateZlibStream(file.data() + sizeof(SDX_HEADER), compressedLength, db.aucDataBuf.data(),
+                              size_t(expected), inflated)) {
         case InflateResult::Ok: break;
         case InflateResult::TooLong:
-            strLastError = "the payload does not inflate within the size the header gives";
+            error = "the payload does not inflate within the size the header gives";
             return 0;
         case InflateResult::BadData:
-            strLastError = "the payload does not inflate: the compressed data are damaged";
+            error = "the payload does not inflate: the compressed data are damaged";
             return 0;
         case InflateResult::NoMemory:
-            strLastError = "no memory to inflate the payload";
+            error = "no memory to inflate the payload";
             return 0;
     }
     if (inflated < h.uiCompressedSize) {
-        strLastError = "the inflated payload is shorter than the compressed data";
+        error = "the inflated payload is shorter than the compressed data";
         return 0;
     }
-    nPayloadLength = inflated;
+    db.nPayloadLength = inflated;
     return 1;
 }
 
@@ -377,71 +379,74 @@ void stripNamePrefixes(BOX_INFO_STRUCT& box) {
 
 }  // namespace
 
-bool CTavrinoDoc::ParsePayload(bool bCleanNames) {
-    const SDX_HEADER& h = stSdxHeader;
-    const uint8_t* data = aucDataBuf.data();
+bool ParsePayload(DatabaseTables& db, std::string& error, int cleanNamesCode) {
+    const SDX_HEADER& h = db.stSdxHeader;
+    const uint8_t* data = db.aucDataBuf.data();
+    const size_t length = db.nPayloadLength;
     const bool packed = h.uiOriginalSize != 0;
-    if (packed ? !checkPackedPayload(h, data, nPayloadLength, strLastError)
-               : !checkRawPayload(h, data, nPayloadLength, strLastError))
+    if (packed ? !checkPackedPayload(h, data, length, error) : !checkRawPayload(h, data, length, error))
         return false;
 
     // From here on every copy is known to fit.
     size_t p = 0;
-    std::memset(astSatellite, 0xFF, sizeof astSatellite);
+    std::memset(db.astSatellite, 0xFF, sizeof db.astSatellite);
     const size_t satBytes = size_t(h.sSatNumber) * size_t(h.sSatSize);
-    std::memcpy(astSatellite, data, satBytes);
+    std::memcpy(db.astSatellite, data, satBytes);
     p += satBytes;
 
     if (packed) {
-        uint8_t* buf = aucDataBuf.data();
-        for (int i = 0; i < h.sTPNumber; ++i) p += PackTransponder(&astTransponder[i], buf + p, 1, nPayloadLength - p);
-        const int code = bCleanNames ? CurrentCharTableCode() : 0;
+        uint8_t* buf = db.aucDataBuf.data();
+        for (int i = 0; i < h.sTPNumber; ++i) p += PackTransponder(&db.astTransponder[i], buf + p, 1, length - p);
         auto unpackPrograms = [&](PROGRAM_STRUCT* table, int count) {
             for (int i = 0; i < count; ++i) {
-                p += PackProgram(&table[i], buf + p, 1, nPayloadLength - p);
-                if (bCleanNames) CleanProgramName(table[i], code, unpackedNameLength(table[i]));
+                p += PackProgram(&table[i], buf + p, 1, length - p);
+                if (cleanNamesCode != 0) CleanProgramName(table[i], cleanNamesCode, unpackedNameLength(table[i]));
             }
         };
-        unpackPrograms(astTVProgram, h.sTVNumber);
-        unpackPrograms(astRadioProgram, h.sRadioNumber);
+        unpackPrograms(db.astTVProgram, h.sTVNumber);
+        unpackPrograms(db.astRadioProgram, h.sRadioNumber);
     } else {
         auto copyTable = [&](void* table, size_t tableBytes, size_t bytes) {
             std::memset(table, 0xFF, tableBytes);
             std::memcpy(table, data + p, bytes);
             p += bytes;
         };
-        copyTable(astTransponder, sizeof astTransponder, size_t(h.sTPNumber) * size_t(h.sTPSize));
-        copyTable(astTVProgram, sizeof astTVProgram, size_t(h.sTVNumber) * size_t(h.sProgramSize));
-        copyTable(astRadioProgram, sizeof astRadioProgram, size_t(h.sRadioNumber) * size_t(h.sProgramSize));
-        if (bCleanNames) CleanProgramNames();
+        copyTable(db.astTransponder, sizeof db.astTransponder, size_t(h.sTPNumber) * size_t(h.sTPSize));
+        copyTable(db.astTVProgram, sizeof db.astTVProgram, size_t(h.sTVNumber) * size_t(h.sProgramSize));
+        copyTable(db.astRadioProgram, sizeof db.astRadioProgram, size_t(h.sRadioNumber) * size_t(h.sProgramSize));
+        if (cleanNamesCode != 0) {
+            for (int i = 0; i < h.sTVNumber; ++i) CleanProgramName(db.astTVProgram[i], cleanNamesCode);
+            for (int i = 0; i < h.sRadioNumber; ++i) CleanProgramName(db.astRadioProgram[i], cleanNamesCode);
+        }
     }
 
-    std::memset(&stBoxInfo, 0xFF, sizeof stBoxInfo);
-    if (h.sBoxInfoSize != 0) std::memcpy(&stBoxInfo, data + p, size_t(h.sBoxInfoSize));
+    std::memset(&db.stBoxInfo, 0xFF, sizeof db.stBoxInfo);
+    if (h.sBoxInfoSize != 0) std::memcpy(&db.stBoxInfo, data + p, size_t(h.sBoxInfoSize));
     p += packed ? size_t(kBoxInfoSize) : size_t(h.sBoxInfoSize);
-    if (packed) stripNamePrefixes(stBoxInfo);
+    if (packed) stripNamePrefixes(db.stBoxInfo);
 
-    std::memset(&stWatchProg, 0xFF, sizeof stWatchProg);
-    if (h.sWatchSize != 0) std::memcpy(&stWatchProg, data + p, size_t(h.sWatchSize));
+    std::memset(&db.stWatchProg, 0xFF, sizeof db.stWatchProg);
+    if (h.sWatchSize != 0) std::memcpy(&db.stWatchProg, data + p, size_t(h.sWatchSize));
     p += packed ? size_t(kWatchSize) : size_t(h.sWatchSize);
 
-    std::memset(astFavList, 0, sizeof astFavList);
+    std::memset(db.astFavList, 0, sizeof db.astFavList);
     for (int i = 0; i < h.sFavNumber; ++i) {
-        if (h.sFavSize != 0) std::memcpy(&astFavList[i], data + p, kFavListSize);
+        if (h.sFavSize != 0) std::memcpy(&db.astFavList[i], data + p, kFavListSize);
         p += kFavListSize;
-        astFavList[i].bFavChanged = 0;
-        astFavList[i].sFavReserved = 0;
+        db.astFavList[i].bFavChanged = 0;
+        db.astFavList[i].sFavReserved = 0;
     }
-    RebuildFavLists();
+    RebuildFavLists(db);
 
     if (packed && p < h.uiOriginalSize) {
-        std::memcpy(aucFavNameBlock, data + p - kFavNameBlockLead, kFavNameBlockSize);
+        std::memcpy(db.aucFavNameBlock, data + p - kFavNameBlockLead, kFavNameBlockSize);
         for (int n = 0; n < kFavGroupCount; ++n) {
-            char* name = stBoxInfo.aucFavReName[n];
-            const char* stored = reinterpret_cast<const char*>(aucFavNameBlock + kFavNameBlockLead + kFavNameLength * n);
+            char* name = db.stBoxInfo.aucFavReName[n];
+            const char* stored =
+                reinterpret_cast<const char*>(db.aucFavNameBlock + kFavNameBlockLead + kFavNameLength * n);
             std::strncpy(name, stored, kFavNameLength);
         }
-        stripNamePrefixes(stBoxInfo);
+        stripNamePrefixes(db.stBoxInfo);
     }
     return true;
 }
@@ -450,71 +455,72 @@ bool CTavrinoDoc::ParsePayload(bool bCleanNames) {
 // Writing
 // ------------------------------------------------------------------------------------------
 
-size_t CTavrinoDoc::BuildPayload(int charTableCode) {
-    const SDX_HEADER& h = stSdxHeader;
+size_t BuildPayload(DatabaseTables& db, int charTableCode, std::string& error) {
+    const SDX_HEADER& h = db.stSdxHeader;
     const size_t satBytes = size_t(std::max<int>(h.sSatNumber, 0)) * size_t(std::max<int>(h.sSatSize, 0));
     const size_t favBytes = size_t(std::max<int>(h.sFavNumber, 0)) * size_t(std::max<int>(h.sFavSize, 0));
-    if (satBytes > sizeof astSatellite || favBytes > sizeof astFavList) {
-        strLastError = "the header's record sizes do not fit the tables";
+    if (satBytes > sizeof db.astSatellite || favBytes > sizeof db.astFavList) {
+        error = "the header's record sizes do not fit the tables";
         return 0;
     }
 
     size_t total = satBytes + kBoxInfoSize + kWatchSize + favBytes + kFavNameBlockSize;
-    for (int i = 0; i < h.sTPNumber; ++i) total += PackedLength(astTransponder[i]);
-    for (int i = 0; i < h.sTVNumber; ++i) total += PackedLength(astTVProgram[i]);
-    for (int i = 0; i < h.sRadioNumber; ++i) total += PackedLength(astRadioProgram[i]);
-    if (aucDataBuf.size() < total) aucDataBuf.resize(total);
-    uint8_t* buf = aucDataBuf.data();
+    for (int i = 0; i < h.sTPNumber; ++i) total += PackedLength(db.astTransponder[i]);
+    for (int i = 0; i < h.sTVNumber; ++i) total += PackedLength(db.astTVProgram[i]);
+    for (int i = 0; i < h.sRadioNumber; ++i) total += PackedLength(db.astRadioProgram[i]);
+    if (db.aucDataBuf.size() < total) db.aucDataBuf.resize(total);
+    uint8_t* buf = db.aucDataBuf.data();
 
     size_t p = 0;
-    std::memcpy(buf, astSatellite, satBytes);
+    std::memcpy(buf, db.astSatellite, satBytes);
     p += satBytes;
-    for (int i = 0; i < h.sTPNumber; ++i) p += PackTransponder(&astTransponder[i], buf + p, 0);
-    for (int i = 0; i < h.sTVNumber; ++i) p += PackProgram(&astTVProgram[i], buf + p, 0);
-    for (int i = 0; i < h.sRadioNumber; ++i) p += PackProgram(&astRadioProgram[i], buf + p, 0);
+    for (int i = 0; i < h.sTPNumber; ++i) p += PackTransponder(&db.astTransponder[i], buf + p, 0);
+    for (int i = 0; i < h.sTVNumber; ++i) p += PackProgram(&db.astTVProgram[i], buf + p, 0);
+    for (int i = 0; i < h.sRadioNumber; ++i) p += PackProgram(&db.astRadioProgram[i], buf + p, 0);
 
     // The settings go out with each group name behind the character-table code; the names in
     // memory keep no code.
     auto* box = reinterpret_cast<BOX_INFO_STRUCT*>(buf + p);
-    std::memcpy(box, &stBoxInfo, kBoxInfoSize);
+    std::memcpy(box, &db.stBoxInfo, kBoxInfoSize);
     for (int n = 0; n < kFavGroupCount; ++n) {
         char coded[kFavNameLength] = {};
         coded[0] = char(charTableCode);
-        std::memcpy(coded + 1, stBoxInfo.aucFavReName[n], strnlen(stBoxInfo.aucFavReName[n], kFavNameSavedLength));
+        const char* name = db.stBoxInfo.aucFavReName[n];
+        std::memcpy(coded + 1, name, strnlen(name, kFavNameSavedLength));
         std::memcpy(box->aucFavReName[n], coded, kFavNameLength);
-        std::memcpy(aucFavNameBlock + kFavNameBlockLead + kFavNameLength * n, coded, kFavNameLength);
+        std::memcpy(db.aucFavNameBlock + kFavNameBlockLead + kFavNameLength * n, coded, kFavNameLength);
     }
     p += kBoxInfoSize;
-    std::memcpy(buf + p, &stWatchProg, kWatchSize);
+    std::memcpy(buf + p, &db.stWatchProg, kWatchSize);
     p += kWatchSize;
-    std::memcpy(buf + p, astFavList, favBytes);
+    std::memcpy(buf + p, db.astFavList, favBytes);
     p += favBytes;
 
     // The name block starts 7 bytes early, over the end of the last favourite list: those 7
     // bytes keep the list's own values, so nothing of the list is lost.
-    std::memcpy(aucFavNameBlock, buf + p - kFavNameBlockLead, kFavNameBlockLead);
-    std::memcpy(buf + p - kFavNameBlockLead, aucFavNameBlock, kFavNameBlockSize);
+    std::memcpy(db.aucFavNameBlock, buf + p - kFavNameBlockLead, kFavNameBlockLead);
+    std::memcpy(buf + p - kFavNameBlockLead, db.aucFavNameBlock, kFavNameBlockSize);
     std::memset(buf + p + kFavNameBlockSize - kFavNameBlockLead, 0, kFavNameBlockLead);
     p += kFavNameBlockSize;
     return p;
 }
 
-bool CTavrinoDoc::BuildSdxFile(std::vector<uint8_t>& out) {
-    const size_t payload = BuildPayload(CurrentCharTableCode());
+bool BuildSdxFile(DatabaseTables& db, int charTableCode, std::vector<uint8_t>& out, std::string& error) {
+    const size_t payload = BuildPayload(db, charTableCode, error);
     if (payload == 0) return false;
 
     out.resize(sizeof(SDX_HEADER));
-    if (!AppendZlibStream(aucDataBuf.data(), payload, out) || out.size() - sizeof(SDX_HEADER) > payload) {
-        strLastError = "the payload could not be compressed";
+    if (!AppendZlibStream(db.aucDataBuf.data(), payload, out) || out.size() - sizeof(SDX_HEADER) > payload) {
+        error = "the payload could not be compressed";
         out.clear();
         return false;
     }
     const size_t compressed = out.size() - sizeof(SDX_HEADER);
 
-    std::memcpy(stSdxHeader.aucTag, "CDX", 3);
-    stSdxHeader.uiOriginalSize = uint32_t(payload);
-    stSdxHeader.uiCompressedSize = uint32_t(compressed);
-    stSdxHeader.sSaveMark = kSaveMark;
-    std::memcpy(out.data(), &stSdxHeader, sizeof(SDX_HEADER));
+    std::memcpy(db.stSdxHeader.aucTag, "CDX", 3);
+    db.stSdxHeader.uiOriginalSize = uint32_t(payload);
+    db.stSdxHeader.uiCompressedSize = uint32_t(compressed);
+    db.stSdxHeader.sSaveMark = kSaveMark;
+    std::memcpy(out.data(), &db.stSdxHeader, sizeof(SDX_HEADER));
     return true;
 }

@@ -1,10 +1,43 @@
-// The packed record forms of the SDX payload.
+// The reader and writer of SDX files over a database's tables: the file is a 64-byte header
+// and one zlib stream holding the payload, whose transponders and programs are stored in a
+// packed form. The reader fills the tables, the writer reads them; what the document does
+// around them (the file on disk, backups, the settings dump) is in tavrino_doc.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "records.h"
+
+struct DatabaseTables;
+
+// ---- reading ------------------------------------------------------------------------------
+
+// Checks the header of `file` (the whole file's bytes), stores it in db.stSdxHeader (also when
+// a later check refuses the file) and inflates the payload into db.aucDataBuf. 1 when the
+// file is acceptable; 0 when not, with the reason in `error`.
+int ReadSdxFile(DatabaseTables& db, const std::vector<uint8_t>& file, std::string& error);
+// Parses the payload that ReadSdxFile left in db.aucDataBuf into the tables and rebuilds the
+// favourite lists from the favourite bits (RebuildFavLists). False, touching no table, when
+// the payload does not fit the tables or runs past its end. With a cleanNamesCode (a
+// character-table code, 0 for none) the program names are cleaned as CleanProgramName does
+// in that set, each while its record is at hand (a load then touches the 6 MB of program
+// tables once, not twice).
+bool ParsePayload(DatabaseTables& db, std::string& error, int cleanNamesCode = 0);
+
+// ---- writing ------------------------------------------------------------------------------
+
+// Builds the packed payload of the tables into db.aucDataBuf, the favourite-group names
+// behind the character-table code charTableCode; returns its length (0, with the reason in
+// `error`, when the header's record sizes do not fit the tables).
+size_t BuildPayload(DatabaseTables& db, int charTableCode, std::string& error);
+// The whole file (header and compressed payload) for the tables; the header in db is updated
+// as a save updates it. False when the payload could not be built or compressed.
+bool BuildSdxFile(DatabaseTables& db, int charTableCode, std::vector<uint8_t>& out, std::string& error);
+
+// ---- record forms -------------------------------------------------------------------------
 
 // With bUnpack 0 writes the packed form of *pRec at pBuf; with 1 fills *pRec from the packed
 // form at pBuf, reading no more than nAvail bytes. Returns the number of packed bytes written

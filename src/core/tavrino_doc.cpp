@@ -6,8 +6,10 @@
 #include <iterator>
 
 #include "char_table.h"
+#include "edit_history.h"
 #include "file_io.h"
 #include "name_bytes.h"
+#include "sdx_file.h"
 #include "settings_dump.h"
 
 namespace {
@@ -22,26 +24,11 @@ bool endsWith(const std::string& text, const char* suffix) {
 
 }  // namespace
 
-void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> knownLength) {
-    char* name = program.acName;
-    const size_t length = knownLength ? *knownLength : strnlen(name, sizeof program.acName);
-    const size_t kept = FilterNameBytesInPlace(name, length, charTableCode);
-    // The bytes of the removed characters are cleared: the packed form stores ucNameLen bytes
-    // of the name, so a stale byte there would come back as a character after a reload.
-    std::fill(name + kept, name + length, 0);
-}
+CTavrinoDoc::CTavrinoDoc() : m_pHistory(std::make_unique<EditHistory>(*this)) {}
 
-CTavrinoDoc::CTavrinoDoc() : m_pHistory(std::make_unique<EditHistory>(*this)) {
-    // The tables start cleared so that nothing undefined is ever read or saved.
-    std::memset(astSatellite, 0, sizeof astSatellite);
-    std::memset(astTransponder, 0, sizeof astTransponder);
-    std::memset(astTVProgram, 0, sizeof astTVProgram);
-    std::memset(astRadioProgram, 0, sizeof astRadioProgram);
-    std::memset(&stBoxInfo, 0, sizeof stBoxInfo);
-    std::memset(&stWatchProg, 0, sizeof stWatchProg);
-    std::memset(astFavList, 0, sizeof astFavList);
-    std::memset(aucFavNameBlock, 0, sizeof aucFavNameBlock);
-}
+CTavrinoDoc::~CTavrinoDoc() = default;
+
+bool CTavrinoDoc::IsModified() const { return !m_pHistory->IsClean(); }
 
 void CTavrinoDoc::SetModifiedFlag(bool modified) {
     if (modified) m_pHistory->SetNoCleanState();
@@ -105,15 +92,18 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
 OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions& options) {
     strSdxPath = path;
     m_strReplacedPath.clear();
-    if (!ReadWholeFile(path, aucFileBuf, options.requireWritable, strLastError)) return OpenResult::CannotOpen;
-    if (ReadSdxFile(aucFileBuf) == 0 || !ParsePayload(true)) {
-        bDataLoaded = 0;
-        return OpenResult::NotCorrect;
-    }
-    bDataLoaded = 1;
-    if (options.writeSettingsDump && IsPackedLayout()) DumpBoxInfo(stBoxInfo);
+    OpenResult result = OpenResult::Ok;
+    if (!ReadWholeFile(path, aucFileBuf, options.requireWritable, strLastError))
+        result = OpenResult::CannotOpen;
+    else if (ReadSdxFile(*this, aucFileBuf, strLastError) == 0 ||
+             !ParsePayload(*this, strLastError, CurrentCharTableCode()))
+        result = OpenResult::NotCorrect;
+    // Whatever was open before is gone: its path and header are replaced.
+    bDataLoaded = result == OpenResult::Ok ? 1 : 0;
     m_pHistory->Reset(true);
-    return OpenResult::Ok;
+    if (result == OpenResult::Ok && options.writeSettingsDump && !options.settingsDumpPath.empty() && IsPackedLayout())
+        DumpBoxInfo(stBoxInfo, options.settingsDumpPath);
+    return result;
 }
 
 void CTavrinoDoc::CloseDatabase() {
@@ -133,9 +123,15 @@ bool CTavrinoDoc::IsBackupDue() const {
 
 SaveResult CTavrinoDoc::SaveDatabase(const BackupOptions& backup) {
     std::vector<uint8_t> file;
-    if (!BuildSdxFile(file)) return SaveResult::CannotWrite;
+    if (!BuildSdxFile(*this, CurrentCharTableCode(), file, strLastError)) return SaveResult::CannotWrite;
     if (IsBackupDue()) {
-        if (!KeepBackup(strSdxPath, backup, strLastError)) return SaveResult::BackupFailed;
+        if (!KeepBackup(strSdxPath, backup, strLastError)) {
+            // On read-only media the file could not be saved either: that is what to say.
+            std::string reason;
+            if (CanReplaceFile(strSdxPath, reason)) return SaveResult::BackupFailed;
+            strLastError = reason;
+            return SaveResult::CannotWrite;
+        }
         // Made once: a save that fails after it leaves the old file, already kept.
         if (backup.FilesKept() > 0) m_strReplacedPath = strSdxPath;
     }

@@ -1,5 +1,7 @@
-// The channel database document: every table of the receiver's database, its file
-// operations and the shared table operations the commands use.
+// The channel database document: the tables of one database (DatabaseTables) with the file
+// they belong to, the file commands without their dialogs, and the undo history of the
+// changes made since the file was opened. The file format itself is sdx_file.h; the shared
+// table and favourite operations are favourites.h; the history is edit_history.h.
 //
 // The document is large (tens of MB of fixed tables): create it once on the heap
 // (std::make_unique<CTavrinoDoc>()) and keep it for the whole run.
@@ -7,13 +9,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "backup_files.h"
-#include "edit_history.h"
-#include "records.h"
+#include "database_tables.h"
+
+class EditHistory;
 
 // The parental-control password a new database gets unless the user's settings name another.
 inline constexpr char kDefaultNewDatabasePassword[] = "9463";
@@ -24,8 +26,14 @@ inline constexpr char kMsgCannotOpenFile[] = "Can't not open the file!";
 inline constexpr char kMsgCannotSaveFile[] = "Can not save file!";
 
 struct OpenOptions {
-    bool writeSettingsDump = true;   // "log.txt" in the current folder, after a packed file
-    bool requireWritable = true;     // the editor saves back to the file it opened
+    // After a packed file, the receiver-settings dump goes to settingsDumpPath, which the
+    // front end chooses (the editor: its state folder). No path, no dump: the core never
+    // writes into the current folder on its own.
+    bool writeSettingsDump = true;
+    // Refuses a file that cannot be written as well as read. Opening needs read access only:
+    // a database on read-only media opens, and a save then says that it cannot write there.
+    bool requireWritable = false;
+    std::string settingsDumpPath = {};
 };
 
 enum class SaveResult {
@@ -36,29 +44,34 @@ enum class SaveResult {
 
 enum class OpenResult {
     Ok,
-    CannotOpen,    // the file could not be opened for reading and writing
+    CannotOpen,    // the file could not be opened (for reading, or as the options ask)
     NotCorrect,    // the file is not a correct SDX file; nothing was loaded
 };
 
-class CTavrinoDoc {
+class CTavrinoDoc : public DatabaseTables {
 public:
     CTavrinoDoc();
+    ~CTavrinoDoc();
 
     // ---- file commands without their dialogs ---------------------------------------
     // New: the defaults of a new database at `path` (".sdx" appended as the New command
     // does). The file on disk is not touched until the first save; until then the database
     // counts as modified.
     void NewDatabase(const std::string& path);
-    // Open: reads, checks and parses the file; on success the tables hold the database,
-    // the names are cleaned and bDataLoaded is 1. A refused file leaves the tables as they
-    // were and bDataLoaded 0; the reason is in strLastError.
+    // Open: reads, checks and parses the file. On success the tables hold the database as
+    // the open leaves it: the program names cleaned (CleanProgramName) and the favourite
+    // lists repaired from the programs' favourite bits (RebuildFavLists: stale entries
+    // dropped, missing members appended), once, here; bDataLoaded is 1 and the document is
+    // unmodified. A refused file leaves bDataLoaded 0 and the reason in strLastError; a file
+    // that is not correct leaves the tables as they were (its header aside).
     OpenResult OpenDatabase(const std::string& path, const OpenOptions& options = {});
     // Close: forgets the open database (the tables stay as they are).
     void CloseDatabase();
     // Writes the document to strSdxPath. Before the first save that replaces that file since
     // it was opened, created or chosen by Save As, the old file is kept as `backup` says;
-    // when that fails nothing is written. On failure any existing file is as it was and the
-    // reason is in strLastError.
+    // when that fails nothing is written (CannotWrite rather than BackupFailed when the file
+    // could not be written either: read-only media). On failure any existing file is as it
+    // was and the reason is in strLastError.
     SaveResult SaveDatabase(const BackupOptions& backup);
     // SaveDatabase without backups; true when saved.
     bool SaveSdxFile();
@@ -66,35 +79,11 @@ public:
     // was opened, created or chosen: the save that keeps a backup.
     bool IsBackupDue() const;
 
-    // ---- SDX file format (sdx_file.cpp) ----------------------------------------------
-    // Checks the header of `file` (the whole file's bytes), stores it in stSdxHeader and
-    // inflates the payload into aucDataBuf. 1 when acceptable, 0 when not.
-    int ReadSdxFile(const std::vector<uint8_t>& file);
-    // Parses the payload that ReadSdxFile left in aucDataBuf into the tables. Returns false,
-    // touching no table, when the payload does not fit the tables or runs past its end. With
-    // bCleanNames the program names are cleaned as CleanProgramNames does, each while its
-    // record is at hand (an open then touches the 6 MB of program tables once, not twice).
-    bool ParsePayload(bool bCleanNames = false);
-    // Builds the packed payload of the tables into aucDataBuf; returns its length.
-    size_t BuildPayload(int charTableCode);
-    // The whole file (header and compressed payload) for the tables; false when
-    // compression failed.
-    bool BuildSdxFile(std::vector<uint8_t>& out);
-
     // ---- names ------------------------------------------------------------------------
     void InitNewDatabase();
     // Drops from every program name the bytes a name may not hold (FilterNameBytes) in the
     // current character set; ucNameLen keeps its value.
     void CleanProgramNames();
-
-    // ---- shared table operations (favourites.cpp) ------------------------------------
-    int DeleteProgramsOfTP(int nTPId);
-    int DeleteTransponder(int nIndex);
-    int AddToFav(int nFav, int nKey, int bRadio);
-    int RemoveFromFav(int nFav, int nKey, int bRadio);
-    int FindInFav(int nFav, int nKey, int bRadio) const;
-    int ValidateFav(int nFav, int bRadio);
-    int RebuildFavLists();
 
     // ---- undo history and modified flag ------------------------------------------------
     // Every change of the tables goes through an EditTransaction into this history; New,
@@ -104,36 +93,17 @@ public:
     // The document is modified whenever the history is not at the state last saved.
     // SetModifiedFlag(false) marks the present state as saved; (true) leaves no saved state.
     void SetModifiedFlag(bool modified = true);
-    bool IsModified() const { return !m_pHistory->IsClean(); }
+    bool IsModified() const;
 
-    bool IsPackedLayout() const { return stSdxHeader.uiOriginalSize != 0; }
     // The character-table code of the names: the set they are shown, cleaned and typed in,
     // and the code a save writes before the group names (nCharTableOverride, else the
     // system language's).
     int CurrentCharTableCode() const;
 
-    // ---- data ---------------------------------------------------------------------------
-    // Work buffer for the uncompressed payload while loading and saving; it grows to the
-    // payload of the database at hand (a full database needs about 6.5 MB).
-    std::vector<uint8_t> aucDataBuf;
-    size_t nPayloadLength = 0;   // bytes of aucDataBuf that hold the payload
+    // ---- data besides the tables --------------------------------------------------------
     // The file's bytes while an open reads them; kept, as aucDataBuf is, so that each open
     // reuses the memory of the one before.
     std::vector<uint8_t> aucFileBuf;
-
-    SDX_HEADER stSdxHeader{};
-    uint8_t ucTerrSatPos = 255;
-    uint8_t ucCableSatPos = 255;
-    // The records are packed images; each table starts on an 8-byte boundary so that their
-    // 16- and 32-bit fields (every record size is a multiple of 4) are read where they lie.
-    alignas(8) SATELLITE_STRUCT astSatellite[kSatelliteCapacity];
-    alignas(8) TRANSPONDER_STRUCT astTransponder[kTransponderCapacity];
-    alignas(8) PROGRAM_STRUCT astTVProgram[kProgramCapacity];
-    alignas(8) PROGRAM_STRUCT astRadioProgram[kProgramCapacity];
-    alignas(8) BOX_INFO_STRUCT stBoxInfo;
-    alignas(8) WATCH_PROG_STRUCT stWatchProg;
-    alignas(8) FAV_LIST_STRUCT astFavList[kFavGroupCount];
-    uint8_t aucFavNameBlock[kFavNameBlockSize];
     int bDataLoaded = 0;
     std::string strSdxPath;
 
@@ -151,11 +121,6 @@ private:
     // The file that a save has backed up or replaced since it was opened, created or chosen.
     std::string m_strReplacedPath;
 };
-
-// Drops from the program's name the bytes a name may not hold in the character set
-// `charTableCode`; ucNameLen keeps its value. `length`, when given, is the name's length
-// (the bytes before its NUL), which the caller knows.
-void CleanProgramName(PROGRAM_STRUCT& program, int charTableCode, std::optional<size_t> length = std::nullopt);
 
 // Appends ".sdx" as New does: unless the path ends in ".sdx" or ".SDX" (exact case).
 std::string WithNewFileExtension(const std::string& path);

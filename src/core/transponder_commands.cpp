@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "favourites.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -119,6 +120,12 @@ void DeleteTransponders(EditTransaction& tx, const std::vector<int>& positions) 
     tx.Remove(TableId::TVPrograms, programsOn(doc.astTVProgram, std::max<int>(doc.stSdxHeader.sTVNumber, 0), ids));
     tx.Remove(TableId::RadioPrograms,
               programsOn(doc.astRadioProgram, std::max<int>(doc.stSdxHeader.sRadioNumber, 0), ids));
+    // So do their favourite entries, in this same step, so that Undo brings both back. A key
+    // holds its program's transponder id, and no program is left on those transponders: every
+    // entry with one of their ids goes. (Lists that keep all their entries stay out of the step.)
+    const auto keep = [&ids](uint32_t key) { return (key >> 16) >= ids.size() || !ids[key >> 16]; };
+    for (int g = 0; g < kFavGroupCount; ++g)
+        for (TableKind kind : {TableKind::TV, TableKind::Radio}) KeepFavEntries(tx.FavList(g), kind, keep);
     tx.Remove(TableId::Transponders, positions);
 }
 

@@ -69,7 +69,8 @@ struct DeletionCascade {
 DeletionCascade TransponderDeletionCascade(const CTavrinoDoc& doc, const std::vector<int>& positions);
 
 // The transponders at `positions` (ascending) leave the table with every TV and radio
-// program on them. The favourite lists are left as they are.
+// program on them, and every favourite entry of those programs (every entry whose key holds
+// one of their ids) leaves its list.
 void DeleteTransponders(EditTransaction& tx, const std::vector<int>& positions);
 // Delete Transponder from the tree: one step.
 void DeleteTransponder(CTavrinoDoc& doc, int t);

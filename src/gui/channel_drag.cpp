@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QMimeData>
 
+#include "edit_history.h"
 #include "tavrino_doc.h"
 
 namespace {

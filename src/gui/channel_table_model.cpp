@@ -8,6 +8,7 @@
 #include "channel_drag.h"
 #include "display_names.h"
 #include "document_signals.h"
+#include "edit_history.h"
 #include "records.h"
 #include "row_diff.h"
 #include "table_cell_id.h"

@@ -12,6 +12,7 @@ inline constexpr int kFileExportTxt = 32804;      // File > Export TXT...
 inline constexpr int kFileApplyOrder = 32940;     // File > Apply Order From...: the order of a reference
 inline constexpr int kFileExportOrder = 32941;    // File > Export Order...: the order as an order list
 inline constexpr int kFileBackups = 32880;        // File > Backups...: which backups a save keeps
+inline constexpr int kFileExportSettingsDump = 32870;   // File > Export Settings Dump...
 inline constexpr int kFileExportCsv = 32960;      // File > Export CSV...: the shown kind's programs for a spreadsheet
 inline constexpr int kFileImportCsv = 32961;      // File > Import CSV...: such a file read back
 inline constexpr int kToolExport = 32803;         // the tool bar's Export button

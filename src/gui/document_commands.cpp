@@ -6,9 +6,12 @@
 #include "backup_settings.h"
 #include "command_ids.h"
 #include "dialogs/backup_dlg.h"
+#include "file_io.h"
 #include "file_prompts.h"
 #include "left_view.h"
 #include "prompter.h"
+#include "settings_dump.h"
+#include "state_folder.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -17,6 +20,8 @@ const QString kSdxOpenFilter = QStringLiteral("SDX Files (*.sdx);;All Files (*.*
 const QString kNewFilter = QStringLiteral("SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kPasswordKey = QStringLiteral("NewDatabasePassword");
+// After "Can not save file!": the changes can still go to another file.
+constexpr char kMsgSaveElsewhere[] = "Do you want to save the database under another name?";
 
 bool isFourDigits(const QString& text) {
     if (text.size() != 4) return false;
@@ -33,7 +38,12 @@ CDocumentCommands::CDocumentCommands(CTavrinoDoc& doc, Prompter& prompter, CLeft
 bool CDocumentCommands::IsDataLoaded() const { return m_doc.bDataLoaded != 0; }
 
 QString CDocumentCommands::Title() const {
-    return QString::fromLatin1(kTitlePrefix) + ShownPath(FromNativePath(m_doc.strSdxPath));
+    const QString prefix = QString::fromLatin1(kTitlePrefix);
+    if (!IsDataLoaded()) return prefix;
+    // A "[*]" of the path itself is written twice, which the window shows as it stands.
+    const QString path =
+        ShownPath(FromNativePath(m_doc.strSdxPath)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return prefix + path + QStringLiteral("[*]");
 }
 
 void CDocumentCommands::SetTitle() { emit titleChanged(Title()); }
@@ -50,8 +60,11 @@ QString CDocumentCommands::NewDatabasePassword() const {
 
 // ---- the commands ------------------------------------------------------------------------
 
+// New, Open and a recent file work with a database open too: it is closed first, as File >
+// Close does, once the user has chosen what comes in its place (a cancelled file dialog
+// leaves it open).
+
 void CDocumentCommands::OnFileNew() {
-    if (IsDataLoaded()) return;
     // A file that exists is asked about here, where its name was chosen; declining asks for
     // another name. The file on disk stays as it is until the first save.
     QString path;
@@ -61,6 +74,7 @@ void CDocumentCommands::OnFileNew() {
         if (chosen.isEmpty()) return;
         path = FromNativePath(WithNewFileExtension(ToNativePath(chosen)));
     } while (!ConfirmReplaceFile(m_prompter, path));
+    if (!CloseCurrent()) return;
     m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
     m_doc.NewDatabase(ToNativePath(path));
     m_tree.LoadAllData();
@@ -70,7 +84,6 @@ void CDocumentCommands::OnFileNew() {
 }
 
 void CDocumentCommands::OnFileOpen() {
-    if (IsDataLoaded()) return;
     const QString path = m_prompter.fileName(
         {false, QStringLiteral("Select File"), kSdxOpenFilter, QString(), LastUsedFolder()});
     if (path.isEmpty()) return;
@@ -78,12 +91,16 @@ void CDocumentCommands::OnFileOpen() {
 }
 
 bool CDocumentCommands::OpenFile(const QString& name) {
-    if (IsDataLoaded()) return false;
+    // Should this open fail, no database is open, as after Close.
+    if (!CloseCurrent()) return false;
     // A name from the command line may be relative; the title and the recent files show
     // where the database really is.
     const QString path = AbsolutePath(name);
-    // The settings dump goes to "log.txt" in the current folder.
-    switch (m_doc.OpenDatabase(ToNativePath(path), OpenOptions{true, true})) {
+    // The settings dump goes to the editor's state folder, where it replaces nothing of the
+    // user's; File > Export Settings Dump... puts it where the user wants it.
+    OpenOptions options;
+    options.settingsDumpPath = SettingsDumpPath();
+    switch (m_doc.OpenDatabase(ToNativePath(path), options)) {
         case OpenResult::CannotOpen:
             m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None,
                                ShownText(m_doc.strLastError));
@@ -103,25 +120,42 @@ bool CDocumentCommands::OpenFile(const QString& name) {
 
 void CDocumentCommands::OpenRecentFile(int nEntry) {
     const QStringList files = RecentFiles();
-    if (nEntry < 0 || nEntry >= files.size() || IsDataLoaded()) return;
+    if (nEntry < 0 || nEntry >= files.size()) return;
     const QString path = files[nEntry];
+    // Kept when the user keeps the open database; forgotten when the file cannot be opened.
+    if (!CloseCurrent()) return;
     if (!OpenFile(path)) RemoveRecentFile(path);
 }
 
 void CDocumentCommands::OnFileSave() {
     if (!IsDataLoaded() || !m_doc.IsModified()) return;
-    if (SaveOrReport()) m_doc.SetModifiedFlag(false);
+    Save();
 }
 
 void CDocumentCommands::OnFileSaveAs() {
     if (!IsDataLoaded()) return;
+    SaveAs();
+}
+
+bool CDocumentCommands::Save() {
+    switch (SaveOrReport()) {
+        case SaveOutcome::Saved: m_doc.SetModifiedFlag(false); return true;
+        case SaveOutcome::Declined: return false;
+        case SaveOutcome::CannotWrite: break;
+    }
+    // Read-only media, a folder that went away: the changes are still here and can go to
+    // another file.
+    return m_prompter.question(kAppTitle, QString::fromLatin1(kMsgSaveElsewhere)) && SaveAs();
+}
+
+bool CDocumentCommands::SaveAs() {
     const QString current = FromNativePath(m_doc.strSdxPath);
     std::string target;
     // Declining to replace a file asks for another name.
     for (;;) {
         const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter,
                                                     QFileInfo(current).fileName(), StartFolderOf(current)});
-        if (chosen.isEmpty()) return;
+        if (chosen.isEmpty()) return false;
         target = WithSaveAsExtension(ToNativePath(chosen));
         // Writing the database's own file is what Save does; any other file is asked about.
         const QString targetPath = FromNativePath(target);
@@ -129,13 +163,14 @@ void CDocumentCommands::OnFileSaveAs() {
     }
     const std::string previousPath = m_doc.strSdxPath;
     m_doc.strSdxPath = target;
-    if (!SaveOrReport()) {
+    if (SaveOrReport() != SaveOutcome::Saved) {
         // The tables still belong to the file they came from.
         m_doc.strSdxPath = previousPath;
-        return;
+        return false;
     }
     m_doc.SetModifiedFlag(false);
     SetTitle();
+    return true;
 }
 
 void CDocumentCommands::OnFileBackups(QWidget* window) {
@@ -144,14 +179,37 @@ void CDocumentCommands::OnFileBackups(QWidget* window) {
     if (m_prompter.exec(dlg) == QDialog::Accepted) StoreBackupOptions(dlg.m_options);
 }
 
-void CDocumentCommands::OnFileClose() {
-    if (!IsDataLoaded()) return;
-    // Cancelled, or the save failed: the database stays open, so that nothing is lost.
-    if (!SaveChangesIfWanted()) return;
+bool CDocumentCommands::CanExportSettingsDump() const { return IsDataLoaded() && m_doc.IsPackedLayout(); }
+
+void CDocumentCommands::OnFileExportSettingsDump() {
+    if (!CanExportSettingsDump()) return;
+    // Declining to replace a file asks for another name.
+    QString path;
+    do {
+        path = m_prompter.fileName({true, QStringLiteral("Export Settings Dump"),
+                                    QStringLiteral("TXT Files (*.txt);;All Files (*.*)"),
+                                    QString::fromLatin1(kSettingsDumpFile),
+                                    StartFolderOf(FromNativePath(m_doc.strSdxPath))});
+        if (path.isEmpty()) return;
+    } while (!ConfirmReplaceFile(m_prompter, path));
+    const std::string text = BuildBoxInfoDump(m_doc.stBoxInfo);
+    std::string error;
+    if (!WriteFileReplacing(ToNativePath(path), text.data(), text.size(), error))
+        m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(path), Prompter::Icon::Error,
+                           ShownText(error));
+}
+
+void CDocumentCommands::OnFileClose() { CloseCurrent(); }
+
+bool CDocumentCommands::CloseCurrent() {
+    if (!IsDataLoaded()) return true;
+    // Cancelled, or nothing was saved: the database stays open, so that nothing is lost.
+    if (!SaveChangesIfWanted()) return false;
     m_doc.CloseDatabase();
     m_tree.ResetTree();
     SetTitle();
     emit stateChanged();
+    return true;
 }
 
 bool CDocumentCommands::SaveModifiedBeforeExit() {
@@ -163,14 +221,14 @@ bool CDocumentCommands::SaveModifiedBeforeExit() {
 bool CDocumentCommands::SaveChangesIfWanted() {
     if (!m_doc.IsModified()) return true;
     switch (m_prompter.cancellableQuestion(kAppTitle, QStringLiteral("Do you want to save changed data ?"))) {
-        case Prompter::Answer::Yes: return SaveOrReport();
+        case Prompter::Answer::Yes: return Save();
         case Prompter::Answer::No: return true;
         case Prompter::Answer::Cancel: break;
     }
     return false;
 }
 
-bool CDocumentCommands::SaveOrReport() {
+CDocumentCommands::SaveOutcome CDocumentCommands::SaveOrReport() {
     SaveResult result = m_doc.SaveDatabase(LoadBackupOptions());
     if (result == SaveResult::BackupFailed) {
         // The file is as it was; saving without the backup is the user's choice.
@@ -178,17 +236,18 @@ bool CDocumentCommands::SaveOrReport() {
             QStringLiteral("The backup of %1 could not be made, so the file has not been changed.\n\n%2\n\n"
                            "Save without a backup?")
                 .arg(FromNativePath(m_doc.strSdxPath), FromNativePath(m_doc.strLastError));
-        if (!m_prompter.question(kAppTitle, question)) return false;
+        if (!m_prompter.question(kAppTitle, question)) return SaveOutcome::Declined;
         result = m_doc.SaveDatabase(BackupOptions{BackupMode::Off});
     }
     if (result == SaveResult::Ok) {
         // A new database's file exists from its first save on.
         AddRecentFile(FromNativePath(m_doc.strSdxPath));
-        return true;
+        emit saved(FromNativePath(m_doc.strSdxPath));
+        return SaveOutcome::Saved;
     }
     m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error,
                        ShownText(m_doc.strLastError));
-    return false;
+    return SaveOutcome::CannotWrite;
 }
 
 // ---- recent files ------------------------------------------------------------------------

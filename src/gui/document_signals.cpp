@@ -1,5 +1,6 @@
 #include "document_signals.h"
 
+#include "edit_history.h"
 #include "tavrino_doc.h"
 
 DocumentSignals::DocumentSignals(CTavrinoDoc& doc, QObject* parent) : QObject(parent), m_doc(doc) {

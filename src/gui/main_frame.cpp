@@ -22,6 +22,7 @@
 #include "dialogs/about_dlg.h"
 #include "document_commands.h"
 #include "document_signals.h"
+#include "edit_history.h"
 #include "left_view.h"
 #include "node_icons.h"
 #include "order/order_commands.h"
@@ -53,8 +54,8 @@ const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
-         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt, kFileExportCsv,
-          kFileImportCsv, kFileApplyOrder, kFileExportOrder, kSeparator,
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
+          kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kFileApplyOrder, kFileExportOrder, kSeparator,
           kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
@@ -77,7 +78,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
 
     setObjectName(QStringLiteral("mainFrame"));
     // A screen reader announces the window by its title, with the open database's path.
-    connect(this, &QWidget::windowTitleChanged, this, &QWidget::setAccessibleName);
+    connect(this, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateAccessibleName);
     setWindowTitle(QString::fromLatin1(kTitlePrefix));
     setWindowIcon(AppIcon());
     resize(1024, 700);
@@ -96,6 +97,9 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
                                      [this] { return IsChannelListActive(); }, this);
     m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
+        statusBar()->showMessage(QStringLiteral("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
+    });
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
         UpdateCommandStates();
@@ -211,7 +215,10 @@ void CMainFrame::CreateActions() {
                        QStringLiteral("Read an exported CSV file back into the TV or radio channels, as View shows"
                                       "\nImport CSV")),
             &QAction::triggered, this, [this] { m_pCsv->OnImportCsv(); });
-    connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Or&der From..."), "actionFileApplyOrder",
+    connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
+                       QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
+    connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Order &From..."), "actionFileApplyOrder",
                        QStringLiteral("Put the channels into the order of another database or an order list, with its "
                                       "favourite groups\nApply Order")),
             &QAction::triggered, this, [this] { m_pOrder->OnApplyOrderFrom(); });
@@ -437,9 +444,17 @@ void CMainFrame::OnFocusChanged(QWidget* now) {
 void CMainFrame::UpdateCommandStates() {
     using namespace cmd;
     const bool loaded = m_pCommands->IsDataLoaded();
-    for (int id : {kFileNew, kFileOpen}) Action(id)->setEnabled(!loaded);
-    for (int id : {kFileClose, kFileSave, kFileSaveAs}) Action(id)->setEnabled(loaded);
-    for (int i = 0; i < cmd::kRecentFileCount; ++i) Action(kFileMru1 + i)->setEnabled(!loaded);
+    for (int id : {kFileClose, kFileSaveAs}) Action(id)->setEnabled(loaded);
+    // Save only when there is something to save; the title's mark says the same (once the
+    // title names the database: New makes its changes before it sets the title).
+    const bool modified = loaded && m_doc.IsModified();
+    Action(kFileSave)->setEnabled(modified);
+    const bool marked = modified && windowTitle().contains(QStringLiteral("[*]"));
+    if (marked != isWindowModified()) {
+        setWindowModified(marked);
+        UpdateAccessibleName();
+    }
+    Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
     for (int id : {kFileExportCsv, kFileImportCsv, kToolSelectDuplicates, kToolSelectDuplicateNames,
                    kToolSelectByCriteria, kFileApplyOrder, kFileExportOrder})
@@ -452,6 +467,16 @@ void CMainFrame::UpdateCommandStates() {
     Action(kViewTv)->setChecked(!radio);
     Action(kViewRadio)->setChecked(radio);
     UpdateUndoRedo();
+}
+
+// The title as the window shows it: the placeholder "[*]" as the modified mark or nothing,
+// and "[*][*]" (a "[*]" of the path) as "[*]".
+void CMainFrame::UpdateAccessibleName() {
+    const QString escaped = QStringLiteral("[*][*]");
+    QStringList parts = windowTitle().split(escaped);
+    const QString mark = isWindowModified() ? QStringLiteral("*") : QString();
+    for (QString& part : parts) part.replace(QStringLiteral("[*]"), mark);
+    setAccessibleName(parts.join(QStringLiteral("[*]")));
 }
 
 // "Undo" and "Redo" name the step they would take back or do again.

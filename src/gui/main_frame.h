@@ -32,7 +32,7 @@ public:
     // fitted to, as a share of the panes' width.
     static constexpr int kLeftPaneWidth = 180;
     static constexpr double kMaxFittedTreeShare = 0.4;
-    // How long a command's report stays in the status bar.
+    // How long a command's report (an import, a save) stays in the status bar.
     static constexpr int kStatusMessageMs = 20000;
 
     // Without a prompter the frame shows the platform's dialogs.
@@ -70,6 +70,7 @@ private:
     void OnViewChannels(int bRadio);
     void OnAppAbout();
     void UpdateUndoRedo();
+    void UpdateAccessibleName();
     void OnFocusChanged(QWidget* now);
     // The tree pane wide enough for the satellites' labels, unless the user set its width.
     void FitTreePane();

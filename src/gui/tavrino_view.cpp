@@ -240,10 +240,6 @@ void CTavrinoView::ShowListing(const ChannelListing& listing) {
         m_bNameColumnFitted = true;
     }
     ResetColumns();
-    // Drops the group's entries that no listed program answers any more.
-    if (m_doc.bDataLoaded && listing.kind == ListKind::Favourite && listing.index >= 0 &&
-        listing.index < kFavGroupCount)
-        m_doc.ValidateFav(listing.index, m_bRadio);
 }
 
 const ChannelListing& CTavrinoView::Listing() const { return m_pModel->Listing(); }

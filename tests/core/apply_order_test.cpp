@@ -141,10 +141,10 @@ TEST(ApplyOrder, GroupKeepsTo400EntriesAndCountsTheRest) {
     for (int i = 0; i < 30; ++i) {
         testdb::AddProgram(*scan, kTV, 1, uint16_t(1000 + i), "Own", 1u);
         testdb::AddProgram(*scan, kRadio, 1, uint16_t(2000 + i), "Radio", 1u);
-        scan->AddToFav(0, int(FavKey(1, uint16_t(1000 + i))), kTV);
-        scan->AddToFav(0, int(FavKey(1, uint16_t(2000 + i))), kRadio);
+        AddToFav(*scan, 0, int(FavKey(1, uint16_t(1000 + i))), kTV);
+        AddToFav(*scan, 0, int(FavKey(1, uint16_t(2000 + i))), kRadio);
     }
-    reference->RebuildFavLists();
+    RebuildFavLists(*reference);
     const std::vector<uint32_t> radioBefore = Entries(*scan, 0, kRadio);
     ApplyOrderResult result;
     testdb::ExpectUndoRedoExact(*scan, [&] { result = Apply(*scan, *reference, {.radio = false}); });

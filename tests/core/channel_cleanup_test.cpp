@@ -10,6 +10,7 @@
 #include "channel_listing.h"
 #include "channel_test_data.h"
 #include "db_builder.h"
+#include "favourites.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST(CleanupDeletion, DuplicatesOfBothTablesGoInOneStepWithTheirFavouriteEntries
     set_uiFavMask(doc->astTVProgram[0], 1u << 0);
     set_uiFavMask(doc->astTVProgram[1], 1u << 1);
     set_uiFavMask(doc->astRadioProgram[1], 1u << 0);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     DeletedChannels deleted;
     testdb::ExpectUndoRedoExact(*doc, [&] { deleted = DeleteDuplicateChannels(*doc, DuplicateKind::ServiceId); });
@@ -201,7 +202,7 @@ TEST(CleanupDeletion, TheChannelsThatMeetTheCriteriaOfTheTablesChosen) {
     auto doc = CriteriaDatabase();
     testdb::AddProgram(*doc, kRadio, 99, 60, "Lost radio");
     testdb::AddProgram(*doc, kRadio, 10, 61, "Kept radio");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     const struct {
         const char* what;

@@ -13,6 +13,7 @@
 #include "channel_csv_import.h"
 #include "csv_reader.h"
 #include "db_builder.h"
+#include "favourites.h"
 #include "name_bytes.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::unique_ptr<CTavrinoDoc> csvDatabase() {
     testdb::AddProgram(*doc, kTV, 99, 3, "Orphan");
     testdb::AddProgram(*doc, kTV, 12, 40, "Terrestrial");
     testdb::AddProgram(*doc, kRadio, 5, 500, "Radio One", 1u << 0);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     for (FAV_LIST_STRUCT& list : doc->astFavList) list.bFavChanged = 0;
     return doc;
 }
@@ -411,7 +412,7 @@ TEST(ChannelCsvImport, AFavouriteGroupHoldsAtMost400) {
     testdb::AddTransponder(*doc, 0, 5, 11836, 27500, 0);
     for (int i = 0; i < 401; ++i) testdb::AddProgram(*doc, kTV, 5, uint16_t(i), "TV", i < 399 ? 1u << 5 : 0);
     testdb::AddProgram(*doc, kRadio, 5, 1000, "Radio", 1u << 5);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     Rows rows = parse(BuildChannelCsv(*doc, TableKind::TV));
     rows[1 + 400][kCsvFirstFavourite + 5] = "yes";
     Planned p = plan(*doc, TableKind::TV, write(rows));

@@ -12,6 +12,7 @@
 #include "char_table.h"
 #include "db_builder.h"
 #include "locale_environment.h"
+#include "sdx_file.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -121,7 +122,7 @@ struct StoredNames {
 
 StoredNames storedNames(CTavrinoDoc& doc, int group) {
     std::vector<uint8_t> file;
-    EXPECT_TRUE(doc.BuildSdxFile(file));
+    EXPECT_TRUE(BuildSdxFile(doc, doc.CurrentCharTableCode(), file, doc.strLastError));
     SDX_HEADER h;
     const std::vector<uint8_t> payload = testdb::InflatePayload(file, h);
     const size_t settings = offsetof(BOX_INFO_STRUCT, aucFavReName) + 16u * size_t(group);

@@ -7,6 +7,7 @@
 
 #include "cli_run.h"
 #include "db_builder.h"
+#include "favourites.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string savedDatabase() {
     testdb::AddProgram(*doc, testdb::kTV, 5, 28106, "First", 1u << 0);
     testdb::AddProgram(*doc, testdb::kTV, 5, 28006, "Second");
     testdb::AddProgram(*doc, testdb::kRadio, 5, 10, "Radio One");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->strSdxPath = testdb::TempPath("db.sdx");
     EXPECT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
     return doc->strSdxPath;

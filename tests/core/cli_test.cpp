@@ -13,6 +13,7 @@
 
 #include "channel_export.h"
 #include "db_builder.h"
+#include "favourites.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
 
@@ -59,7 +60,7 @@ std::string savedDatabase() {
     testdb::AddProgram(*doc, testdb::kTV, 5, 28006, "Second");
     testdb::AddProgram(*doc, testdb::kRadio, 9, 10, "Radio One", 1u << 1);
     doc->stBoxInfo.cTimeZone = -2;
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->strSdxPath = testdb::TempPath("db.sdx");
     EXPECT_TRUE(doc->SaveSdxFile());
     return doc->strSdxPath;
@@ -336,7 +337,7 @@ std::string untidyDatabase() {
     testdb::AddProgram(*doc, testdb::kTV, 77, 28008, "Lost");
     testdb::AddProgram(*doc, testdb::kRadio, 5, 10, "Radio One", 1u << 1);
     testdb::AddProgram(*doc, testdb::kRadio, 5, 10, "Radio copy");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->strSdxPath = testdb::TempPath("untidy.sdx");
     EXPECT_TRUE(doc->SaveSdxFile());
     return doc->strSdxPath;
@@ -406,7 +407,7 @@ std::string friendsDatabase() {
     testdb::AddTransponder(*doc, 1, 2, 11034, 27500, 1);
     testdb::AddProgram(*doc, testdb::kTV, 1, 28106, "First").sTxtPid = 100;
     testdb::AddProgram(*doc, testdb::kTV, 2, 300, "Bird", 1u << 2);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->strSdxPath = testdb::TempPath("friend.sdx");
     EXPECT_TRUE(doc->SaveSdxFile());
     return doc->strSdxPath;

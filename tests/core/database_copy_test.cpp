@@ -6,6 +6,7 @@
 
 #include "database_compare.h"
 #include "db_builder.h"
+#include "favourites.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct CopyFixture {
         testdb::AddTransponder(*here, 0, 0, 11836, 27500, 0);   // ids 0 and 2: 1 is the lowest free
         testdb::AddTransponder(*here, 0, 2, 12000, 27500, 1);
         testdb::AddProgram(*here, kTV, 0, 100, "Here One", 1u << 0);
-        here->RebuildFavLists();
+        RebuildFavLists(*here);
 
         testdb::AddSatellite(*other, "Hot Bird", 130);                  // 0: not here
         testdb::AddSatellite(*other, "Astra 1", 192);                   // 1: here's 0
@@ -38,7 +39,7 @@ struct CopyFixture {
         testdb::AddProgram(*other, kTV, 42, 300, "Astra 11900");        // 3
         testdb::AddProgram(*other, kTV, 99, 5, "Orphan", 1u << 1);      // 4: on no transponder
         testdb::AddProgram(*other, kRadio, 43, 7, "Terrestrial FM", 1u << 1);
-        other->RebuildFavLists();
+        RebuildFavLists(*other);
         // The friend put Bird One first in FAV2.
         std::swap(other->astFavList[1].auiEntry[0], other->astFavList[1].auiEntry[1]);
     }

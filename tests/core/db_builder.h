@@ -15,7 +15,7 @@
 //
 // Appenders write the record at position count and raise the count, as the editor's commands
 // do; they return the record so a test can set any other byte. Favourite lists are left as
-// they are: call doc->RebuildFavLists() to fill them from the favourite bits.
+// they are: call RebuildFavLists(*doc) to fill them from the favourite bits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "edit_history.h"
+#include "favourites.h"
 #include "records.h"
 #include "tavrino_doc.h"
 
@@ -115,7 +117,7 @@ inline void FillFullCapacity(CTavrinoDoc& doc) {
     }
     for (int i = 0; i < 5000; ++i)
         AddProgram(doc, kRadio, uint16_t(i % 8000), uint16_t(20000 + i), "Radio", i < 2600 ? 1u << (i / 100) : 0);
-    doc.RebuildFavLists();
+    RebuildFavLists(doc);
     for (auto& list : doc.astFavList) list.bFavChanged = 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "db_builder.h"
 #include "demo_database.h"
+#include "favourites.h"
 #include "name_bytes.h"
 #include "tavrino_doc.h"
 
@@ -102,7 +103,7 @@ TEST(DemoDatabase, ReferencesResolveAndFavouritesAgreeWithTheBits) {
     }
 
     const uint32_t before = testdb::TablesChecksum(*doc);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     EXPECT_EQ(testdb::TablesChecksum(*doc), before) << "the lists hold exactly the programs whose bits are set";
     int filled = 0;
     for (int g = 0; g < kFavGroupCount; ++g) {

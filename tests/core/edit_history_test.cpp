@@ -8,6 +8,7 @@
 #include "db_builder.h"
 #include "edit_transaction.h"
 #include "favourite_commands.h"
+#include "favourites.h"
 #include "table_change.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::unique_ptr<CTavrinoDoc> SampleDoc() {
     const char* names[] = {"A", "B", "C", "D", "E", "F"};
     for (int i = 0; i < 6; ++i) testdb::AddProgram(*doc, testdb::kTV, uint16_t(5 + i % 2), uint16_t(100 + i), names[i], 1u);
     testdb::AddProgram(*doc, testdb::kRadio, 5, 900, "R");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     return doc;
 }

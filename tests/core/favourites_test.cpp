@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
         testdb::AddProgram(*doc, kRadio, 10, 5, "R2");
         testdb::AddProgram(*doc, kRadio, 20, 6, "R3");
         testdb::AddProgram(*doc, kRadio, 30, 7, "R4");
-        doc->RebuildFavLists();
+        RebuildFavLists(*doc);
         for (auto& list : doc->astFavList) list.bFavChanged = 0;
     }
     std::unique_ptr<CTavrinoDoc> doc;
@@ -71,14 +72,14 @@ protected:
 
 TEST_F(TableOperations, DeleteProgramsOfUnusedTransponderChangesNothing) {
     const uint32_t before = testdb::TablesChecksum(*doc);
-    EXPECT_EQ(doc->DeleteProgramsOfTP(99), 0);
+    EXPECT_EQ(DeleteProgramsOfTP(*doc, 99), 0);
     EXPECT_EQ(testdb::TablesChecksum(*doc), before);
     EXPECT_EQ(doc->stSdxHeader.sTVNumber, 3);
     EXPECT_EQ(doc->stSdxHeader.sRadioNumber, 4);
 }
 
 TEST_F(TableOperations, DeleteProgramsOfTPKeepsTheOthersInOrderInTheirOwnTable) {
-    EXPECT_EQ(doc->DeleteProgramsOfTP(20), 3);
+    EXPECT_EQ(DeleteProgramsOfTP(*doc, 20), 3);
     EXPECT_EQ(names(doc->astTVProgram, doc->stSdxHeader.sTVNumber), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(names(doc->astRadioProgram, doc->stSdxHeader.sRadioNumber), (std::vector<std::string>{"R2", "R4"}));
     // The favourite lists wait for ValidateFav or the next load.
@@ -88,16 +89,16 @@ TEST_F(TableOperations, DeleteProgramsOfTPKeepsTheOthersInOrderInTheirOwnTable) 
 TEST_F(TableOperations, DeleteProgramsOfTPWithEmptyTables) {
     doc->stSdxHeader.sTVNumber = 0;
     doc->stSdxHeader.sRadioNumber = 0;
-    EXPECT_EQ(doc->DeleteProgramsOfTP(10), 0);
+    EXPECT_EQ(DeleteProgramsOfTP(*doc, 10), 0);
     EXPECT_STREQ(doc->astTVProgram[0].acName, "A");
 }
 
 TEST_F(TableOperations, DeleteTransponderMovesTheLaterOnesDown) {
-    EXPECT_EQ(doc->DeleteTransponder(0), 1);
+    EXPECT_EQ(DeleteTransponder(*doc, 0), 1);
     ASSERT_EQ(doc->stSdxHeader.sTPNumber, 2);
     EXPECT_EQ(uiTPId(doc->astTransponder[0]), 20u);
     EXPECT_EQ(uiTPId(doc->astTransponder[1]), 30u);
-    EXPECT_EQ(doc->DeleteTransponder(1), 1);
+    EXPECT_EQ(DeleteTransponder(*doc, 1), 1);
     ASSERT_EQ(doc->stSdxHeader.sTPNumber, 1);
     EXPECT_EQ(uiTPId(doc->astTransponder[0]), 20u);
     EXPECT_EQ(doc->stSdxHeader.sTVNumber, 3) << "programs are not touched";
@@ -109,10 +110,10 @@ TEST_F(TableOperations, DeleteTransponderMovesTheLaterOnesDown) {
 
 TEST(AddToFav, TvFromTheFrontRadioFromTheBack) {
     auto doc = testdb::NewDoc();
-    EXPECT_EQ(doc->AddToFav(kGroup, 0x11, kTV), 1);
-    EXPECT_EQ(doc->AddToFav(kGroup, 0x22, kTV), 1);
-    EXPECT_EQ(doc->AddToFav(kGroup, 0x33, kRadio), 1);
-    EXPECT_EQ(doc->AddToFav(kGroup, 0x44, kRadio), 1);
+    EXPECT_EQ(AddToFav(*doc, kGroup, 0x11, kTV), 1);
+    EXPECT_EQ(AddToFav(*doc, kGroup, 0x22, kTV), 1);
+    EXPECT_EQ(AddToFav(*doc, kGroup, 0x33, kRadio), 1);
+    EXPECT_EQ(AddToFav(*doc, kGroup, 0x44, kRadio), 1);
     const FAV_LIST_STRUCT& list = doc->astFavList[kGroup];
     EXPECT_EQ(list.auiEntry[0], 0x11u);
     EXPECT_EQ(list.auiEntry[1], 0x22u);
@@ -126,31 +127,31 @@ TEST(AddToFav, TvFromTheFrontRadioFromTheBack) {
 
 TEST(AddToFav, FourHundredEntriesOfBothKindsFillTheList) {
     auto doc = testdb::NewDoc();
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(doc->AddToFav(kGroup, i, kTV), 1);
-    for (int i = 0; i < 199; ++i) ASSERT_EQ(doc->AddToFav(kGroup, 1000 + i, kRadio), 1);
-    EXPECT_EQ(doc->AddToFav(kGroup, 5000, kTV), 1) << "the 400th entry";
-    EXPECT_EQ(doc->AddToFav(kGroup, 5001, kTV), -2);
-    EXPECT_EQ(doc->AddToFav(kGroup, 5002, kRadio), -2);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(AddToFav(*doc, kGroup, i, kTV), 1);
+    for (int i = 0; i < 199; ++i) ASSERT_EQ(AddToFav(*doc, kGroup, 1000 + i, kRadio), 1);
+    EXPECT_EQ(AddToFav(*doc, kGroup, 5000, kTV), 1) << "the 400th entry";
+    EXPECT_EQ(AddToFav(*doc, kGroup, 5001, kTV), -2);
+    EXPECT_EQ(AddToFav(*doc, kGroup, 5002, kRadio), -2);
     EXPECT_EQ(doc->astFavList[kGroup].auiEntry[200], 5000u);
     EXPECT_EQ(doc->astFavList[kGroup].auiEntry[201], 1198u) << "the last radio entry is untouched";
 }
 
 TEST(AddToFav, SameKeyTwiceIsStoredTwiceAndGroup26IsRefused) {
     auto doc = testdb::NewDoc();
-    EXPECT_EQ(doc->AddToFav(0, 7, kTV), 1);
-    EXPECT_EQ(doc->AddToFav(0, 7, kTV), 1);
+    EXPECT_EQ(AddToFav(*doc, 0, 7, kTV), 1);
+    EXPECT_EQ(AddToFav(*doc, 0, 7, kTV), 1);
     EXPECT_EQ(entries(*doc, 0, kTV), (std::vector<uint32_t>{7, 7}));
-    EXPECT_EQ(doc->AddToFav(25, 7, kRadio), 1);
-    EXPECT_EQ(doc->AddToFav(26, 7, kTV), -1);
-    EXPECT_EQ(doc->RemoveFromFav(26, 7, kTV), -1);
-    EXPECT_EQ(doc->FindInFav(26, 7, kTV), -1);
-    EXPECT_EQ(doc->ValidateFav(26, kTV), -1);
+    EXPECT_EQ(AddToFav(*doc, 25, 7, kRadio), 1);
+    EXPECT_EQ(AddToFav(*doc, 26, 7, kTV), -1);
+    EXPECT_EQ(RemoveFromFav(*doc, 26, 7, kTV), -1);
+    EXPECT_EQ(FindInFav(*doc, 26, 7, kTV), -1);
+    EXPECT_EQ(ValidateFav(*doc, 26, kTV), -1);
 }
 
 TEST(RemoveFromFav, SecondOfThreeRadioEntries) {
     auto doc = testdb::NewDoc();
     setEntries(*doc, kGroup, {0x1, 0x2}, {0xA, 0xB, 0xC});
-    EXPECT_EQ(doc->RemoveFromFav(kGroup, 0xB, kRadio), 1);
+    EXPECT_EQ(RemoveFromFav(*doc, kGroup, 0xB, kRadio), 1);
     const FAV_LIST_STRUCT& list = doc->astFavList[kGroup];
     EXPECT_EQ(list.auiEntry[399], 0xAu);
     EXPECT_EQ(list.auiEntry[398], 0xCu);
@@ -170,7 +171,7 @@ TEST(RemoveFromFav, TvEntriesCloseUpAndTheLastPlaceIsEmptied) {
         SCOPED_TRACE(c.removed);
         auto doc = testdb::NewDoc();
         setEntries(*doc, kGroup, {0x1, 0x2, 0x3}, {0xA});
-        EXPECT_EQ(doc->RemoveFromFav(kGroup, int(c.removed), kTV), 1);
+        EXPECT_EQ(RemoveFromFav(*doc, kGroup, int(c.removed), kTV), 1);
         EXPECT_EQ(entries(*doc, kGroup, kTV), c.left);
         EXPECT_EQ(doc->astFavList[kGroup].auiEntry[2], 0xFFFFFFFFu);
         EXPECT_EQ(entries(*doc, kGroup, kRadio), std::vector<uint32_t>{0xA});
@@ -181,21 +182,21 @@ TEST(RemoveFromFav, KeyOfTheOtherKindIsNotFound) {
     auto doc = testdb::NewDoc();
     setEntries(*doc, kGroup, {0x1}, {0x2});
     const uint32_t before = testdb::TablesChecksum(*doc);
-    EXPECT_EQ(doc->RemoveFromFav(kGroup, 0x2, kTV), -2);
-    EXPECT_EQ(doc->RemoveFromFav(kGroup, 0x1, kRadio), -2);
-    EXPECT_EQ(doc->RemoveFromFav(kGroup, 0x9, kTV), -2);
+    EXPECT_EQ(RemoveFromFav(*doc, kGroup, 0x2, kTV), -2);
+    EXPECT_EQ(RemoveFromFav(*doc, kGroup, 0x1, kRadio), -2);
+    EXPECT_EQ(RemoveFromFav(*doc, kGroup, 0x9, kTV), -2);
     EXPECT_EQ(testdb::TablesChecksum(*doc), before);
 }
 
 TEST(FindInFav, PositionsCountPerKindAndTheFirstMatchWins) {
     auto doc = testdb::NewDoc();
     setEntries(*doc, kGroup, {0x1, 0x2, 0x2}, {0x7, 0x8, 0x2});
-    EXPECT_EQ(doc->FindInFav(kGroup, 0x1, kTV), 0);
-    EXPECT_EQ(doc->FindInFav(kGroup, 0x2, kTV), 1);
-    EXPECT_EQ(doc->FindInFav(kGroup, 0x7, kRadio), 0);
-    EXPECT_EQ(doc->FindInFav(kGroup, 0x2, kRadio), 2);
-    EXPECT_EQ(doc->FindInFav(kGroup, 0x7, kTV), -2);
-    EXPECT_EQ(doc->FindInFav(kGroup, int(kEmptyFavEntry), kTV), -2) << "empty places are not entries";
+    EXPECT_EQ(FindInFav(*doc, kGroup, 0x1, kTV), 0);
+    EXPECT_EQ(FindInFav(*doc, kGroup, 0x2, kTV), 1);
+    EXPECT_EQ(FindInFav(*doc, kGroup, 0x7, kRadio), 0);
+    EXPECT_EQ(FindInFav(*doc, kGroup, 0x2, kRadio), 2);
+    EXPECT_EQ(FindInFav(*doc, kGroup, 0x7, kTV), -2);
+    EXPECT_EQ(FindInFav(*doc, kGroup, int(kEmptyFavEntry), kTV), -2) << "empty places are not entries";
 }
 
 // ------------------------------------------------------------------------------------------
@@ -206,7 +207,7 @@ TEST_F(TableOperations, ValidateFavDropsEntriesOfNonMembersKeepingOrder) {
     // A and B are members; C has no bit; 0x99 is no program; R1's key is a radio program.
     setEntries(*doc, kGroup, {uint32_t(key(3, 10)), uint32_t(key(1, 10)), 0x99, uint32_t(key(2, 20)),
                               uint32_t(key(4, 20))}, {0x55});
-    EXPECT_EQ(doc->ValidateFav(kGroup, kTV), 3);
+    EXPECT_EQ(ValidateFav(*doc, kGroup, kTV), 3);
     EXPECT_EQ(entries(*doc, kGroup, kTV), (std::vector<uint32_t>{uint32_t(key(1, 10)), uint32_t(key(2, 20))}));
     EXPECT_EQ(entries(*doc, kGroup, kRadio), std::vector<uint32_t>{0x55}) << "the radio side is another call";
     EXPECT_EQ(doc->astFavList[kGroup].bFavChanged, 1);
@@ -216,13 +217,13 @@ TEST_F(TableOperations, ValidateFavOfTheRadioSide) {
     set_uiFavMask(doc->astRadioProgram[2], 1u << kGroup);   // R3
     setEntries(*doc, kGroup, {uint32_t(key(1, 10))},
                {uint32_t(key(1, 10)), uint32_t(key(6, 20)), uint32_t(key(5, 10)), uint32_t(key(6, 20))});
-    EXPECT_EQ(doc->ValidateFav(kGroup, kRadio), 2);
+    EXPECT_EQ(ValidateFav(*doc, kGroup, kRadio), 2);
     EXPECT_EQ(entries(*doc, kGroup, kRadio), (std::vector<uint32_t>{uint32_t(key(6, 20)), uint32_t(key(6, 20))}));
     EXPECT_EQ(entries(*doc, kGroup, kTV), std::vector<uint32_t>{uint32_t(key(1, 10))});
 }
 
 TEST_F(TableOperations, ValidateFavOfACleanListChangesNothing) {
-    EXPECT_EQ(doc->ValidateFav(kGroup, kTV), 0);
+    EXPECT_EQ(ValidateFav(*doc, kGroup, kTV), 0);
     EXPECT_EQ(doc->astFavList[kGroup].bFavChanged, 0);
     EXPECT_EQ(entries(*doc, kGroup, kTV).size(), 2u);
 }
@@ -231,9 +232,37 @@ TEST_F(TableOperations, ValidateFavOfAFullListDropsNothing) {
     std::vector<uint32_t> tv(300, 0x99), radio(100, 0x98);   // no program has these keys
     setEntries(*doc, kGroup, tv, radio);
     const uint32_t before = testdb::TablesChecksum(*doc);
-    EXPECT_EQ(doc->ValidateFav(kGroup, kTV), -2);
-    EXPECT_EQ(doc->ValidateFav(kGroup, kRadio), -2);
+    EXPECT_EQ(ValidateFav(*doc, kGroup, kTV), -2);
+    EXPECT_EQ(ValidateFav(*doc, kGroup, kRadio), -2);
     EXPECT_EQ(testdb::TablesChecksum(*doc), before);
+}
+
+// ------------------------------------------------------------------------------------------
+// KeepFavEntries
+// ------------------------------------------------------------------------------------------
+
+TEST(KeepFavEntries, DropsTheEntriesOfOneKindKeepingTheOrderAndEmptiesTheFreedPlaces) {
+    auto doc = testdb::NewDoc();
+    setEntries(*doc, kGroup, {1, 2, 3, 2}, {2, 5, 6});
+    const auto notTwo = [](uint32_t key) { return key != 2; };
+    FAV_LIST_STRUCT& list = doc->astFavList[kGroup];
+
+    EXPECT_EQ(KeepFavEntries(list, TableKind::TV, notTwo), 2);
+    EXPECT_EQ(entries(*doc, kGroup, kTV), (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(list.auiEntry[2], kEmptyFavEntry);
+    EXPECT_EQ(list.auiEntry[3], kEmptyFavEntry);
+    EXPECT_EQ(list.bFavChanged, 1);
+    EXPECT_EQ(entries(*doc, kGroup, kRadio), (std::vector<uint32_t>{2, 5, 6})) << "the other kind stays";
+
+    EXPECT_EQ(KeepFavEntries(list, TableKind::Radio, notTwo), 1);
+    EXPECT_EQ(entries(*doc, kGroup, kRadio), (std::vector<uint32_t>{5, 6}));
+    EXPECT_EQ(list.auiEntry[397], kEmptyFavEntry);
+
+    // Nothing to drop: the list stays byte for byte.
+    list.bFavChanged = 0;
+    const FAV_LIST_STRUCT before = list;
+    EXPECT_EQ(KeepFavEntries(list, TableKind::TV, notTwo), 0);
+    EXPECT_EQ(std::memcmp(&list, &before, sizeof before), 0);
 }
 
 // ------------------------------------------------------------------------------------------
@@ -251,7 +280,7 @@ TEST(RebuildFavLists, KeepsEntriesInOrderDropsStrangersAndDuplicatesAppendsMissi
     setEntries(*doc, kGroup, {uint32_t(key(5, 1)), uint32_t(key(3, 1)), uint32_t(key(2, 1)), uint32_t(key(3, 1)), 0x77},
                {uint32_t(key(9, 1))});
 
-    EXPECT_EQ(doc->RebuildFavLists(), 1);
+    EXPECT_EQ(RebuildFavLists(*doc), 1);
     EXPECT_EQ(entries(*doc, kGroup, kTV), (std::vector<uint32_t>{uint32_t(key(5, 1)), uint32_t(key(3, 1)),
                                                                  uint32_t(key(1, 1)), uint32_t(key(4, 1))}));
     EXPECT_EQ(entries(*doc, kGroup, kRadio), (std::vector<uint32_t>{uint32_t(key(9, 1)), uint32_t(key(3, 1))}));
@@ -267,12 +296,12 @@ TEST(RebuildFavLists, ProgramsSharingAKeyGiveOneEntry) {
     testdb::AddProgram(*doc, kTV, 1, 5, "Copy 2", bit);
     testdb::AddProgram(*doc, kRadio, 1, 6, "Radio copy 1", bit);
     testdb::AddProgram(*doc, kRadio, 1, 6, "Radio copy 2", bit);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     EXPECT_EQ(entries(*doc, kGroup, kTV), std::vector<uint32_t>{uint32_t(key(5, 1))});
     EXPECT_EQ(entries(*doc, kGroup, kRadio), std::vector<uint32_t>{uint32_t(key(6, 1))});
 
     doc->astFavList[kGroup].bFavChanged = 0;
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     EXPECT_EQ(doc->astFavList[kGroup].bFavChanged, 0) << "a second rebuild finds nothing to do";
 }
 
@@ -281,7 +310,7 @@ TEST(RebuildFavLists, TvMembersComeFirstWithinTheSharedLimit) {
     const uint32_t bit = 1u << kGroup;
     for (int i = 0; i < 390; ++i) testdb::AddProgram(*doc, kTV, 2, uint16_t(i), "TV", bit);
     for (int i = 0; i < 20; ++i) testdb::AddProgram(*doc, kRadio, 2, uint16_t(1000 + i), "Radio", bit);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     const FAV_LIST_STRUCT& list = doc->astFavList[kGroup];
     EXPECT_EQ(list.sTVFav, 390);
     ASSERT_EQ(list.sRadioFav, 10);
@@ -297,7 +326,7 @@ TEST(RebuildFavLists, KeptRadioEntriesLimitTheTvMembersAdded) {
     std::vector<uint32_t> radio;
     for (int i = 0; i < 20; ++i) radio.push_back(uint32_t(key(uint16_t(1000 + i), 2)));
     setEntries(*doc, kGroup, {}, radio);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     // The radio entries are listed when the TV pass appends: TV stops at 380. The radio
     // pass then keeps the 10 radio members that fit the collection.
     const FAV_LIST_STRUCT& list = doc->astFavList[kGroup];

@@ -91,7 +91,7 @@ TEST(OrderList, ReadsBackWhatItWrites) {
     testdb::AddTransponder(*cyrillic, 0, 1, 11766, 27500);
     testdb::AddProgram(*cyrillic, kTV, 1, 1, "\xBF\xD5\xE0\xD2\xEB\xD9 \xDA\xD0\xDD\xD0\xDB", 1u);   // "Первый канал"
     std::strcpy(cyrillic->stBoxInfo.aucFavReName[0], "\xBA\xD8\xDD\xDE");   // "Кино"
-    cyrillic->RebuildFavLists();
+    RebuildFavLists(*cyrillic);
     for (const CTavrinoDoc* doc : {small.get(), large.reference.get(), cyrillic.get()}) {
         const int code = doc->CurrentCharTableCode();
         ExpectSameReference(ReadOrFail(BuildOrderList(*doc), code), ReferenceFromDatabase(*doc));

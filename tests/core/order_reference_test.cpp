@@ -6,6 +6,7 @@
 #include "db_builder.h"
 #include "file_io.h"
 #include "order_list.h"
+#include "order_reference_file.h"
 #include "order_test_data.h"
 
 namespace {

@@ -32,7 +32,7 @@ inline std::unique_ptr<CTavrinoDoc> ReferenceDatabase() {
     testdb::AddProgram(*doc, kTV, 2, 30, "Arte");
     testdb::AddProgram(*doc, kTV, 2, 40, "Sat 1", 1u << 2);
     testdb::AddProgram(*doc, kRadio, 1, 100, "Bayern 3", 1u << 0);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     FAV_LIST_STRUCT& fav1 = doc->astFavList[0];
     fav1.auiEntry[0] = testdb::FavKey(1, 20);
     fav1.auiEntry[1] = testdb::FavKey(1, 10);
@@ -68,7 +68,7 @@ inline std::unique_ptr<CTavrinoDoc> ScanDatabase() {
             table[i].aucKept24[3] = uint8_t(0x40 + i);
         }
     }
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     return doc;
 }
@@ -141,14 +141,14 @@ inline GeneratedPair GenerateRescan(int tv, int radio) {
         for (int i = 0; i < count; ++i)
             if (i % 10 != 9) pair.survivors[bRadio].push_back(i);
     }
-    reference.RebuildFavLists();
+    RebuildFavLists(reference);
     // Each group's lists in the reverse of table order.
     for (FAV_LIST_STRUCT& list : reference.astFavList) {
         std::reverse(list.auiEntry, list.auiEntry + list.sTVFav);
         std::reverse(list.auiEntry + kFavListCapacity - list.sRadioFav, list.auiEntry + kFavListCapacity);
     }
     reference.History().Reset(true);
-    scan.RebuildFavLists();
+    RebuildFavLists(scan);
     scan.History().Reset(true);
     return pair;
 }

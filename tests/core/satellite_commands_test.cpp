@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "satellite_commands.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::unique_ptr<CTavrinoDoc> FiveSatellites() {
     testdb::AddTransponder(*doc, kSatIndexTerrestrial, 50, 474, 6900);
     for (uint16_t i = 0; i < 5; ++i) testdb::AddProgram(*doc, testdb::kTV, uint16_t(10 + i), uint16_t(i + 1), "P", 1u);
     testdb::AddProgram(*doc, testdb::kRadio, 11, 99, "R");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     return doc;
 }
@@ -176,14 +177,13 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
     auto doc = FiveSatellites();
     testdb::AddTransponder(*doc, 1, 20, 12000, 22000);   // a second one on B
     testdb::AddProgram(*doc, testdb::kTV, 20, 77, "On B too");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     const DeletionCascade cascade = SatelliteDeletionCascade(*doc, 1);
     EXPECT_EQ(cascade.transponders, 2);
     EXPECT_EQ(cascade.tvPrograms, 2);
     EXPECT_EQ(cascade.radioPrograms, 1);
     const SATELLITE_STRUCT lastBefore = doc->astSatellite[4];
-    const FAV_LIST_STRUCT favBefore = doc->astFavList[0];
 
     testdb::ExpectUndoRedoExact(*doc, [&] { DeleteSatellite(*doc, 1); });
     EXPECT_EQ(SatelliteNames(*doc), "ACDE");
@@ -193,9 +193,12 @@ TEST(DeleteSatellite, TakesItsTranspondersAndProgramsAndRenumbersTheRest) {
     ASSERT_EQ(doc->stSdxHeader.sTVNumber, 4);
     for (int i = 0; i < 4; ++i) EXPECT_NE(doc->astTVProgram[i].usTPId, 11);
     EXPECT_EQ(doc->stSdxHeader.sRadioNumber, 0);
-    // The slot freed at the end keeps its bytes; the favourite lists are left as they are.
+    // The slot freed at the end keeps its bytes; the favourite group keeps the programs left.
     EXPECT_EQ(std::memcmp(&doc->astSatellite[4], &lastBefore, sizeof lastBefore), 0);
-    EXPECT_EQ(std::memcmp(&doc->astFavList[0], &favBefore, sizeof favBefore), 0);
+    const FAV_LIST_STRUCT& group = doc->astFavList[0];
+    ASSERT_EQ(group.sTVFav, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(group.auiEntry[i], programKey(doc->astTVProgram[i])) << i;
+    EXPECT_EQ(group.auiEntry[4], kEmptyFavEntry);
 }
 
 TEST(DeleteSatellite, TheLastAndTheOnlySatellite) {

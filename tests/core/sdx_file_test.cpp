@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "records.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
@@ -296,13 +297,14 @@ std::unique_ptr<CTavrinoDoc> smallDatabase() {
     testdb::AddTransponder(*doc, 0, 7, 11836, 27500);
     testdb::AddProgram(*doc, testdb::kTV, 7, 28106, "First", 1u << 2);
     testdb::AddProgram(*doc, testdb::kRadio, 7, 10, "Radio One", 1u << 2);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 
 std::vector<uint8_t> smallDatabaseFile() {
     std::vector<uint8_t> file;
-    EXPECT_TRUE(smallDatabase()->BuildSdxFile(file));
+    auto doc = smallDatabase();
+    EXPECT_TRUE(BuildSdxFile(*doc, doc->CurrentCharTableCode(), file, doc->strLastError));
     return file;
 }
 
@@ -314,7 +316,7 @@ TEST(ReadSdxFile, FileLengthMayDifferByThreeBytes) {
         std::vector<uint8_t> file = good;
         file.resize(size_t(int(file.size()) + c.delta), 0x5A);
         auto doc = std::make_unique<CTavrinoDoc>();
-        EXPECT_EQ(doc->ReadSdxFile(file), c.accepted);
+        EXPECT_EQ(ReadSdxFile(*doc, file, doc->strLastError), c.accepted);
     }
 }
 
@@ -336,7 +338,7 @@ TEST(ReadSdxFile, TypeTextMustContainSdx) {
         std::memset(file.data() + 4, 0, 24);
         std::memcpy(file.data() + 4, c.text, c.length);
         auto doc = std::make_unique<CTavrinoDoc>();
-        EXPECT_EQ(doc->ReadSdxFile(file), c.accepted);
+        EXPECT_EQ(ReadSdxFile(*doc, file, doc->strLastError), c.accepted);
     }
 }
 
@@ -350,7 +352,7 @@ TEST(ReadSdxFile, PayloadShorterThanItsCompressedFormIsRefused) {
     const std::vector<uint8_t> file = testdb::MakeSdxFile(h, noise);
     ASSERT_GT(file.size() - 64, noise.size());
     auto doc = std::make_unique<CTavrinoDoc>();
-    EXPECT_EQ(doc->ReadSdxFile(file), 0);
+    EXPECT_EQ(ReadSdxFile(*doc, file, doc->strLastError), 0);
 }
 
 TEST(ReadSdxFile, DeclaredPayloadSizeBoundsTheInflate) {
@@ -358,7 +360,7 @@ TEST(ReadSdxFile, DeclaredPayloadSizeBoundsTheInflate) {
     // shorter than declared is parsed within its real length.
     const auto source = smallDatabase();
     std::vector<uint8_t> good;
-    ASSERT_TRUE(source->BuildSdxFile(good));
+    ASSERT_TRUE(BuildSdxFile(*source, source->CurrentCharTableCode(), good, source->strLastError));
     const uint32_t actual = source->stSdxHeader.uiOriginalSize;
     const struct { int delta; int accepted; } cases[] = {{-11, 0}, {-10, 1}, {0, 1}, {1, 1}, {5000, 1}};
     for (const auto& c : cases) {
@@ -367,13 +369,13 @@ TEST(ReadSdxFile, DeclaredPayloadSizeBoundsTheInflate) {
         const uint32_t declared = uint32_t(int64_t(actual) + c.delta);
         std::memcpy(file.data() + offsetof(SDX_HEADER, uiOriginalSize), &declared, sizeof declared);
         auto doc = std::make_unique<CTavrinoDoc>();
-        ASSERT_EQ(doc->ReadSdxFile(file), c.accepted) << doc->strLastError;
+        ASSERT_EQ(ReadSdxFile(*doc, file, doc->strLastError), c.accepted) << doc->strLastError;
         if (!c.accepted) {
             EXPECT_NE(doc->strLastError.find("within the size the header gives"), std::string::npos) << doc->strLastError;
             continue;
         }
         EXPECT_EQ(doc->nPayloadLength, actual);
-        ASSERT_TRUE(doc->ParsePayload()) << doc->strLastError;
+        ASSERT_TRUE(ParsePayload(*doc, doc->strLastError)) << doc->strLastError;
         EXPECT_STREQ(doc->astRadioProgram[0].acName, "Radio One");
         EXPECT_EQ(doc->astFavList[2].sTVFav, 1);
     }
@@ -489,7 +491,7 @@ char* blockName(std::vector<uint8_t>& payload, size_t listsEnd, int group) {
 TEST(ParsePayload, NameBlockGivesTheGroupNamesWithoutTheirCode) {
     const auto source = smallDatabase();
     std::vector<uint8_t> file;
-    ASSERT_TRUE(source->BuildSdxFile(file));
+    ASSERT_TRUE(BuildSdxFile(*source, source->CurrentCharTableCode(), file, source->strLastError));
     const size_t box = boxInfoOffset(*source);
     const size_t listsEnd = favListsEnd(*source);
     file = rewritePayload(file, [&](SDX_HEADER&, std::vector<uint8_t>& payload) {
@@ -502,8 +504,8 @@ TEST(ParsePayload, NameBlockGivesTheGroupNamesWithoutTheirCode) {
     });
 
     auto doc = std::make_unique<CTavrinoDoc>();
-    ASSERT_EQ(doc->ReadSdxFile(file), 1);
-    ASSERT_TRUE(doc->ParsePayload()) << doc->strLastError;
+    ASSERT_EQ(ReadSdxFile(*doc, file, doc->strLastError), 1);
+    ASSERT_TRUE(ParsePayload(*doc, doc->strLastError)) << doc->strLastError;
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[0], "Movie") << "the block wins over the settings";
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[2], "News");
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[3], "Plain");
@@ -512,7 +514,7 @@ TEST(ParsePayload, NameBlockGivesTheGroupNamesWithoutTheirCode) {
 TEST(ParsePayload, PackedFileWithoutNameBlockKeepsTheSettingsNames) {
     const auto source = smallDatabase();
     std::vector<uint8_t> file;
-    ASSERT_TRUE(source->BuildSdxFile(file));
+    ASSERT_TRUE(BuildSdxFile(*source, source->CurrentCharTableCode(), file, source->strLastError));
     const size_t box = boxInfoOffset(*source);
     const size_t listsEnd = favListsEnd(*source);
     file = rewritePayload(file, [&](SDX_HEADER& h, std::vector<uint8_t>& payload) {
@@ -523,8 +525,8 @@ TEST(ParsePayload, PackedFileWithoutNameBlockKeepsTheSettingsNames) {
     });
 
     auto doc = std::make_unique<CTavrinoDoc>();
-    ASSERT_EQ(doc->ReadSdxFile(file), 1);
-    ASSERT_TRUE(doc->ParsePayload()) << doc->strLastError;
+    ASSERT_EQ(ReadSdxFile(*doc, file, doc->strLastError), 1);
+    ASSERT_TRUE(ParsePayload(*doc, doc->strLastError)) << doc->strLastError;
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[0], "Kino");
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[1], "Music");
     EXPECT_STREQ(doc->stBoxInfo.aucFavReName[2], "News");
@@ -535,7 +537,7 @@ TEST(ParsePayload, PackedFileWithoutNameBlockKeepsTheSettingsNames) {
 TEST(ParsePayload, EmptyDatabaseWritesSettingsWatchListsAndNameBlock) {
     auto doc = testdb::NewDoc();
     std::vector<uint8_t> file;
-    ASSERT_TRUE(doc->BuildSdxFile(file));
+    ASSERT_TRUE(BuildSdxFile(*doc, doc->CurrentCharTableCode(), file, doc->strLastError));
     SDX_HEADER h;
     const std::vector<uint8_t> payload = testdb::InflatePayload(file, h);
     EXPECT_EQ(payload.size(), size_t(kBoxInfoSize + kWatchSize + kFavGroupCount * kFavListSize + kFavNameBlockSize));
@@ -551,7 +553,7 @@ TEST(ParsePayload, SatelliteBlockOfAnotherRecordSizeTravelsUnchanged) {
     std::vector<uint8_t> satellites(3 * 56);
     for (size_t i = 0; i < satellites.size(); ++i) satellites[i] = uint8_t(i * 13 + 1);
     std::vector<uint8_t> file;
-    ASSERT_TRUE(doc->BuildSdxFile(file));
+    ASSERT_TRUE(BuildSdxFile(*doc, doc->CurrentCharTableCode(), file, doc->strLastError));
     file = rewritePayload(file, [&](SDX_HEADER& h, std::vector<uint8_t>& payload) {
         payload.insert(payload.begin(), satellites.begin(), satellites.end());
         h.sSatNumber = 3;

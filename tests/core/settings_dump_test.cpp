@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -203,7 +204,7 @@ private:
     std::string text_;
 };
 
-// Runs a test in a folder of its own; "log.txt" goes to the current folder.
+// Runs a test in a folder of its own, to see that nothing is written there.
 class CurrentFolder {
 public:
     explicit CurrentFolder(const std::string& folder) : old_(fs::current_path()) { fs::current_path(folder); }
@@ -225,19 +226,38 @@ TEST(BoxInfoTrace, GroupNamesInHexButNeverThePassword) {
     EXPECT_EQ(trace.text(), BuildBoxInfoTrace(doc->stBoxInfo));
 }
 
-TEST(DumpBoxInfo, OpeningAPackedFileWritesLogTxtInTheCurrentFolder) {
+// A packed database file with a known setting.
+std::string packedDatabaseFile() {
     auto source = testdb::NewDoc();
     source->stBoxInfo.cTimeZone = -2;
+    testdb::AddProgram(*source, testdb::kTV, 1, 1, "First");
     source->strSdxPath = testdb::TempPath("packed.sdx");
-    ASSERT_TRUE(source->SaveSdxFile());
+    EXPECT_TRUE(source->SaveSdxFile()) << source->strLastError;
+    return source->strSdxPath;
+}
+
+TEST(DumpBoxInfo, OpeningAPackedFileWritesTheDumpWhereTheFrontEndSaysAndNothingElse) {
+    const std::string database = packedDatabaseFile();
+    // The user's own log.txt in the current folder, and an old dump that is emptied first.
     const std::string folder = testdb::TempFolder("cwd");
-    testdb::WriteBytes(folder + "/log.txt", std::vector<uint8_t>(5000, 'x'));   // emptied first
+    const std::vector<uint8_t> users(5000, 'x');
+    testdb::WriteBytes(folder + "/log.txt", users);
+    const std::string dump = testdb::TempFolder("state") + "/log.txt";
+    testdb::WriteBytes(dump, std::vector<uint8_t>(6000, 'y'));
 
     CurrentFolder cwd(folder);
     auto doc = std::make_unique<CTavrinoDoc>();
-    ASSERT_EQ(doc->OpenDatabase(source->strSdxPath), OpenResult::Ok);
-    const std::vector<uint8_t> log = testdb::ReadBytes("log.txt");
+    ASSERT_EQ(doc->OpenDatabase(database, {.settingsDumpPath = dump}), OpenResult::Ok);
+    const std::vector<uint8_t> log = testdb::ReadBytes(dump);
     EXPECT_EQ(std::string(log.begin(), log.end()), BuildBoxInfoDump(doc->stBoxInfo));
+    EXPECT_NE(BuildBoxInfoDump(doc->stBoxInfo).find("pstBoxInfo->cTimeZone"), std::string::npos);
+
+    // Without a path (the command-line tool, a second database) no dump is written anywhere.
+    fs::remove(dump);
+    ASSERT_EQ(doc->OpenDatabase(database), OpenResult::Ok);
+    EXPECT_FALSE(fs::exists(dump));
+    EXPECT_EQ(testdb::ReadBytes(folder + "/log.txt"), users);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "only the user's file";
 }
 
 TEST(DumpBoxInfo, OpeningARawFileWritesNoLog) {
@@ -247,30 +267,25 @@ TEST(DumpBoxInfo, OpeningARawFileWritesNoLog) {
     h.sWatchSize = kWatchSize;
     const std::string path = testdb::TempPath("raw.sdx");
     testdb::WriteBytes(path, testdb::MakeSdxFile(h, std::vector<uint8_t>(kBoxInfoSize + kWatchSize, 0)));
-    const std::string folder = testdb::TempFolder("cwd");
+    const std::string dump = testdb::TempFolder("state") + "/log.txt";
 
-    CurrentFolder cwd(folder);
     auto doc = std::make_unique<CTavrinoDoc>();
-    ASSERT_EQ(doc->OpenDatabase(path), OpenResult::Ok) << doc->strLastError;
-    EXPECT_FALSE(fs::exists("log.txt"));
+    ASSERT_EQ(doc->OpenDatabase(path, {.settingsDumpPath = dump}), OpenResult::Ok) << doc->strLastError;
+    EXPECT_FALSE(fs::exists(dump));
 }
 
 TEST(DumpBoxInfo, UnwritableLogChangesNothingElse) {
-    auto source = testdb::NewDoc();
-    testdb::AddProgram(*source, testdb::kTV, 1, 1, "First");
-    source->strSdxPath = testdb::TempPath("packed.sdx");
-    ASSERT_TRUE(source->SaveSdxFile());
-    const std::string folder = testdb::TempFolder("cwd");
-    fs::create_directory(folder + "/log.txt");   // a folder cannot be opened as a file, even by root
+    const std::string database = packedDatabaseFile();
+    const std::string dump = testdb::TempFolder("state") + "/log.txt";
+    fs::create_directory(dump);   // a folder cannot be opened as a file, even by root
 
-    CurrentFolder cwd(folder);
     TraceCapture trace;
     auto doc = std::make_unique<CTavrinoDoc>();
-    ASSERT_EQ(doc->OpenDatabase(source->strSdxPath), OpenResult::Ok);
+    ASSERT_EQ(doc->OpenDatabase(database, {.settingsDumpPath = dump}), OpenResult::Ok);
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_STREQ(doc->astTVProgram[0].acName, "First");
     EXPECT_NE(trace.text().find("OPEN FILE ERROR\n"), std::string::npos);
-    EXPECT_TRUE(fs::is_directory("log.txt"));
+    EXPECT_TRUE(fs::is_directory(dump));
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "locale_environment.h"
 #include "name_bytes.h"
 #include "ordinary_user.h"
+#include "read_only_folder.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
 
@@ -366,7 +368,7 @@ std::unique_ptr<CTavrinoDoc> patternedDatabase() {
         fillPattern(&list, sizeof list, uint8_t(g));   // kept bytes and unused entries
         list.sTVFav = list.sRadioFav = list.sFavReserved = 0;
     }
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     for (auto& list : doc->astFavList) list.bFavChanged = 0;
     return doc;
 }
@@ -549,6 +551,27 @@ TEST_F(ReadOnlyFolderSave, AFileTheUserMayNotChangeIsLeftAlone) {
     EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
     EXPECT_NE(result.error.find("in place"), std::string::npos) << result.error;
+}
+
+TEST(ReadOnlyMedia, ADatabaseOpensAndASaveSaysItCannotWriteThere) {
+    const std::string folder = testdb::TempFolder("media");
+    const std::string path = folder + "/db.sdx";
+    const std::vector<uint8_t> oldBytes = writeOldFile(path);
+    testdb::ReadOnlyFolder readOnly(folder);
+    ASSERT_TRUE(readOnly.Ok()) << readOnly.Error();
+
+    auto doc = std::make_unique<CTavrinoDoc>();
+    EXPECT_EQ(doc->OpenDatabase(path, {.requireWritable = true}), OpenResult::CannotOpen) << "as asked";
+    ASSERT_EQ(doc->OpenDatabase(path), OpenResult::Ok) << doc->strLastError;
+    doc->SetModifiedFlag(true);
+    // The backup cannot be made either; what the user needs to hear is that the file cannot.
+    for (const BackupOptions backup : {BackupOptions{BackupMode::One}, BackupOptions{BackupMode::Off}}) {
+        EXPECT_EQ(doc->SaveDatabase(backup), SaveResult::CannotWrite);
+        EXPECT_EQ(doc->strLastError.find("cannot create a file in " + folder), 0u) << doc->strLastError;
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(testdb::ReadBytes(path), oldBytes);
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"db.sdx"});
+    }
 }
 
 TEST(SaveSdxFile, ReplacesTheFileAndKeepsItsPermissions) {

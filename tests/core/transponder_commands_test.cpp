@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
+#include "channel_cleanup.h"
 #include "db_builder.h"
+#include "satellite_commands.h"
 #include "transponder_commands.h"
 
 namespace {
@@ -27,6 +31,27 @@ std::unique_ptr<CTavrinoDoc> SmallTables() {
     testdb::AddProgram(*doc, testdb::kRadio, 0, 5, "R");
     doc->History().Reset(true);
     return doc;
+}
+
+// SmallTables with favourite groups: group 0 holds A, B, C (TV) and R (radio), group 5 holds
+// C and D; keys are service id | transponder id << 16.
+std::unique_ptr<CTavrinoDoc> TablesWithFavourites() {
+    auto doc = SmallTables();
+    const uint32_t masks[] = {1u, 1u, 1u | 1u << 5, 1u << 5};
+    for (int i = 0; i < 4; ++i) set_uiFavMask(doc->astTVProgram[i], masks[i]);
+    set_uiFavMask(doc->astRadioProgram[0], 1u);
+    RebuildFavLists(*doc);
+    doc->History().Reset(true);
+    return doc;
+}
+
+// The keys of a group's entries of one kind, in list order.
+std::vector<uint32_t> FavKeys(const CTavrinoDoc& doc, int group, int bRadio) {
+    const FAV_LIST_STRUCT& list = doc.astFavList[group];
+    std::vector<uint32_t> keys;
+    for (int i = 0; i < (bRadio ? list.sRadioFav : list.sTVFav); ++i)
+        keys.push_back(list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i]);
+    return keys;
 }
 
 std::string TVNames(const CTavrinoDoc& doc) {
@@ -156,6 +181,46 @@ TEST(DeleteTransponder, TakesTheProgramsOnItOnly) {
     EXPECT_EQ(doc->stSdxHeader.sTPNumber, 2);
     EXPECT_EQ(uiTPId(doc->astTransponder[0]), 1u);
     EXPECT_EQ(doc->astTVProgram[1].usTPId, 3);
+}
+
+TEST(DeleteTransponder, EveryDeleteThatTakesProgramsTakesTheirFavouriteEntriesInTheSameStep) {
+    using Keys = std::vector<uint32_t>;
+    const uint32_t B = 2 | 1u << 16, D = 4 | 3u << 16;
+    const struct {
+        const char* what;
+        std::function<void(CTavrinoDoc&)> command;
+        Keys group0TV, group0Radio, group5TV;
+    } cases[] = {
+        {"Delete Transponder (id 0: A, C, R)", [](CTavrinoDoc& d) { DeleteTransponder(d, 0); }, {B}, {}, {D}},
+        {"the transponder list's Delete",
+         [](CTavrinoDoc& d) {
+             TransponderListSession session(d, 0);
+             session.Delete({0});
+             session.Finish();
+         },
+         {B}, {}, {D}},
+        {"Delete Antenna (ids 0 and 1)", [](CTavrinoDoc& d) { DeleteSatellite(d, 0); }, {}, {}, {D}},
+        {"the clean-up's delete (transponder=0)",
+         [](CTavrinoDoc& d) {
+             ChannelCriteria criteria;
+             criteria.transponderId = 0;
+             DeleteChannelsWhere(d, criteria);
+         },
+         {B}, {}, {D}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = TablesWithFavourites();
+        ASSERT_EQ(FavKeys(*doc, 0, testdb::kTV), (Keys{1, B, 3}));
+        // One step: Undo brings back the programs with their entries, byte for byte.
+        testdb::ExpectUndoRedoExact(*doc, [&] { c.command(*doc); });
+        EXPECT_EQ(FavKeys(*doc, 0, testdb::kTV), c.group0TV);
+        EXPECT_EQ(FavKeys(*doc, 0, testdb::kRadio), c.group0Radio);
+        EXPECT_EQ(FavKeys(*doc, 5, testdb::kTV), c.group5TV);
+        // No stale entry is left for anything else to repair.
+        for (int g = 0; g < kFavGroupCount; ++g)
+            for (int bRadio : {0, 1}) EXPECT_EQ(ValidateFav(*doc, g, bRadio), 0) << g << " " << bRadio;
+    }
 }
 
 TEST(TransponderListSession, AllItsChangesAreOneStep) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "favourites.h"
 #include "satellites_xml.h"
 #include "scan_table.h"
 #include "transponder_import.h"
@@ -80,7 +81,7 @@ std::unique_ptr<CTavrinoDoc> eastsatDatabase() {
     testdb::AddProgram(*doc, testdb::kTV, 5, 100, "Gone TV", 1u << 0);
     testdb::AddProgram(*doc, testdb::kRadio, 5, 101, "Gone radio");
     testdb::AddProgram(*doc, testdb::kTV, 0, 102, "Stays", 1u << 0);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "favourites.h"
+#include "sdx_file.h"
 #include "tavrino_doc.h"
 #include "zlib_stream.h"
 
@@ -157,7 +159,7 @@ const Database kDatabases[] = {
          testdb::AddTransponder(doc, 0, 7, 11836, 27500);
          testdb::AddProgram(doc, testdb::kTV, 7, 28106, "First", 1u << 2);
          testdb::AddProgram(doc, testdb::kRadio, 7, 10, "Radio One", 1u << 3);
-         doc.RebuildFavLists();
+         RebuildFavLists(doc);
      }},
     {"names with every byte",
      [](CTavrinoDoc& doc) {
@@ -189,7 +191,7 @@ TEST(SavedFile, ZlibUncompressReadsEveryDatabaseTheEditorWrites) {
 
         // And the editor's own reader to the same payload.
         auto loaded = std::make_unique<CTavrinoDoc>();
-        ASSERT_EQ(loaded->ReadSdxFile(file), 1) << loaded->strLastError;
+        ASSERT_EQ(ReadSdxFile(*loaded, file, loaded->strLastError), 1) << loaded->strLastError;
         EXPECT_EQ(std::vector<uint8_t>(loaded->aucDataBuf.begin(), loaded->aucDataBuf.begin() + loaded->nPayloadLength),
                   built);
     }
@@ -199,7 +201,7 @@ TEST(SavedFile, FullDatabaseIsNoMoreThanOnePercentLargerThanZlibMakesIt) {
     auto doc = testdb::NewDoc();
     testdb::FillFullCapacity(*doc);
     std::vector<uint8_t> file;
-    ASSERT_TRUE(doc->BuildSdxFile(file));
+    ASSERT_TRUE(BuildSdxFile(*doc, doc->CurrentCharTableCode(), file, doc->strLastError));
     const std::vector<uint8_t> payload(doc->aucDataBuf.begin(), doc->aucDataBuf.begin() + doc->stSdxHeader.uiOriginalSize);
     const size_t zlibSize = zlibCompress(payload, Z_DEFAULT_COMPRESSION).size();
     EXPECT_LE(double(file.size() - sizeof(SDX_HEADER)), 1.01 * double(zlibSize));

@@ -203,8 +203,8 @@ TEST_F(ApplyOrderWindowTest, SaysWhenMembersFindNoRoomInAGroup) {
         for (int i = 0; i < 395; ++i) testdb::AddProgram(*database, kTV, 1, uint16_t(i), "Member", fav1);
     }
     for (int i = 0; i < 10; ++i) testdb::AddProgram(*scan, kTV, 1, uint16_t(1000 + i), "Own", 1u << 0 | 1u << 4);
-    reference->RebuildFavLists();
-    scan->RebuildFavLists();
+    RebuildFavLists(*reference);
+    RebuildFavLists(*scan);
     ASSERT_NO_FATAL_FAILURE(OpenWindowOn(std::move(scan)));
     const std::string path = Saved(*reference, "reference.sdx");
     prompter.fileAnswers << editortest::q(path);

@@ -26,6 +26,7 @@
 #include "command_ids.h"
 #include "dialogs/channel_properties_dlg.h"
 #include "dialogs/move_dlg.h"
+#include "edit_history.h"
 #include "editor_test_data.h"
 #include "list_rows.h"
 #include "move_dialog_answer.h"

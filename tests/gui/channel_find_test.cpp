@@ -22,7 +22,9 @@
 #include "command_ids.h"
 #include "dialogs/channel_properties_dlg.h"
 #include "dialogs/move_dlg.h"
+#include "edit_history.h"
 #include "editor_test_data.h"
+#include "favourites.h"
 #include "list_rows.h"
 #include "move_dialog_answer.h"
 #include "list_print_job.h"
@@ -57,7 +59,7 @@ std::unique_ptr<CTavrinoDoc> NewsDatabase() {
     }
     testdb::AddProgram(*doc, kRadio, 10, 50, "BBC Radio 1");
     testdb::AddProgram(*doc, kRadio, 20, 51, "Klassik");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 

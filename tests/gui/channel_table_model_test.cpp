@@ -12,7 +12,9 @@
 #include "../core/db_builder.h"
 #include "channel_listing.h"
 #include "channel_table_model.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
+#include "favourites.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ std::unique_ptr<CTavrinoDoc> SixPrograms() {
     const uint32_t groups[] = {4, 0, 4, 4, 0, 0};
     for (int i = 0; i < 6; ++i)
         testdb::AddProgram(*doc, testdb::kTV, uint16_t(5 + i % 2), uint16_t(100 + i), names[i], groups[i]);
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->History().Reset(true);
     return doc;
 }

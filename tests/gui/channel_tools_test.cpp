@@ -14,7 +14,9 @@
 #include "channel_tools.h"
 #include "command_ids.h"
 #include "dialogs/select_channels_dlg.h"
+#include "edit_history.h"
 #include "editor_test_data.h"
+#include "favourites.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ std::unique_ptr<CTavrinoDoc> UntidyDatabase() {
     testdb::AddProgram(*doc, kTV, 20, 7, "   ");
     testdb::AddProgram(*doc, kRadio, 10, 50, "Klassik");
     testdb::AddProgram(*doc, kRadio, 10, 50, "Klassik Radio");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 

@@ -11,6 +11,7 @@
 
 #include "../core/db_builder.h"
 #include "document_tree_rows.h"
+#include "favourites.h"
 #include "list_print_job.h"
 #include "pdf_output.h"
 #include "pdf_text.h"
@@ -53,7 +54,7 @@ std::string SavedDatabase(bool withRadio = true) {
     testdb::AddProgram(*doc, kTV, 5, 103, "Gamma", 1u << 1);
     if (withRadio) testdb::AddProgram(*doc, kRadio, 6, 201, "Radio One");
     std::snprintf(doc->stBoxInfo.aucFavReName[1], kFavNameLength, "News");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     doc->strSdxPath = testdb::TempPath("db.sdx");
     EXPECT_TRUE(doc->SaveSdxFile());
     return doc->strSdxPath;

@@ -15,6 +15,8 @@
 #include "channel_window_fixture.h"
 #include "command_ids.h"
 #include "csv/csv_commands.h"
+#include "edit_history.h"
+#include "favourites.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ std::unique_ptr<CTavrinoDoc> CsvDatabase() {
     testdb::AddProgram(*doc, kTV, 10, 2, "ZDF", 1u << 1);
     testdb::AddProgram(*doc, kTV, 10, 3, "Sport");
     testdb::AddProgram(*doc, kRadio, 10, 50, "Klassik");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 

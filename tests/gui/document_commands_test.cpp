@@ -13,6 +13,7 @@
 #include "document_commands.h"
 #include "left_view.h"
 #include "scripted_prompter.h"
+#include "settings_dump.h"
 #include "tavrino_view.h"
 #include "tree_probe.h"
 
@@ -40,7 +41,7 @@ struct DocumentCommandsTest : testing::Test {
 
     void SetUp() override {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
-        QDir::setCurrent(q(folder));   // where "log.txt" goes
+        QDir::setCurrent(q(folder));   // where nothing of the editor's own may go
         WireTreeToList(tree, list);
         doc->nCharTableOverride = 1;
         QObject::connect(&commands, &CDocumentCommands::titleChanged, [this](const QString& t) { title = t; });
@@ -70,7 +71,7 @@ TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
         EXPECT_EQ(request.title, "New File");
         EXPECT_EQ(request.filter, "SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
         EXPECT_EQ(doc->strSdxPath, path(expected));
-        EXPECT_EQ(title, kPrefix + q(path(expected)));
+        EXPECT_EQ(title, kPrefix + q(path(expected)) + "[*]");
         EXPECT_EQ(doc->bDataLoaded, 1);
         EXPECT_EQ(probe.label(probe.favGroup(0)), "Movie");
         // Nothing is written before the first save; closing asks since nothing was saved.
@@ -180,18 +181,25 @@ TEST_F(DocumentCommandsTest, CancelledDialogsChangeNothing) {
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDump) {
+TEST_F(DocumentCommandsTest, OpenLoadsTheDatabaseAndWritesTheSettingsDumpToTheStateFolder) {
     const std::string file = path("db.sdx");
     WriteSampleDatabase(file);
+    // The user's own log.txt in the current folder stays as it is.
+    const std::vector<uint8_t> users{'m', 'i', 'n', 'e'};
+    testdb::WriteBytes(path("log.txt"), users);
+    const fs::path dump = fs::path(qgetenv("XDG_STATE_HOME").toStdString()) / "tavrino" / "log.txt";
+    fs::remove(dump);
     open(file);
     const Prompter::FileRequest request = prompter.fileRequests.constLast();
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.title, "Select File");
     EXPECT_EQ(request.filter, kSdxFilter);
-    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
     EXPECT_EQ(satelliteNodes(), 2);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(fs::exists(path("log.txt")));
+    EXPECT_EQ(testdb::ReadBytes(path("log.txt")), users);
+    const std::vector<uint8_t> written = testdb::ReadBytes(dump.string());
+    EXPECT_EQ(std::string(written.begin(), written.end()), BuildBoxInfoDump(doc->stBoxInfo));
     EXPECT_EQ(commands.RecentFiles(), QStringList{q(file)});
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
@@ -254,26 +262,32 @@ TEST_F(DocumentCommandsTest, FailedSaveSaysSoAndKeepsTheChanges) {
     fs::remove_all(lostFolder);   // the folder went away: nothing can be written there
     doc->SetModifiedFlag(true);
 
+    // Save says so and offers to save elsewhere; No keeps everything as it is.
+    prompter.shown.clear();
+    prompter.questionAnswers << false;
     commands.OnFileSave();
     ASSERT_EQ(prompter.messages(), QStringList{"Can not save file!"});
-    EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
-    EXPECT_EQ(prompter.shown.constLast().detail,
-              "cannot create a file in " + q(lostFolder) + ": No such file or directory");
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.shown[0].detail, "cannot create a file in " + q(lostFolder) + ": No such file or directory");
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save the database under another name?"});
     EXPECT_TRUE(doc->IsModified());
+    prompter.shown.clear();
 
     // Save As to a folder that does not exist: the database stays with its old file.
     prompter.fileAnswers << q(path("nowhere/other.sdx"));
     commands.OnFileSaveAs();
-    EXPECT_EQ(prompter.messages().size(), 2);
+    EXPECT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.questions().isEmpty());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->strSdxPath, file);
-    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
 
-    // Close: saving fails, so the database stays open for a save elsewhere.
-    prompter.questionAnswers << true;
+    // Close: saving fails and the user does not save elsewhere, so the database stays open.
+    prompter.questionAnswers << true << false;
     commands.OnFileClose();
-    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
-    EXPECT_EQ(prompter.messages().size(), 3);
+    EXPECT_EQ(prompter.questions(), (QStringList{"Do you want to save changed data ?",
+                                                 "Do you want to save the database under another name?"}));
+    EXPECT_EQ(prompter.messages().size(), 2);
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(satelliteNodes(), 2);
@@ -308,7 +322,7 @@ TEST_F(DocumentCommandsTest, SaveAsAppendsTheExtensionUnlessThePathHoldsIt) {
         EXPECT_EQ(request.title, "Select File");
         EXPECT_EQ(request.filter, kSdxFilter);
         EXPECT_EQ(doc->strSdxPath, expected);
-        EXPECT_EQ(title, kPrefix + q(expected));
+        EXPECT_EQ(title, kPrefix + q(expected) + "[*]");
         EXPECT_FALSE(doc->IsModified());
         EXPECT_TRUE(fs::exists(expected));
         EXPECT_EQ(commands.RecentFiles().value(0), q(expected));
@@ -370,7 +384,7 @@ TEST_F(DocumentCommandsTest, EscapeAtTheCloseQuestionKeepsTheDatabaseOpen) {
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_STREQ(doc->astTVProgram[1].acName, "Dos");
-    EXPECT_EQ(title, kPrefix + q(file));
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
     EXPECT_EQ(satelliteNodes(), 2);
     EXPECT_EQ(testdb::ReadBytes(file), original);
     EXPECT_TRUE(prompter.messages().isEmpty());

@@ -1,6 +1,7 @@
 // A fixture with the editor's main window over a small sample database on disk: the
-// database file in a test folder (also the current folder, where "log.txt" goes), the
-// document, the scripted prompter and the window, with settings kept apart from the user's.
+// database file in a test folder (also the current folder, where nothing of the editor's own
+// goes), the document, the scripted prompter and the window, with settings kept apart from
+// the user's.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -78,8 +78,8 @@ TEST_F(FileNamesTest, TheCommandLineOpensTheFileAndTheTitleShowsAStandIn) {
     // Named relative to the current folder, as a shell passes it: the bytes of argv.
     ASSERT_TRUE(frame->OpenFromCommandLine(FromNativePath(kLatin1Name))) << prompter.messages().join(" | ").toStdString();
     EXPECT_EQ(doc->strSdxPath, dbPath);
-    EXPECT_EQ(frame->windowTitle(), kPrefix + ShownPath(FromNativePath(dbPath)));
-    EXPECT_TRUE(frame->windowTitle().endsWith(QStringLiteral("Sat 19.2\uFFFDE.sdx")));
+    EXPECT_EQ(frame->windowTitle(), kPrefix + ShownPath(FromNativePath(dbPath)) + "[*]");
+    EXPECT_TRUE(frame->windowTitle().endsWith(QStringLiteral("Sat 19.2\uFFFDE.sdx[*]")));
     action(cmd::kFileClose)->trigger();
 
     // A current folder whose own name is not UTF-8 either.
@@ -88,9 +88,14 @@ TEST_F(FileNamesTest, TheCommandLineOpensTheFileAndTheTitleShowsAStandIn) {
     const std::string inOdd = odd + "/" + kLatin1Name;
     fs::copy_file(dbPath, inOdd);
     ASSERT_EQ(::chdir(odd.c_str()), 0);
+    // And a state folder under it, where the settings dump goes.
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(odd));
     EXPECT_TRUE(frame->OpenFromCommandLine(FromNativePath(kLatin1Name)));
+    qputenv("XDG_STATE_HOME", stateHome);
     EXPECT_EQ(doc->strSdxPath, inOdd);
-    EXPECT_TRUE(fileExists(odd + "/log.txt")) << "the settings dump goes to the current folder";
+    EXPECT_TRUE(fileExists(odd + "/tavrino/log.txt")) << "the settings dump goes to the state folder";
+    EXPECT_FALSE(fileExists(odd + "/log.txt")) << "not to the current folder";
 }
 
 TEST_F(FileNamesTest, TheFileDialogOpensSavesAsAndExportsUnderTheBytesOfTheName) {
@@ -109,7 +114,7 @@ TEST_F(FileNamesTest, TheFileDialogOpensSavesAsAndExportsUnderTheBytesOfTheName)
               QStringLiteral("%1 already exists. Do you want to replace it\uFF1F").arg(ShownPath(FromNativePath(copy))));
     EXPECT_EQ(doc->strSdxPath, copy);
     EXPECT_EQ(testdb::ReadBytes(copy), testdb::ReadBytes(dbPath)) << "the same database, under the new name";
-    EXPECT_TRUE(frame->windowTitle().endsWith(QStringLiteral("Copy 5.0\uFFFDW.sdx")));
+    EXPECT_TRUE(frame->windowTitle().endsWith(QStringLiteral("Copy 5.0\uFFFDW.sdx[*]")));
 
     // Export: ".txt" appended to the chosen name's bytes.
     prompter.fileAnswers << FromNativePath(inFolder("list \xB0"));

@@ -17,6 +17,8 @@
 #include "../core/db_builder.h"
 #include "dialogs/rename_fav_name_dlg.h"
 #include "display_names.h"
+#include "edit_history.h"
+#include "favourites.h"
 #include "left_view.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
@@ -44,7 +46,7 @@ std::unique_ptr<CTavrinoDoc> SmallDatabase() {
     testdb::AddProgram(*doc, testdb::kTV, 10, 2, "Two");
     testdb::AddProgram(*doc, testdb::kTV, 20, 3, "Three", 1u << 3);
     testdb::AddProgram(*doc, testdb::kRadio, 10, 4, "Radio");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 

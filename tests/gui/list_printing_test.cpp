@@ -14,6 +14,7 @@
 #include "../core/db_builder.h"
 #include "channel_listing.h"
 #include "document_listing_model.h"
+#include "favourites.h"
 #include "list_print_job.h"
 #include "pdf_output.h"
 #include "pdf_text.h"
@@ -36,7 +37,7 @@ std::unique_ptr<CTavrinoDoc> SmallDatabase() {
     testdb::AddProgram(*doc, kTV, 10, 2, "Two");
     testdb::AddProgram(*doc, kTV, 10, 3, "Three");
     testdb::AddProgram(*doc, kRadio, 10, 4, "Radio");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     std::strcpy(doc->stBoxInfo.aucFavReName[0], "Sport");
     return doc;
 }

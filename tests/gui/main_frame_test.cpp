@@ -88,7 +88,7 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(menuTexts(menu("menuFile")),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
                            "Bac&kups...", "Export TXT...", "&Export CSV...", "&Import CSV...",
-                           "Apply Or&der From...", "Expor&t Order...", "-",
+                           "Export Settings &Dump...", "Apply Order &From...", "Expor&t Order...", "-",
                            "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(menuTexts(menu("menuEdit")),
@@ -247,9 +247,13 @@ TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_FALSE(placeholder->isEnabled());
 
+    // New and Open at any time; Save waits for something to save.
     openDatabase();
-    EXPECT_EQ(enabled(fileCommands), (QList<bool>{false, false, true, true, true}));
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, true, false, true}));
     EXPECT_EQ(enabled(printing), (QList<bool>{true, true, true}));
+    StoreFavGroupName(*doc, 0, "Changed");
+    EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, true, true, true}));
+    prompter.questionAnswers << false;
 
     action(cmd::kFileClose)->trigger();
     EXPECT_EQ(enabled(fileCommands), (QList<bool>{true, true, false, false, false}));
@@ -386,7 +390,7 @@ TEST_F(MainFrameTest, EscapeAtTheQuestionOfFileCloseKeepsTheDatabaseOpen) {
     EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath) + "[*]");
     EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
 }
 
@@ -395,11 +399,11 @@ TEST_F(MainFrameTest, AFailedSaveKeepsTheWindowOpen) {
     openDatabase();
     doc->SetModifiedFlag(true);
     doc->strSdxPath = (fs::path(folder) / "no such folder" / "db.sdx").string();
-    prompter.questionAnswers << true;
+    prompter.questionAnswers << true << false;   // save, but not under another name
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(prompter.messages(), QStringList{"Can not save file!"});
-    EXPECT_EQ(prompter.shown.constLast().icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.shown[1].icon, Prompter::Icon::Error);   // after the question to save
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->bDataLoaded, 1);
 }
@@ -408,7 +412,7 @@ TEST_F(MainFrameTest, ADatabaseNamedOnTheCommandLineIsLoaded) {
     // Named relative to the current folder, shown with its whole path.
     ASSERT_TRUE(frame->OpenFromCommandLine("db.sdx")) << prompter.messages().join(" | ").toStdString();
     EXPECT_EQ(doc->bDataLoaded, 1);
-    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath));
+    EXPECT_EQ(frame->windowTitle(), kPrefix + q(dbPath) + "[*]");
     EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
     selectAllChannels();
     EXPECT_EQ(list().rowCountListed(), 3);
@@ -431,7 +435,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
         action(cmd::kFileClose)->trigger();
     }
     // Four entries, the most recent first, kept in the user's settings.
-    EXPECT_EQ(menuTexts(menu("menuFile")).mid(17, 4),
+    EXPECT_EQ(menuTexts(menu("menuFile")).mid(18, 4),
               (QStringList{"&1 " + q(files[4]), "&2 " + q(files[3]), "&3 " + q(files[2]), "&4 " + q(files[1])}));
     EXPECT_FALSE(frame->findChild<QAction*>("actionRecentFilePlaceholder")->isVisible());
     QSettings settings(kSettingsOrganisation, kSettingsApplication);
@@ -441,7 +445,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
     EXPECT_EQ(doc->bDataLoaded, 1);
     EXPECT_EQ(doc->strSdxPath, files[2]);
     EXPECT_EQ(tree().TreeModel().SatelliteNodeCount(), 2);
-    EXPECT_FALSE(action(cmd::kFileMru1)->isEnabled());
+    EXPECT_TRUE(action(cmd::kFileMru1)->isEnabled()) << "another can be opened in its place";
     action(cmd::kFileClose)->trigger();
 
     fs::remove(files[2]);

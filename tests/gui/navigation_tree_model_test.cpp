@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../core/db_builder.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
 #include "favourite_commands.h"
 #include "navigation_tree_model.h"

@@ -21,6 +21,8 @@
 #include "dialogs/move_dlg.h"
 #include "dialogs/satellite_dlg.h"
 #include "dialogs/tp_dlg.h"
+#include "edit_history.h"
+#include "favourites.h"
 #include "left_view.h"
 #include "satellite_commands.h"
 #include "satellite_tree_commands.h"
@@ -48,7 +50,7 @@ std::unique_ptr<CTavrinoDoc> FiveSatellites() {
     testdb::AddProgram(*doc, testdb::kTV, 11, 2, "b");
     testdb::AddProgram(*doc, testdb::kTV, 12, 3, "c");
     testdb::AddProgram(*doc, testdb::kRadio, 11, 4, "r");
-    doc->RebuildFavLists();
+    RebuildFavLists(*doc);
     return doc;
 }
 

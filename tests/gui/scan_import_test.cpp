@@ -19,6 +19,7 @@
 #include "../core/db_builder.h"
 #include "app_identity.h"
 #include "editor_test_data.h"
+#include "favourites.h"
 #include "left_view.h"
 #include "scan/satellite_choice_dlg.h"
 #include "scan/scan_import_commands.h"
@@ -103,7 +104,7 @@ struct ScanImportTest : testing::Test {
         testdb::AddTransponder(*d, 0, 1, 12500, 27500, 0);
         testdb::AddProgram(*d, testdb::kTV, 0, 1, "Kept");
         testdb::AddProgram(*d, testdb::kTV, 1, 2, "On 12500");
-        d->RebuildFavLists();
+        RebuildFavLists(*d);
         return d;
     }
 

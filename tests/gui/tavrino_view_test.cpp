@@ -20,6 +20,7 @@
 #include "../core/db_builder.h"
 #include "channel_export.h"
 #include "channel_listing.h"
+#include "edit_history.h"
 #include "edit_transaction.h"
 #include "scripted_prompter.h"
 #include "tavrino_view.h"
@@ -175,16 +176,19 @@ TEST_F(ViewFixture, EveryListingIsEmptyWhileNoDatabaseIsLoaded) {
     EXPECT_EQ(view.rowCountListed(), 0);
     view.ShowFavoriteChannels(2);
     EXPECT_EQ(view.rowCountListed(), 0);
-    EXPECT_EQ(doc->astFavList[2].sTVFav, fav) << "no validation without a database";
+    EXPECT_EQ(doc->astFavList[2].sTVFav, fav) << "nothing changes without a database";
 }
 
-TEST_F(ViewFixture, FavouriteListingDropsStaleEntries) {
+TEST_F(ViewFixture, AFavouriteListingShowsTheGroupAndChangesNothing) {
+    const FAV_LIST_STRUCT before = doc->astFavList[2];
+    const uint64_t generation = doc->History().Generation();
     view.ShowFavoriteChannels(2);
     EXPECT_EQ(rows(), Rows{0}) << "Gamma has the bit but no entry; the stale key lists nothing";
-    EXPECT_EQ(doc->astFavList[2].sTVFav, 1);
-    EXPECT_EQ(doc->astFavList[2].auiEntry[0], 10u << 16 | 1);
-    EXPECT_EQ(doc->astFavList[2].bFavChanged, 1);
     EXPECT_EQ(cell(0, 1), "Alpha");
+    // Stale entries are repaired when a file is opened, never by showing a listing.
+    EXPECT_EQ(std::memcmp(&doc->astFavList[2], &before, sizeof before), 0);
+    EXPECT_EQ(doc->History().Generation(), generation);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(ViewFixture, FavouriteListingWithDuplicateKeys) {

@@ -14,6 +14,7 @@
 
 #include "../core/db_builder.h"
 #include "document_tree_rows.h"
+#include "edit_history.h"
 #include "left_view.h"
 #include "pdf_output.h"
 #include "pdf_text.h"

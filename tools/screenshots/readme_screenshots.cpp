@@ -4,11 +4,13 @@
 //   channel-dialog.png  Edit Channel on that row
 //   print-preview.png   Print Preview of all TV channels, two pages side by side
 // Usage: tavrino-screenshots OUT_FOLDER. The demo database is made in a temporary folder,
-// which is also where the settings and log.txt go: nothing of the user's is read or changed.
+// which is also where the settings and the settings dump go: nothing of the user's is read or
+// changed.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QHash>
 #include <QScrollBar>
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, work.path());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(work.path()));
     QDir::setCurrent(work.path());
     QApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
     QApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));

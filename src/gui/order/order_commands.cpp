@@ -10,6 +10,7 @@
 #include "file_prompts.h"
 #include "order/apply_order_dlg.h"
 #include "order_list.h"
+#include "order_reference_file.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
 
