@@ -8,6 +8,7 @@
 
 #include "apply_order.h"
 #include "bench_workload.h"
+#include "edit_history.h"
 #include "order_list.h"
 #include "rescan_database.h"
 

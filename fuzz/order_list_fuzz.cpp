@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apply_order.h"
+#include "edit_history.h"
 #include "favourites.h"
 #include "order_list.h"
 #include "tavrino_doc.h"
