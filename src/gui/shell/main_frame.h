@@ -15,6 +15,7 @@ class CDocumentCommands;
 class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
+class COrderCommands;
 class CPrintCommands;
 class CScanImportCommands;
 class CTavrinoDoc;
@@ -95,6 +96,7 @@ private:
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
     CScanImportCommands* m_pScanImport = nullptr;
+    COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)
     QMap<int, QAction*> m_actions;
