@@ -52,18 +52,19 @@ std::unique_ptr<CTavrinoDoc> DialogDatabase() {
 struct ChannelDialogTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = DialogDatabase();
     ScriptedPrompter prompter;
-    CChannelPropertiesDlg dlg{*doc, prompter};
+    std::unique_ptr<CChannelPropertiesDlg> dlg;
 
     void open(const PROGRAM_STRUCT& program, bool radio = false, bool allowTransponderChange = true) {
-        dlg.m_stProgram = program;
-        dlg.m_nNumber = 7;
-        dlg.m_bRadio = radio;
-        dlg.m_bAllowTransponderChange = allowTransponderChange;
-        dlg.show();
+        dlg = std::make_unique<CChannelPropertiesDlg>(
+            *doc, prompter, program,
+            CChannelPropertiesDlg::Context{.number = 7,
+                                           .kind = radio ? TableKind::Radio : TableKind::TV,
+                                           .allowTransponderChange = allowTransponderChange});
+        dlg->show();
     }
     template <typename W>
     W* child(const char* name) const {
-        W* widget = dlg.findChild<W*>(name);
+        W* widget = dlg->findChild<W*>(name);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -84,7 +85,7 @@ struct ChannelDialogTest : testing::Test {
 
 TEST_F(ChannelDialogTest, ControlsTheirIdsAndTexts) {
     open(doc->astTVProgram[0]);
-    EXPECT_EQ(dlg.windowTitle(), "Channel Parameters");
+    EXPECT_EQ(dlg->windowTitle(), "Channel Parameters");
     const struct {
         const char* name;
         int id;
@@ -186,8 +187,7 @@ TEST_F(ChannelDialogTest, AFieldOutsideItsLimitsKeepsTheDialogOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = '" + c.typed + "'");
         ScriptedPrompter local;
-        CChannelPropertiesDlg dialog(*doc, local);
-        dialog.m_stProgram = doc->astTVProgram[0];
+        CChannelPropertiesDlg dialog(*doc, local, doc->astTVProgram[0], {});
         dialog.show();
         dialog.findChild<QLineEdit*>("nameEdit")->setText("Changed");
         QLineEdit* field = dialog.findChild<QLineEdit*>(c.field);
@@ -198,13 +198,13 @@ TEST_F(ChannelDialogTest, AFieldOutsideItsLimitsKeepsTheDialogOpen) {
         EXPECT_EQ(local.messages(), QStringList{c.message});
         EXPECT_EQ(local.shown.front().title, "Tavrino");
         EXPECT_EQ(QApplication::focusWidget() == field || dialog.focusWidget() == field, true);
-        EXPECT_EQ(std::memcmp(&dialog.m_stProgram, &doc->astTVProgram[0], sizeof(PROGRAM_STRUCT)), 0)
+        EXPECT_EQ(std::memcmp(&dialog.Program(), &doc->astTVProgram[0], sizeof(PROGRAM_STRUCT)), 0)
             << "the working copy is unchanged";
         // Fixed, OK goes through.
         field->setText("100");
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_STREQ(dialog.m_stProgram.acName, "Changed");
+        EXPECT_STREQ(dialog.Program().acName, "Changed");
     }
 }
 
@@ -220,9 +220,9 @@ TEST_F(ChannelDialogTest, OkFoldsTheFieldsIntoTheRecord) {
     child<QCheckBox>("lockCheck")->setChecked(true);
     child<QRadioButton>("rightRadio")->setChecked(true);
     combo("transponderCombo")->setCurrentIndex(0);
-    dlg.accept();
-    ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    const PROGRAM_STRUCT& p = dlg.m_stProgram;
+    dlg->accept();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    const PROGRAM_STRUCT& p = dlg->Program();
     EXPECT_STREQ(p.acName, "Sport 1");
     EXPECT_EQ(p.ucNameLen, 7);
     EXPECT_EQ(p.sVideoPid, 8191);
@@ -238,14 +238,13 @@ TEST_F(ChannelDialogTest, OkFoldsTheFieldsIntoTheRecord) {
     EXPECT_EQ(p.auiAudio[1] & (1u << 13 | 1u << 30), 1u << 13 | 1u << 30) << "other audio bits stay";
     EXPECT_EQ(p.auiAudio[0], before.auiAudio[0]);
 
-    CChannelPropertiesDlg again(*doc, prompter);
-    again.m_stProgram = p;
+    CChannelPropertiesDlg again(*doc, prompter, p, {});
     again.show();
     again.findChild<QCheckBox*>("scrambleCheck")->setChecked(false);
     again.findChild<QLineEdit*>("videoPidEdit")->setText("600");
     again.accept();
-    EXPECT_EQ(uiCAS(again.m_stProgram), 0u);
-    EXPECT_EQ(bNoVideo(again.m_stProgram), 0u);
+    EXPECT_EQ(uiCAS(again.Program()), 0u);
+    EXPECT_EQ(bNoVideo(again.Program()), 0u);
 }
 
 TEST_F(ChannelDialogTest, NamesInTheCharacterSetOfTheDatabase) {
@@ -256,18 +255,17 @@ TEST_F(ChannelDialogTest, NamesInTheCharacterSetOfTheDatabase) {
     open(program);
     EXPECT_EQ(edit("nameEdit")->text(), QString::fromUtf8("Первый"));
     edit("nameEdit")->setText(QString::fromUtf8("Второй\x01канал"));
-    dlg.accept();
-    EXPECT_STREQ(dlg.m_stProgram.acName, "\xB2\xE2\xDE\xE0\xDE\xD9\xDA\xD0\xDD\xD0\xDB") << "control bytes go";
-    EXPECT_EQ(dlg.m_stProgram.ucNameLen, 11);
+    dlg->accept();
+    EXPECT_STREQ(dlg->Program().acName, "\xB2\xE2\xDE\xE0\xDE\xD9\xDA\xD0\xDD\xD0\xDB") << "control bytes go";
+    EXPECT_EQ(dlg->Program().ucNameLen, 11);
 
     // A name of 27 letters, as long as the record holds, comes back whole.
-    CChannelPropertiesDlg longName(*doc, prompter);
     std::memset(program.acName, 0, sizeof program.acName);
     std::memset(program.acName, 'A', 27);
-    longName.m_stProgram = program;
+    CChannelPropertiesDlg longName(*doc, prompter, program, {});
     longName.show();
     longName.accept();
-    EXPECT_EQ(std::string(longName.m_stProgram.acName), std::string(27, 'A'));
+    EXPECT_EQ(std::string(longName.Program().acName), std::string(27, 'A'));
 }
 
 TEST_F(ChannelDialogTest, ABlankNameIsRefused) {
@@ -275,8 +273,7 @@ TEST_F(ChannelDialogTest, ABlankNameIsRefused) {
     for (const char* typed : {"", "   ", "\x01\x02"}) {
         SCOPED_TRACE(testing::PrintToString(typed));
         ScriptedPrompter local;
-        CChannelPropertiesDlg dialog(*doc, local);
-        dialog.m_stProgram = doc->astTVProgram[0];
+        CChannelPropertiesDlg dialog(*doc, local, doc->astTVProgram[0], {});
         dialog.show();
         QLineEdit* name = dialog.findChild<QLineEdit*>("nameEdit");
         name->setText(QString::fromLatin1(typed));
@@ -285,11 +282,11 @@ TEST_F(ChannelDialogTest, ABlankNameIsRefused) {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(local.messages(), QStringList{"Name: Please enter a name."});
         EXPECT_TRUE(QApplication::focusWidget() == name || dialog.focusWidget() == name);
-        EXPECT_EQ(std::memcmp(&dialog.m_stProgram, &doc->astTVProgram[0], sizeof(PROGRAM_STRUCT)), 0);
+        EXPECT_EQ(std::memcmp(&dialog.Program(), &doc->astTVProgram[0], sizeof(PROGRAM_STRUCT)), 0);
         name->setText(" A ");
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_STREQ(dialog.m_stProgram.acName, " A ");
+        EXPECT_STREQ(dialog.Program().acName, " A ");
     }
 }
 
@@ -312,10 +309,9 @@ TEST_F(ChannelDialogTest, AProgramOfTheTerrestrialOrCableTransponderKeepsIt) {
         for (bool allowChange : {true, false}) {
             SCOPED_TRACE(std::string(c.shownAs) + (allowChange ? "" : ", transponder fixed"));
             ScriptedPrompter local;
-            CChannelPropertiesDlg dialog(*doc, local);
-            dialog.m_stProgram = doc->astTVProgram[0];
-            dialog.m_stProgram.usTPId = c.tpId;
-            dialog.m_bAllowTransponderChange = allowChange;
+            PROGRAM_STRUCT program = doc->astTVProgram[0];
+            program.usTPId = c.tpId;
+            CChannelPropertiesDlg dialog(*doc, local, program, {.allowTransponderChange = allowChange});
             dialog.show();
             auto* satellites = dialog.findChild<QComboBox*>("satelliteCombo");
             auto* transponders = dialog.findChild<QComboBox*>("transponderCombo");
@@ -328,15 +324,15 @@ TEST_F(ChannelDialogTest, AProgramOfTheTerrestrialOrCableTransponderKeepsIt) {
             dialog.accept();
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_TRUE(local.messages().isEmpty()) << local.messages().join("\n").toStdString();
-            EXPECT_EQ(dialog.m_stProgram.usTPId, c.tpId);
+            EXPECT_EQ(dialog.Program().usTPId, c.tpId);
         }
-        CChannelPropertiesDlg moved(*doc, prompter);
-        moved.m_stProgram = doc->astTVProgram[0];
-        moved.m_stProgram.usTPId = c.tpId;
+        PROGRAM_STRUCT program = doc->astTVProgram[0];
+        program.usTPId = c.tpId;
+        CChannelPropertiesDlg moved(*doc, prompter, program, {});
         moved.show();
         moved.findChild<QComboBox*>("satelliteCombo")->setCurrentIndex(1);
         moved.accept();
-        EXPECT_EQ(moved.m_stProgram.usTPId, 20) << "Hotbird's transponder";
+        EXPECT_EQ(moved.Program().usTPId, 20) << "Hotbird's transponder";
     }
 }
 
@@ -346,8 +342,8 @@ TEST_F(ChannelDialogTest, WithoutATransponderOkEndsAsCancelled) {
     open(program, false, false);
     EXPECT_EQ(combo("satelliteCombo")->currentIndex(), -1);
     EXPECT_EQ(combo("transponderCombo")->count(), 0);
-    dlg.accept();
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    dlg->accept();
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown[0].title, "Error");
     EXPECT_EQ(prompter.shown[0].text, "Do not find the transponder");
@@ -374,34 +370,34 @@ TEST_F(ChannelDialogTest, AudioAddEditAndDelete) {
     auto* list = child<QListWidget>("audioList");
 
     prompter.dialogAnswers << AudioAnswer("702", 17, false);
-    dlg.OnAudioAdd();
+    dlg->OnAudioAdd();
     EXPECT_EQ(audioLines(), (QStringList{"1  700  English", "2  701  Arabic Default", "3  702  Dutch"}));
     EXPECT_EQ(prompter.shown.back().title, "Audio Parameters");
 
     list->setCurrentRow(0);
     prompter.dialogAnswers << AudioAnswer("710", 18, true);
-    dlg.OnAudioEdit();
+    dlg->OnAudioEdit();
     EXPECT_EQ(audioLines(), (QStringList{"1  710  English Default", "2  701  Arabic", "3  702  Dutch"}));
     // Clearing "Default" on the default entry leaves it the default.
     prompter.dialogAnswers << AudioAnswer("711", 18, false);
-    dlg.OnAudioEdit();
+    dlg->OnAudioEdit();
     EXPECT_EQ(audioLines().front(), "1  711  English Default");
 
     // Deleting entry 0 while entry 2 is the default keeps index 2 marked: the former entry 3.
     prompter.dialogAnswers << AudioAnswer("703", 1, false) << AudioAnswer("702", 17, true);
-    dlg.OnAudioAdd();
+    dlg->OnAudioAdd();
     list->setCurrentRow(2);
-    dlg.OnAudioEdit();
+    dlg->OnAudioEdit();
     list->setCurrentRow(0);
-    dlg.OnAudioDelete();
+    dlg->OnAudioDelete();
     EXPECT_EQ(audioLines(), (QStringList{"1  701  Arabic", "2  702  Dutch", "3  703  Afrikaans Default"}));
     // Deleting the last entry while it is the default makes entry 0 the default.
     list->setCurrentRow(2);
-    dlg.OnAudioDelete();
+    dlg->OnAudioDelete();
     EXPECT_EQ(audioLines(), (QStringList{"1  701  Arabic Default", "2  702  Dutch"}));
 
-    dlg.accept();
-    const PROGRAM_STRUCT& p = dlg.m_stProgram;
+    dlg->accept();
+    const PROGRAM_STRUCT& p = dlg->Program();
     EXPECT_EQ(p.ucAudioNumber, 2);
     EXPECT_EQ(p.ucCurAudio, 0);
     EXPECT_EQ(audioPid(p.auiAudio[0]), 701u);
@@ -412,11 +408,11 @@ TEST_F(ChannelDialogTest, AudioMessages) {
     PROGRAM_STRUCT program = doc->astTVProgram[0];
     program.ucAudioNumber = 32;
     open(program);
-    dlg.OnAudioAdd();
+    dlg->OnAudioAdd();
     child<QListWidget>("audioList")->clearSelection();
     child<QListWidget>("audioList")->setCurrentRow(-1);
-    dlg.OnAudioEdit();
-    dlg.OnAudioDelete();
+    dlg->OnAudioEdit();
+    dlg->OnAudioDelete();
     EXPECT_EQ(prompter.messages(),
               (QStringList{"Audio Languages are full", "Please select item first", "Please select item first"}));
     EXPECT_EQ(child<QListWidget>("audioList")->count(), 32);
@@ -424,7 +420,7 @@ TEST_F(ChannelDialogTest, AudioMessages) {
 
 TEST(AudioPIDDlgTest, ControlsAndTheirChecks) {
     ScriptedPrompter prompter;
-    CAudioPIDDlg dlg(prompter);
+    CAudioPIDDlg dlg(prompter, {.pid = 1, .language = 18, .isDefault = false});
     EXPECT_EQ(dlg.windowTitle(), "Audio Parameters");
     EXPECT_EQ(dlg.findChild<QLineEdit*>("audioPidEdit")->property("controlId").toInt(), 1056);
     auto* language = dlg.findChild<QComboBox*>("audioLanguageCombo");
@@ -433,8 +429,6 @@ TEST(AudioPIDDlgTest, ControlsAndTheirChecks) {
     EXPECT_EQ(language->count(), 62);
     EXPECT_EQ(dlg.findChild<QCheckBox*>("defaultCheck")->property("controlId").toInt(), 1058);
 
-    dlg.m_nAudioPid = 1;
-    dlg.m_nLanguage = 18;
     dlg.show();
     EXPECT_EQ(language->currentText(), "English");
     // Its one field goes unnamed in the messages.
@@ -446,7 +440,7 @@ TEST(AudioPIDDlgTest, ControlsAndTheirChecks) {
         dlg.accept();
         EXPECT_NE(dlg.result(), QDialog::Accepted) << typed;
         EXPECT_EQ(prompter.messages(), QStringList{message});
-        EXPECT_EQ(dlg.m_nAudioPid, 1);
+        EXPECT_EQ(dlg.Result().pid, 1);
     }
 
     // A typed language name chooses its entry; other text keeps the language.
@@ -454,11 +448,11 @@ TEST(AudioPIDDlgTest, ControlsAndTheirChecks) {
     language->setEditText("dutch");
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_nAudioPid, 8191);
-    EXPECT_EQ(dlg.m_nLanguage, 17);
+    EXPECT_EQ(dlg.Result().pid, 8191);
+    EXPECT_EQ(dlg.Result().language, 17);
     language->setEditText("Klingon");
     dlg.accept();
-    EXPECT_EQ(dlg.m_nLanguage, 17);
+    EXPECT_EQ(dlg.Result().language, 17);
 }
 
 }  // namespace

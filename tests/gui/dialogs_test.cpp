@@ -41,12 +41,12 @@ void expectDialogFont(const QWidget& dialog) {
 
 TEST(MoveDlgTest, ShowsFromDisabledAndToEditable) {
     ScriptedPrompter prompter;
-    CMoveDlg dlg(prompter);
+    CMoveDlg dlg(prompter, {});
     EXPECT_EQ(dlg.windowTitle(), "Move");
     EXPECT_EQ(labelTexts(dlg), (QStringList{"From", "To"}));
     EXPECT_EQ(buttonTexts(dlg), (QStringList{"Cancel", "OK"}));
-    EXPECT_EQ(dlg.m_nFrom, 0);
-    EXPECT_EQ(dlg.m_nTo, 0);
+    EXPECT_EQ(dlg.Result().from, 0);
+    EXPECT_EQ(dlg.Result().to, 0);
     EXPECT_FALSE(dlg.findChild<QLineEdit*>("fromEdit")->isEnabled());
     EXPECT_TRUE(dlg.findChild<QLineEdit*>("toEdit")->isEnabled());
     expectDialogFont(dlg);
@@ -66,15 +66,13 @@ TEST(MoveDlgTest, OkReadsAnyIntegerAndRefusesTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ScriptedPrompter prompter;
-        CMoveDlg dlg(prompter);
-        dlg.m_nFrom = 2;
-        dlg.m_nTo = 5;
+        CMoveDlg dlg(prompter, {.from = 2, .to = 5});
         dlg.UpdateData(false);
         dlg.findChild<QLineEdit*>("toEdit")->setText(QString::fromLatin1(c.typed));
         dlg.accept();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
-        EXPECT_EQ(dlg.m_nFrom, 2);
-        EXPECT_EQ(dlg.m_nTo, c.to);
+        EXPECT_EQ(dlg.Result().from, 2);
+        EXPECT_EQ(dlg.Result().to, c.to);
         EXPECT_EQ(prompter.messages(), c.accepted ? QStringList{} : QStringList{"Please enter an integer."});
     }
 }
@@ -82,29 +80,25 @@ TEST(MoveDlgTest, OkReadsAnyIntegerAndRefusesTheRest) {
 // The callers' range check: "To" names a place only from 1 to the count, and no arithmetic on
 // it may overflow.
 TEST(MoveDlgTest, ToNamesAPlaceOnlyFromOneToTheCount) {
-    ScriptedPrompter prompter;
-    CMoveDlg dlg(prompter);
     const std::pair<int, int> cases[] = {{INT_MIN, -1}, {-1, -1}, {0, -1}, {1, 0}, {5, 4}, {6, -1}, {INT_MAX, -1}};
-    for (const auto& [to, index] : cases) {
-        dlg.m_nTo = to;
-        EXPECT_EQ(dlg.TargetIndex(5), index) << to;
-    }
+    for (const auto& [to, index] : cases) EXPECT_EQ(CMoveDlg::Places{.to = to}.TargetIndex(5), index) << to;
 }
 
 TEST(RenameFAVNameDlgTest, ShowsItsTextsAndThePresetName) {
-    CRenameFAVNameDlg dlg;
+    CRenameFAVNameDlg blank;
+    EXPECT_TRUE(blank.Name().isEmpty());
+
+    CRenameFAVNameDlg dlg(QStringLiteral("Movie"));
     EXPECT_EQ(dlg.windowTitle(), "Rename Favorite Group");
     EXPECT_EQ(labelTexts(dlg), QStringList{"New Favorite Group Name:"});
     EXPECT_EQ(buttonTexts(dlg), (QStringList{"Cancel", "OK"}));
-    EXPECT_TRUE(dlg.m_strName.isEmpty());
     expectDialogFont(dlg);
 
-    dlg.m_strName = "Movie";
     dlg.show();   // the edit takes the preset name when the dialog opens
     EXPECT_EQ(dlg.findChild<QLineEdit*>("nameEdit")->text(), "Movie");
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_strName, "Movie");
+    EXPECT_EQ(dlg.Name(), "Movie");
 }
 
 TEST(RenameFAVNameDlgTest, AcceptsNoFifteenthCharacter) {
@@ -112,7 +106,7 @@ TEST(RenameFAVNameDlgTest, AcceptsNoFifteenthCharacter) {
     QLineEdit* edit = dlg.findChild<QLineEdit*>("nameEdit");
     QTest::keyClicks(edit, "ABCDEFGHIJKLMNOP");
     dlg.accept();
-    EXPECT_EQ(dlg.m_strName, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(dlg.Name(), "ABCDEFGHIJKLMN");
 }
 
 TEST(AboutDlgTest, ShowsNameVersionAndBuildDate) {

@@ -355,7 +355,7 @@ TEST_F(LeftViewTest, RenameShowsTheCurrentName) {
     probe.select(favGroup(1));
     QString presetSeen;
     prompter.dialogAnswers << [&presetSeen](QDialog& d) {
-        presetSeen = static_cast<CRenameFAVNameDlg&>(d).m_strName;
+        presetSeen = static_cast<CRenameFAVNameDlg&>(d).Name();
         return int(QDialog::Rejected);
     };
     tree.ShowContextMenu(QPoint());

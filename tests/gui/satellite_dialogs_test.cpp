@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
 #include "../core/db_builder.h"
 #include "tree/modify_tp_list.h"
@@ -57,24 +58,22 @@ std::unique_ptr<CTavrinoDoc> ThreeTransponders() {
 struct SatelliteDlgTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = ThreeTransponders();
     ScriptedPrompter prompter;
-    CSatelliteDlg dlg{prompter};
+    std::unique_ptr<CSatelliteDlg> dlg;
 
     // Opens the dialog on `record` as satellite s.
     void Open(const SATELLITE_STRUCT& record, int s = 0) {
-        dlg.m_nSatellite = s;
-        dlg.m_pDoc = doc.get();
-        dlg.m_stSatellite = record;
-        dlg.show();
+        dlg = std::make_unique<CSatelliteDlg>(prompter, *doc, s, record);
+        dlg->show();
     }
-    QComboBox* List(const char* name) { return Part<QComboBox>(dlg, name); }
-    QLineEdit* Edit(const char* name) { return Part<QLineEdit>(dlg, name); }
-    void PressOk() { Part<QPushButton>(dlg, "okButton")->click(); }
+    QComboBox* List(const char* name) { return Part<QComboBox>(*dlg, name); }
+    QLineEdit* Edit(const char* name) { return Part<QLineEdit>(*dlg, name); }
+    void PressOk() { Part<QPushButton>(*dlg, "okButton")->click(); }
 };
 
 TEST_F(SatelliteDlgTest, ControlsListsAndIds) {
     Open(NewSatelliteRecord());
-    EXPECT_EQ(dlg.windowTitle(), "Satellite Parameters");
-    EXPECT_EQ(Labels(dlg), (QStringList{"Satellite Name", "Transponder", "LNB Type", "22KHz", "0/12V", "Motor", "DiSEqC",
+    EXPECT_EQ(dlg->windowTitle(), "Satellite Parameters");
+    EXPECT_EQ(Labels(*dlg), (QStringList{"Satellite Name", "Transponder", "LNB Type", "22KHz", "0/12V", "Motor", "DiSEqC",
                                         "Satellite Angle", "Satellite direction", "Tuner "}));
     EXPECT_EQ(Entries(List("lnbTypeList")),
               (QStringList{"Universal", "9750/10750", "5150/5750", "5750/5150", "Unicable A", "Unicable B", "Unicable C",
@@ -92,7 +91,7 @@ TEST_F(SatelliteDlgTest, ControlsListsAndIds) {
                                                {"tone22KHzList", 1009}, {"output12VList", 1010},   {"motorList", 1013},
                                                {"diseqcList", 1011},    {"angleEdit", 1030},       {"directionList", 1031},
                                                {"tunerList", 1015}};
-    for (const auto& [name, id] : ids) EXPECT_EQ(dlg.findChild<QWidget*>(name)->property("controlId").toInt(), id) << name;
+    for (const auto& [name, id] : ids) EXPECT_EQ(dlg->findChild<QWidget*>(name)->property("controlId").toInt(), id) << name;
     // This satellite's transponders only, numbered from 1.
     EXPECT_EQ(Entries(List("transponderList")),
               (QStringList{"| 1 | 11747 | VER | 27500 |", "| 2 | 11836 | HOR | 27500 |", "| 3 | 12000 | R | 30000 |"}));
@@ -124,8 +123,8 @@ TEST_F(SatelliteDlgTest, OpensWithTheRecordsValues) {
 
     // OK stores what the controls show: the current line 0, 22 kHz Off for no entry.
     PressOk();
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    const SATELLITE_STRUCT& stored = dlg.m_stSatellite;
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    const SATELLITE_STRUCT& stored = dlg->Satellite();
     EXPECT_EQ(uiCurTP(stored), 0u);
     EXPECT_EQ(ui22KHz(stored), 0u);
     EXPECT_EQ(uiMotor(stored), 0u);
@@ -149,8 +148,8 @@ TEST_F(SatelliteDlgTest, OkStoresTheChosenEntriesAndWhatListsWithoutOneStore) {
     List("transponderList")->setCurrentIndex(-1);
     Edit("angleEdit")->setText("180");
     PressOk();
-    ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    const SATELLITE_STRUCT& stored = dlg.m_stSatellite;
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    const SATELLITE_STRUCT& stored = dlg->Satellite();
     EXPECT_STREQ(stored.acSatName, "Nilesat");
     EXPECT_EQ(stored.acSatName[9], 'n');   // after the NUL the old bytes stay
     EXPECT_EQ(uiSatFlag(stored), 1u);
@@ -167,7 +166,7 @@ TEST_F(SatelliteDlgTest, OkStoresTheChosenEntriesAndWhatListsWithoutOneStore) {
 
 TEST_F(SatelliteDlgTest, AnAngleOutsideItsRangeKeepsTheDialogOpen) {
     Open(NewSatelliteRecord());
-    const SATELLITE_STRUCT before = dlg.m_stSatellite;
+    const SATELLITE_STRUCT before = dlg->Satellite();
     struct Case {
         const char* typed;
         const char* message;
@@ -187,15 +186,15 @@ TEST_F(SatelliteDlgTest, AnAngleOutsideItsRangeKeepsTheDialogOpen) {
         prompter.shown.clear();
         Edit("angleEdit")->setText(c.typed);
         PressOk();
-        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(prompter.messages(), QStringList{c.message});
-        EXPECT_EQ(std::memcmp(&dlg.m_stSatellite, &before, sizeof before), 0);
+        EXPECT_EQ(std::memcmp(&dlg->Satellite(), &before, sizeof before), 0);
         EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == Edit("angleEdit"), true);
     }
     Edit("angleEdit")->setText("0.8");
     PressOk();
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(uiAngle(dlg.m_stSatellite), 8u);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(uiAngle(dlg->Satellite()), 8u);
 }
 
 TEST_F(SatelliteDlgTest, NamesKeepTheLettersOfTheirCharacterSet) {
@@ -207,19 +206,19 @@ TEST_F(SatelliteDlgTest, NamesKeepTheLettersOfTheirCharacterSet) {
     Edit("nameEdit")->setText(QString::fromUtf8("Ямал 401 ±"));
     PressOk();
     // A character the set cannot hold becomes "?".
-    EXPECT_STREQ(dlg.m_stSatellite.acSatName, "\xCF\xDC\xD0\xDB 401 ?");
+    EXPECT_STREQ(dlg->Satellite().acSatName, "\xCF\xDC\xD0\xDB 401 ?");
 }
 
 struct TPDlgTest : testing::Test {
     ScriptedPrompter prompter;
-    CTPDlg dlg{prompter};
+    std::unique_ptr<CTPDlg> dlg;
     void Open(const TRANSPONDER_STRUCT& record) {
-        dlg.m_stTransponder = record;
-        dlg.show();
+        dlg = std::make_unique<CTPDlg>(prompter, record);
+        dlg->show();
     }
-    QLineEdit* Edit(const char* name) { return Part<QLineEdit>(dlg, name); }
-    QComboBox* List(const char* name) { return Part<QComboBox>(dlg, name); }
-    void PressOk() { Part<QPushButton>(dlg, "okButton")->click(); }
+    QLineEdit* Edit(const char* name) { return Part<QLineEdit>(*dlg, name); }
+    QComboBox* List(const char* name) { return Part<QComboBox>(*dlg, name); }
+    void PressOk() { Part<QPushButton>(*dlg, "okButton")->click(); }
 };
 
 TEST_F(TPDlgTest, OpensWithTheRecordAndStoresTheControls) {
@@ -228,13 +227,13 @@ TEST_F(TPDlgTest, OpensWithTheRecordAndStoresTheControls) {
     set_uiTPId(t, 77);
     t.aacText[0][0] = 'x';
     Open(t);
-    EXPECT_EQ(dlg.windowTitle(), "TP Parameters(DVB-S)");
-    EXPECT_EQ(Labels(dlg), (QStringList{"Frequency", "Symbol rate", "Polarisation", "FEC"}));
+    EXPECT_EQ(dlg->windowTitle(), "TP Parameters(DVB-S)");
+    EXPECT_EQ(Labels(*dlg), (QStringList{"Frequency", "Symbol rate", "Polarisation", "FEC"}));
     EXPECT_EQ(Entries(List("polarisationList")), (QStringList{"HOR", "VER"}));
     EXPECT_EQ(Entries(List("fecList")), (QStringList{"Auto", "1/2", "2/3", "3/4", "5/6", "7/8"}));
     for (const auto& [name, id] : {std::pair{"frequencyEdit", 1002}, {"symbolRateEdit", 1003}, {"polarisationList", 1006},
                                    {"fecList", 1009}})
-        EXPECT_EQ(dlg.findChild<QWidget*>(name)->property("controlId").toInt(), id) << name;
+        EXPECT_EQ(dlg->findChild<QWidget*>(name)->property("controlId").toInt(), id) << name;
     EXPECT_EQ(Edit("frequencyEdit")->text(), "11747");
     EXPECT_EQ(Edit("symbolRateEdit")->text(), "27500");
     EXPECT_EQ(List("polarisationList")->currentText(), "VER");
@@ -243,8 +242,8 @@ TEST_F(TPDlgTest, OpensWithTheRecordAndStoresTheControls) {
     Edit("frequencyEdit")->setText("12345");
     List("polarisationList")->setCurrentIndex(-1);
     PressOk();
-    ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    const TRANSPONDER_STRUCT& stored = dlg.m_stTransponder;
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    const TRANSPONDER_STRUCT& stored = dlg->Transponder();
     EXPECT_EQ(stored.usFreq, 12345);
     EXPECT_EQ(uiFEC(stored), 6u);    // no entry chosen: "8/9", which the list lacks, stays
     EXPECT_EQ(uiPolar(stored), 3u);
@@ -257,19 +256,19 @@ TEST_F(TPDlgTest, OpensWithTheRecordAndStoresTheControls) {
 // do not offer them, and an OK that did not touch them keeps them.
 TEST_F(TPDlgTest, AValueTheListsDoNotOfferStaysWhenLeftAlone) {
     for (const auto& [polar, fec] : {std::pair{2u, 6u}, {3u, 7u}}) {
-        CTPDlg edit{prompter};
-        edit.m_stTransponder = NewTransponderRecord(0);
-        set_uiPolar(edit.m_stTransponder, polar);
-        set_uiFEC(edit.m_stTransponder, fec);
+        TRANSPONDER_STRUCT record = NewTransponderRecord(0);
+        set_uiPolar(record, polar);
+        set_uiFEC(record, fec);
+        CTPDlg edit{prompter, record};
         edit.show();
         EXPECT_EQ(Part<QComboBox>(edit, "polarisationList")->currentIndex(), -1);
         EXPECT_EQ(Part<QComboBox>(edit, "fecList")->currentIndex(), -1);
         Part<QLineEdit>(edit, "frequencyEdit")->setText("12015");
         Part<QPushButton>(edit, "okButton")->click();
         ASSERT_EQ(edit.result(), QDialog::Accepted);
-        EXPECT_EQ(edit.m_stTransponder.usFreq, 12015);
-        EXPECT_EQ(uiPolar(edit.m_stTransponder), polar);
-        EXPECT_EQ(uiFEC(edit.m_stTransponder), fec);
+        EXPECT_EQ(edit.Transponder().usFreq, 12015);
+        EXPECT_EQ(uiPolar(edit.Transponder()), polar);
+        EXPECT_EQ(uiFEC(edit.Transponder()), fec);
     }
 }
 
@@ -290,23 +289,23 @@ TEST_F(TPDlgTest, RangeChecksKeepTheDialogOpen) {
         {"nan", "27500", "Please enter an integer.", "frequencyEdit"},
         {"11747", "inf", "Please enter an integer.", "symbolRateEdit"},
     };
-    dlg.activateWindow();
+    dlg->activateWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.frequency) + " " + c.symbolRate);
         prompter.shown.clear();
         Edit("frequencyEdit")->setText(c.frequency);
         Edit("symbolRateEdit")->setText(c.symbolRate);
         PressOk();
-        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(prompter.messages(), QStringList{c.message});
         EXPECT_TRUE(Edit(c.focus)->hasFocus() || QApplication::focusWidget() == nullptr);
-        EXPECT_EQ(dlg.m_stTransponder.usFreq, 11747);
+        EXPECT_EQ(dlg->Transponder().usFreq, 11747);
     }
     Edit("frequencyEdit")->setText("1");
     Edit("symbolRateEdit")->setText("45000");
     PressOk();
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.m_stTransponder.usSymbolRate, 45000);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->Transponder().usSymbolRate, 45000);
 }
 
 TEST(ModifyTPListTest, ListsTheSatellitesTranspondersWithTheirButtons) {
@@ -322,7 +321,7 @@ TEST(ModifyTPListTest, ListsTheSatellitesTranspondersWithTheirButtons) {
     for (int i = 0; i < lines->count(); ++i) texts << lines->item(i)->text();
     EXPECT_EQ(texts, (QStringList{"01    11747    VER     27500   Auto", "02    11836    HOR     27500   Auto",
                                   "03    12000    R     30000   8/9"}));
-    EXPECT_EQ(dlg.m_anTransponderIndex, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(dlg.TransponderPositions(), (std::vector<int>{0, 2, 3}));
     for (const auto& [name, text, id] : {std::tuple{"addButton", "Add", 1032}, {"editButton", "Edit", 1034},
                                          {"deleteButton", "Del", 1035}}) {
         auto* button = Part<QPushButton>(dlg, name);
@@ -332,7 +331,7 @@ TEST(ModifyTPListTest, ListsTheSatellitesTranspondersWithTheirButtons) {
     // Edit and Del without a selected line do nothing.
     Part<QPushButton>(dlg, "editButton")->click();
     Part<QPushButton>(dlg, "deleteButton")->click();
-    EXPECT_FALSE(dlg.m_bModified);
+    EXPECT_FALSE(dlg.Modified());
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 

@@ -12,7 +12,14 @@
 #include "display_names.h"
 #include "common/prompter.h"
 
-CAudioPIDDlg::CAudioPIDDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
+std::optional<CAudioPIDDlg::Value> CAudioPIDDlg::Run(QWidget* parent, Prompter& prompter, const Value& initial) {
+    CAudioPIDDlg dlg(prompter, initial, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Result();
+}
+
+CAudioPIDDlg::CAudioPIDDlg(Prompter& prompter, const Value& initial, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_value(initial) {
     setObjectName(QStringLiteral("audioPidDialog"));
     setWindowTitle(QStringLiteral("Audio Parameters"));
     setAccessibleName(QStringLiteral("Audio Parameters"));
@@ -51,23 +58,23 @@ CAudioPIDDlg::CAudioPIDDlg(Prompter& prompter, QWidget* parent) : QDialog(parent
 
 bool CAudioPIDDlg::UpdateData(bool bSaveAndValidate) {
     if (!bSaveAndValidate) {
-        m_pPidEdit->setText(QString::number(m_nAudioPid));
-        if (m_nLanguage >= 0 && m_nLanguage < m_pLanguageCombo->count()) {
-            m_pLanguageCombo->setCurrentIndex(m_nLanguage);
+        m_pPidEdit->setText(QString::number(m_value.pid));
+        if (m_value.language >= 0 && m_value.language < m_pLanguageCombo->count()) {
+            m_pLanguageCombo->setCurrentIndex(m_value.language);
         } else {
             // A language the table does not name shows as its number.
             m_pLanguageCombo->setCurrentIndex(-1);
-            m_pLanguageCombo->setEditText(QString::number(m_nLanguage));
+            m_pLanguageCombo->setEditText(QString::number(m_value.language));
         }
-        m_pDefaultCheck->setChecked(m_bDefault);
+        m_pDefaultCheck->setChecked(m_value.isDefault);
         return true;
     }
-    int pid = m_nAudioPid;
+    int pid = m_value.pid;
     if (!dialogfields::ReadInteger(m_prompter, m_pPidEdit, kMinPid, kMaxPid, pid)) return false;
-    m_nAudioPid = pid;
+    m_value.pid = pid;
     const int typed = m_pLanguageCombo->findText(m_pLanguageCombo->currentText().trimmed(), Qt::MatchFixedString);
-    if (typed >= 0) m_nLanguage = typed;
-    m_bDefault = m_pDefaultCheck->isChecked();
+    if (typed >= 0) m_value.language = typed;
+    m_value.isDefault = m_pDefaultCheck->isChecked();
     return true;
 }
 

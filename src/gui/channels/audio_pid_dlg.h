@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -15,23 +16,32 @@ public:
     static constexpr int kMinPid = 1;
     static constexpr int kMaxPid = 8191;
 
-    explicit CAudioPIDDlg(Prompter& prompter, QWidget* parent = nullptr);
+    // One audio stream as the dialog edits it.
+    struct Value {
+        int pid = 1;
+        int language = 0;
+        bool isDefault = false;
+    };
+
+    // Shows `initial`; on OK the stream as edited, else nothing.
+    static std::optional<Value> Run(QWidget* parent, Prompter& prompter, const Value& initial);
+
+    CAudioPIDDlg(Prompter& prompter, const Value& initial, QWidget* parent = nullptr);
 
     // Values -> controls (false), or controls -> values with the PID's range check (true). The
     // language is the entry chosen, or the one whose name was typed; other typed text keeps
     // the language the stream had.
     bool UpdateData(bool bSaveAndValidate);
     void accept() override;
-
-    int m_nAudioPid = 0;
-    int m_nLanguage = 0;
-    bool m_bDefault = false;
+    // The values as last read: `initial` until OK.
+    const Value& Result() const { return m_value; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     Prompter& m_prompter;
+    Value m_value;
     QLineEdit* m_pPidEdit;
     QComboBox* m_pLanguageCombo;
     QCheckBox* m_pDefaultCheck;

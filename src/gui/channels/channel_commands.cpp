@@ -25,13 +25,13 @@ void CChannelCommands::ShowFailures(const std::vector<FavouriteFailure>& failure
 }
 
 bool CChannelCommands::RunChannelDialog(PROGRAM_STRUCT& program, int number) {
-    CChannelPropertiesDlg dlg(m_doc, m_prompter, m_view.DialogParent());
-    dlg.m_stProgram = program;
-    dlg.m_nNumber = number;
-    dlg.m_bRadio = m_view.ListedTable() != 0;
-    dlg.m_bAllowTransponderChange = m_view.Listing().kind != ListKind::Transponder;
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return false;
-    program = dlg.m_stProgram;
+    const auto edited = CChannelPropertiesDlg::Run(
+        m_view.DialogParent(), m_prompter, m_doc, program,
+        {.number = number,
+         .kind = TableKindOf(m_view.ListedTable()),
+         .allowTransponderChange = m_view.Listing().kind != ListKind::Transponder});
+    if (!edited) return false;
+    program = *edited;
     return true;
 }
 
@@ -97,14 +97,13 @@ void CChannelCommands::OnMoveChannel() {
     if (selected.empty()) return;
     // "From" and "To" count the rows shown: while the find box narrows the list, the
     // selected programs go to the place of the program shown at row "To".
-    CMoveDlg dlg(m_prompter, m_view.DialogParent());
-    dlg.m_nFrom = m_view.ShownRow(selected.back()) + 1;
-    dlg.m_nTo = 1;
-    dlg.m_strSummary = MoveSummary(int(selected.size()), dlg.m_nFrom);
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const int from = m_view.ShownRow(selected.back()) + 1;
+    const auto places = CMoveDlg::Run(m_view.DialogParent(), m_prompter, {.from = from, .to = 1},
+                                      MoveSummary(int(selected.size()), from));
+    if (!places) return;
     // The rows moved are the selected ones, whatever "From" says. A "To" that names no shown
     // row is no listing row either: "Out of Range".
-    MoveSelectionToDropRow(selected, m_view.ListingRow(dlg.TargetIndex(m_view.rowCountShown())));
+    MoveSelectionToDropRow(selected, m_view.ListingRow(places->TargetIndex(m_view.rowCountShown())));
 }
 
 void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow) {

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "common/app_identity.h"
@@ -34,12 +33,6 @@ constexpr int kLanguageCount = int(std::size(g_pszLanguageNames));
 // No transponder carries this satellite index (it has 8 bits): a list of none.
 constexpr uint32_t kNoOwner = 0x100;
 
-// An audio entry's PID (bits 0-12), mode (bits 14-15) and language (bits 18-25) written into
-// it; its other bits stay.
-void setAudioPid(uint32_t& entry, int pid) { entry = withBits(entry, 0, 13, uint32_t(pid)); }
-void setAudioMode(uint32_t& entry, int mode) { entry = withBits(entry, 14, 2, uint32_t(mode)); }
-void setAudioLanguage(uint32_t& entry, int language) { entry = withBits(entry, 18, 8, uint32_t(language)); }
-
 QString languageName(int language) {
     return language >= 0 && language < kLanguageCount ? QString::fromLatin1(g_pszLanguageNames[language])
                                                       : QString::number(language);
@@ -49,8 +42,16 @@ using dialogfields::Named;
 
 }  // namespace
 
-CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_pDoc(&doc), m_doc(doc), m_prompter(prompter) {
+std::optional<PROGRAM_STRUCT> CChannelPropertiesDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                                         const PROGRAM_STRUCT& initial, const Context& context) {
+    CChannelPropertiesDlg dlg(doc, prompter, initial, context, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Program();
+}
+
+CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& prompter, const PROGRAM_STRUCT& initial,
+                                             const Context& context, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_prompter(prompter), m_stProgram(initial), m_context(context) {
     setObjectName(QStringLiteral("channelPropertiesDialog"));
     setWindowTitle(QStringLiteral("Channel Parameters"));
     setAccessibleName(QStringLiteral("Channel Parameters"));
@@ -181,24 +182,7 @@ void CChannelPropertiesDlg::showEvent(QShowEvent* event) {
 
 void CChannelPropertiesDlg::OnInitDialog() {
     const PROGRAM_STRUCT& p = m_stProgram;
-    m_strName = QString::fromStdString(NameToEditText(p.acName, sizeof p.acName, m_doc.CurrentCharTableCode()));
-    m_nVideoPid = p.sVideoPid;
-    m_nPcrPid = p.sPcrPid;
-    m_nTxtPid = p.sTxtPid;
-    for (int n = 0; n < kFavGroupCount; ++n) m_abFavorite[size_t(n)] = uiFavMask(p) >> n & 1u;
-    m_bLock = bLock(p) != 0;
-    m_bScramble = uiCAS(p) != 0;
-    // An index beyond the audio table names no entry: stereo.
-    m_nAudioMode = p.ucCurAudio < kMaxAudioEntries ? int(audioMode(p.auiAudio[p.ucCurAudio])) : 0;
-    m_nSid = p.usServiceId;
-    m_nPmtPid = p.sPmtPid;
-    // A record may claim more audio entries than it can hold: the dialog edits those it has.
-    m_nAudioCount = std::min<int>(p.ucAudioNumber, kMaxAudioEntries);
-    for (int i = 0; i < m_nAudioCount; ++i) {
-        m_anAudioPid[size_t(i)] = int(audioPid(p.auiAudio[i]));
-        m_anAudioLanguage[size_t(i)] = int(audioLanguage(p.auiAudio[i]));
-    }
-    m_nDefaultAudio = p.ucCurAudio;
+    m_fields = ChannelFields::FromRecord(p, m_doc.CurrentCharTableCode());
 
     FillAudioList();
     FillSatelliteCombo();
@@ -230,9 +214,9 @@ void CChannelPropertiesDlg::OnInitDialog() {
         FillTransponderLines(owner);
     }
 
-    m_pVideoPidEdit->setEnabled(!m_bRadio);
-    m_pSatelliteCombo->setEnabled(m_bAllowTransponderChange);
-    m_pTransponderCombo->setEnabled(m_bAllowTransponderChange);
+    m_pVideoPidEdit->setEnabled(m_context.kind != TableKind::Radio);
+    m_pSatelliteCombo->setEnabled(m_context.allowTransponderChange);
+    m_pTransponderCombo->setEnabled(m_context.allowTransponderChange);
     m_bInitialised = true;
     UpdateData(false);
     m_pNameEdit->setFocus();
@@ -241,12 +225,10 @@ void CChannelPropertiesDlg::OnInitDialog() {
 void CChannelPropertiesDlg::FillAudioList() {
     const int current = m_pAudioList->currentRow();
     m_pAudioList->clear();
-    for (int i = 0; i < m_nAudioCount; ++i) {
-        QString line = QStringLiteral("%1  %2  %3")
-                           .arg(i + 1)
-                           .arg(m_anAudioPid[size_t(i)])
-                           .arg(languageName(m_anAudioLanguage[size_t(i)]));
-        if (i == m_nDefaultAudio) line += QStringLiteral(" Default");
+    for (int i = 0; i < int(m_fields.audio.size()); ++i) {
+        const ChannelFields::Audio& audio = m_fields.audio[size_t(i)];
+        QString line = QStringLiteral("%1  %2  %3").arg(i + 1).arg(audio.pid).arg(languageName(audio.language));
+        if (i == m_fields.defaultAudio) line += QStringLiteral(" Default");
         m_pAudioList->addItem(line);
     }
     if (current >= 0 && m_pAudioList->count() > 0) m_pAudioList->setCurrentRow(std::min(current, m_pAudioList->count() - 1));
@@ -302,18 +284,19 @@ bool CChannelPropertiesDlg::UpdateData(bool bSaveAndValidate) {
         int* value;
         int min, max;
     } numbers[] = {
-        {m_pVideoPidEdit, &m_nVideoPid, kMinPid, kMaxPid}, {m_pPcrPidEdit, &m_nPcrPid, kMinPid, kMaxPid},
-        {m_pTxtPidEdit, &m_nTxtPid, kMinPid, kMaxPid},     {m_pSidEdit, &m_nSid, kMinSid, kMaxSid},
-        {m_pPmtPidEdit, &m_nPmtPid, kMinPid, kMaxPid},
+        {m_pVideoPidEdit, &m_fields.videoPid, kMinPid, kMaxPid}, {m_pPcrPidEdit, &m_fields.pcrPid, kMinPid, kMaxPid},
+        {m_pTxtPidEdit, &m_fields.txtPid, kMinPid, kMaxPid},     {m_pSidEdit, &m_fields.sid, kMinSid, kMaxSid},
+        {m_pPmtPidEdit, &m_fields.pmtPid, kMinPid, kMaxPid},
     };
     if (!bSaveAndValidate) {
-        m_pNumberEdit->setText(QString::number(m_nNumber));
-        m_pNameEdit->setText(m_strName);
+        m_pNumberEdit->setText(QString::number(m_context.number));
+        m_pNameEdit->setText(QString::fromStdString(m_fields.name));
         for (const auto& n : numbers) n.edit->setText(QString::number(*n.value));
-        for (int g = 0; g < kFavGroupCount; ++g) m_apFavoriteCheck[size_t(g)]->setChecked(m_abFavorite[size_t(g)]);
-        m_pScrambleCheck->setChecked(m_bScramble);
-        m_pLockCheck->setChecked(m_bLock);
-        if (QAbstractButton* mode = m_pAudioModeGroup->button(m_nAudioMode)) mode->setChecked(true);
+        for (int g = 0; g < kFavGroupCount; ++g)
+            m_apFavoriteCheck[size_t(g)]->setChecked(m_fields.favourites[size_t(g)]);
+        m_pScrambleCheck->setChecked(m_fields.scramble);
+        m_pLockCheck->setChecked(m_fields.lock);
+        if (QAbstractButton* mode = m_pAudioModeGroup->button(m_fields.audioMode)) mode->setChecked(true);
         return true;
     }
     // Every field is checked before any value changes.
@@ -326,18 +309,19 @@ bool CChannelPropertiesDlg::UpdateData(bool bSaveAndValidate) {
             return false;
     }
     for (size_t i = 0; i < std::size(numbers); ++i) *numbers[i].value = read[i];
-    m_strName = m_pNameEdit->text();
-    for (int g = 0; g < kFavGroupCount; ++g) m_abFavorite[size_t(g)] = m_apFavoriteCheck[size_t(g)]->isChecked();
-    m_bScramble = m_pScrambleCheck->isChecked();
-    m_bLock = m_pLockCheck->isChecked();
+    m_fields.name = m_pNameEdit->text().toStdString();
+    for (int g = 0; g < kFavGroupCount; ++g)
+        m_fields.favourites[size_t(g)] = m_apFavoriteCheck[size_t(g)]->isChecked();
+    m_fields.scramble = m_pScrambleCheck->isChecked();
+    m_fields.lock = m_pLockCheck->isChecked();
     // No button checked (a mode the buttons do not name) keeps the mode.
-    if (m_pAudioModeGroup->checkedId() >= 0) m_nAudioMode = m_pAudioModeGroup->checkedId();
+    if (m_pAudioModeGroup->checkedId() >= 0) m_fields.audioMode = m_pAudioModeGroup->checkedId();
     return true;
 }
 
 void CChannelPropertiesDlg::accept() {
     // A channel without a name cannot be told from the others in the list or on the box.
-    if (IsBlankName(m_pNameEdit->text())) {
+    if (ChannelFields::IsBlankName(m_pNameEdit->text().toStdString(), m_doc.CurrentCharTableCode())) {
         dialogfields::Refuse(m_prompter, m_pNameEdit, m_pNameEdit->accessibleName(), QString::fromLatin1(kMsgEnterName));
         return;
     }
@@ -349,98 +333,51 @@ void CChannelPropertiesDlg::accept() {
         reject();
         return;
     }
-    FoldValues();
+    m_fields.transponderId = uint16_t(m_anTransponderId[size_t(m_pTransponderCombo->currentIndex())]);
+    m_fields.ApplyTo(m_stProgram, m_doc.CurrentCharTableCode());
     QDialog::accept();
-}
-
-bool CChannelPropertiesDlg::IsBlankName(const QString& text) const {
-    const std::string bytes = NameBytesFromText(text.toStdString(), size_t(kMaxNameBytes), m_doc.CurrentCharTableCode());
-    return bytes.find_first_not_of(' ') == std::string::npos;
-}
-
-// The values into the working copy, in the order the fields depend on each other.
-void CChannelPropertiesDlg::FoldValues() {
-    PROGRAM_STRUCT& p = m_stProgram;
-    const std::string name =
-        NameBytesFromText(m_strName.toStdString(), size_t(kMaxNameBytes), m_doc.CurrentCharTableCode());
-    std::memset(p.acName, 0, sizeof p.acName);
-    std::memcpy(p.acName, name.data(), name.size());
-    p.ucNameLen = uint8_t(name.size());
-    p.sVideoPid = int16_t(m_nVideoPid);
-    p.sPcrPid = int16_t(m_nPcrPid);
-    p.sTxtPid = int16_t(m_nTxtPid);
-    uint32_t favorites = 0;
-    for (int n = 0; n < kFavGroupCount; ++n)
-        if (m_abFavorite[size_t(n)]) favorites |= 1u << n;
-    set_uiFavMask(p, favorites);
-    set_bLock(p, m_bLock ? 1 : 0);
-    set_uiCAS(p, m_bScramble ? 0x8000 : 0);
-    // The mode goes to the default entry the copy names before the new default is stored.
-    if (p.ucCurAudio < kMaxAudioEntries) setAudioMode(p.auiAudio[p.ucCurAudio], m_nAudioMode);
-    p.usTPId = uint16_t(m_anTransponderId[size_t(m_pTransponderCombo->currentIndex())]);
-    p.ucAudioNumber = uint8_t(m_nAudioCount);
-    if (m_nDefaultAudio >= m_nAudioCount) m_nDefaultAudio = 0;
-    p.ucCurAudio = uint8_t(m_nDefaultAudio);
-    for (int i = 0; i < m_nAudioCount; ++i) {
-        setAudioLanguage(p.auiAudio[i], m_anAudioLanguage[size_t(i)]);
-        setAudioPid(p.auiAudio[i], m_anAudioPid[size_t(i)]);
-    }
-    set_bNoVideo(p, m_nVideoPid == kNoPid ? 1 : 0);
-    p.usServiceId = uint16_t(m_nSid);
-    p.sPmtPid = int16_t(m_nPmtPid);
 }
 
 // ---- the audio list -----------------------------------------------------------------------
 
 void CChannelPropertiesDlg::OnAudioAdd() {
-    if (m_nAudioCount >= kMaxAudioEntries) {
+    if (int(m_fields.audio.size()) >= kMaxAudioEntries) {
         m_prompter.message(kAppTitle, QStringLiteral("Audio Languages are full"), Prompter::Icon::None);
         return;
     }
-    CAudioPIDDlg dlg(m_prompter, this);
-    dlg.m_nAudioPid = 1;
-    dlg.m_bDefault = false;
-    dlg.m_nLanguage = 0;
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    const int i = m_nAudioCount;
-    m_anAudioPid[size_t(i)] = dlg.m_nAudioPid;
-    m_anAudioLanguage[size_t(i)] = dlg.m_nLanguage;
-    if (dlg.m_bDefault) m_nDefaultAudio = i;
-    ++m_nAudioCount;
+    const auto added = CAudioPIDDlg::Run(this, m_prompter, {.pid = 1, .language = 0, .isDefault = false});
+    if (!added) return;
+    const int i = int(m_fields.audio.size());
+    m_fields.audio.push_back({added->pid, added->language});
+    if (added->isDefault) m_fields.defaultAudio = i;
     FillAudioList();
     m_pAudioList->setCurrentRow(i);
 }
 
 void CChannelPropertiesDlg::OnAudioEdit() {
     const int i = m_pAudioList->currentRow();
-    if (i < 0 || i >= m_nAudioCount || m_pAudioList->selectedItems().isEmpty()) {
+    if (i < 0 || i >= int(m_fields.audio.size()) || m_pAudioList->selectedItems().isEmpty()) {
         m_prompter.message(kAppTitle, QStringLiteral("Please select item first"), Prompter::Icon::None);
         return;
     }
-    CAudioPIDDlg dlg(m_prompter, this);
-    dlg.m_nAudioPid = m_anAudioPid[size_t(i)];
-    dlg.m_nLanguage = m_anAudioLanguage[size_t(i)];
-    dlg.m_bDefault = i == m_nDefaultAudio;
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    m_anAudioPid[size_t(i)] = dlg.m_nAudioPid;
-    m_anAudioLanguage[size_t(i)] = dlg.m_nLanguage;
+    ChannelFields::Audio& audio = m_fields.audio[size_t(i)];
+    const auto edited = CAudioPIDDlg::Run(
+        this, m_prompter, {.pid = audio.pid, .language = audio.language, .isDefault = i == m_fields.defaultAudio});
+    if (!edited) return;
+    audio = {edited->pid, edited->language};
     // Clearing "Default" never moves the default away.
-    if (dlg.m_bDefault) m_nDefaultAudio = i;
+    if (edited->isDefault) m_fields.defaultAudio = i;
     FillAudioList();
 }
 
 void CChannelPropertiesDlg::OnAudioDelete() {
     const int i = m_pAudioList->currentRow();
-    if (i < 0 || i >= m_nAudioCount || m_pAudioList->selectedItems().isEmpty()) {
+    if (i < 0 || i >= int(m_fields.audio.size()) || m_pAudioList->selectedItems().isEmpty()) {
         m_prompter.message(kAppTitle, QStringLiteral("Please select item first"), Prompter::Icon::None);
         return;
     }
-    for (int k = i; k + 1 < m_nAudioCount; ++k) {
-        m_anAudioPid[size_t(k)] = m_anAudioPid[size_t(k + 1)];
-        m_anAudioLanguage[size_t(k)] = m_anAudioLanguage[size_t(k + 1)];
-    }
-    --m_nAudioCount;
+    m_fields.audio.erase(m_fields.audio.begin() + i);
     // The default index is not shifted: deleting an entry before it makes the next one the default.
-    if (m_nDefaultAudio >= m_nAudioCount) m_nDefaultAudio = 0;
+    if (m_fields.defaultAudio >= int(m_fields.audio.size())) m_fields.defaultAudio = 0;
     FillAudioList();
 }

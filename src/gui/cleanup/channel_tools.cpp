@@ -39,9 +39,9 @@ void CChannelTools::OnSelectDuplicates(DuplicateKind kind) {
 
 void CChannelTools::OnSelectByCriteria() {
     if (!m_doc.bDataLoaded) return;
-    CSelectChannelsDlg dlg(m_doc, m_tree.TreeModel(), &m_list);
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    const std::vector<int> selected = SelectChannels(m_doc, m_list.m_bRadio, dlg.m_criteria);
+    const auto criteria = CSelectChannelsDlg::Run(&m_list, m_prompter, m_doc, m_tree.TreeModel());
+    if (!criteria) return;
+    const std::vector<int> selected = SelectChannels(m_doc, m_list.m_bRadio, *criteria);
     SelectInWholeTable(selected);
     if (selected.empty()) {
         Tell(QString::fromLatin1(kMsgNoChannelMeetsCriteria));

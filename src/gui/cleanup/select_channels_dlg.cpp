@@ -10,6 +10,14 @@
 #include "tree/navigation_tree_model.h"
 #include "records.h"
 #include "tavrino_doc.h"
+#include "common/prompter.h"
+
+std::optional<ChannelCriteria> CSelectChannelsDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                                       const NavigationTreeModel& tree) {
+    CSelectChannelsDlg dlg(doc, tree, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Criteria();
+}
 
 CSelectChannelsDlg::CSelectChannelsDlg(const CTavrinoDoc& doc, const NavigationTreeModel& tree, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_tree(tree) {

@@ -1,15 +1,17 @@
 // "Select by Criteria": the criteria a channel must meet to be selected, all of them at once
 // (AND). The satellites and transponders to choose from are the tree's nodes, with their
-// labels. The dialog only returns the criteria (m_criteria); Tools > Select by Criteria
-// selects the channels.
+// labels. The dialog only gives the criteria; Tools > Select by Criteria selects
+// the channels.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <QPushButton>
 
 #include "channel_cleanup.h"
 
 class CTavrinoDoc;
+class Prompter;
 class NavigationTreeModel;
 class QCheckBox;
 class QComboBox;
@@ -17,12 +19,16 @@ class QComboBox;
 class CSelectChannelsDlg : public QDialog {
     Q_OBJECT
 public:
+    // On OK the criteria chosen, else nothing.
+    static std::optional<ChannelCriteria> Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                              const NavigationTreeModel& tree);
+
     CSelectChannelsDlg(const CTavrinoDoc& doc, const NavigationTreeModel& tree, QWidget* parent = nullptr);
 
-    // Controls -> m_criteria; OK is refused (and disabled) while no criterion is checked.
+    // OK is refused (and disabled) while no criterion is checked.
     void accept() override;
-
-    ChannelCriteria m_criteria;
+    // The criteria chosen at OK.
+    const ChannelCriteria& Criteria() const { return m_criteria; }
 
 private:
     // What the controls say now.
@@ -33,6 +39,7 @@ private:
 
     const CTavrinoDoc& m_doc;
     const NavigationTreeModel& m_tree;
+    ChannelCriteria m_criteria;
     QCheckBox* m_pScrambling;
     QComboBox* m_pScramblingCombo;
     QCheckBox* m_pLocked;

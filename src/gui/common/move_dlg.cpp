@@ -12,7 +12,15 @@
 #include "common/dialog_parts.h"
 #include "common/prompter.h"
 
-CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
+std::optional<CMoveDlg::Places> CMoveDlg::Run(QWidget* parent, Prompter& prompter, const Places& initial,
+                                               const QString& summary) {
+    CMoveDlg dlg(prompter, initial, summary, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Result();
+}
+
+CMoveDlg::CMoveDlg(Prompter& prompter, const Places& initial, const QString& summary, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_places(initial), m_strSummary(summary) {
     setObjectName(QStringLiteral("moveDialog"));
     setWindowTitle(QStringLiteral("Move"));
     setAccessibleName(QStringLiteral("Move"));
@@ -50,27 +58,24 @@ CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
 
 bool CMoveDlg::UpdateData(bool bSaveAndValidate) {
     if (!bSaveAndValidate) {
-        m_pFromEdit->setText(QString::number(m_nFrom));
-        m_pToEdit->setText(QString::number(m_nTo));
+        m_pFromEdit->setText(QString::number(m_places.from));
+        m_pToEdit->setText(QString::number(m_places.to));
         m_pSummaryLabel->setText(m_strSummary);
         m_pSummaryLabel->setVisible(!m_strSummary.isEmpty());
         setAccessibleDescription(m_strSummary);
         return true;
     }
-    int from = m_nFrom;
-    int to = m_nTo;
+    int from = m_places.from;
+    int to = m_places.to;
     for (auto [edit, value] : {std::pair{m_pFromEdit, &from}, std::pair{m_pToEdit, &to}})
         if (!dialogfields::ReadInteger(m_prompter, edit, INT_MIN, INT_MAX, *value)) return false;
-    m_nFrom = from;
-    m_nTo = to;
+    m_places = {from, to};
     return true;
 }
 
 void CMoveDlg::accept() {
     if (UpdateData(true)) QDialog::accept();
 }
-
-int CMoveDlg::TargetIndex(int count) const { return m_nTo >= 1 && m_nTo <= count ? m_nTo - 1 : -1; }
 
 void CMoveDlg::showEvent(QShowEvent* event) {
     UpdateData(false);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
+#include "common/prompter.h"
 
 namespace {
 
@@ -16,7 +17,15 @@ constexpr int kMinNumbered = 2;
 
 }  // namespace
 
-CBackupDlg::CBackupDlg(const QString& fileName, QWidget* parent) : QDialog(parent) {
+std::optional<BackupOptions> CBackupDlg::Run(QWidget* parent, Prompter& prompter, const BackupOptions& initial,
+                                             const QString& fileName) {
+    CBackupDlg dlg(initial, fileName, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Options();
+}
+
+CBackupDlg::CBackupDlg(const BackupOptions& initial, const QString& fileName, QWidget* parent)
+    : QDialog(parent), m_options(initial) {
     setObjectName(QStringLiteral("backupDialog"));
     setWindowTitle(QStringLiteral("Backups"));
     setAccessibleName(QStringLiteral("Backups"));

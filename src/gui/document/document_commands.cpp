@@ -173,9 +173,9 @@ bool CDocumentCommands::SaveAs() {
 }
 
 void CDocumentCommands::OnFileBackups(QWidget* window) {
-    CBackupDlg dlg(IsDataLoaded() ? QFileInfo(FromNativePath(m_doc.strSdxPath)).fileName() : QString(), window);
-    dlg.m_options = LoadBackupOptions();
-    if (m_prompter.exec(dlg) == QDialog::Accepted) StoreBackupOptions(dlg.m_options);
+    const auto chosen = CBackupDlg::Run(window, m_prompter, LoadBackupOptions(),
+                                        IsDataLoaded() ? QFileInfo(FromNativePath(m_doc.strSdxPath)).fileName() : QString());
+    if (chosen) StoreBackupOptions(*chosen);
 }
 
 bool CDocumentCommands::CanExportSettingsDump() const { return IsDataLoaded() && m_doc.IsPackedLayout(); }

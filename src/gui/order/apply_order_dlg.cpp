@@ -17,6 +17,7 @@
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"
+#include "common/prompter.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ QLabel* countLabel(int n, const QString& objectName, const QString& accessibleNa
 }
 
 }  // namespace
+
+std::optional<ApplyOrderOptions> CApplyOrderDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                                     const OrderReference& reference, const OrderMatch& match,
+                                                     const QString& referenceName) {
+    CApplyOrderDlg dlg(doc, reference, match, referenceName, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Options();
+}
 
 CApplyOrderDlg::CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& reference, const OrderMatch& match,
                                const QString& referenceName, QWidget* parent)

@@ -1,15 +1,17 @@
 // "Apply Order": what applying the order of a reference will do, before anything changes: how
 // many TV and radio programs match it by key and by name and how many stay unmatched (those
-// listed), and the choices of what to take from it. The dialog only returns the choices
-// (m_options); File > Apply Order From... applies them.
+// listed), and the choices of what to take from it. The dialog only gives the choices;
+// File > Apply Order From... applies them.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <QString>
 
 #include "apply_order.h"
 
 class CTavrinoDoc;
+class Prompter;
 class QCheckBox;
 class QListView;
 class QRadioButton;
@@ -18,14 +20,18 @@ class QStringListModel;
 class CApplyOrderDlg : public QDialog {
     Q_OBJECT
 public:
-    // `referenceName`: how the reference is named to the user (its file name).
+    // On OK the choices, else nothing. `referenceName`: how the reference is named to the
+    // user (its file name).
+    static std::optional<ApplyOrderOptions> Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                                const OrderReference& reference, const OrderMatch& match,
+                                                const QString& referenceName);
+
     CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& reference, const OrderMatch& match,
                    const QString& referenceName, QWidget* parent = nullptr);
 
-    // Controls -> m_options.
     void accept() override;
-
-    ApplyOrderOptions m_options;
+    // The choices made at OK.
+    const ApplyOrderOptions& Options() const { return m_options; }
 
 private:
     ApplyOrderOptions OptionsChosen() const;
@@ -34,6 +40,7 @@ private:
 
     const CTavrinoDoc& m_doc;
     const OrderMatch& m_match;
+    ApplyOrderOptions m_options;
     QCheckBox* m_pFavourites;
     QCheckBox* m_pLocks;
     QCheckBox* m_pNames;

@@ -46,9 +46,10 @@ void COrderCommands::OnApplyOrderFrom() {
     }
 
     const OrderMatch match = MatchOrder(m_doc, reference);
-    CApplyOrderDlg dlg(m_doc, reference, match, ShownPath(QFileInfo(path).fileName()), m_pWindow);
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    const ApplyOrderResult result = ApplyOrder(m_doc, reference, match, dlg.m_options);
+    const auto options =
+        CApplyOrderDlg::Run(m_pWindow, m_prompter, m_doc, reference, match, ShownPath(QFileInfo(path).fileName()));
+    if (!options) return;
+    const ApplyOrderResult result = ApplyOrder(m_doc, reference, match, *options);
 
     if (result.EntriesLeftOut() == 0) return;
     QStringList groups;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
+#include "common/prompter.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::vector<int>> CSatelliteChoiceDlg::Run(QWidget* parent, Prompter& prompter, const QString& title,
+                                                         const QStringList& columns,
+                                                         const std::vector<QStringList>& rows) {
+    CSatelliteChoiceDlg dlg(title, columns, rows, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Chosen();
+}
 
 CSatelliteChoiceDlg::CSatelliteChoiceDlg(const QString& title, const QStringList& columns,
                                          const std::vector<QStringList>& rows, QWidget* parent)

@@ -57,14 +57,14 @@ void CScanImportCommands::OnLoadFromScanTables() {
     for (const ScanTableEntry& table : tables)
         rows.push_back({QString::fromStdString(table.name.name), position(table.name.position),
                         ShownPath(FromNativePath(table.fileName))});
-    CSatelliteChoiceDlg choice(QStringLiteral("Load Satellites from Scan Tables"),
-                               {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("Table")}, rows,
-                               m_tree.DialogParent());
-    if (m_prompter.exec(choice) != QDialog::Accepted) return;
+    const auto chosen = CSatelliteChoiceDlg::Run(
+        m_tree.DialogParent(), m_prompter, QStringLiteral("Load Satellites from Scan Tables"),
+        {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("Table")}, rows);
+    if (!chosen) return;
 
     // Every table chosen is read before anything changes: one that is not correct stops all.
     std::vector<SourceSatellite> sources;
-    for (const int i : choice.m_chosen) {
+    for (const int i : *chosen) {
         const ScanTableEntry& table = tables[size_t(i)];
         std::string text, error;
         SourceSatellite& source = sources.emplace_back();
@@ -98,25 +98,26 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
     for (const SourceSatellite& satellite : satellites)
         rows.push_back({QString::fromStdString(satellite.name), position(satellite.position),
                         QString::number(satellite.transponders.size()), QString::number(satellite.leftOut.size())});
-    CSatelliteChoiceDlg choice(QStringLiteral("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
-                               {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("DVB-S"),
-                                QStringLiteral("Left out")},
-                               rows, m_tree.DialogParent());
-    if (m_prompter.exec(choice) != QDialog::Accepted) return;
+    const auto rowsChosen = CSatelliteChoiceDlg::Run(
+        m_tree.DialogParent(), m_prompter,
+        QStringLiteral("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
+        {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("DVB-S"), QStringLiteral("Left out")},
+        rows);
+    if (!rowsChosen) return;
     std::vector<SourceSatellite> chosen;
-    for (const int i : choice.m_chosen) chosen.push_back(std::move(satellites[size_t(i)]));
+    for (const int i : *rowsChosen) chosen.push_back(std::move(satellites[size_t(i)]));
     ImportSources(std::move(chosen));
 }
 
 void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
     const TransponderImportPlan plan = PlanTransponderImport(m_doc, std::move(sources));
-    CTransponderImportDlg preview(m_doc, plan, m_tree.DialogParent());
-    if (m_prompter.exec(preview) != QDialog::Accepted) return;
+    const auto deleteNoLongerListed = CTransponderImportDlg::Run(m_tree.DialogParent(), m_prompter, m_doc, plan);
+    if (!deleteNoLongerListed) return;
 
     const int satellitesBefore = m_doc.stSdxHeader.sSatNumber;
     std::string error;
     const TransponderImportResult result =
-        ApplyTransponderImport(m_doc, plan, preview.m_bDeleteNoLongerListed, kStepName, error);
+        ApplyTransponderImport(m_doc, plan, *deleteNoLongerListed, kStepName, error);
     if (result != TransponderImportResult::Ok) {
         m_prompter.message(kAppTitle,
                            QString::fromLatin1(result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull
@@ -132,7 +133,7 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         if (shown < 0) shown = s;
     }
     if (shown >= 0) m_tree.RevealNodes({m_tree.TreeModel().SatelliteIndex(shown)});
-    emit statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
+    emit statusMessage(Summary(plan, *deleteNoLongerListed));
 }
 
 QString CScanImportCommands::Summary(const TransponderImportPlan& plan, bool deleted) {

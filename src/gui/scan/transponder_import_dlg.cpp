@@ -13,6 +13,7 @@
 #include "orbital_position.h"
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
+#include "common/prompter.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ QStringList CTransponderImportDlg::RowTexts(const CTavrinoDoc& doc, const Satell
             kept,
             QString::number(plan.LeftOut()),
             QString::number(plan.noLongerListed.size())};
+}
+
+std::optional<bool> CTransponderImportDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                               const TransponderImportPlan& plan) {
+    CTransponderImportDlg dlg(doc, plan, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.DeleteNoLongerListed();
 }
 
 CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const TransponderImportPlan& plan,

@@ -2,30 +2,37 @@
 // satellite whether it is new or which of the database's it brings up to date, and how many
 // transponders are added, kept (and of those updated), left out (DVB-S2 or an FEC the
 // receiver lacks) and no longer listed; with the choice to delete the no-longer-listed ones
-// and what goes with them. The dialog gives that choice (m_bDeleteNoLongerListed).
+// and what goes with them. The dialog gives that choice.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "transponder_import.h"
 
 class CTavrinoDoc;
+class Prompter;
 class QCheckBox;
 class QTreeWidget;
 
 class CTransponderImportDlg : public QDialog {
     Q_OBJECT
 public:
+    // On OK whether the no-longer-listed transponders go, else nothing.
+    static std::optional<bool> Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                   const TransponderImportPlan& plan);
+
     CTransponderImportDlg(const CTavrinoDoc& doc, const TransponderImportPlan& plan, QWidget* parent = nullptr);
 
     void accept() override;
-
-    bool m_bDeleteNoLongerListed = false;
+    // The choice made at OK.
+    bool DeleteNoLongerListed() const { return m_bDeleteNoLongerListed; }
 
     // The cells of a satellite's row, as the list shows them (for the list and for tests).
     static QStringList RowTexts(const CTavrinoDoc& doc, const SatelliteImportPlan& plan);
 
 private:
+    bool m_bDeleteNoLongerListed = false;
     QTreeWidget* m_pList;
     QCheckBox* m_pDelete;
 };

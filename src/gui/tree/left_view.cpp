@@ -337,12 +337,10 @@ void CLeftView::ShowContextMenu(const QPoint& globalPos) {
 // ---- favourite groups --------------------------------------------------------------------
 
 int CLeftView::RenameFAVGroup(int nGroup) {
-    const int code = m_doc.CurrentCharTableCode();
-    CRenameFAVNameDlg dlg(this);
-    dlg.SetStoredName(m_doc.stBoxInfo.aucFavReName[nGroup], code);
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return 0;
-    const auto field = dlg.StoredName(code);
-    StoreFavGroupName(m_doc, nGroup, std::string(field.data(), strnlen(field.data(), field.size())));
+    const auto field =
+        CRenameFAVNameDlg::Run(this, m_prompter, m_doc.stBoxInfo.aucFavReName[nGroup], m_doc.CurrentCharTableCode());
+    if (!field) return 0;
+    StoreFavGroupName(m_doc, nGroup, std::string(field->data(), strnlen(field->data(), field->size())));
     return 1;
 }
 

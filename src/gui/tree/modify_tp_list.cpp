@@ -36,6 +36,12 @@ void showRefusal(Prompter& prompter, TransponderResult result, const char* capti
 
 }  // namespace
 
+bool CModifyTPList::Run(QWidget* parent, Prompter& prompter, TransponderListSession& session) {
+    CModifyTPList dlg(session, prompter, parent);
+    prompter.exec(dlg);
+    return dlg.Modified();
+}
+
 CModifyTPList::CModifyTPList(TransponderListSession& session, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_nSatellite(session.Satellite()), m_session(session), m_prompter(prompter) {
     using namespace dialogfields;
@@ -93,11 +99,10 @@ std::vector<int> CModifyTPList::SelectedLines() const {
 }
 
 void CModifyTPList::OnAdd() {
-    CTPDlg dlg(m_prompter, this);
-    dlg.m_stTransponder = NewListTransponderRecord(m_nSatellite);
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const auto added = CTPDlg::Run(this, m_prompter, NewListTransponderRecord(m_nSatellite));
+    if (!added) return;
     int t = -1;
-    const TransponderResult result = m_session.Add(dlg.m_stTransponder, &t);
+    const TransponderResult result = m_session.Add(*added, &t);
     if (result != TransponderResult::Ok) {
         showRefusal(m_prompter, result, kCaptionAddTransponder);
         return;
@@ -111,10 +116,9 @@ void CModifyTPList::OnEdit() {
     if (lines.empty()) return;
     for (int line : lines) {
         const int t = m_anTransponderIndex[size_t(line)];
-        CTPDlg dlg(m_prompter, this);
-        dlg.m_stTransponder = m_session.Doc().astTransponder[t];
-        if (m_prompter.exec(dlg) != QDialog::Accepted) continue;
-        const TransponderResult result = m_session.Edit(t, dlg.m_stTransponder);
+        const auto edited = CTPDlg::Run(this, m_prompter, m_session.Doc().astTransponder[t]);
+        if (!edited) continue;
+        const TransponderResult result = m_session.Edit(t, *edited);
         if (result != TransponderResult::Ok) showRefusal(m_prompter, result, kCaptionEditTransponder);
     }
     FillTransponderList();

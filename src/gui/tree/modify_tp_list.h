@@ -1,7 +1,7 @@
 // The transponder list of one satellite: its transponders one line each, and "Add", "Edit"
 // and "Del" for them, with the transponder dialog for each single record. The changes go to
 // the document's tables as they are made, through the caller's TransponderListSession, and
-// stay whichever button closes the dialog.
+// stay whichever button closes the dialog; it gives whether any did.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +17,9 @@ class CModifyTPList : public QDialog {
 public:
     enum ControlId { kIdList = 1004, kIdAdd = 1032, kIdEdit = 1034, kIdDelete = 1035 };
 
+    // Runs the list over `session`; true when an add, edit or delete pass touched the list.
+    static bool Run(QWidget* parent, Prompter& prompter, TransponderListSession& session);
+
     CModifyTPList(TransponderListSession& session, Prompter& prompter, QWidget* parent = nullptr);
 
     // The satellite's transponders as lines again, each with its table position.
@@ -26,16 +29,19 @@ public:
     void OnEdit();
     void OnDelete();
 
-    int m_nSatellite;
-    bool m_bModified = false;   // an add, edit or delete pass touched the list
-    // The table position behind each line, and the number of lines.
-    std::vector<int> m_anTransponderIndex;
-    int m_nCount = 0;
+    bool Modified() const { return m_bModified; }
+    // The table position behind each line.
+    const std::vector<int>& TransponderPositions() const { return m_anTransponderIndex; }
 
 private:
     void AppendLine(int t);
     std::vector<int> SelectedLines() const;
 
+    const int m_nSatellite;
+    bool m_bModified = false;   // an add, edit or delete pass touched the list
+    // The table position behind each line, and the number of lines.
+    std::vector<int> m_anTransponderIndex;
+    int m_nCount = 0;
     TransponderListSession& m_session;
     Prompter& m_prompter;
     QListWidget* m_lbTransponders;

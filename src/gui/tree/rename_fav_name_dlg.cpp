@@ -7,9 +7,18 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
+#include "common/prompter.h"
 #include "name_bytes.h"
 
-CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
+std::optional<CRenameFAVNameDlg::NameField> CRenameFAVNameDlg::Run(QWidget* parent, Prompter& prompter,
+                                                                   const char (&field)[kFavNameLength],
+                                                                   int charTableCode) {
+    CRenameFAVNameDlg dlg(QString::fromStdString(NameToEditText(field, kFavNameLength, charTableCode)), parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return FavGroupNameField(dlg.Name().toStdString(), charTableCode);
+}
+
+CRenameFAVNameDlg::CRenameFAVNameDlg(const QString& initial, QWidget* parent) : QDialog(parent), m_strName(initial) {
     setObjectName(QStringLiteral("renameFavNameDialog"));
     setWindowTitle(QStringLiteral("Rename Favorite Group"));
     setAccessibleName(QStringLiteral("Rename Favorite Group"));
@@ -29,14 +38,6 @@ CRenameFAVNameDlg::CRenameFAVNameDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(label);
     layout->addWidget(m_pNameEdit);
     layout->addWidget(buttons);
-}
-
-void CRenameFAVNameDlg::SetStoredName(const char (&field)[kFavNameLength], int charTableCode) {
-    m_strName = QString::fromStdString(NameToEditText(field, kFavNameLength, charTableCode));
-}
-
-std::array<char, kFavNameLength> CRenameFAVNameDlg::StoredName(int charTableCode) const {
-    return FavGroupNameField(m_strName.toStdString(), charTableCode);
 }
 
 bool CRenameFAVNameDlg::UpdateData(bool bSaveAndValidate) {

@@ -1,13 +1,16 @@
 // The "Rename Favorite Group" dialog: a new name for a favourite group, at most 14
-// characters. The caller stores it.
+// characters. It takes the group's stored name field and gives the field for the name typed;
+// the caller stores it.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "records.h"
 
+class Prompter;
 class QLineEdit;
 
 class CRenameFAVNameDlg : public QDialog {
@@ -15,24 +18,28 @@ class CRenameFAVNameDlg : public QDialog {
 public:
     static constexpr int kMaxNameLength = 14;
 
-    explicit CRenameFAVNameDlg(QWidget* parent = nullptr);
+    using NameField = std::array<char, kFavNameLength>;
 
-    // m_strName from a stored group name field, and the field for m_strName, in the
-    // character set of `charTableCode`: the bytes the user leaves alone come back unchanged
-    // (also those the set leaves undefined), typed characters become the set's bytes, and the
-    // name keeps what a name may hold, at most the 14 bytes a saved file keeps.
-    void SetStoredName(const char (&field)[kFavNameLength], int charTableCode);
-    std::array<char, kFavNameLength> StoredName(int charTableCode) const;
+    // Shows the name of the stored group name `field`; on OK the field for the name typed,
+    // else nothing. Both in the character set of `charTableCode`: the bytes the user leaves
+    // alone come back unchanged (also those the set leaves undefined), typed characters
+    // become the set's bytes, and the name keeps what a name may hold, at most the 14 bytes a
+    // saved file keeps.
+    static std::optional<NameField> Run(QWidget* parent, Prompter& prompter, const char (&field)[kFavNameLength],
+                                        int charTableCode);
+
+    explicit CRenameFAVNameDlg(const QString& initial = QString(), QWidget* parent = nullptr);
 
     // Value -> control (false) or control -> value (true).
     bool UpdateData(bool bSaveAndValidate);
     void accept() override;
-
-    QString m_strName;
+    // The name: `initial` until OK, then as typed.
+    const QString& Name() const { return m_strName; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString m_strName;
     QLineEdit* m_pNameEdit;
 };

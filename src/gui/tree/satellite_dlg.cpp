@@ -5,17 +5,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <span>
-#include <cstring>
-#include <string>
 
 #include "common/dialog_parts.h"
 #include "display_names.h"
-#include "name_bytes.h"
-#include "satellite_commands.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -32,7 +26,16 @@ void selectEntry(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 
 
 }  // namespace
 
-CSatelliteDlg::CSatelliteDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
+std::optional<SATELLITE_STRUCT> CSatelliteDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                                   int satellite, const SATELLITE_STRUCT& initial) {
+    CSatelliteDlg dlg(prompter, doc, satellite, initial, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Satellite();
+}
+
+CSatelliteDlg::CSatelliteDlg(Prompter& prompter, const CTavrinoDoc& doc, int satellite, const SATELLITE_STRUCT& initial,
+                             QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_doc(doc), m_nSatellite(satellite), m_stSatellite(initial) {
     using namespace dialogfields;
     setObjectName(QStringLiteral("satelliteDialog"));
     setWindowTitle(QStringLiteral("Satellite Parameters"));
@@ -70,72 +73,56 @@ CSatelliteDlg::CSatelliteDlg(Prompter& prompter, QWidget* parent) : QDialog(pare
     layout->addWidget(DialogButtons(*this, true));
 }
 
-int CSatelliteDlg::CharTableCode() const { return m_pDoc ? m_pDoc->CurrentCharTableCode() : 1; }
-
 void CSatelliteDlg::OnInitDialog() {
-    const SATELLITE_STRUCT& s = m_stSatellite;
-    m_strName = QString::fromStdString(NameToEditText(s.acSatName, sizeof s.acSatName, CharTableCode()));
-
     // This satellite's transponders, in table order.
     m_cbTransponder->clear();
-    if (m_pDoc) {
-        const int count = std::clamp<int>(m_pDoc->stSdxHeader.sTPNumber, 0, kTransponderCapacity);
-        int line = 0;
-        for (int t = 0; t < count; ++t) {
-            const TRANSPONDER_STRUCT& tp = m_pDoc->astTransponder[t];
-            if (int(uiSatIndex(tp)) != m_nSatellite) continue;
-            m_cbTransponder->addItem(QStringLiteral("| %1 | %2 | %3 | %4 |")
-                                         .arg(++line)
-                                         .arg(tp.usFreq)
-                                         .arg(QString::fromStdString(PolarisationName(uiPolar(tp))))
-                                         .arg(tp.usSymbolRate));
-        }
+    const int count = std::clamp<int>(m_doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
+    int line = 0;
+    for (int t = 0; t < count; ++t) {
+        const TRANSPONDER_STRUCT& tp = m_doc.astTransponder[t];
+        if (int(uiSatIndex(tp)) != m_nSatellite) continue;
+        m_cbTransponder->addItem(QStringLiteral("| %1 | %2 | %3 | %4 |")
+                                     .arg(++line)
+                                     .arg(tp.usFreq)
+                                     .arg(QString::fromStdString(PolarisationName(uiPolar(tp))))
+                                     .arg(tp.usSymbolRate));
     }
-    selectEntry(m_cbTransponder, int(uiCurTP(s)) < m_cbTransponder->count() ? int(uiCurTP(s)) : 0);
-    selectEntry(m_cbLnbType, LnbTypeFromSatellite(s));
-    selectEntry(m_cb22KHz, int(ui22KHz(s)));
-    selectEntry(m_cb12V, int(b12V(s)));
-    selectEntry(m_cbMotor, uiMotor(s) == 3 ? 0 : int(uiMotor(s)));
-    selectEntry(m_cbDiseqc, int(uiDiseqc(s)));
-    m_dAngle = uiAngle(s) / 10.0;
-    selectEntry(m_cbDirection, int(bWest(s)));
-    // "Tuner 1" for 1, "Tuner 2" for 2, the first for 3, nothing for 0.
-    selectEntry(m_cbTuner, uiTuner(s) == 0 ? -1 : uiTuner(s) - 1 > 1 ? 0 : int(uiTuner(s)) - 1);
+    m_fields = SatelliteFields::FromRecord(m_stSatellite, m_doc.CurrentCharTableCode(), m_cbTransponder->count());
+    selectEntry(m_cbTransponder, m_fields.transponder);
+    selectEntry(m_cbLnbType, m_fields.lnbType);
+    selectEntry(m_cb22KHz, m_fields.tone22KHz);
+    selectEntry(m_cb12V, m_fields.output12V);
+    selectEntry(m_cbMotor, m_fields.motor);
+    selectEntry(m_cbDiseqc, m_fields.diseqc);
+    selectEntry(m_cbDirection, m_fields.direction);
+    selectEntry(m_cbTuner, m_fields.tuner);
     UpdateData(false);
 }
 
 bool CSatelliteDlg::UpdateData(bool bSaveAndValidate) {
     if (!bSaveAndValidate) {
-        m_pNameEdit->setText(m_strName);
-        m_pAngleEdit->setText(dialogfields::NumberText(m_dAngle));
+        m_pNameEdit->setText(QString::fromStdString(m_fields.name));
+        m_pAngleEdit->setText(dialogfields::NumberText(m_fields.angle));
         return true;
     }
-    double angle = m_dAngle;
+    double angle = m_fields.angle;
     if (!dialogfields::ReadNumber(m_prompter, m_pAngleEdit, 0.0, kMaxAngle, angle)) return false;
-    m_strName = m_pNameEdit->text();
-    m_dAngle = angle;
+    m_fields.name = m_pNameEdit->text().toStdString();
+    m_fields.angle = angle;
+    m_fields.transponder = m_cbTransponder->currentIndex();
+    m_fields.lnbType = m_cbLnbType->currentIndex();
+    m_fields.tone22KHz = m_cb22KHz->currentIndex();
+    m_fields.output12V = m_cb12V->currentIndex();
+    m_fields.motor = m_cbMotor->currentIndex();
+    m_fields.diseqc = m_cbDiseqc->currentIndex();
+    m_fields.direction = m_cbDirection->currentIndex();
+    m_fields.tuner = m_cbTuner->currentIndex();
     return true;
 }
 
 void CSatelliteDlg::accept() {
     if (!UpdateData(true)) return;
-    SATELLITE_STRUCT& s = m_stSatellite;
-    // The name's bytes in the character set of the names, a NUL after them; the bytes after
-    // the NUL stay as they were.
-    const std::string name = NameBytesFromText(m_strName.toStdString(), kMaxNameBytes, CharTableCode());
-    std::memcpy(s.acSatName, name.data(), name.size());
-    s.acSatName[name.size()] = 0;
-    // A list without a chosen entry stores -1 cut to the field's bits.
-    set_uiCurTP(s, uint32_t(m_cbTransponder->currentIndex()) & 0xFF);
-    ApplyLnbType(s, m_cbLnbType->currentIndex());
-    set_ui22KHz(s, uint32_t(std::max(m_cb22KHz->currentIndex(), 0)));
-    set_uiSatFlag(s, 1);
-    set_b12V(s, uint32_t(std::max(m_cb12V->currentIndex(), 0)));
-    set_uiDiseqc(s, uint32_t(m_cbDiseqc->currentIndex()) & 0x7);
-    set_uiMotor(s, uint32_t(m_cbMotor->currentIndex()) & 0x3);
-    set_uiAngle(s, uint32_t(std::trunc(m_dAngle * 10.0)) & 0x7FF);
-    set_bWest(s, uint32_t(m_cbDirection->currentIndex()) & 0x1);
-    set_uiTuner(s, uint32_t(m_cbTuner->currentIndex() + 1) & 0x3);
+    m_fields.ApplyTo(m_stSatellite, m_doc.CurrentCharTableCode());
     QDialog::accept();
 }
 

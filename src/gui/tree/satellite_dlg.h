@@ -1,12 +1,15 @@
 // The "Satellite Parameters" dialog: one satellite's name, LNB type, 22 kHz tone, 0/12 V,
 // positioner, DiSEqC input, orbital angle and direction, tuner, and which of its
-// transponders is the current one. It edits a copy (m_stSatellite); the caller stores it.
+// transponders is the current one. It takes the record and gives the record as edited; the
+// mapping between the record's bytes and the fields is SatelliteFields', the dialog only
+// handles the widgets. The caller stores the record.
 #pragma once
 
 #include <QDialog>
-#include <QString>
+#include <optional>
 
 #include "records.h"
+#include "satellite_fields.h"
 
 class CTavrinoDoc;
 class Prompter;
@@ -29,35 +32,39 @@ public:
         kIdDirection = 1031,
         kIdTuner = 1015,
     };
-    static constexpr int kMaxNameBytes = 15;
-    static constexpr double kMaxAngle = 180.0;
+    static constexpr int kMaxNameBytes = SatelliteFields::kMaxNameBytes;
+    static constexpr double kMaxAngle = SatelliteFields::kMaxAngle;
 
-    explicit CSatelliteDlg(Prompter& prompter, QWidget* parent = nullptr);
+    // Shows `initial` as the satellite at position `satellite` (whose transponders the list
+    // offers); on OK the record as edited, else nothing.
+    static std::optional<SATELLITE_STRUCT> Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
+                                               int satellite, const SATELLITE_STRUCT& initial);
+
+    CSatelliteDlg(Prompter& prompter, const CTavrinoDoc& doc, int satellite, const SATELLITE_STRUCT& initial,
+                  QWidget* parent = nullptr);
 
     // Values -> controls (false), or controls -> values with the name and angle checks
     // (true). A failed check shows its message, puts the focus on the field and returns false.
     bool UpdateData(bool bSaveAndValidate);
-    // OK: reads the controls and stores them in m_stSatellite; the dialog stays open when a
+    // OK: reads the controls and stores them in the record; the dialog stays open when a
     // check fails.
     void accept() override;
-
-    // Set by the caller before the dialog is shown.
-    int m_nSatellite = 0;                  // the satellite's position (its transponders are listed)
-    const CTavrinoDoc* m_pDoc = nullptr;
-    SATELLITE_STRUCT m_stSatellite{};      // read back after OK
-
-    QString m_strName;
-    double m_dAngle = 0.0;
+    // The record: `initial` until OK, then as edited.
+    const SATELLITE_STRUCT& Satellite() const { return m_stSatellite; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Fills the lists from m_pDoc and m_stSatellite and shows the values (once, when first shown).
+    // Fills the lists from the document and the record and shows the values (once, when
+    // first shown).
     void OnInitDialog();
-    int CharTableCode() const;
 
     Prompter& m_prompter;
+    const CTavrinoDoc& m_doc;
+    const int m_nSatellite;   // the satellite's position (its transponders are listed)
+    SATELLITE_STRUCT m_stSatellite;
+    SatelliteFields m_fields;
     bool m_bInitialised = false;
     QLineEdit* m_pNameEdit;
     QComboBox* m_cbTransponder;

@@ -134,22 +134,17 @@ void CSatelliteTreeCommands::OnAddAntenna() {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
         return;
     }
-    CSatelliteDlg dlg(m_prompter, m_tree.DialogParent());
-    dlg.m_nSatellite = SatelliteCount();
-    dlg.m_pDoc = &m_doc;
-    dlg.m_stSatellite = NewSatelliteRecord();
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const auto added =
+        CSatelliteDlg::Run(m_tree.DialogParent(), m_prompter, m_doc, SatelliteCount(), NewSatelliteRecord());
+    if (!added) return;
     // The new node comes at the end, labelled in the long form; the selection stays.
-    AddSatellite(m_doc, dlg.m_stSatellite);
+    AddSatellite(m_doc, *added);
 }
 
 int CSatelliteTreeCommands::EditSatelliteRecord(int s) {
-    CSatelliteDlg dlg(m_prompter, m_tree.DialogParent());
-    dlg.m_nSatellite = s;
-    dlg.m_pDoc = &m_doc;
-    dlg.m_stSatellite = m_doc.astSatellite[s];
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return 0;
-    StoreSatellite(m_doc, s, dlg.m_stSatellite);
+    const auto edited = CSatelliteDlg::Run(m_tree.DialogParent(), m_prompter, m_doc, s, m_doc.astSatellite[s]);
+    if (!edited) return 0;
+    StoreSatellite(m_doc, s, *edited);
     return 1;
 }
 
@@ -165,14 +160,12 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
     const int s = node.index;
     const int count = SatelliteCount();
     if (m_nNextMoveTarget > count) m_nNextMoveTarget = 1;
-    CMoveDlg dlg(m_prompter, m_tree.DialogParent());
-    dlg.m_nFrom = s + 1;
-    dlg.m_nTo = m_nNextMoveTarget;
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    const int from = dlg.m_nFrom - 1;
-    const int to = dlg.TargetIndex(count);
+    const auto places = CMoveDlg::Run(m_tree.DialogParent(), m_prompter, {.from = s + 1, .to = m_nNextMoveTarget});
+    if (!places) return;
+    const int from = places->from - 1;
+    const int to = places->TargetIndex(count);
     // The next Move proposes the place after the one typed, also when that was out of range.
-    m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
+    m_nNextMoveTarget = places->to < INT_MAX ? places->to + 1 : places->to;
     if (to < 0 || !MoveSatellite(m_doc, from, to)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
@@ -184,12 +177,10 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
 void CSatelliteTreeCommands::OnSwapAntenna() {
     const Node node = Selected();
     if (node.kind != NavigationTreeModel::kNodeSatellite) return;
-    CMoveDlg dlg(m_prompter, m_tree.DialogParent());
-    dlg.m_nFrom = node.index + 1;
-    dlg.m_nTo = 1;
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    const int a = dlg.m_nFrom - 1;
-    const int b = dlg.TargetIndex(SatelliteCount());
+    const auto places = CMoveDlg::Run(m_tree.DialogParent(), m_prompter, {.from = node.index + 1, .to = 1});
+    if (!places) return;
+    const int a = places->from - 1;
+    const int b = places->TargetIndex(SatelliteCount());
     if (b < 0 || !SwapSatellites(m_doc, a, b)) {
         m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
@@ -220,21 +211,19 @@ void CSatelliteTreeCommands::OnAddTransponder() {
     if (node.kind == NavigationTreeModel::kNodeSatellite) s = node.index;
     else if (node.kind == NavigationTreeModel::kNodeTransponder) s = node.satellite;
     else return;
-    CTPDlg dlg(m_prompter, m_tree.DialogParent());
-    dlg.m_stTransponder = NewTransponderRecord(s);
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const auto added = CTPDlg::Run(m_tree.DialogParent(), m_prompter, NewTransponderRecord(s));
+    if (!added) return;
     // The new node comes last under its satellite; the selection stays.
-    const TransponderResult result = AddTransponder(m_doc, dlg.m_stTransponder);
+    const TransponderResult result = AddTransponder(m_doc, *added);
     if (result != TransponderResult::Ok) showRefusal(m_prompter, result, kCaptionAddTransponder);
 }
 
 void CSatelliteTreeCommands::OnEditTransponder() {
     const Node node = Selected();
     if (node.kind != NavigationTreeModel::kNodeTransponder) return;
-    CTPDlg dlg(m_prompter, m_tree.DialogParent());
-    dlg.m_stTransponder = m_doc.astTransponder[node.index];
-    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
-    const TransponderResult result = StoreEditedTransponder(m_doc, node.index, dlg.m_stTransponder);
+    const auto edited = CTPDlg::Run(m_tree.DialogParent(), m_prompter, m_doc.astTransponder[node.index]);
+    if (!edited) return;
+    const TransponderResult result = StoreEditedTransponder(m_doc, node.index, *edited);
     if (result != TransponderResult::Ok) showRefusal(m_prompter, result, kCaptionEditTransponder);
 }
 
@@ -260,11 +249,10 @@ void CSatelliteTreeCommands::OnModifyTransponders() {
     if (node.kind != NavigationTreeModel::kNodeSatellite) return;
     int s = node.index;
     TransponderListSession session(m_doc, s);
-    CModifyTPList dlg(session, m_prompter, m_tree.DialogParent());
-    m_prompter.exec(dlg);
+    const bool modified = CModifyTPList::Run(m_tree.DialogParent(), m_prompter, session);
     // Whatever closed the dialog, its changes stay: one step.
     session.Finish();
-    if (!dlg.m_bModified) return;
+    if (!modified) return;
     if (s >= SatelliteCount()) s = 0;
     SelectSatellite(s);
 }

@@ -6,9 +6,17 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
+#include "common/prompter.h"
 #include "display_names.h"
 
-CTPDlg::CTPDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
+std::optional<TRANSPONDER_STRUCT> CTPDlg::Run(QWidget* parent, Prompter& prompter, const TRANSPONDER_STRUCT& initial) {
+    CTPDlg dlg(prompter, initial, parent);
+    if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
+    return dlg.Transponder();
+}
+
+CTPDlg::CTPDlg(Prompter& prompter, const TRANSPONDER_STRUCT& initial, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_stTransponder(initial) {
     using namespace dialogfields;
     setObjectName(QStringLiteral("tpDialog"));
     setWindowTitle(QStringLiteral("TP Parameters(DVB-S)"));

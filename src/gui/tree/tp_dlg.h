@@ -1,8 +1,9 @@
 // The "TP Parameters(DVB-S)" dialog: one transponder's frequency, polarisation, symbol rate
-// and FEC. It edits a copy (m_stTransponder); the caller stores it.
+// and FEC. It takes the record and gives the record as edited; the caller stores it.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "records.h"
 
@@ -19,17 +20,18 @@ public:
     static constexpr int kMinSymbolRate = 2000, kMaxSymbolRate = 45000;
     static constexpr int kFecEntries = 6;   // "Auto" .. "7/8": "8/9" is not offered
 
-    explicit CTPDlg(Prompter& prompter, QWidget* parent = nullptr);
+    // Shows `initial`; on OK the record as edited, else nothing.
+    static std::optional<TRANSPONDER_STRUCT> Run(QWidget* parent, Prompter& prompter, const TRANSPONDER_STRUCT& initial);
+
+    CTPDlg(Prompter& prompter, const TRANSPONDER_STRUCT& initial, QWidget* parent = nullptr);
 
     // Values -> controls (false), or controls -> values with the range checks (true). A
     // failed check shows its message, puts the focus on the field and returns false.
     bool UpdateData(bool bSaveAndValidate);
-    // OK: reads the controls into m_stTransponder; the dialog stays open when a check fails.
+    // OK: reads the controls into the record; the dialog stays open when a check fails.
     void accept() override;
-
-    TRANSPONDER_STRUCT m_stTransponder{};   // set by the caller, read back after OK
-    int m_nFrequency = 0;
-    int m_nSymbolRate = 0;
+    // The record: `initial` until OK, then as edited.
+    const TRANSPONDER_STRUCT& Transponder() const { return m_stTransponder; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +40,9 @@ private:
     void OnInitDialog();
 
     Prompter& m_prompter;
+    TRANSPONDER_STRUCT m_stTransponder;
+    int m_nFrequency = 0;
+    int m_nSymbolRate = 0;
     bool m_bInitialised = false;
     QLineEdit* m_pFrequencyEdit;
     QLineEdit* m_pSymbolRateEdit;
