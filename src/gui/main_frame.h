@@ -9,6 +9,7 @@
 #include <vector>
 
 class CChannelTools;
+class CompareCommands;
 class CCsvCommands;
 class CDocumentCommands;
 class ChannelFindBar;
@@ -43,6 +44,7 @@ public:
     CDocumentCommands& DocumentCommands() const { return *m_pCommands; }
     CPrintCommands& PrintCommands() const { return *m_pPrinting; }
     ChannelFindBar& FindBar() const { return *m_pFindBar; }
+    CompareCommands& Compare() const { return *m_pCompare; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     // A database named on the command line opens as with File > Open.
@@ -59,6 +61,7 @@ private:
     QAction* AddCommand(int id, const QString& text, const char* objectName, const QString& prompt,
                         const QKeySequence& shortcut = {});
     void CreateActions();
+    void CreateCompareActions();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<int>& entries);
     void CreateToolBar();
@@ -89,6 +92,7 @@ private:
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
+    CompareCommands* m_pCompare = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)
     QMap<int, QAction*> m_actions;

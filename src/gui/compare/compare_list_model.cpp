@@ -1,0 +1,88 @@
+#include "compare_list_model.h"
+
+#include <algorithm>
+
+#include "channel_table_model.h"
+#include "compare_marks.h"
+#include "copy_drag.h"
+
+namespace {
+constexpr CompareMarks::Side kThere = CompareMarks::Side::There;
+}
+
+CompareListModel::CompareListModel(const CTavrinoDoc& there, ChannelTableModel& listing, const CompareMarks& marks,
+                                   QObject* parent)
+    : QSortFilterProxyModel(parent), m_there(there), m_listing(listing), m_marks(marks) {
+    setDynamicSortFilter(false);   // rows keep the listing's order; only the filter narrows them
+    setSourceModel(&listing);
+    connect(&marks, &CompareMarks::marksChanged, this, &CompareListModel::OnMarksChanged);
+}
+
+void CompareListModel::SetOnlyDifferences(bool on) {
+    if (on == m_onlyDifferences) return;
+    m_onlyDifferences = on;
+    invalidateRowsFilter();
+}
+
+void CompareListModel::OnMarksChanged() {
+    if (m_onlyDifferences) invalidateRowsFilter();
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                                         {Qt::DisplayRole, Qt::BackgroundRole, Qt::ToolTipRole,
+                                          Qt::AccessibleDescriptionRole});
+}
+
+int CompareListModel::ProgramAt(int row) const {
+    const QModelIndex source = mapToSource(index(row, 0));
+    const std::vector<int>& rows = m_listing.rows();
+    return source.isValid() && size_t(source.row()) < rows.size() ? rows[size_t(source.row())] : -1;
+}
+
+bool CompareListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (!m_onlyDifferences) return true;
+    const std::vector<int>& rows = m_listing.rows();
+    if (sourceRow < 0 || size_t(sourceRow) >= rows.size()) return false;
+    return m_marks.ProgramMark(kThere, TableKindOf(m_listing.bRadio()), rows[size_t(sourceRow)]) !=
+           CompareMarks::Mark::Same;
+}
+
+QVariant CompareListModel::data(const QModelIndex& index, int role) const {
+    const QVariant value = QSortFilterProxyModel::data(index, role);
+    if (!index.isValid()) return value;
+    const bool marking = role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
+                         role == Qt::AccessibleDescriptionRole || (role == Qt::DisplayRole && index.column() == 0);
+    if (!marking) return value;
+    const int program = ProgramAt(index.row());
+    const TableKind kind = TableKindOf(m_listing.bRadio());
+    const CompareMarks::Mark mark = m_marks.ProgramMark(kThere, kind, program);
+    if (mark == CompareMarks::Mark::Same) return value;
+    switch (role) {
+        case Qt::BackgroundRole: return CompareMarks::MarkColour(mark);
+        case Qt::DisplayRole: return CompareMarks::MarkSign(mark) + value.toString();
+        default: return CompareMarks::MarkText(kThere, mark, m_marks.ProgramFields(kThere, kind, program));
+    }
+}
+
+Qt::ItemFlags CompareListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QSortFilterProxyModel::flags(index) & ~Qt::ItemIsDropEnabled & ~Qt::ItemIsEditable;
+    if (index.isValid()) f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+QStringList CompareListModel::mimeTypes() const { return {kDatabaseCopyMimeType}; }
+
+QMimeData* CompareListModel::mimeData(const QModelIndexList& indexes) const {
+    CopyChoice choice;
+    const TableKind kind = TableKindOf(m_listing.bRadio());
+    for (const QModelIndex& index : indexes) {
+        if (index.model() != this) continue;
+        const int program = ProgramAt(index.row());
+        if (program >= 0) choice.programs.push_back({kind, program});
+    }
+    std::sort(choice.programs.begin(), choice.programs.end(),
+              [](const ProgramRef& a, const ProgramRef& b) { return a.index < b.index; });
+    choice.programs.erase(std::unique(choice.programs.begin(), choice.programs.end(),
+                                      [](const ProgramRef& a, const ProgramRef& b) { return a.index == b.index; }),
+                          choice.programs.end());
+    if (choice.programs.empty()) return nullptr;
+    return EncodeCopyDrag(choice, m_there);
+}
