@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "channel_table_model.h"
 #include "compare_list_model.h"
@@ -141,6 +142,7 @@ ComparePane::ComparePane(CTavrinoDoc& there, const QString& path, const CompareM
     UpdateSummary();
     // At first the whole of the other database is listed.
     m_pTree->setCurrentIndex(m_pTreeModel->index(NavigationTreeModel::kRootChannelList, 0));
+    m_pTree->scrollToTop();
     OnTreeCurrentChanged();
 }
 
@@ -176,14 +178,21 @@ void ComparePane::OnTreeCurrentChanged() {
 
 CopyChoice ComparePane::SelectedChoice() const {
     QAbstractItemView* view = m_bListActive ? static_cast<QAbstractItemView*>(m_pList) : m_pTree;
-    QModelIndexList indexes = view->selectionModel()->selectedIndexes();
+    // The list selects whole rows: one index a row will do.
+    const QModelIndexList indexes = m_bListActive ? view->selectionModel()->selectedRows(0)
+                                                  : view->selectionModel()->selectedIndexes();
     std::unique_ptr<QMimeData> data(view->model()->mimeData(indexes));
     CopyChoice choice = DecodeCopyDrag(data.get(), m_there).value_or(CopyChoice{});
     choice.favourites = m_pTakeFavourites->isChecked();
     return choice;
 }
 
+// Asked at every change of the window's state: no pass over a selection of thousands of rows.
 bool ComparePane::HasSelection() const {
-    const CopyChoice choice = SelectedChoice();
-    return !choice.satellites.empty() || !choice.transponders.empty() || !choice.programs.empty();
+    if (m_bListActive) return m_pList->selectionModel()->hasSelection();
+    const QModelIndexList nodes = m_pTree->selectionModel()->selectedIndexes();
+    return std::any_of(nodes.begin(), nodes.end(), [this](const QModelIndex& index) {
+        const NavigationTreeModel::NodeKind kind = m_pTreeModel->NodeAt(index).kind;
+        return kind == NavigationTreeModel::kNodeSatellite || kind == NavigationTreeModel::kNodeTransponder;
+    });
 }
