@@ -15,6 +15,7 @@ class CDocumentCommands;
 class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
+class COrderCommands;
 class CPrintCommands;
 class CTavrinoDoc;
 class CTavrinoView;
@@ -93,6 +94,7 @@ private:
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
     CompareCommands* m_pCompare = nullptr;
+    COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)
     QMap<int, QAction*> m_actions;
