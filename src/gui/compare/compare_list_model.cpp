@@ -47,19 +47,13 @@ bool CompareListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 
 QVariant CompareListModel::data(const QModelIndex& index, int role) const {
     const QVariant value = QSortFilterProxyModel::data(index, role);
-    if (!index.isValid()) return value;
-    const bool marking = role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
-                         role == Qt::AccessibleDescriptionRole || (role == Qt::DisplayRole && index.column() == 0);
-    if (!marking) return value;
+    // The sign goes before the row's number only.
+    if (!index.isValid() || !CompareMarks::IsMarkRole(role) || (role == Qt::DisplayRole && index.column() != 0))
+        return value;
     const int program = ProgramAt(index.row());
     const TableKind kind = TableKindOf(m_listing.bRadio());
-    const CompareMarks::Mark mark = m_marks.ProgramMark(kThere, kind, program);
-    if (mark == CompareMarks::Mark::Same) return value;
-    switch (role) {
-        case Qt::BackgroundRole: return CompareMarks::MarkColour(mark);
-        case Qt::DisplayRole: return CompareMarks::MarkSign(mark) + value.toString();
-        default: return CompareMarks::MarkText(kThere, mark, m_marks.ProgramFields(kThere, kind, program));
-    }
+    return CompareMarks::MarkedValue(kThere, m_marks.ProgramMark(kThere, kind, program),
+                                     m_marks.ProgramFields(kThere, kind, program), role, value);
 }
 
 Qt::ItemFlags CompareListModel::flags(const QModelIndex& index) const {

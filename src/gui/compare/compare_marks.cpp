@@ -82,6 +82,22 @@ QColor CompareMarks::MarkColour(Mark mark) {
     return {};
 }
 
+bool CompareMarks::IsMarkRole(int role) {
+    return role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
+           role == Qt::AccessibleDescriptionRole;
+}
+
+QVariant CompareMarks::MarkedValue(Side side, Mark mark, uint32_t fields, int role, const QVariant& value) {
+    if (mark == Mark::Same) return value;
+    switch (role) {
+        case Qt::DisplayRole: return MarkSign(mark) + value.toString();
+        case Qt::BackgroundRole: return MarkColour(mark);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: return MarkText(side, mark, fields);
+        default: return value;
+    }
+}
+
 QString CompareMarks::Summary() const {
     const auto counts = [](const TableMatch& m) {
         return tr("%1 only here, %2 only there, %3 different").arg(m.onlyHere).arg(m.onlyThere).arg(m.different);

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 #include "database_compare.h"
@@ -42,7 +43,11 @@ public:
     static QString MarkSign(Mark mark);
     // The colour behind a marked row (invalid for Same).
     static QColor MarkColour(Mark mark);
-    // "Satellites 1 | 2 | 0 ..." : the counts of the comparison, for the pane's summary line.
+    // The roles a mark shows in (display: the sign, background, tool tip, accessible
+    // description), and the value of such a role for a marked item that shows `value` unmarked.
+    static bool IsMarkRole(int role);
+    static QVariant MarkedValue(Side side, Mark mark, uint32_t fields, int role, const QVariant& value);
+    // "Satellites: 1 only here, ..." : the counts of the comparison, for the pane's summary line.
     QString Summary() const;
 
     // Compares the tables afresh (the edited database changed).

@@ -30,25 +30,15 @@ void CompareTreeModel::OnMarksChanged() {
 
 QVariant CompareTreeModel::data(const QModelIndex& index, int role) const {
     const QVariant value = QIdentityProxyModel::data(index, role);
-    if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ToolTipRole &&
-        role != Qt::AccessibleDescriptionRole)
-        return value;
+    if (!CompareMarks::IsMarkRole(role)) return value;
     const NavigationTreeModel::Node node = NodeAt(index);
-    CompareMarks::Mark mark = CompareMarks::Mark::Same;
-    uint32_t fields = 0;
-    if (node.kind == NavigationTreeModel::kNodeSatellite) {
-        mark = m_marks.SatelliteMark(kThere, node.index);
-        fields = m_marks.SatelliteFields(kThere, node.index);
-    } else if (node.kind == NavigationTreeModel::kNodeTransponder) {
-        mark = m_marks.TransponderMark(kThere, node.index);
-        fields = m_marks.TransponderFields(kThere, node.index);
-    }
-    if (mark == CompareMarks::Mark::Same) return value;
-    switch (role) {
-        case Qt::BackgroundRole: return CompareMarks::MarkColour(mark);
-        case Qt::DisplayRole: return CompareMarks::MarkSign(mark) + value.toString();
-        default: return CompareMarks::MarkText(kThere, mark, fields);
-    }
+    if (node.kind == NavigationTreeModel::kNodeSatellite)
+        return CompareMarks::MarkedValue(kThere, m_marks.SatelliteMark(kThere, node.index),
+                                         m_marks.SatelliteFields(kThere, node.index), role, value);
+    if (node.kind == NavigationTreeModel::kNodeTransponder)
+        return CompareMarks::MarkedValue(kThere, m_marks.TransponderMark(kThere, node.index),
+                                         m_marks.TransponderFields(kThere, node.index), role, value);
+    return value;
 }
 
 Qt::ItemFlags CompareTreeModel::flags(const QModelIndex& index) const {
