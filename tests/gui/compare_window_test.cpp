@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
 #include <QTest>
@@ -163,7 +164,14 @@ TEST_F(CompareWindowTest, CopyToThisDatabaseIsOneExactStepAndTheMarksFollowIt) {
     pane().List().selectRow(seven);
     EXPECT_TRUE(action(cmd::kEditCopyToThisDatabase)->isEnabled());
 
+    QSignalSpy repainted(&pane().ListModel(), &QAbstractItemModel::dataChanged);
     testdb::ExpectUndoRedoExact(*doc, [&] { action(cmd::kEditCopyToThisDatabase)->trigger(); });
+    // Each step repainted Seven's row alone (copy, undo, redo, undo, redo).
+    ASSERT_EQ(repainted.size(), 5);
+    for (const QList<QVariant>& notice : repainted) {
+        EXPECT_EQ(notice[0].toModelIndex().row(), seven);
+        EXPECT_EQ(notice[1].toModelIndex().row(), seven);
+    }
     EXPECT_EQ(QString::fromStdString(doc->History().UndoText()), QStringLiteral("Copy to This Database"));
     // Seven came with its transponder and its satellite, and without its favourite group.
     const int copied = tvNamed("Seven");

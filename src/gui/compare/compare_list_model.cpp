@@ -16,6 +16,25 @@ CompareListModel::CompareListModel(const CTavrinoDoc& there, ChannelTableModel& 
     setDynamicSortFilter(false);   // rows keep the listing's order; only the filter narrows them
     setSourceModel(&listing);
     connect(&marks, &CompareMarks::marksChanged, this, &CompareListModel::OnMarksChanged);
+    // A listing that changed its rows shows the marks as they are now.
+    for (auto signal : {&QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged})
+        connect(&listing, signal, this, &CompareListModel::RememberMarks);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&listing, signal, this, &CompareListModel::RememberMarks);
+    RememberMarks();
+}
+
+uint32_t CompareListModel::MarkKey(int sourceRow) const {
+    const std::vector<int>& rows = m_listing.rows();
+    if (sourceRow < 0 || size_t(sourceRow) >= rows.size()) return 0;
+    const TableKind kind = TableKindOf(m_listing.bRadio());
+    const int program = rows[size_t(sourceRow)];
+    return uint32_t(m_marks.ProgramMark(kThere, kind, program)) << 24 | m_marks.ProgramFields(kThere, kind, program);
+}
+
+void CompareListModel::RememberMarks() {
+    m_shownMarks.resize(m_listing.rows().size());
+    for (size_t row = 0; row < m_shownMarks.size(); ++row) m_shownMarks[row] = MarkKey(int(row));
 }
 
 void CompareListModel::SetOnlyDifferences(bool on) {
@@ -26,9 +45,25 @@ void CompareListModel::SetOnlyDifferences(bool on) {
 
 void CompareListModel::OnMarksChanged() {
     if (m_onlyDifferences) invalidateRowsFilter();
-    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                                         {Qt::DisplayRole, Qt::BackgroundRole, Qt::ToolTipRole,
-                                          Qt::AccessibleDescriptionRole});
+    // One notice per run of shown rows whose marks changed.
+    const QList<int> roles = {Qt::DisplayRole, Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole};
+    const int lastColumn = columnCount() - 1;
+    int runFirst = -1, runLast = -1;
+    const auto flush = [&] {
+        if (runFirst >= 0) emit dataChanged(index(runFirst, 0), index(runLast, lastColumn), roles);
+        runFirst = runLast = -1;
+    };
+    for (size_t row = 0; row < m_shownMarks.size(); ++row) {
+        const uint32_t key = MarkKey(int(row));
+        if (key == m_shownMarks[row]) continue;
+        m_shownMarks[row] = key;
+        const int shown = mapFromSource(m_listing.index(int(row), 0)).row();
+        if (shown < 0) continue;
+        if (shown != runLast + 1) flush();
+        if (runFirst < 0) runFirst = shown;
+        runLast = shown;
+    }
+    flush();
 }
 
 int CompareListModel::ProgramAt(int row) const {

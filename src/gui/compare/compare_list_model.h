@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
+#include <cstdint>
+#include <vector>
 
 class ChannelTableModel;
 class CompareMarks;
@@ -36,9 +38,15 @@ protected:
 
 private:
     void OnMarksChanged();
+    // The mark and fields a listing row shows, as one value.
+    uint32_t MarkKey(int sourceRow) const;
+    void RememberMarks();
 
     const CTavrinoDoc& m_there;
     ChannelTableModel& m_listing;
     const CompareMarks& m_marks;
     bool m_onlyDifferences = false;
+    // Per listing row, the MarkKey it was last shown with: a new comparison repaints the rows
+    // whose marks it changed, not the whole list.
+    std::vector<uint32_t> m_shownMarks;
 };
