@@ -17,10 +17,10 @@ CompareListModel::CompareListModel(const CTavrinoDoc& there, ChannelTableModel& 
     setSourceModel(&listing);
     connect(&marks, &CompareMarks::marksChanged, this, &CompareListModel::OnMarksChanged);
     // A listing that changed its rows shows the marks as they are now.
-    for (auto signal : {&QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged})
-        connect(&listing, signal, this, &CompareListModel::RememberMarks);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(&listing, signal, this, &CompareListModel::RememberMarks);
+    connect(&listing, &QAbstractItemModel::modelReset, this, &CompareListModel::RememberMarks);
+    connect(&listing, &QAbstractItemModel::layoutChanged, this, &CompareListModel::RememberMarks);
+    connect(&listing, &QAbstractItemModel::rowsInserted, this, &CompareListModel::RememberMarks);
+    connect(&listing, &QAbstractItemModel::rowsRemoved, this, &CompareListModel::RememberMarks);
     RememberMarks();
 }
 
