@@ -140,9 +140,8 @@ ComparePane::ComparePane(CTavrinoDoc& there, const QString& path, const CompareM
     }
     connect(&marks, &CompareMarks::marksChanged, this, &ComparePane::UpdateSummary);
     UpdateSummary();
-    // At first the whole of the other database is listed.
-    m_pTree->setCurrentIndex(m_pTreeModel->index(NavigationTreeModel::kRootChannelList, 0));
-    m_pTree->scrollToTop();
+    // At first the whole of the other database is listed (no node chosen yet: the tree shows
+    // its top).
     OnTreeCurrentChanged();
 }
 
