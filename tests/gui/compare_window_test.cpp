@@ -11,8 +11,8 @@
 #include <QTreeView>
 #include <QTest>
 
-#include "channel_table_model.h"
-#include "command_ids.h"
+#include "channels/channel_table_model.h"
+#include "common/command_ids.h"
 #include "compare/compare_commands.h"
 #include "compare/compare_list_model.h"
 #include "compare/compare_mark_delegate.h"
@@ -20,9 +20,9 @@
 #include "compare/compare_pane.h"
 #include "compare/compare_tree_model.h"
 #include "editor_window_fixture.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "satellite_commands.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 using editortest::q;
 using Mark = CompareMarks::Mark;

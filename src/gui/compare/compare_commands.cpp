@@ -1,4 +1,4 @@
-#include "compare_commands.h"
+#include "compare/compare_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,18 +10,18 @@
 #include <QMainWindow>
 #include <QMimeData>
 
-#include "app_identity.h"
-#include "channel_filter_model.h"
-#include "compare_mark_delegate.h"
-#include "compare_marks.h"
-#include "compare_pane.h"
-#include "copy_drag.h"
-#include "left_view.h"
-#include "native_path.h"
-#include "navigation_tree_model.h"
-#include "prompter.h"
+#include "common/app_identity.h"
+#include "channels/channel_filter_model.h"
+#include "compare/compare_mark_delegate.h"
+#include "compare/compare_marks.h"
+#include "compare/compare_pane.h"
+#include "compare/copy_drag.h"
+#include "tree/left_view.h"
+#include "common/native_path.h"
+#include "tree/navigation_tree_model.h"
+#include "common/prompter.h"
 #include "tavrino_doc.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

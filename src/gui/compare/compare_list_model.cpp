@@ -1,10 +1,10 @@
-#include "compare_list_model.h"
+#include "compare/compare_list_model.h"
 
 #include <algorithm>
 
-#include "channel_table_model.h"
-#include "compare_marks.h"
-#include "copy_drag.h"
+#include "channels/channel_table_model.h"
+#include "compare/compare_marks.h"
+#include "compare/copy_drag.h"
 
 namespace {
 constexpr CompareMarks::Side kThere = CompareMarks::Side::There;

@@ -1,4 +1,4 @@
-#include "compare_mark_delegate.h"
+#include "compare/compare_mark_delegate.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

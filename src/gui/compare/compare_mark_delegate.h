@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-#include "compare_marks.h"
+#include "compare/compare_marks.h"
 
 class CompareMarkDelegate : public QStyledItemDelegate {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "compare_marks.h"
+#include "compare/compare_marks.h"
 
-#include "document_signals.h"
+#include "common/document_signals.h"
 #include "tavrino_doc.h"
 
 CompareMarks::CompareMarks(CTavrinoDoc& here, const CTavrinoDoc& there, QObject* parent)

@@ -1,4 +1,4 @@
-#include "compare_pane.h"
+#include "compare/compare_pane.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,12 +16,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "channel_table_model.h"
-#include "compare_list_model.h"
-#include "compare_marks.h"
-#include "compare_tree_model.h"
-#include "copy_drag.h"
-#include "navigation_tree_model.h"
+#include "channels/channel_table_model.h"
+#include "compare/compare_list_model.h"
+#include "compare/compare_marks.h"
+#include "compare/compare_tree_model.h"
+#include "compare/copy_drag.h"
+#include "tree/navigation_tree_model.h"
 #include "records.h"
 #include "tavrino_doc.h"
 

@@ -1,7 +1,7 @@
-#include "compare_tree_model.h"
+#include "compare/compare_tree_model.h"
 
-#include "compare_marks.h"
-#include "copy_drag.h"
+#include "compare/compare_marks.h"
+#include "compare/copy_drag.h"
 
 namespace {
 constexpr CompareMarks::Side kThere = CompareMarks::Side::There;

@@ -7,7 +7,7 @@
 
 #include <QIdentityProxyModel>
 
-#include "navigation_tree_model.h"
+#include "tree/navigation_tree_model.h"
 
 class CompareMarks;
 class CTavrinoDoc;

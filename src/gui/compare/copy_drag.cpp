@@ -1,4 +1,4 @@
-#include "copy_drag.h"
+#include "compare/copy_drag.h"
 
 #include <QDataStream>
 #include <QIODevice>
