@@ -42,9 +42,10 @@ uint32_t groupsHoldingKey(const CTavrinoDoc& doc, int bRadio, uint32_t key, int 
 }  // namespace
 
 std::string FavouriteFailureText(int result) {
-    if (result == -2) return kMsgFavFull;
-    char text[sizeof kMsgAddFavFailed + 16];
-    std::snprintf(text, sizeof text, kMsgAddFavFailed, result);
+    // In the user's language; the error number goes where the text has "%d".
+    if (result == -2) return TavrinoTr("Messages", kMsgFavFull);
+    std::string text = TavrinoTr("Messages", kMsgAddFavFailed);
+    if (const size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(result));
     return text;
 }
 

@@ -11,24 +11,25 @@
 
 #include "channel_listing.h"
 #include "records.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 class EditTransaction;
 
 // The commands' own messages.
-inline constexpr char kMsgChannelsFull[] = "Channels are full,can't append";
-inline constexpr char kTitleChannelsFull[] = "Infomation";
-inline constexpr char kMsgFavFull[] = "Favor are full, can not store more favor";
-inline constexpr char kMsgAddFavFailed[] = "Add channel to favor fail! error: %d";
-inline constexpr char kMsgConfirmDeleteChannel[] = "Are you sure to delete channel ?";
-inline constexpr char kMsgOutOfRange[] = "Out of Range";
+inline constexpr char kMsgChannelsFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Channels are full,can't append");
+inline constexpr char kTitleChannelsFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Infomation");
+inline constexpr char kMsgFavFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Favor are full, can not store more favor");
+inline constexpr char kMsgAddFavFailed[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add channel to favor fail! error: %d");
+inline constexpr char kMsgConfirmDeleteChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Are you sure to delete channel ?");
+inline constexpr char kMsgOutOfRange[] = TAVRINO_TRANSLATE_NOOP("Messages", "Out of Range");
 
 // The steps' names, as the Undo and Redo commands show them.
-inline constexpr char kStepAddChannel[] = "Add Channel";
-inline constexpr char kStepEditChannel[] = "Edit Channel";
-inline constexpr char kStepDeleteChannel[] = "Delete Channel";
-inline constexpr char kStepMoveChannel[] = "Move Channel";
-inline constexpr char kStepAddToFavGroup[] = "Add Channel to FAV Group";
+inline constexpr char kStepAddChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add Channel");
+inline constexpr char kStepEditChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Edit Channel");
+inline constexpr char kStepDeleteChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Delete Channel");
+inline constexpr char kStepMoveChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Move Channel");
+inline constexpr char kStepAddToFavGroup[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add Channel to FAV Group");
 
 // A favourite group that refused a program: AddToFav's result (-2 the list is full).
 struct FavouriteFailure {
