@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "document_commands.h"
+#include "language_choice.h"
 #include "main_frame.h"
 #include "native_path.h"
 #include "node_icons.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.7.2"));
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrino"));
+    // The language of the system, or the one chosen in View > Language at an earlier run.
+    ApplyEditorLanguage(LocaleOfChoice(ChosenLanguageCode()));
 
     // Tens of MB of tables: on the heap, created once.
     auto doc = std::make_unique<CTavrinoDoc>();

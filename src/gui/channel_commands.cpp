@@ -6,6 +6,7 @@
 #include "app_identity.h"
 #include "dialogs/channel_properties_dlg.h"
 #include "dialogs/move_dlg.h"
+#include "message_text.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
 #include "tavrino_view.h"
@@ -44,7 +45,7 @@ void CChannelCommands::ShowCurrentRow() {
 void CChannelCommands::OnAddChannel() {
     if (!Ready()) return;
     if (ChannelTablesFull(m_doc)) {
-        m_prompter.message(QString::fromLatin1(kTitleChannelsFull), QString::fromLatin1(kMsgChannelsFull),
+        m_prompter.message(MessageText(kTitleChannelsFull), MessageText(kMsgChannelsFull),
                            Prompter::Icon::Error);
         return;
     }
@@ -78,7 +79,7 @@ void CChannelCommands::OnDeleteChannel() {
     if (!Ready()) return;
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
-    if (!m_prompter.question(kAppTitle, QString::fromLatin1(kMsgConfirmDeleteChannel))) return;
+    if (!m_prompter.question(kAppTitle, MessageText(kMsgConfirmDeleteChannel))) return;
     std::vector<int> programs;
     for (int row : selected) programs.push_back(m_view.programAtRow(row));
     const int firstShown = m_view.ShownRow(selected.front());
@@ -91,8 +92,7 @@ void CChannelCommands::OnDeleteChannel() {
 // ---- move ---------------------------------------------------------------------------------
 
 QString MoveSummary(int count, int from) {
-    return count == 1 ? QStringLiteral("Move 1 channel, from %1 to:").arg(from)
-                      : QStringLiteral("Move %1 channels, from %2 to:").arg(count).arg(from);
+    return CChannelCommands::tr("Move %n channel(s), from %1 to:", nullptr, count).arg(from);
 }
 
 void CChannelCommands::OnMoveChannel() {
@@ -114,7 +114,7 @@ void CChannelCommands::OnMoveChannel() {
 void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow) {
     if (!Ready() || rows.empty()) return;
     if (!MoveChannels(m_doc, m_view.m_bRadio, m_view.Listing(), rows, targetRow)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgOutOfRange), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, MessageText(kMsgOutOfRange), Prompter::Icon::None);
         return;
     }
     // The moved rows went with their programs and are still selected.

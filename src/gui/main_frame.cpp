@@ -23,7 +23,9 @@
 #include "document_commands.h"
 #include "document_signals.h"
 #include "edit_history.h"
+#include "language_choice.h"
 #include "left_view.h"
+#include "message_text.h"
 #include "node_icons.h"
 #include "print_commands.h"
 #include "prompter.h"
@@ -52,16 +54,16 @@ struct MenuLayout {
 const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
-        {"&File", "menuFile",
+        {QT_TRANSLATE_NOOP("CMainFrame", "&File"), "menuFile",
          {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
           kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kSeparator, kFilePrint, kFilePrintPreview,
           kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
-        {"&Edit", "menuEdit",
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
           kSortChannelMenu, kSeparator, kEditFind}},
-        {"&View", "menuView", {kViewTv, kViewRadio}},
-        {"&Tools", "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
-        {"&Help", "menuHelp", {kAppAbout}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&View"), "menuView", {kViewTv, kViewRadio}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Tools"), "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), "menuHelp", {kAppAbout}},
     };
     return layout;
 }
@@ -96,7 +98,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
-        statusBar()->showMessage(QStringLiteral("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
+        statusBar()->showMessage(tr("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
     });
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
@@ -127,7 +129,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateClient() {
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("mainSplitter"));
-    m_pSplitter->setAccessibleName(QStringLiteral("Panes"));
+    m_pSplitter->setAccessibleName(tr("Panes"));
     m_pChannelList = new CTavrinoView(m_doc, *m_pPrompter, nullptr);
     m_pLeftView = new CLeftView(m_doc, *m_pPrompter, nullptr);
     // The tree says what to list; the list shows it.
@@ -183,72 +185,72 @@ QAction* CMainFrame::AddCommand(int id, const QString& text, const char* objectN
 void CMainFrame::CreateActions() {
     using namespace cmd;
     // File
-    connect(AddCommand(kFileNew, QStringLiteral("&New"), "actionFileNew", QStringLiteral("Create a new document\nNew"),
+    connect(AddCommand(kFileNew, tr("&New"), "actionFileNew", tr("Create a new document\nNew"),
                        QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, [this] { m_pCommands->OnFileNew(); });
-    connect(AddCommand(kFileOpen, QStringLiteral("&Open..."), "actionFileOpen",
-                       QStringLiteral("Open an existing document\nOpen"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(AddCommand(kFileOpen, tr("&Open..."), "actionFileOpen",
+                       tr("Open an existing document\nOpen"), QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { m_pCommands->OnFileOpen(); });
-    connect(AddCommand(kFileClose, QStringLiteral("&Close"), "actionFileClose", QString()), &QAction::triggered, this,
+    connect(AddCommand(kFileClose, tr("&Close"), "actionFileClose", QString()), &QAction::triggered, this,
             [this] { m_pCommands->OnFileClose(); });
-    connect(AddCommand(kFileSave, QStringLiteral("&Save"), "actionFileSave", QStringLiteral("Save the active document\nSave"),
+    connect(AddCommand(kFileSave, tr("&Save"), "actionFileSave", tr("Save the active document\nSave"),
                        QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { m_pCommands->OnFileSave(); });
-    connect(AddCommand(kFileSaveAs, QStringLiteral("Save &As..."), "actionFileSaveAs",
-                       QStringLiteral("Save the active document with a new name\nSave As")),
+    connect(AddCommand(kFileSaveAs, tr("Save &As..."), "actionFileSaveAs",
+                       tr("Save the active document with a new name\nSave As")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileSaveAs(); });
-    connect(AddCommand(kFileBackups, QStringLiteral("Bac&kups..."), "actionFileBackups",
-                       QStringLiteral("Choose which backups a save keeps of the file it replaces\nBackups")),
+    connect(AddCommand(kFileBackups, tr("Bac&kups..."), "actionFileBackups",
+                       tr("Choose which backups a save keeps of the file it replaces\nBackups")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileBackups(this); });
-    const QString exportPrompt = QStringLiteral("Export channel list to TXT\nExport");
-    connect(AddCommand(kFileExportTxt, QStringLiteral("Export TXT..."), "actionFileExportTxt", exportPrompt),
+    const QString exportPrompt = tr("Export channel list to TXT\nExport");
+    connect(AddCommand(kFileExportTxt, tr("Export TXT..."), "actionFileExportTxt", exportPrompt),
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
-    connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
+    connect(AddCommand(kToolExport, tr("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
-    connect(AddCommand(kFileExportCsv, QStringLiteral("&Export CSV..."), "actionFileExportCsv",
-                       QStringLiteral("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
+    connect(AddCommand(kFileExportCsv, tr("&Export CSV..."), "actionFileExportCsv",
+                       tr("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
                                       "\nExport CSV")),
             &QAction::triggered, this, [this] { m_pCsv->OnExportCsv(); });
-    connect(AddCommand(kFileImportCsv, QStringLiteral("&Import CSV..."), "actionFileImportCsv",
-                       QStringLiteral("Read an exported CSV file back into the TV or radio channels, as View shows"
+    connect(AddCommand(kFileImportCsv, tr("&Import CSV..."), "actionFileImportCsv",
+                       tr("Read an exported CSV file back into the TV or radio channels, as View shows"
                                       "\nImport CSV")),
             &QAction::triggered, this, [this] { m_pCsv->OnImportCsv(); });
-    connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
-                       QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
+    connect(AddCommand(kFileExportSettingsDump, tr("Export Settings &Dump..."), "actionFileExportSettingsDump",
+                       tr("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
     // Printing: the active pane prints itself.
-    connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
-                       QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+    connect(AddCommand(kFilePrint, tr("&Print..."), "actionFilePrint",
+                       tr("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, [this] { m_pPrinting->OnFilePrint(); });
-    connect(AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), "actionFilePrintPreview",
-                       QStringLiteral("Display full pages\nPrint Preview")),
+    connect(AddCommand(kFilePrintPreview, tr("Print Pre&view"), "actionFilePrintPreview",
+                       tr("Display full pages\nPrint Preview")),
             &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintPreview(); });
-    connect(AddCommand(kFilePrintSetup, QStringLiteral("P&rint Setup..."), "actionFilePrintSetup",
-                       QStringLiteral("Change the printer and printing options\nPrint Setup")),
+    connect(AddCommand(kFilePrintSetup, tr("P&rint Setup..."), "actionFilePrintSetup",
+                       tr("Change the printer and printing options\nPrint Setup")),
             &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintSetup(); });
     // Print Direct has no menu entry; its key prints at once.
-    QAction* printDirect = AddCommand(kFilePrintDirect, QStringLiteral("Print Direct"), "actionFilePrintDirect",
-                                      QStringLiteral("Print the active document without the print dialog\nPrint Direct"),
+    QAction* printDirect = AddCommand(kFilePrintDirect, tr("Print Direct"), "actionFilePrintDirect",
+                                      tr("Print the active document without the print dialog\nPrint Direct"),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     printDirect->setShortcutContext(Qt::WindowShortcut);
     addAction(printDirect);
     connect(printDirect, &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintDirect(); });
     for (int i = 0; i < cmd::kRecentFileCount; ++i) {
         const QByteArray name = "actionRecentFile" + QByteArray::number(i + 1);
-        QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), QStringLiteral("Open this document"));
+        QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), tr("Open this document"));
         connect(recent, &QAction::triggered, this, [this, i] { m_pCommands->OpenRecentFile(i); });
     }
-    connect(AddCommand(kAppExit, QStringLiteral("E&xit"), "actionAppExit",
-                       QStringLiteral("Quit the application; prompts to save documents\nExit")),
+    connect(AddCommand(kAppExit, tr("E&xit"), "actionAppExit",
+                       tr("Quit the application; prompts to save documents\nExit")),
             &QAction::triggered, this, &QWidget::close);
 
     // Edit: the undo history of the document, then the channel list's commands.
-    QAction* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), "actionEditUndo",
-                               QStringLiteral("Undo the last action\nUndo"));
+    QAction* undo = AddCommand(kEditUndo, tr("&Undo"), "actionEditUndo",
+                               tr("Undo the last action\nUndo"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     connect(undo, &QAction::triggered, this, [this] { m_doc.History().Undo(); });
-    QAction* redo = AddCommand(kEditRedo, QStringLiteral("&Redo"), "actionEditRedo",
-                               QStringLiteral("Redo the previously undone action\nRedo"));
+    QAction* redo = AddCommand(kEditRedo, tr("&Redo"), "actionEditRedo",
+                               tr("Redo the previously undone action\nRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QAction::triggered, this, [this] { m_doc.History().Redo(); });
 
@@ -258,31 +260,31 @@ void CMainFrame::CreateActions() {
         const char* objectName;
         const char* prompt;
     } channelCommands[] = {
-        {kAddChannel, "Add Channel", "actionAddChannel", "Add a new Channel\nAdd CH"},
-        {kEditChannel, "Edit Channel", "actionEditChannel", "Edit a channel\nEdit CH"},
-        {kDeleteChannel, "Delete Channel", "actionDeleteChannel", "Detelte a channel\nDel CH"},
-        {kMoveChannel, "Move Channel", "actionMoveChannel", "Move channel\nMove"},
-        {kSortAToZ, "A--->Z", "actionSortAToZ", "Sort Channels from A to Z\nAZ"},
-        {kSortZToA, "Z--->A", "actionSortZToA", "Sort Channels from Z to AZ\nZA"},
-        {kSortTransponder, "Transponder", "actionSortTransponder", "Sort Channels by Transponer\nTransponder Sort"},
-        {kSortSatellite, "Satellite", "actionSortSatellite", "Sort Channels by Satellite\nSatellite Sort"},
+        {kAddChannel, QT_TRANSLATE_NOOP("CMainFrame", "Add Channel"), "actionAddChannel", QT_TRANSLATE_NOOP("CMainFrame", "Add a new Channel\nAdd CH")},
+        {kEditChannel, QT_TRANSLATE_NOOP("CMainFrame", "Edit Channel"), "actionEditChannel", QT_TRANSLATE_NOOP("CMainFrame", "Edit a channel\nEdit CH")},
+        {kDeleteChannel, QT_TRANSLATE_NOOP("CMainFrame", "Delete Channel"), "actionDeleteChannel", QT_TRANSLATE_NOOP("CMainFrame", "Detelte a channel\nDel CH")},
+        {kMoveChannel, QT_TRANSLATE_NOOP("CMainFrame", "Move Channel"), "actionMoveChannel", QT_TRANSLATE_NOOP("CMainFrame", "Move channel\nMove")},
+        {kSortAToZ, QT_TRANSLATE_NOOP("CMainFrame", "A--->Z"), "actionSortAToZ", QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels from A to Z\nAZ")},
+        {kSortZToA, QT_TRANSLATE_NOOP("CMainFrame", "Z--->A"), "actionSortZToA", QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels from Z to AZ\nZA")},
+        {kSortTransponder, QT_TRANSLATE_NOOP("CMainFrame", "Transponder"), "actionSortTransponder", QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels by Transponer\nTransponder Sort")},
+        {kSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "Satellite"), "actionSortSatellite", QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels by Satellite\nSatellite Sort")},
     };
     for (const auto& c : channelCommands) {
-        QAction* action = AddCommand(c.id, QString::fromLatin1(c.text), c.objectName, QString::fromLatin1(c.prompt));
+        QAction* action = AddCommand(c.id, tr(c.text), c.objectName, tr(c.prompt));
         connect(action, &QAction::triggered, this, [this, id = c.id] { GetChannelListView()->RunCommand(id); });
     }
 
-    QAction* find = AddCommand(kEditFind, QStringLiteral("&Find"), "actionEditFind",
-                               QStringLiteral("Show the channels whose name, service id or PID has the text typed\nFind"),
+    QAction* find = AddCommand(kEditFind, tr("&Find"), "actionEditFind",
+                               tr("Show the channels whose name, service id or PID has the text typed\nFind"),
                                QKeySequence::Find);
     connect(find, &QAction::triggered, this, [this] { m_pFindBar->Activate(); });
 
     // View
     auto* channelKind = new QActionGroup(this);
     channelKind->setExclusive(true);
-    QAction* tv = AddCommand(kViewTv, QStringLiteral("&TV Channel"), "actionViewTv", QStringLiteral("Show the TV channels\nTV"));
-    QAction* radio = AddCommand(kViewRadio, QStringLiteral("&Radio Channel"), "actionViewRadio",
-                                QStringLiteral("Show the Radio channels\nRadio"));
+    QAction* tv = AddCommand(kViewTv, tr("&TV Channel"), "actionViewTv", tr("Show the TV channels\nTV"));
+    QAction* radio = AddCommand(kViewRadio, tr("&Radio Channel"), "actionViewRadio",
+                                tr("Show the Radio channels\nRadio"));
     for (QAction* a : {tv, radio}) {
         a->setCheckable(true);
         // A menu shows an action's icon in place of its check mark: the menu shows the mark,
@@ -294,30 +296,30 @@ void CMainFrame::CreateActions() {
     connect(radio, &QAction::triggered, this, [this] { OnViewChannels(1); });
 
     // Tools
-    connect(AddCommand(kToolSelectDuplicates, QStringLiteral("Select &Duplicates (Same Service ID)"),
+    connect(AddCommand(kToolSelectDuplicates, tr("Select &Duplicates (Same Service ID)"),
                        "actionSelectDuplicates",
-                       QStringLiteral("Select the channels with the service id and transponder of an earlier channel"
+                       tr("Select the channels with the service id and transponder of an earlier channel"
                                       "\nDuplicates")),
             &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::ServiceId); });
-    connect(AddCommand(kToolSelectDuplicateNames, QStringLiteral("Select Duplicates (Same &Name)"),
+    connect(AddCommand(kToolSelectDuplicateNames, tr("Select Duplicates (Same &Name)"),
                        "actionSelectDuplicateNames",
-                       QStringLiteral("Select the channels with the name and transponder of an earlier channel"
+                       tr("Select the channels with the name and transponder of an earlier channel"
                                       "\nDuplicate Names")),
             &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::Name); });
-    connect(AddCommand(kToolSelectByCriteria, QStringLiteral("Select by &Criteria..."), "actionSelectByCriteria",
-                       QStringLiteral("Select the channels that meet the criteria you choose\nSelect by Criteria")),
+    connect(AddCommand(kToolSelectByCriteria, tr("Select by &Criteria..."), "actionSelectByCriteria",
+                       tr("Select the channels that meet the criteria you choose\nSelect by Criteria")),
             &QAction::triggered, this, [this] { m_pTools->OnSelectByCriteria(); });
 
     // Help
-    connect(AddCommand(kAppAbout, QStringLiteral("&About Tavrino..."), "actionAppAbout",
-                       QStringLiteral("Display program information and version\nAbout")),
+    connect(AddCommand(kAppAbout, tr("&About Tavrino..."), "actionAppAbout",
+                       tr("Display program information and version\nAbout")),
             &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
     // F6 and Shift+F6 move the focus to the other pane; they live on the frame, not a menu.
-    QAction* next = AddCommand(kNextPane, QStringLiteral("Next Pane"), "actionNextPane",
-                               QStringLiteral("Switch to the next window pane\nNext Pane"), QKeySequence(Qt::Key_F6));
-    QAction* previous = AddCommand(kPrevPane, QStringLiteral("Previous Pane"), "actionPrevPane",
-                                   QStringLiteral("Switch back to the previous window pane\nPrevious Pane"),
+    QAction* next = AddCommand(kNextPane, tr("Next Pane"), "actionNextPane",
+                               tr("Switch to the next window pane\nNext Pane"), QKeySequence(Qt::Key_F6));
+    QAction* previous = AddCommand(kPrevPane, tr("Previous Pane"), "actionPrevPane",
+                                   tr("Switch back to the previous window pane\nPrevious Pane"),
                                    QKeySequence(Qt::SHIFT | Qt::Key_F6));
     for (QAction* a : {next, previous}) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -333,14 +335,15 @@ void CMainFrame::CreateActions() {
 void CMainFrame::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    bar->setAccessibleName(tr("Menu bar"));
     for (const MenuLayout& layout : menuBarLayout()) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(layout.title));
+        QMenu* menu = bar->addMenu(tr(layout.title));
         menu->setObjectName(QString::fromLatin1(layout.objectName));
-        menu->setAccessibleName(QString::fromLatin1(layout.title).remove(u'&'));
+        menu->setAccessibleName(tr(layout.title).remove(u'&'));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         FillMenu(menu, layout.entries);
         if (layout.entries.front() == cmd::kFileNew) m_pFileMenu = menu;
+        if (layout.entries.front() == cmd::kViewTv) AddLanguageMenu(menu);
     }
 }
 
@@ -349,15 +352,15 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
         switch (entry) {
             case kSeparator: menu->addSeparator(); break;
             case kRecentFileEntries:
-                m_pRecentPlaceholder = menu->addAction(QStringLiteral("Recent File"));
+                m_pRecentPlaceholder = menu->addAction(tr("Recent File"));
                 m_pRecentPlaceholder->setObjectName(QStringLiteral("actionRecentFilePlaceholder"));
                 m_pRecentPlaceholder->setEnabled(false);
                 for (int i = 0; i < cmd::kRecentFileCount; ++i) menu->addAction(Action(cmd::kFileMru1 + i));
                 break;
             case kSortChannelMenu: {
-                QMenu* sort = menu->addMenu(QStringLiteral("Sort Channel"));
+                QMenu* sort = menu->addMenu(tr("Sort Channel"));
                 sort->setObjectName(QStringLiteral("menuSortChannel"));
-                sort->setAccessibleName(QStringLiteral("Sort Channel"));
+                sort->setAccessibleName(tr("Sort Channel"));
                 FillMenu(sort, kSortChannelEntries);
                 break;
             }
@@ -366,11 +369,41 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
     }
 }
 
+// View > Language: the system's language or one of the editor's, each in its own name; the
+// choice is kept and taken at the next start.
+void CMainFrame::AddLanguageMenu(QMenu* viewMenu) {
+    viewMenu->addSeparator();
+    QMenu* languages = viewMenu->addMenu(tr("&Language"));
+    languages->setObjectName(QStringLiteral("menuLanguage"));
+    languages->setAccessibleName(tr("Language"));
+    auto* group = new QActionGroup(languages);
+    const QString chosen = ChosenLanguageCode();
+    auto add = [&](const QString& text, const QString& code) {
+        QAction* action = languages->addAction(text);
+        action->setObjectName(QStringLiteral("actionLanguage_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setData(code);
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { OnChooseLanguage(code); });
+    };
+    add(tr("System language"), QString());
+    languages->addSeparator();
+    for (const EditorLanguage& language : EditorLanguages()) add(language.ownName, language.code);
+}
+
+void CMainFrame::OnChooseLanguage(const QString& code) {
+    if (code == ChosenLanguageCode()) return;
+    SetChosenLanguageCode(code);
+    m_pPrompter->message(kAppTitle, tr("The language you chose is used from the next start of Tavrino."),
+                         Prompter::Icon::Information);
+}
+
 void CMainFrame::CreateToolBar() {
     using namespace cmd;
-    m_pToolBar = addToolBar(QStringLiteral("Standard"));
+    m_pToolBar = addToolBar(tr("Standard"));
     m_pToolBar->setObjectName(QStringLiteral("mainToolBar"));
-    m_pToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    m_pToolBar->setAccessibleName(tr("Tool bar"));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_pToolBar->setIconSize(QSize(16, 16));
     m_pToolBar->setMovable(true);
@@ -395,11 +428,11 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setAccessibleName(QStringLiteral("Status bar"));
+    bar->setAccessibleName(tr("Status bar"));
     // The idle text; status prompts of menus and buttons cover it while they show.
-    auto* message = new QLabel(QStringLiteral("Ready"), bar);
+    auto* message = new QLabel(tr("Ready"), bar);
     message->setObjectName(QStringLiteral("messagePane"));
-    message->setAccessibleName(QStringLiteral("Status message"));
+    message->setAccessibleName(tr("Status message"));
     bar->addWidget(message, 1);
     // While the find box narrows the channel list: how many of its channels show.
     bar->addPermanentWidget(m_pFindBar->CountLabel());
@@ -477,10 +510,13 @@ void CMainFrame::UpdateUndoRedo() {
     QAction* redo = Action(cmd::kEditRedo);
     undo->setEnabled(loaded && history.CanUndo());
     redo->setEnabled(loaded && history.CanRedo());
-    const QString undoText = QString::fromStdString(history.UndoText());
-    const QString redoText = QString::fromStdString(history.RedoText());
-    undo->setText(undoText.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo %1").arg(undoText));
-    redo->setText(redoText.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo %1").arg(redoText));
+    // The steps keep their English names; the menu shows them in the editor's language.
+    const std::string undoStep = history.UndoText();
+    const std::string redoStep = history.RedoText();
+    const QString undoText = undoStep.empty() ? QString() : MessageText(undoStep);
+    const QString redoText = redoStep.empty() ? QString() : MessageText(redoStep);
+    undo->setText(undoText.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoText));
+    redo->setText(redoText.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redoText));
 }
 
 void CMainFrame::UpdateRecentFileMenu() {

@@ -68,6 +68,8 @@ private:
     void OnNextPane();
     void OnViewChannels(int bRadio);
     void OnAppAbout();
+    void AddLanguageMenu(QMenu* viewMenu);
+    void OnChooseLanguage(const QString& code);
     void UpdateUndoRedo();
     void UpdateAccessibleName();
     void OnFocusChanged(QWidget* now);

@@ -12,6 +12,7 @@
 
 #include "app_identity.h"
 #include "list_print_job.h"
+#include "message_text.h"
 #include "pdf_output.h"
 #include "print_dialogs.h"
 #include "progress.h"
@@ -76,13 +77,13 @@ QString CPrintCommands::PdfPathBesideDatabase() const {
 }
 
 void CPrintCommands::Tell(const char* text, const QString& where, Prompter::Icon icon) {
-    m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(ShownPath(where)), icon);
+    m_prompter.message(QString::fromLatin1(kAppTitle), MessageText(text).arg(ShownPath(where)), icon);
 }
 
 int CPrintCommands::WithProgress(const char* label, const std::function<int(Progress*)>& work) {
     // The dialog goes when the work ends, before any message: alive, it would show itself
     // over the message once its delay ran out.
-    const std::unique_ptr<Progress> progress = m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(label));
+    const std::unique_ptr<Progress> progress = m_prompter.progress(QString::fromLatin1(kAppTitle), MessageText(label));
     return work(progress.get());
 }
 

@@ -20,7 +20,7 @@ struct DeletionCascade;
 struct HtmlImportResult;
 
 // Label of the import's progress dialog.
-inline constexpr char kProgressImport[] = "Reading the saved listing page...";
+inline constexpr char kProgressImport[] = QT_TRANSLATE_NOOP("Messages", "Reading the saved listing page...");
 
 class CSatelliteTreeCommands : public QObject {
     Q_OBJECT

@@ -32,6 +32,7 @@
 #include "command_ids.h"
 #include "display_names.h"
 #include "file_prompts.h"
+#include "message_text.h"
 #include "prompter.h"
 #include "shaped_text_cache.h"
 #include "tavrino_doc.h"
@@ -83,7 +84,7 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
       m_pCommands(new CChannelCommands(doc, prompter, *this, this)),
       m_nNameColumnWidth(kDefaultColumnWidths[kNameColumn]) {
     setObjectName(QStringLiteral("channelList"));
-    setAccessibleName(QStringLiteral("Channel list"));
+    setAccessibleName(tr("Channel list"));
     setModel(m_pFilter);
     setItemDelegate(new ChannelCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -288,13 +289,13 @@ void CTavrinoView::ExportChannelList() {
     // Declining to overwrite starts the command again from its first step.
     for (;;) {
         if (m_doc.stSdxHeader.sTVNumber == 0 && m_doc.stSdxHeader.sRadioNumber == 0) {
-            m_prompter.message(kAppTitle, QString::fromUtf8(kMsgNoChannelToExport), Prompter::Icon::None);
+            m_prompter.message(kAppTitle, MessageText(kMsgNoChannelToExport), Prompter::Icon::None);
             return;
         }
         Prompter::FileRequest request;
         request.save = true;
-        request.title = QStringLiteral("Select File");
-        request.filter = QStringLiteral("TXT Files (*.txt);;All Files (*.*)");
+        request.title = tr("Select File");
+        request.filter = tr("TXT Files (*.txt);;All Files (*.*)");
         request.initialName = QStringLiteral("Channel_list");
         request.folder = StartFolderOf(FromNativePath(m_doc.strSdxPath));
         const QString chosen = m_prompter.fileName(request);
@@ -306,7 +307,7 @@ void CTavrinoView::ExportChannelList() {
 
         std::string error;
         if (!WriteExportFile(m_doc, path, error))
-            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(exportPath),
+            m_prompter.message(kAppTitle, tr("Can not write file!\n") + ShownPath(exportPath),
                                Prompter::Icon::Error, ShownText(error));
         return;
     }
@@ -366,25 +367,25 @@ bool CTavrinoView::RunCommand(int commandId) {
 void CTavrinoView::ShowContextMenu(const QPoint& globalPos) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("channelContextMenu"));
-    menu.setAccessibleName(QStringLiteral("Channel menu"));
+    menu.setAccessibleName(tr("Channel menu"));
     const auto add = [](QMenu& to, int id, const char* text) {
-        QAction* action = to.addAction(QString::fromLatin1(text));
+        QAction* action = to.addAction(tr(text));
         action->setData(id);
         action->setObjectName(QStringLiteral("channelMenuEntry%1").arg(id));
     };
-    add(menu, cmd::kAddChannel, "Add Channel");
-    add(menu, cmd::kEditChannel, "Edit Channel");
-    add(menu, cmd::kDeleteChannel, "Delete Channel");
-    add(menu, cmd::kMoveChannel, "Move Channel");
+    add(menu, cmd::kAddChannel, QT_TR_NOOP("Add Channel"));
+    add(menu, cmd::kEditChannel, QT_TR_NOOP("Edit Channel"));
+    add(menu, cmd::kDeleteChannel, QT_TR_NOOP("Delete Channel"));
+    add(menu, cmd::kMoveChannel, QT_TR_NOOP("Move Channel"));
     menu.addSeparator();
-    QMenu* sort = menu.addMenu(QStringLiteral("Sort Channel"));
+    QMenu* sort = menu.addMenu(tr("Sort Channel"));
     sort->setObjectName(QStringLiteral("channelContextSortMenu"));
-    sort->setAccessibleName(QStringLiteral("Sort Channel"));
-    add(*sort, cmd::kSortAToZ, "A--->Z");
-    add(*sort, cmd::kSortZToA, "Z--->A");
+    sort->setAccessibleName(tr("Sort Channel"));
+    add(*sort, cmd::kSortAToZ, QT_TR_NOOP("A--->Z"));
+    add(*sort, cmd::kSortZToA, QT_TR_NOOP("Z--->A"));
     sort->addSeparator();
-    add(*sort, cmd::kSortTransponder, "Transponder");
-    add(*sort, cmd::kSortSatellite, "Satellite");
+    add(*sort, cmd::kSortTransponder, QT_TR_NOOP("Transponder"));
+    add(*sort, cmd::kSortSatellite, QT_TR_NOOP("Satellite"));
     if (QAction* chosen = m_menuRunner(menu, globalPos)) RunCommand(chosen->data().toInt());
 }
 

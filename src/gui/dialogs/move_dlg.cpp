@@ -14,8 +14,8 @@
 
 CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("moveDialog"));
-    setWindowTitle(QStringLiteral("Move"));
-    setAccessibleName(QStringLiteral("Move"));
+    setWindowTitle(tr("Move"));
+    setAccessibleName(tr("Move"));
     setFont(DialogFont());
 
     m_pSummaryLabel = new QLabel(this);
@@ -23,16 +23,16 @@ CMoveDlg::CMoveDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
     m_pSummaryLabel->hide();
     m_pFromEdit = new QLineEdit(this);
     m_pFromEdit->setObjectName(QStringLiteral("fromEdit"));
-    m_pFromEdit->setAccessibleName(QStringLiteral("From"));
+    m_pFromEdit->setAccessibleName(tr("From"));
     m_pFromEdit->setEnabled(false);
     m_pToEdit = new QLineEdit(this);
     m_pToEdit->setObjectName(QStringLiteral("toEdit"));
-    m_pToEdit->setAccessibleName(QStringLiteral("To"));
+    m_pToEdit->setAccessibleName(tr("To"));
 
-    auto* fromLabel = new QLabel(QStringLiteral("From"), this);
+    auto* fromLabel = new QLabel(tr("From"), this);
     fromLabel->setObjectName(QStringLiteral("fromLabel"));
     fromLabel->setBuddy(m_pFromEdit);
-    auto* toLabel = new QLabel(QStringLiteral("To"), this);
+    auto* toLabel = new QLabel(tr("To"), this);
     toLabel->setObjectName(QStringLiteral("toLabel"));
     toLabel->setBuddy(m_pToEdit);
 

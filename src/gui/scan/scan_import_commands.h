@@ -9,6 +9,7 @@
 // ScanTables/Folder names.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <vector>
@@ -20,12 +21,14 @@ class CLeftView;
 class CTavrinoDoc;
 class Prompter;
 
-inline constexpr char kMenuLoadScanTables[] = "Load Satellites from Scan Tables...";
-inline constexpr char kMenuLoadSatellitesXml[] = "Load Satellites from satellites.xml...";
+inline constexpr char kMenuLoadScanTables[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from Scan Tables...");
+inline constexpr char kMenuLoadSatellitesXml[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from satellites.xml...");
 
 inline constexpr char kScanTableFolderKey[] = "ScanTables/Folder";
 
 class CScanImportCommands {
+    Q_DECLARE_TR_FUNCTIONS(CScanImportCommands)
+
 public:
     CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree);
 
