@@ -16,13 +16,13 @@ bool OpenForReading(CTavrinoDoc& doc, const std::string& path) {
 }
 
 int WriteTextOutput(const std::string& out, const std::string& text) {
-    std::string error = "standard output";
+    std::string error = TavrinoTr("Cli", "standard output");
     if (out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         if (std::fflush(stdout) == 0) return kCliExitOk;
     } else if (WriteTextFile(out, text, error)) {
         return kCliExitOk;
     }
-    std::cerr << "Can not write the output!\n" << error << "\n";
+    std::cerr << TavrinoTr("Cli", "Can not write the output!") << "\n" << error << "\n";
     return kCliExitFailed;
 }
