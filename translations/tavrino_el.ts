@@ -25,6 +25,105 @@
     </message>
 </context>
 <context>
+    <name>CApplyOrderDlg</name>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1, %2 TV and %3 radio programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The matched programs come first, in the order of the reference; the unmatched ones follow in their own order. Nothing is deleted or added, and Edit &gt; Undo takes it all back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unmatched programs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take from the reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Favourite groups and their names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parental &amp;locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV &amp;and radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;TV only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Radio only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 (%4, service id %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAudioPIDDlg</name>
     <message>
         <source>Audio Parameters</source>
@@ -826,6 +925,24 @@ Previous Pane</source>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Apply Order &amp;From...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the channels into the order of another database or an order list, with its favourite groups
+Apply Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Order...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the order of the channels and their favourite groups as an order list
+Export Order</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CModifyTPList</name>
@@ -862,6 +979,30 @@ Previous Pane</source>
     </message>
     <message>
         <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COrderCommands</name>
+    <message>
+        <source>SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Lists (*.txt);;All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not write file!
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1601,53 +1742,6 @@ Commands:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  sort FILE KIND [--radio] OUT
-                     sort the TV (or radio) programs of FILE and save to OUT; KIND is
-                     az or za (by name), tp (by transponder) or sat (by satellite)
-  dedupe FILE OUT [--names]
-                     delete the duplicate channels of FILE and save to OUT: every TV or
-                     radio channel with the same service id on the same transponder as
-                     an earlier one (--names: the same name on the same transponder)
-  delete FILE --where CRITERION... OUT
-                     delete the channels of FILE that meet every CRITERION, save to OUT:
-                       scrambled, free      CAS or FTA
-                       locked               locked by the parental control
-                       no-video, no-audio   video PID 8191; no audio PID but 8191
-                       empty-name           a name of blanks or none
-                       satellite=N          on satellite N (1, 2, ... as the tree numbers them)
-                       transponder=ID       on the transponder with id ID (0-7999)
-                       no-favourite         in no favourite group
-                       orphan               on a transponder that does not exist
-                       tv, radio            of that table only (both by default)
-                     Favourite groups lose the channels deleted, as with Delete Channel.
-  compare A B        the satellites, transponders, TV and radio channels only in A, only
-                     in B, and in both but different; a last line with the counts
-  merge FILE OTHER OUT [--satellite=POS]... [--favourites]
-                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it
-                     to OTHER&apos;s satellites at that position (19.2E, 30.0W); --favourites
-                     puts the added channels into their favourite groups of OTHER
-  export-csv FILE OUT.csv [--radio]
-                     the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
-                     read the CSV file back into the TV (or radio) programs of FILE as
-                     File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
-
-OUT may be - for standard output (export, dump and export-csv).
-
-Options of the commands that save (convert, new, dedupe, delete, merge, import-csv,
-import-scan, import-satxml):
-  --backup=off       replace OUT without a backup (the default)
-  --backup=one       keep the old OUT as OUT.bak
-  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
-A backup that cannot be made leaves OUT as it was, and nothing is saved.
-
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1751,6 +1845,87 @@ Names are read and written in the character set of the system language
     </message>
     <message>
         <source> (kept; --delete-missing deletes them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tv and --radio exclude each other: without either, both are applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected FILE REFERENCE OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member has no entry: a group lists at most 400 programs, TV and radio together</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n members have no entry: a group lists at most 400 programs, TV and radio together</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  sort FILE KIND [--radio] OUT
+                     sort the TV (or radio) programs of FILE and save to OUT; KIND is
+                     az or za (by name), tp (by transponder) or sat (by satellite)
+  dedupe FILE OUT [--names]
+                     delete the duplicate channels of FILE and save to OUT: every TV or
+                     radio channel with the same service id on the same transponder as
+                     an earlier one (--names: the same name on the same transponder)
+  delete FILE --where CRITERION... OUT
+                     delete the channels of FILE that meet every CRITERION, save to OUT:
+                       scrambled, free      CAS or FTA
+                       locked               locked by the parental control
+                       no-video, no-audio   video PID 8191; no audio PID but 8191
+                       empty-name           a name of blanks or none
+                       satellite=N          on satellite N (1, 2, ... as the tree numbers them)
+                       transponder=ID       on the transponder with id ID (0-7999)
+                       no-favourite         in no favourite group
+                       orphan               on a transponder that does not exist
+                       tv, radio            of that table only (both by default)
+                     Favourite groups lose the channels deleted, as with Delete Channel.
+  compare A B        the satellites, transponders, TV and radio channels only in A, only
+                     in B, and in both but different; a last line with the counts
+  merge FILE OTHER OUT [--satellite=POS]... [--favourites]
+                     add to FILE what OTHER has and FILE lacks, save to OUT; POS limits it
+                     to OTHER&apos;s satellites at that position (19.2E, 30.0W); --favourites
+                     puts the added channels into their favourite groups of OTHER
+  export-csv FILE OUT.csv [--radio]
+                     the TV (or radio) programs as the CSV file of File &gt; Export CSV
+  import-csv FILE IN.csv OUT.sdx [--radio]
+                     read the CSV file back into the TV (or radio) programs of FILE as
+                     File &gt; Import CSV does and save to OUT; a refused file names its
+                     line and the reason, and nothing is saved
+  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+                     put the channels of FILE into the order of REFERENCE (a database or
+                     an order list) and save to OUT: matched channels first, in the
+                     reference&apos;s order, with its favourite groups and parental locks
+                     (--names: its names too); prints how many matched
+  export-order FILE OUT
+                     the order of FILE as an order list (UTF-8 text)
+
+OUT may be - for standard output (export, dump, export-csv and export-order).
+
+Options of the commands that save (convert, new, dedupe, delete, merge, import-csv,
+import-scan, import-satxml, apply-order):
+  --backup=off       replace OUT without a backup (the default)
+  --backup=one       keep the old OUT as OUT.bak
+  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
+A backup that cannot be made leaves OUT as it was, and nothing is saved.
+
+Names are read and written in the character set of the system language
+(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2090,6 +2265,22 @@ Names are read and written in the character set of the system language
     </message>
     <message>
         <source>Load Satellites from satellites.xml...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV: %1 by key, %2 by name, %3 unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio: %1 by key, %2 by name, %3 unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio together. They keep their group, as after opening a database with more members than fit.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
