@@ -95,7 +95,10 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
                            "Move Channel", "-", "Sort Channel>",
                            "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite", "-", "&Find\tCtrl+F"}));
-    EXPECT_EQ(menuTexts(menu("menuView")), (QStringList{"&TV Channel", "&Radio Channel"}));
+    EXPECT_EQ(menuTexts(menu("menuView")),
+              (QStringList{"&TV Channel", "&Radio Channel", "-", "&Language>", "  System language", "  -",
+                           "  English", "  Türkçe", "  Italiano", "  Deutsch", "  Français", "  Español",
+                           "  Русский", "  العربية", "  فارسی", "  Polski", "  Ελληνικά", "  简体中文"}));
     EXPECT_EQ(menuTexts(menu("menuTools")), (QStringList{"Select &Duplicates (Same Service ID)",
                                                           "Select Duplicates (Same &Name)", "-",
                                                           "Select by &Criteria..."}));

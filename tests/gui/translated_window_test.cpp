@@ -1,10 +1,11 @@
 // The editor in each of its languages: with the translation of the language loaded, the main
 // window over the demo database shows no menu text in English (beyond the few that read the
 // same in the language), Arabic and Farsi lay it out right to left; and View > Language keeps
-// the choice for the next start.
+// the choice for the next start. Qt's own dialogs come in the language too.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,7 @@ QMap<QString, QString> menuTexts(const CMainFrame& frame) {
 struct LanguageCase {
     const char* code;
     bool rightToLeft;
+    bool qtTranslates;   // Qt's own translations have the language (Debian has no Greek)
     // Texts that read the same in the language as in English, by object name.
     std::vector<const char*> sameAsEnglish;
 };
@@ -59,9 +61,9 @@ const std::vector<const char*> kSameEverywhere = {"actionLanguage_en", "actionLa
                                                   "actionSortAToZ", "actionSortZToA"};
 
 const LanguageCase kLanguages[] = {
-    {"tr", false, {}}, {"it", false, {}}, {"de", false, {}}, {"fr", false, {}}, {"es", false, {}},
-    {"ru", false, {}}, {"ar", true, {}},  {"fa", true, {}},  {"pl", false, {}}, {"el", false, {}},
-    {"zh_CN", false, {}},
+    {"tr", false, true, {}}, {"it", false, true, {}}, {"de", false, true, {}},  {"fr", false, true, {}},
+    {"es", false, true, {}}, {"ru", false, true, {}}, {"ar", true, true, {}},   {"fa", true, true, {}},
+    {"pl", false, true, {}}, {"el", false, false, {}}, {"zh_CN", false, true, {}},
 };
 
 struct TranslatedWindowTest : EditorWindowTest, testing::WithParamInterface<LanguageCase> {
@@ -105,6 +107,10 @@ TEST_P(TranslatedWindowTest, ShowsNoEnglishMenuTextAndLaysOutInTheLanguagesDirec
         if (translated.value(it.key()) == it.value()) untranslated << it.key() + QStringLiteral(": ") + it.value();
     }
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral("\n")).toStdString();
+    // Qt's own dialogs (files, printing, message boxes' buttons) speak it too.
+    if (language.qtTranslates) {
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
 
     // Right to left: the tree on the right of the list.
     EXPECT_EQ(frame->layoutDirection(), language.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
