@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "document_commands.h"
-#include "language_choice.h"
-#include "main_frame.h"
-#include "native_path.h"
-#include "node_icons.h"
+#include "common/native_path.h"
+#include "document/document_commands.h"
+#include "printing/node_icons.h"
+#include "shell/language_choice.h"
+#include "shell/main_frame.h"
 #include "tavrino_doc.h"
 
 int main(int argc, char** argv) {

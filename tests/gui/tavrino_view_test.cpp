@@ -23,7 +23,7 @@
 #include "edit_history.h"
 #include "edit_transaction.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

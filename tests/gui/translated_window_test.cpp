@@ -12,10 +12,10 @@
 #include <QSet>
 #include <QSplitter>
 
-#include "command_ids.h"
+#include "common/command_ids.h"
 #include "demo_database.h"
 #include "editor_window_fixture.h"
-#include "language_choice.h"
+#include "shell/language_choice.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "csv/csv_import_preview_dlg.h"
-#include "language_choice.h"
+#include "shell/language_choice.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "channel_csv_import.h"
-#include "dialogs/dialog_parts.h"
+#include "common/dialog_parts.h"
 
 CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CsvImportPlan& plan, const QString& file, QWidget* parent)
     : QDialog(parent) {

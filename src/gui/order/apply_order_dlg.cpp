@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "channel_listing.h"
-#include "dialogs/dialog_parts.h"
-#include "language_choice.h"
+#include "common/dialog_parts.h"
+#include "shell/language_choice.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"

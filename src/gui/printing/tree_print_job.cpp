@@ -1,4 +1,4 @@
-#include "tree_print_job.h"
+#include "printing/tree_print_job.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <utility>
 
-#include "print_fonts.h"
-#include "tree_print_layout.h"
+#include "printing/print_fonts.h"
+#include "printing/tree_print_layout.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app_identity.h"
-#include "left_view.h"
-#include "message_text.h"
-#include "native_path.h"
-#include "navigation_tree_model.h"
+#include "common/app_identity.h"
+#include "common/message_text.h"
+#include "common/native_path.h"
+#include "counted_text.h"
+#include "tree/navigation_tree_model.h"
+#include "tree/tree_selection.h"
 #include "orbital_position.h"
-#include "prompter.h"
+#include "common/prompter.h"
 #include "satellite_commands.h"
 #include "satellites_xml.h"
 #include "scan/satellite_choice_dlg.h"
@@ -28,8 +29,8 @@ QString position(const OrbitalPosition& p) { return QString::fromStdString(Forma
 
 }  // namespace
 
-CScanImportCommands::CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree)
-    : m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+CScanImportCommands::CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
 
 QString CScanImportCommands::ScanTableFolder() {
     return QSettings(kSettingsOrganisation, kSettingsApplication)
@@ -56,9 +57,8 @@ void CScanImportCommands::OnLoadFromScanTables() {
     for (const ScanTableEntry& table : tables)
         rows.push_back({QString::fromStdString(table.name.name), position(table.name.position),
                         ShownPath(FromNativePath(table.fileName))});
-    CSatelliteChoiceDlg choice(tr("Load Satellites from Scan Tables"),
-                               {tr("Satellite"), tr("Position"), tr("Table")}, rows,
-                               &m_tree);
+    CSatelliteChoiceDlg choice(tr("Load Satellites from Scan Tables"), {tr("Satellite"), tr("Position"), tr("Table")},
+                               rows, m_tree.DialogParent());
     if (m_prompter.exec(choice) != QDialog::Accepted) return;
 
     // Every table chosen is read before anything changes: one that is not correct stops all.
@@ -98,9 +98,8 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
         rows.push_back({QString::fromStdString(satellite.name), position(satellite.position),
                         QString::number(satellite.transponders.size()), QString::number(satellite.leftOut.size())});
     CSatelliteChoiceDlg choice(tr("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
-                               {tr("Satellite"), tr("Position"), tr("DVB-S"),
-                                tr("Left out")},
-                               rows, &m_tree);
+                               {tr("Satellite"), tr("Position"), tr("DVB-S"), tr("Left out")}, rows,
+                               m_tree.DialogParent());
     if (m_prompter.exec(choice) != QDialog::Accepted) return;
     std::vector<SourceSatellite> chosen;
     for (const int i : choice.m_chosen) chosen.push_back(std::move(satellites[size_t(i)]));
@@ -109,7 +108,7 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
 
 void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
     const TransponderImportPlan plan = PlanTransponderImport(m_doc, std::move(sources));
-    CTransponderImportDlg preview(m_doc, plan, &m_tree);
+    CTransponderImportDlg preview(m_doc, plan, m_tree.DialogParent());
     if (m_prompter.exec(preview) != QDialog::Accepted) return;
 
     const int satellitesBefore = m_doc.stSdxHeader.sSatNumber;
@@ -130,13 +129,8 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         const int s = p.IsNew() ? next++ : p.satellite;
         if (shown < 0) shown = s;
     }
-    if (shown >= 0) {
-        const QModelIndex node = m_tree.TreeModel().SatelliteIndex(shown);
-        m_tree.expand(node);
-        m_tree.SelectIndex(node);
-        m_tree.scrollTo(node, QAbstractItemView::PositionAtTop);
-    }
-    emit m_tree.statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
+    if (shown >= 0) m_tree.RevealNodes({m_tree.TreeModel().SatelliteIndex(shown)});
+    emit statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
 }
 
 QString CScanImportCommands::Summary(const TransponderImportPlan& plan, bool deleted) {

@@ -9,7 +9,7 @@
 // ScanTables/Folder names.
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <string>
 #include <vector>
@@ -17,20 +17,16 @@
 #include "transponder_import.h"
 #include "transponder_source.h"
 
-class CLeftView;
 class CTavrinoDoc;
 class Prompter;
-
-inline constexpr char kMenuLoadScanTables[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from Scan Tables...");
-inline constexpr char kMenuLoadSatellitesXml[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from satellites.xml...");
+class TreeSelection;
 
 inline constexpr char kScanTableFolderKey[] = "ScanTables/Folder";
 
-class CScanImportCommands {
-    Q_DECLARE_TR_FUNCTIONS(CScanImportCommands)
-
+class CScanImportCommands : public QObject {
+    Q_OBJECT
 public:
-    CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree);
+    CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent = nullptr);
 
     void OnLoadFromScanTables();
     void OnLoadFromSatellitesXml();
@@ -41,6 +37,10 @@ public:
     // (3 updated)", and how many no-longer-listed transponders it deleted.
     static QString Summary(const TransponderImportPlan& plan, bool deleted);
 
+signals:
+    // What an import changed, for the status bar.
+    void statusMessage(const QString& text);
+
 private:
     // The preview, then the import of `sources` (one step) and the selection.
     void ImportSources(std::vector<SourceSatellite> sources);
@@ -49,5 +49,5 @@ private:
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
-    CLeftView& m_tree;
+    TreeSelection& m_tree;
 };

@@ -7,7 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_parts.h"
+#include "common/dialog_parts.h"
+#include "counted_text.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"
