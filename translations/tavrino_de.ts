@@ -943,6 +943,10 @@ Apply Order</source>
 Export Order</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel menu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CModifyTPList</name>
@@ -1438,46 +1442,6 @@ Install them with:
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A---&gt;Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Z---&gt;A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transponder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Satellite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
