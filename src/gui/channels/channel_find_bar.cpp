@@ -8,7 +8,7 @@
 #include <QLocale>
 
 #include "channels/tavrino_view.h"
-#include "shell/language_choice.h"
+#include "common/shown_locale.h"
 
 QString ShownOfTotalText(int shown, int total) {
     // Numbers as the editor's language writes them ("1,234" in English).

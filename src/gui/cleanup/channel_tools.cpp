@@ -2,14 +2,14 @@
 
 #include <QLocale>
 
+#include "channels/tavrino_view.h"
 #include "cleanup/select_channels_dlg.h"
 #include "common/app_identity.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
-#include "shell/language_choice.h"
-#include "tree/left_view.h"
+#include "common/shown_locale.h"
 #include "tavrino_doc.h"
-#include "channels/tavrino_view.h"
+#include "tree/left_view.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "csv/csv_import_preview_dlg.h"
-#include "shell/language_choice.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -10,6 +9,7 @@
 
 #include "channel_csv_import.h"
 #include "common/dialog_parts.h"
+#include "common/shown_locale.h"
 
 CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CsvImportPlan& plan, const QString& file, QWidget* parent)
     : QDialog(parent) {

@@ -14,7 +14,7 @@
 
 #include "channel_listing.h"
 #include "common/dialog_parts.h"
-#include "shell/language_choice.h"
+#include "common/shown_locale.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"

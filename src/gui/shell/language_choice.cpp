@@ -56,11 +56,6 @@ void SetChosenLanguageCode(const QString& code) {
 
 QLocale LocaleOfChoice(const QString& code) { return code.isEmpty() ? QLocale::system() : QLocale(code); }
 
-QLocale ShownLocale() {
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
-}
-
 QString ApplyEditorLanguage(const QLocale& locale) {
     remove(g_editorTranslator);
     remove(g_qtTranslator);

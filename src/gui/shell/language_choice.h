@@ -26,10 +26,6 @@ void SetChosenLanguageCode(const QString& code);
 // The locale of a choice: the system's for an empty code.
 QLocale LocaleOfChoice(const QString& code);
 
-// The locale of the numbers and dates the user sees (not of files or exports): the editor's
-// language's, English where the system names none (the "C" locale).
-QLocale ShownLocale();
-
 // Installs the editor's and Qt's translations for `locale` (removing those of an earlier
 // call), sets the default QLocale and the layout direction of the application. Returns the
 // code of the editor translation loaded, or empty when the texts stay English.
