@@ -88,7 +88,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     for (const QAction* a : frame->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_EQ(menuTexts(menu("menuFile")),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "Co&mpare With...",
+                           "Close Compa&rison", "-", "&Save\tCtrl+S", "Save &As...",
                            "Bac&kups...", "Export TXT...", "&Export CSV...", "&Import CSV...",
                            "Export Settings &Dump...", "Apply Order &From...", "Expor&t Order...", "-",
                            "&Print...\tCtrl+P", "Print Pre&view",
@@ -96,7 +97,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(menuTexts(menu("menuEdit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
                            "Move Channel", "-", "Sort Channel>",
-                           "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite", "-", "&Find\tCtrl+F"}));
+                           "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite", "-", "&Find\tCtrl+F", "-",
+                           "Copy to &This Database\tCtrl+Shift+Ins"}));
     EXPECT_EQ(menuTexts(menu("menuView")),
               (QStringList{"&TV Channel", "&Radio Channel", "-", "&Language>", "  System language", "  -",
                            "  English", "  Türkçe", "  Italiano", "  Deutsch", "  Français", "  Español",
@@ -440,7 +442,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
         action(cmd::kFileClose)->trigger();
     }
     // Four entries, the most recent first, kept in the user's settings.
-    EXPECT_EQ(menuTexts(menu("menuFile")).mid(18, 4),
+    EXPECT_EQ(menuTexts(menu("menuFile")).mid(21, 4),
               (QStringList{"&1 " + q(files[4]), "&2 " + q(files[3]), "&3 " + q(files[2]), "&4 " + q(files[1])}));
     EXPECT_FALSE(frame->findChild<QAction*>("actionRecentFilePlaceholder")->isVisible());
     QSettings settings(kSettingsOrganisation, kSettingsApplication);

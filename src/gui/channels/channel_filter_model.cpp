@@ -55,12 +55,14 @@ ChannelFilterModel::ChannelFilterModel(const CTavrinoDoc& doc, ChannelTableModel
 // ---- the rows shown ------------------------------------------------------------------------
 
 bool ChannelFilterModel::Accepts(int listingRow) const {
-    if (m_filter.IsEmpty()) return true;
+    if (!IsFiltering()) return true;
     const std::vector<int>& rows = m_listing.rows();
     if (listingRow < 0 || size_t(listingRow) >= rows.size()) return false;
     const int program = rows[size_t(listingRow)];
     const int bRadio = m_listing.bRadio();
     if (program < 0 || program >= ProgramCount(m_doc, bRadio)) return false;
+    if (m_programFilter && !m_programFilter(bRadio, program)) return false;
+    if (m_filter.IsEmpty()) return true;
     if (m_filter.CharTableCode() != m_listing.CharTableCode())
         m_filter = ChannelFilter(m_filter.Text(), m_listing.CharTableCode());
     return m_filter.Matches(ProgramTable(m_doc, bRadio)[program]);
@@ -85,6 +87,16 @@ void ChannelFilterModel::SetFilterText(const QString& text) {
     m_filter = ChannelFilter(text.toStdString(), m_listing.CharTableCode());
     // One change of the whole layout: taking out or putting back each run of rows one by one
     // would cost the view a pass over all rows per run, thousands of runs for one letter.
+    Refilter();
+    emit shownRowsChanged();
+}
+
+void ChannelFilterModel::SetProgramFilter(ProgramFilter accepts) {
+    m_programFilter = std::move(accepts);
+    RefreshProgramFilter();
+}
+
+void ChannelFilterModel::RefreshProgramFilter() {
     Refilter();
     emit shownRowsChanged();
 }
@@ -165,7 +177,7 @@ void ChannelFilterModel::OnDataChanged(const QModelIndex& topLeft, const QModelI
     if (!topLeft.isValid() || !bottomRight.isValid()) return;
     const int first = topLeft.row(), last = bottomRight.row();
     // A changed program that the text finds now, or no longer finds, comes or goes.
-    if (!m_filter.IsEmpty()) {
+    if (IsFiltering()) {
         std::vector<int> hidden, found;
         for (int row = first; row <= last; ++row) {
             const bool shown = ShownRow(row) >= 0;

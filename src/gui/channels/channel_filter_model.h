@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QAbstractProxyModel>
+#include <functional>
 #include <vector>
 
 #include "channel_filter.h"
@@ -27,7 +28,13 @@ public:
 
     void SetFilterText(const QString& text);
     const QString& FilterText() const { return m_text; }
-    bool IsFiltering() const { return !m_text.isEmpty(); }
+    // A second narrowing beside the text (a comparison's "only differences"): only the rows
+    // whose program (bRadio, table position) `accepts` takes; none for every program.
+    // RefreshProgramFilter shows the rows afresh when its answers changed.
+    using ProgramFilter = std::function<bool(int bRadio, int program)>;
+    void SetProgramFilter(ProgramFilter accepts);
+    void RefreshProgramFilter();
+    bool IsFiltering() const { return !m_text.isEmpty() || m_programFilter; }
 
     // The listing row of a shown row, and the shown row of a listing row; -1 for none.
     int ListingRow(int shownRow) const;
@@ -68,6 +75,7 @@ private:
     const CTavrinoDoc& m_doc;
     ChannelTableModel& m_listing;
     QString m_text;
+    ProgramFilter m_programFilter;
     // For the set the listing shows its names in; made anew when that set changes.
     mutable ChannelFilter m_filter;
     std::vector<int> m_shown;        // the listing row of each shown row, ascending

@@ -49,6 +49,8 @@ public:
     void SetFilterText(const QString& text);
     QString FilterText() const;
     bool IsFiltering() const override;
+    // The rows' narrowing beside the find box's text (ChannelFilterModel::SetProgramFilter).
+    ChannelFilterModel& FilterModel() const { return *m_pFilter; }
     // The rows shown, and the shown row of a listing row and back (-1 for none). Without a
     // text the two are the same.
     int rowCountShown() const override;

@@ -19,6 +19,7 @@
 #include "cleanup/channel_tools.h"
 #include "shell/command_icons.h"
 #include "common/command_ids.h"
+#include "compare/compare_commands.h"
 #include "csv/csv_commands.h"
 #include "shell/about_dlg.h"
 #include "document/document_commands.h"
@@ -59,12 +60,13 @@ const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
         {QT_TRANSLATE_NOOP("CMainFrame", "&File"), "menuFile",
-         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
-          kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kFileApplyOrder, kFileExportOrder, kSeparator,
-          kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileCompareWith, kFileCloseComparison, kSeparator, kFileSave,
+          kFileSaveAs, kFileBackups, kFileExportTxt, kFileExportCsv, kFileImportCsv, kFileExportSettingsDump,
+          kFileApplyOrder, kFileExportOrder, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator,
+          kRecentFileEntries, kSeparator, kAppExit}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
-          kSortChannelMenu, kSeparator, kEditFind}},
+          kSortChannelMenu, kSeparator, kEditFind, kSeparator, kEditCopyToThisDatabase}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&View"), "menuView", {kViewTv, kViewRadio}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Tools"), "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), "menuHelp", {kAppAbout}},
@@ -365,9 +367,26 @@ void CMainFrame::CreateActions() {
         connect(a, &QAction::triggered, this, &CMainFrame::OnNextPane);
     }
 
+    CreateCompareActions();
+
     // Commands change the document: enabling follows after each of them.
     for (QAction* a : std::as_const(m_actions))
         connect(a, &QAction::triggered, this, &CMainFrame::UpdateCommandStates, Qt::QueuedConnection);
+}
+
+// A second database beside the list: its commands own their actions; the menus show them.
+void CMainFrame::CreateCompareActions() {
+    m_pCompare = new CompareCommands(m_doc, *m_pPrompter, *this, *m_pChannelList, *m_pLeftView, this);
+    const std::pair<int, QAction*> actions[] = {{cmd::kFileCompareWith, &m_pCompare->CompareWithAction()},
+                                                {cmd::kFileCloseComparison, &m_pCompare->CloseComparisonAction()},
+                                                {cmd::kEditCopyToThisDatabase, &m_pCompare->CopyAction()}};
+    for (auto [id, action] : actions) {
+        action->setData(id);
+        m_actions.insert(id, action);
+    }
+    connect(m_pCompare, &CompareCommands::comparisonChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(m_pCompare, &CompareCommands::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
 }
 
 void CMainFrame::CreateMenus() {
@@ -547,6 +566,7 @@ void CMainFrame::UpdateCommandStates() {
     for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
                    kSortSatellite})
         Action(id)->setEnabled(listActive);
+    m_pCompare->UpdateActions();
     const bool radio = GetChannelListView()->m_bRadio != 0;
     Action(kViewTv)->setChecked(!radio);
     Action(kViewRadio)->setChecked(radio);

@@ -10,6 +10,7 @@
 
 class CChannelCommands;
 class CChannelTools;
+class CompareCommands;
 class CCsvCommands;
 class CDocumentCommands;
 class ChannelFindBar;
@@ -46,6 +47,7 @@ public:
     CDocumentCommands& DocumentCommands() const { return *m_pCommands; }
     CPrintCommands& PrintCommands() const { return *m_pPrinting; }
     ChannelFindBar& FindBar() const { return *m_pFindBar; }
+    CompareCommands& Compare() const { return *m_pCompare; }
     CChannelCommands& ChannelCommands() const { return *m_pChannelCommands; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
@@ -63,6 +65,7 @@ private:
     QAction* AddCommand(int id, const QString& text, const char* objectName, const QString& prompt,
                         const QKeySequence& shortcut = {});
     void CreateActions();
+    void CreateCompareActions();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<int>& entries);
     void CreateToolBar();
@@ -97,6 +100,7 @@ private:
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
+    CompareCommands* m_pCompare = nullptr;
     CScanImportCommands* m_pScanImport = nullptr;
     COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
