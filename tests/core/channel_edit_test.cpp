@@ -124,7 +124,7 @@ TEST(MoveChannels, ReordersWhatEachListingShows) {
         {"TV favourites: the group's entries, no record", kTV, {ListKind::Favourite, 0}, {2}, 0, "E H B",
          "A B C D E F G H I J", {key(10, 5), key(20, 8), key(20, 2)}, {key(10, 52), key(10, 50)}},
         {"radio favourites: the group's radio entries", kRadio, {ListKind::Favourite, 0}, {1}, 0, "R0 R2",
-         "R0 R1 R2", {key(20, 8), key(20, 2), key(10, 5)}, {key(10, 52), key(10, 50)}},
+         "R0 R1 R2", {key(20, 8), key(20, 2), key(10, 5)}, {key(10, 50), key(10, 52)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
