@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CChannelKeyCommands;
 class CChannelTools;
 class CCsvCommands;
 class CDocumentCommands;
@@ -59,6 +60,7 @@ private:
     QAction* AddCommand(int id, const QString& text, const char* objectName, const QString& prompt,
                         const QKeySequence& shortcut = {});
     void CreateActions();
+    void CreateListKeyActions();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<int>& entries);
     void CreateToolBar();
@@ -85,6 +87,7 @@ private:
     QWidget* m_pListPane = nullptr;        // the find box above the channel list
     ChannelFindBar* m_pFindBar = nullptr;
     CChannelTools* m_pTools = nullptr;
+    CChannelKeyCommands* m_pKeyCommands = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
