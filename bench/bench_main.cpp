@@ -47,6 +47,12 @@ int main(int argc, char** argv) {
         {"CSV export, all TV / uncompress", "BM_ExportChannelCsv", "BM_ZlibUncompress", 1.0},
         {"CSV import, all TV unchanged / uncompress", "BM_ImportChannelCsv/0", "BM_ZlibUncompress", 1.0},
         {"CSV import, all TV changed and moved / uncompress", "BM_ImportChannelCsv/1", "BM_ZlibUncompress", 1.0},
+        {"apply order: matching and step / uncompress", "BM_ApplyOrder/0", "BM_ZlibUncompress", 1.0},
+        {"apply order: the step alone / uncompress", "BM_ApplyOrder/1", "BM_ZlibUncompress", 0},
+        {"apply order: the reference taken from a database read / uncompress", "BM_OrderReference",
+         "BM_ZlibUncompress", 0},
+        {"order list of the full database written / uncompress", "BM_BuildOrderList", "BM_ZlibUncompress", 0},
+        {"order list of the full database read / uncompress", "BM_ReadOrderList", "BM_ZlibUncompress", 0},
     });
     // The editor's stream against zlib's compress of the same payload at the same level.
     const double sizeRatio = double(w.compressedSize()) / double(w.zlibStream.size());

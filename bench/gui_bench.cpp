@@ -1,8 +1,8 @@
 // Benchmarks of the editor window on a full-capacity database, on the offscreen platform:
 // File > Open up to the painted channel list, each later listing that a click in the tree or
-// the View menu shows, and the deletion of a satellite and the import of a saved listing page,
-// each up to one paint. Their times are printed as multiples of zlib's uncompress of the same
-// payload, measured in the same run.
+// the View menu shows, the deletion of a satellite, the import of a saved listing page and Apply
+// Order on a rescan of the database, each up to one paint. Their times are printed as multiples
+// of zlib's uncompress of the same payload, measured in the same run.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -33,9 +33,11 @@
 #include "file_io.h"
 #include "full_database.h"
 #include "html_import.h"
+#include "apply_order.h"
 #include "left_view.h"
 #include "main_frame.h"
 #include "prompter.h"
+#include "rescan_database.h"
 #include "satellite_commands.h"
 #include "silent_prompter.h"
 #include "tavrino_doc.h"
@@ -499,6 +501,47 @@ void BM_GuiFindBox(benchmark::State& state) {
     editor.Settle();
 }
 
+// ---- apply order ---------------------------------------------------------------------------
+
+// The rescan of the full database (rescan_database.h) as a file, written once into the
+// workload's folder.
+QString RescanPath() {
+    static const QString path = [] {
+        auto doc = std::make_unique<CTavrinoDoc>();
+        FillRescanOfFullDatabase(*doc);
+        doc->bDataLoaded = 1;
+        doc->strSdxPath = (Workload().folder / "rescan.sdx").string();
+        return doc->SaveSdxFile() ? QString::fromStdString(doc->strSdxPath) : QString();
+    }();
+    return path;
+}
+
+// File > Apply Order From... once the reference is read, on the rescan of the full database
+// with the full database as the reference: the programs matched and, after the dialog, the
+// step applied, up to the painted list of all TV programs. Undo between the runs, untimed. The
+// rescan is open in place of the full database for this benchmark only.
+void BM_GuiApplyOrder(benchmark::State& state) {
+    Editor& editor = OpenedEditor();
+    editor.frame().DocumentCommands().OnFileClose();
+    if (RescanPath().isEmpty() || !editor.OpenAndListAll(RescanPath())) {
+        state.SkipWithError("the rescan does not open");
+        return;
+    }
+    editor.Settle();
+    CTavrinoDoc& doc = editor.doc();
+    const OrderReference reference = ReferenceFromDatabase(*Workload().doc);
+    PaintReport paints;
+    for (auto _ : state) {
+        const OrderMatch match = MatchOrder(doc, reference);
+        ApplyOrder(doc, reference, match, {});
+        editor.Settle();
+        if (match.kinds[0].unmatched > kFullTVPrograms / 50) state.SkipWithError("the rescan was not matched");
+        paints.Untimed(state, [&] { doc.History().Undo(); });
+    }
+    paints.Report(state);
+    editor.frame().DocumentCommands().OnFileClose();
+}
+
 }  // namespace
 
 BENCHMARK(BM_GuiOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -514,6 +557,7 @@ BENCHMARK(BM_GuiSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_GuiDeleteSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiMoveSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiFindBox)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiApplyOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -560,6 +604,8 @@ int main(int argc, char** argv) {
             {"find box: next letter / uncompress", "BM_GuiFindBox/1", "BM_ZlibUncompress", 1.0},
             {"find box: emptied, all TV back / uncompress", "BM_GuiFindBox/2", "BM_ZlibUncompress", 1.0},
             {"find box: first letter, 1,000 rows selected / uncompress", "BM_GuiFindBox/3", "BM_ZlibUncompress", 1.0},
+            {"apply order of the full database to its rescan, all TV listed / uncompress", "BM_GuiApplyOrder",
+             "BM_ZlibUncompress", 1.0},
         });
         g_editor = nullptr;
     }

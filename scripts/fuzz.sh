@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the SDX reader, the zlib streams, the name conversions, the
-# listing-page import, the comparison and merge of two databases, the channel CSV import and the
-# transponder lists (scan tables, satellites.xml) with clang,
+# listing-page import, the comparison and merge of two databases, the channel CSV import, the
+# transponder lists (scan tables, satellites.xml) and the order lists with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or the folder named by
 # BUILD_DIR), writes the seed corpora and runs each target for FUZZ_SECONDS seconds (30 by default).
 # Fails when a target finds a crash; the input that caused it is left in <build>/fuzz-artifacts/.
@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 targets=(sdx_reader_fuzz sdx_payload_fuzz zlib_stream_fuzz name_bytes_fuzz html_band_scanner_fuzz html_listing_fuzz
-  compare_merge_fuzz csv_import_fuzz scan_table_fuzz satellites_xml_fuzz)
+  compare_merge_fuzz csv_import_fuzz scan_table_fuzz satellites_xml_fuzz order_list_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRINO_BUILD_FUZZ=ON -DTAVRINO_BUILD_GUI=OFF -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF \
@@ -34,6 +34,10 @@ for target in html_band_scanner_fuzz html_listing_fuzz; do
     >"$seeds/$target/listing"
 done
 
+# An order list with every kind of line.
+mkdir -p "$seeds/order_list_fuzz"
+printf 'Tavrino order list 1\n# comment\ngroup\t1\tNews\nTV\t2\tname\t19.2E\t11837\tH\t1\t1:1 2\tLock\nTV\t1\tN\303\244me\t30.0W\t11837\tV\t2\t\tUnlock\nRadio\t1\tOther\tDVB-T\t11838\t-\t3\t1\tUnlock\n' \
+  >"$seeds/order_list_fuzz/list"
 # The transponder lists written for the tests: a scan table gets its file name as first line.
 mkdir -p "$seeds/scan_table_fuzz" "$seeds/satellites_xml_fuzz"
 for table in tests/data/scan-tables/*[EW]; do

@@ -1,7 +1,9 @@
 #include "cli_support.h"
 
+#include <cstdio>
 #include <iostream>
 
+#include "file_io.h"
 #include "tavrino_doc.h"
 
 bool OpenForReading(CTavrinoDoc& doc, const std::string& path) {
@@ -10,4 +12,16 @@ bool OpenForReading(CTavrinoDoc& doc, const std::string& path) {
     std::cerr << (result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile) << "\n"
               << doc.strLastError << "\n";
     return false;
+}
+
+int WriteTextOutput(const std::string& out, const std::string& text) {
+    std::string error = "standard output";
+    if (out == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (std::fflush(stdout) == 0) return kCliExitOk;
+    } else if (WriteTextFile(out, text, error)) {
+        return kCliExitOk;
+    }
+    std::cerr << "Can not write the output!\n" << error << "\n";
+    return kCliExitFailed;
 }

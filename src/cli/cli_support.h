@@ -1,5 +1,5 @@
-// What the command files of tavrino-cli share: the exit codes and the opening of a database
-// that is only read.
+// What the command files of tavrino-cli share: the exit codes, the opening of a database
+// that is only read, and the writing of a text output.
 #pragma once
 
 #include <string>
@@ -13,3 +13,7 @@ inline constexpr int kCliExitUsage = 2;
 // Opens a database to read it: no settings dump, no need to be writable. On failure prints
 // the program's message and the technical reason to standard error.
 bool OpenForReading(CTavrinoDoc& doc, const std::string& path);
+
+// Writes `text` to the file `out`, or to standard output for "-". On failure prints "Can not
+// write the output!" and the reason to standard error. The tool's exit code.
+int WriteTextOutput(const std::string& out, const std::string& text);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "apply_order_command.h"
 #include "channel_export.h"
 #include "channel_sort.h"
 #include "cleanup_commands.h"
@@ -21,6 +22,7 @@
 #include "compare_command.h"
 #include "demo_database.h"
 #include "export_csv_command.h"
+#include "export_order_command.h"
 #include "file_io.h"
 #include "import_csv_command.h"
 #include "import_html_command.h"
@@ -102,11 +104,18 @@ constexpr char kUsage[] =
     "                     read the CSV file back into the TV (or radio) programs of FILE as\n"
     "                     File > Import CSV does and save to OUT; a refused file names its\n"
     "                     line and the reason, and nothing is saved\n"
+    "  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n"
+    "                     put the channels of FILE into the order of REFERENCE (a database or\n"
+    "                     an order list) and save to OUT: matched channels first, in the\n"
+    "                     reference's order, with its favourite groups and parental locks\n"
+    "                     (--names: its names too); prints how many matched\n"
+    "  export-order FILE OUT\n"
+    "                     the order of FILE as an order list (UTF-8 text)\n"
     "\n"
-    "OUT may be - for standard output (export, dump and export-csv).\n"
+    "OUT may be - for standard output (export, dump, export-csv and export-order).\n"
     "\n"
     "Options of the commands that save (convert, new, dedupe, delete, merge, import-csv,\n"
-    "import-scan, import-satxml):\n"
+    "import-scan, import-satxml, apply-order):\n"
     "  --backup=off       replace OUT without a backup (the default)\n"
     "  --backup=one       keep the old OUT as OUT.bak\n"
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
@@ -122,15 +131,6 @@ int fail(const std::string& message, const std::string& reason) {
 
 // Opens a database for reading; prints the program's message on failure.
 bool openDatabase(CTavrinoDoc& doc, const std::string& path) { return OpenForReading(doc, path); }
-
-int writeText(const std::string& out, const std::string& text) {
-    if (out == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? kExitOk : fail("Can not write the output!", "standard output");
-    }
-    std::string error;
-    return WriteTextFile(out, text, error) ? kExitOk : fail("Can not write the output!", error);
-}
 
 // Name bytes as text for a terminal: printable ASCII as it is, other bytes as \xNN.
 std::string printable(const char* bytes, size_t size) {
@@ -177,12 +177,12 @@ int commandInfo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
 
 int commandExport(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!openDatabase(doc, args[0])) return kExitFailed;
-    return writeText(args[1], BuildExportText(doc));
+    return WriteTextOutput(args[1], BuildExportText(doc));
 }
 
 int commandDump(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!openDatabase(doc, args[0])) return kExitFailed;
-    return writeText(args[1], BuildBoxInfoDump(doc.stBoxInfo));
+    return WriteTextOutput(args[1], BuildBoxInfoDump(doc.stBoxInfo));
 }
 
 // The backups a save keeps (--backup); none unless asked for, as a shell tool replaces
@@ -290,6 +290,8 @@ int main(int argc, char** argv) {
          kImportExtraArguments, true},
         {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },
          kImportExtraArguments, true},
+        {"apply-order", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandApplyOrder(doc, args, g_backup); }, 5, true},
+        {"export-order", 2, CommandExportOrder},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif

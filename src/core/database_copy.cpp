@@ -7,6 +7,7 @@
 #include "channel_listing.h"
 #include "database_compare.h"
 #include "edit_transaction.h"
+#include "fav_list_entries.h"
 #include "satellite_commands.h"
 #include "table_counts.h"
 #include "tavrino_doc.h"
@@ -23,14 +24,6 @@ std::vector<char> flagsOf(int count, const Positions& chosen, PositionOf positio
         if (position >= 0 && position < count) flags[size_t(position)] = 1;
     }
     return flags;
-}
-
-// A favourite list's entries of one kind, in list order.
-std::vector<uint32_t> favouriteEntries(const FAV_LIST_STRUCT& list, int bRadio) {
-    const int count = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
-    std::vector<uint32_t> entries(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) entries[size_t(i)] = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
-    return entries;
 }
 
 // What a copy adds, worked out before anything changes.
@@ -237,7 +230,7 @@ int addToFavourites(EditTransaction& tx, const CTavrinoDoc& other, const CopyPla
             ++added;
         };
         for (int g = 0; g < kFavGroupCount; ++g) {
-            for (uint32_t key : favouriteEntries(other.astFavList[g], bRadio)) {
+            for (uint32_t key : FavListEntries(other.astFavList[g], bRadio)) {
                 const auto found = byOtherKey.find(key);
                 if (found == byOtherKey.end()) continue;
                 const auto member = std::find_if(found->second.begin(), found->second.end(),

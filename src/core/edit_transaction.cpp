@@ -57,6 +57,9 @@ void EditTransaction::Seal(TableId table) {
               [&](size_t a, size_t b) { return touched.positions[a] < touched.positions[b]; });
     std::vector<int> positions;
     std::vector<uint8_t> before, after;
+    positions.reserve(order.size());
+    before.reserve(order.size() * size);
+    after.reserve(order.size() * size);
     for (size_t i : order) {
         const uint8_t* old = touched.before.data() + i * size;
         const uint8_t* now = bytes.At(touched.positions[i]);

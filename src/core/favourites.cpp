@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database_tables.h"
+#include "fav_list_entries.h"
 #include "favourites.h"
 
 namespace {
@@ -52,38 +53,6 @@ int removeProgramsOfTP(PROGRAM_STRUCT* table, int16_t& count, int nTPId) {
     count = int16_t(count - removed);
     return removed;
 }
-
-// The first position of each key among the entries of one kind of a list, in a small
-// open-addressing table: a list holds at most 400 entries, and nothing is allocated.
-class FirstPositions {
-public:
-    void Fill(FAV_LIST_STRUCT& list, int bRadio) {
-        m_positions.fill(-1);
-        const int count = std::min<int>(countOf(list, bRadio), kFavListCapacity);
-        for (int i = 0; i < count; ++i) {
-            const uint32_t key = entryAt(list, i, bRadio);
-            size_t slot = slotOf(key);
-            while (m_positions[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
-            if (m_positions[slot] < 0) {
-                m_keys[slot] = key;
-                m_positions[slot] = int16_t(i);
-            }
-        }
-    }
-    // -1 when no entry holds the key.
-    int Find(uint32_t key) const {
-        for (size_t slot = slotOf(key);; slot = (slot + 1) % kSlots) {
-            if (m_positions[slot] < 0) return -1;
-            if (m_keys[slot] == key) return m_positions[slot];
-        }
-    }
-
-private:
-    static constexpr size_t kSlots = 1024;   // over twice a list's entries: probes stay short
-    static size_t slotOf(uint32_t key) { return (key * 0x9E3779B1u) >> 22; }   // the top 10 bits
-    std::array<uint32_t, kSlots> m_keys{};
-    std::array<int16_t, kSlots> m_positions{};
-};
 
 }  // namespace
 
@@ -178,7 +147,7 @@ int RebuildFavLists(DatabaseTables& db) {
         }
     }
 
-    FirstPositions firstPositions;
+    FavListPositions firstPositions;
     std::vector<uint32_t> missing;
     missing.reserve(kFavListCapacity);
     for (int g = 0; g < kFavGroupCount; ++g) {

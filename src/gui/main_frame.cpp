@@ -29,6 +29,7 @@
 #include "list_columns.h"
 #include "left_view.h"
 #include "node_icons.h"
+#include "order/order_commands.h"
 #include "print_commands.h"
 #include "prompter.h"
 #include "selection_look.h"
@@ -61,8 +62,8 @@ const std::vector<MenuLayout>& menuBarLayout() {
     static const std::vector<MenuLayout> layout = {
         {"&File", "menuFile",
          {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
-          kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kSeparator, kFilePrint, kFilePrintPreview,
-          kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
+          kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kFileApplyOrder, kFileExportOrder, kSeparator,
+          kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
         {"&Edit", "menuEdit",
          {kEditUndo, kEditRedo, kSeparator, kEditCut, kEditCopy, kEditPaste, kSeparator, kAddChannel, kEditChannel,
           kDeleteChannel, kMoveChannel, kMoveToPosition, kMoveSelectionMenu, kRenameChannel, kFavouriteKeysMenu,
@@ -118,6 +119,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
     m_pDocumentSignals = new DocumentSignals(m_doc, this);
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
+    m_pOrder = new COrderCommands(m_doc, *m_pPrompter, this, this);
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
                                      [this] { return IsChannelListActive(); }, this);
     m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
@@ -245,6 +247,14 @@ void CMainFrame::CreateActions() {
     connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
                        QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
+    connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Order &From..."), "actionFileApplyOrder",
+                       QStringLiteral("Put the channels into the order of another database or an order list, with its "
+                                      "favourite groups\nApply Order")),
+            &QAction::triggered, this, [this] { m_pOrder->OnApplyOrderFrom(); });
+    connect(AddCommand(kFileExportOrder, QStringLiteral("Expor&t Order..."), "actionFileExportOrder",
+                       QStringLiteral("Keep the order of the channels and their favourite groups as an order list"
+                                      "\nExport Order")),
+            &QAction::triggered, this, [this] { m_pOrder->OnExportOrder(); });
     // Printing: the active pane prints itself.
     connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
                        QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
@@ -581,7 +591,7 @@ void CMainFrame::UpdateCommandStates() {
     Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
     for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
     for (int id : {kFileExportCsv, kFileImportCsv, kToolSelectDuplicates, kToolSelectDuplicateNames,
-                   kToolSelectByCriteria})
+                   kToolSelectByCriteria, kFileApplyOrder, kFileExportOrder})
         Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
     for (int id : listCommands()) Action(id)->setEnabled(listActive);

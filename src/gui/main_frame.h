@@ -15,6 +15,7 @@ class CDocumentCommands;
 class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
+class COrderCommands;
 class CPrintCommands;
 class CTavrinoDoc;
 class CTavrinoView;
@@ -92,6 +93,7 @@ private:
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
+    COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)
     QMap<int, QAction*> m_actions;

@@ -97,7 +97,8 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(menuTexts(menu("menuFile")),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S", "Save &As...",
                            "Bac&kups...", "Export TXT...", "&Export CSV...", "&Import CSV...",
-                           "Export Settings &Dump...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                           "Export Settings &Dump...", "Apply Order &From...", "Expor&t Order...", "-",
+                           "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     const QStringList editMenu =
               QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
@@ -450,7 +451,7 @@ TEST_F(MainFrameTest, RecentFilesOpenTheDatabaseAndForgetFilesThatAreGone) {
         action(cmd::kFileClose)->trigger();
     }
     // Four entries, the most recent first, kept in the user's settings.
-    EXPECT_EQ(menuTexts(menu("menuFile")).mid(16, 4),
+    EXPECT_EQ(menuTexts(menu("menuFile")).mid(18, 4),
               (QStringList{"&1 " + q(files[4]), "&2 " + q(files[3]), "&3 " + q(files[2]), "&4 " + q(files[1])}));
     EXPECT_FALSE(frame->findChild<QAction*>("actionRecentFilePlaceholder")->isVisible());
     QSettings settings(kSettingsOrganisation, kSettingsApplication);

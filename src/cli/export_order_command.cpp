@@ -1,0 +1,10 @@
+#include "export_order_command.h"
+
+#include "cli_support.h"
+#include "order_list.h"
+#include "tavrino_doc.h"
+
+int CommandExportOrder(CTavrinoDoc& doc, const std::vector<std::string>& args) {
+    if (!OpenForReading(doc, args[0])) return kCliExitFailed;
+    return WriteTextOutput(args[1], BuildOrderList(doc));
+}

@@ -1,0 +1,53 @@
+// Reading one kind of a favourite list: TV entries fill auiEntry from the front, radio entries
+// from the back (TV position i is auiEntry[i], radio position i is auiEntry[399 - i]).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "records.h"
+
+// The list's entries of one kind (bRadio 0 TV, 1 radio), in list order.
+inline std::vector<uint32_t> FavListEntries(const FAV_LIST_STRUCT& list, int bRadio) {
+    const int count = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+    std::vector<uint32_t> entries(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) entries[size_t(i)] = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
+    return entries;
+}
+
+// The first position of each key among the entries of one kind of a list, in a small
+// open-addressing table: a list holds at most 400 entries, and nothing is allocated.
+class FavListPositions {
+public:
+    FavListPositions() = default;
+    FavListPositions(const FAV_LIST_STRUCT& list, int bRadio) { Fill(list, bRadio); }
+
+    void Fill(const FAV_LIST_STRUCT& list, int bRadio) {
+        m_positions.fill(-1);
+        const int count = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+        for (int i = 0; i < count; ++i) {
+            const uint32_t key = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
+            size_t slot = slotOf(key);
+            while (m_positions[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
+            if (m_positions[slot] < 0) {
+                m_keys[slot] = key;
+                m_positions[slot] = int16_t(i);
+            }
+        }
+    }
+    // -1 when no entry holds the key.
+    int Find(uint32_t key) const {
+        for (size_t slot = slotOf(key);; slot = (slot + 1) % kSlots) {
+            if (m_positions[slot] < 0) return -1;
+            if (m_keys[slot] == key) return m_positions[slot];
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 1024;   // over twice a list's entries: probes stay short
+    static size_t slotOf(uint32_t key) { return (key * 0x9E3779B1u) >> 22; }   // the top 10 bits
+    std::array<uint32_t, kSlots> m_keys{};
+    std::array<int16_t, kSlots> m_positions{};
+};

@@ -1,0 +1,82 @@
+#include "order/order_commands.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "app_identity.h"
+#include "apply_order.h"
+#include "channel_export.h"
+#include "file_io.h"
+#include "file_prompts.h"
+#include "order/apply_order_dlg.h"
+#include "order_list.h"
+#include "order_reference_file.h"
+#include "prompter.h"
+#include "tavrino_doc.h"
+
+namespace {
+
+const QString kReferenceFilter =
+    QStringLiteral("SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)");
+const QString kOrderListFilter = QStringLiteral("Order Lists (*.txt);;All Files (*.*)");
+
+}  // namespace
+
+COrderCommands::COrderCommands(CTavrinoDoc& doc, Prompter& prompter, QWidget* window, QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_pWindow(window) {}
+
+void COrderCommands::OnApplyOrderFrom() {
+    if (!m_doc.bDataLoaded) return;
+    const QString path = m_prompter.fileName({false, QStringLiteral("Apply Order From"), kReferenceFilter, QString(),
+                                              StartFolderOf(FromNativePath(m_doc.strSdxPath))});
+    if (path.isEmpty()) return;
+
+    OrderReference reference;
+    std::string error;
+    switch (LoadOrderReference(ToNativePath(path), m_doc.CurrentCharTableCode(), reference, error)) {
+        case ReferenceLoadResult::CannotOpen:
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::Error,
+                               ShownText(error));
+            return;
+        case ReferenceLoadResult::NotCorrect:
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error,
+                               ShownText(error));
+            return;
+        case ReferenceLoadResult::Ok: break;
+    }
+
+    const OrderMatch match = MatchOrder(m_doc, reference);
+    CApplyOrderDlg dlg(m_doc, reference, match, ShownPath(QFileInfo(path).fileName()), m_pWindow);
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const ApplyOrderResult result = ApplyOrder(m_doc, reference, match, dlg.m_options);
+
+    if (result.EntriesLeftOut() == 0) return;
+    QStringList groups;
+    for (int g = 0; g < kFavGroupCount; ++g)
+        if (result.entriesLeftOut[size_t(g)] > 0) groups << QStringLiteral("FAV%1").arg(g + 1);
+    m_prompter.message(kAppTitle,
+                       QString::fromLatin1(kMsgFavouriteEntriesLeftOut).arg(result.EntriesLeftOut()).arg(groups.join(", ")),
+                       Prompter::Icon::Information);
+}
+
+void COrderCommands::OnExportOrder() {
+    if (!m_doc.bDataLoaded) return;
+    const QString database = FromNativePath(m_doc.strSdxPath);
+    // Declining to replace a file asks for another name.
+    for (;;) {
+        const QString chosen = m_prompter.fileName({true, QStringLiteral("Export Order"), kOrderListFilter,
+                                                    QFileInfo(database).completeBaseName() + QStringLiteral("_order"),
+                                                    StartFolderOf(database)});
+        if (chosen.isEmpty()) return;
+        const std::string path = WithExportExtension(ToNativePath(chosen));
+        const QString shown = FromNativePath(path);
+        if (!ConfirmReplaceFile(m_prompter, shown)) continue;
+
+        const std::string text = BuildOrderList(m_doc);
+        std::string error;
+        if (!WriteFileReplacing(path, text.data(), text.size(), error))
+            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(shown),
+                               Prompter::Icon::Error, ShownText(error));
+        return;
+    }
+}
