@@ -294,6 +294,33 @@ TEST_F(ChannelKeyboardTest, F2RenamesInPlaceChangingTheNameOnly) {
     EXPECT_EQ(doc->History().Generation(), steps);
 }
 
+TEST_F(ChannelKeyboardTest, ASlowSecondClickOnTheCurrentNameRenamesADoubleClickDoesNot) {
+    const auto nameCentre = [&](int row) { return list().visualRect(list().model()->index(row, 1)).center(); };
+    const int wait = QApplication::doubleClickInterval() + 100;
+    // A click on another row's name selects it, nothing more.
+    select({3});
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
+    QTest::qWait(wait);
+    EXPECT_FALSE(list().InlineRename().IsEditing());
+    // The second click, on the name of the row now current, renames it.
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
+    QTest::qWait(wait);
+    ASSERT_TRUE(list().InlineRename().IsEditing());
+    EXPECT_EQ(list().InlineRename().Editor()->text(), "F");
+    QTest::keyClick(list().InlineRename().Editor(), Qt::Key_Escape);
+
+    // A double click edits the channel in its dialog, and opens no editor in the list.
+    prompter.dialogAnswers << [](QDialog& d) {
+        d.reject();
+        return d.result();
+    };
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
+    QTest::qWait(wait);
+    EXPECT_TRUE(prompter.dialogAnswers.isEmpty()) << "the channel dialog was shown";
+    EXPECT_FALSE(list().InlineRename().IsEditing());
+}
+
 // ---- FAV groups by key --------------------------------------------------------------------
 
 TEST_F(ChannelKeyboardTest, CtrlDigitsPutTheSelectionIntoAGroupAndCtrlShiftTakesItOut) {
