@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <algorithm>
 
 #include "channel_commands.h"
+#include "channel_edit.h"
 #include "prompter.h"
 #include "tavrino_doc.h"
 #include "tavrino_view.h"
