@@ -24,28 +24,28 @@
 
 #include "bench_report.h"
 #include "bench_workload.h"
-#include "channel_commands.h"
+#include "channels/channel_commands.h"
 #include "channel_filter.h"
-#include "channel_key_commands.h"
-#include "channel_find_bar.h"
+#include "channels/channel_key_commands.h"
+#include "channels/channel_find_bar.h"
 #include "channel_listing.h"
-#include "command_ids.h"
-#include "document_commands.h"
+#include "common/command_ids.h"
+#include "document/document_commands.h"
 #include "edit_history.h"
 #include "edit_transaction.h"
 #include "file_io.h"
 #include "full_database.h"
 #include "html_import.h"
-#include "inline_rename.h"
+#include "channels/inline_rename.h"
+#include "tree/left_view.h"
+#include "shell/main_frame.h"
+#include "common/prompter.h"
 #include "apply_order.h"
-#include "left_view.h"
-#include "main_frame.h"
-#include "prompter.h"
 #include "rescan_database.h"
 #include "satellite_commands.h"
 #include "silent_prompter.h"
 #include "tavrino_doc.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 
@@ -421,7 +421,7 @@ void MeasureChannelCommand(benchmark::State& state, Prepare prepare, Command com
             if (done) doc.History().Undo();
             prepare(editor);
         });
-        command(editor.list().Commands());
+        command(editor.frame().ChannelCommands());
         editor.Settle();
         done = true;
     }
@@ -474,7 +474,7 @@ void BM_GuiMoveSelected(benchmark::State& state) {
 // rows there (1). Undo takes it back between the runs, untimed.
 void BM_GuiKeyMove(benchmark::State& state) {
     const int count = state.range(0) ? 1000 : 1;
-    CChannelKeyCommands keys(g_editor->doc(), g_editor->prompter(), g_editor->list());
+    CChannelKeyCommands keys(g_editor->doc(), g_editor->prompter(), g_editor->list(), g_editor->frame().ChannelCommands());
     MeasureChannelCommand(
         state,
         [count](Editor& editor) {

@@ -13,14 +13,14 @@
 
 #include "bench_report.h"
 #include "bench_workload.h"
-#include "document_tree_rows.h"
+#include "printing/document_tree_rows.h"
 #include "full_database.h"
-#include "list_print_job.h"
-#include "pdf_output.h"
-#include "prompter.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
+#include "common/prompter.h"
 #include "silent_prompter.h"
-#include "tavrino_view.h"
-#include "tree_print_job.h"
+#include "channels/tavrino_view.h"
+#include "printing/tree_print_job.h"
 
 namespace {
 

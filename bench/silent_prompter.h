@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "progress.h"
-#include "prompter.h"
+#include "common/prompter.h"
 
 class SilentPrompter : public Prompter {
 public:

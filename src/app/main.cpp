@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "document_commands.h"
-#include "main_frame.h"
-#include "native_path.h"
-#include "node_icons.h"
+#include "document/document_commands.h"
+#include "shell/main_frame.h"
+#include "common/native_path.h"
+#include "printing/node_icons.h"
 #include "tavrino_doc.h"
 
 int main(int argc, char** argv) {

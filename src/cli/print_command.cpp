@@ -7,12 +7,12 @@
 
 #include "channel_listing.h"
 #include "cli_support.h"
-#include "document_listing_model.h"
-#include "document_tree_rows.h"
-#include "list_print_job.h"
-#include "pdf_output.h"
+#include "printing/document_listing_model.h"
+#include "printing/document_tree_rows.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
 #include "tavrino_doc.h"
-#include "tree_print_job.h"
+#include "printing/tree_print_job.h"
 
 namespace {
 

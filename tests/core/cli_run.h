@@ -22,11 +22,15 @@ struct CliRun {
 // A path quoted for the shell.
 inline std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
-// Runs the CLI with `args` (already quoted for the shell).
-inline CliRun RunCli(const std::string& args) {
+// Runs the CLI with `args` (already quoted for the shell); in `folder` when one is given, and
+// with the variables of `environment` ("NAME='value' ...") set when there are any.
+inline CliRun RunCli(const std::string& args, const std::string& folder = "", const std::string& environment = "") {
     const std::string out = testdb::TempPath("stdout");
     const std::string err = testdb::TempPath("stderr");
-    const std::string command = "'" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" + err + "'";
+    const std::string place = folder.empty() ? "" : "cd '" + folder + "' && ";
+    const std::string variables = environment.empty() ? "" : "env " + environment + " ";
+    const std::string command =
+        place + variables + "'" TAVRINO_CLI_PATH "' " + args + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status)) << command;
     const auto text = [](const std::string& path) {

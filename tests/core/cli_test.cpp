@@ -1,10 +1,8 @@
 // tavrino-cli, run as a program: its commands, their output, exit codes 0/1/2 and messages.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "channel_export.h"
+#include "cli_run.h"
 #include "db_builder.h"
 #include "favourites.h"
 #include "settings_dump.h"
@@ -21,11 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using testcli::CliRun;
+using testcli::quoted;
 
 std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -34,18 +30,10 @@ std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), byt
 // `language` sets LC_ALL for the run (the system language); empty keeps the test's own.
 CliRun runCli(const std::string& args, const std::string& folder = testdb::TempFolder("cli-cwd"),
               const std::string& language = "") {
-    const std::string out = testdb::TempPath("stdout");
-    const std::string err = testdb::TempPath("stderr");
-    const std::string environment = language.empty() ? "" : "env LC_ALL='" + language + "' ";
-    const std::string command = "cd '" + folder + "' && " + environment + "'" TAVRINO_CLI_PATH "' " + args + " >'" +
-                                out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
+    CliRun run = testcli::RunCli(args, folder, language.empty() ? "" : "LC_ALL='" + language + "'");
     EXPECT_FALSE(fs::exists(folder + "/log.txt")) << "the CLI writes no settings dump";
-    return {WEXITSTATUS(status), text(testdb::ReadBytes(out)), text(testdb::ReadBytes(err))};
+    return run;
 }
-
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
 

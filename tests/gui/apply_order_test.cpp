@@ -12,7 +12,7 @@
 
 #include "../core/order_test_data.h"
 #include "channel_window_fixture.h"
-#include "command_ids.h"
+#include "common/command_ids.h"
 #include "file_io.h"
 #include "order/apply_order_dlg.h"
 #include "order/order_commands.h"

@@ -10,9 +10,9 @@
 #include <QSpinBox>
 #include <filesystem>
 
-#include "backup_settings.h"
-#include "command_ids.h"
-#include "dialogs/backup_dlg.h"
+#include "document/backup_settings.h"
+#include "common/command_ids.h"
+#include "document/backup_dlg.h"
 #include "edit_transaction.h"
 #include "editor_window_fixture.h"
 

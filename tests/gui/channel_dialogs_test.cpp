@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "dialogs/audio_pid_dlg.h"
-#include "dialogs/channel_properties_dlg.h"
+#include "channels/audio_pid_dlg.h"
+#include "channels/channel_properties_dlg.h"
 #include "scripted_prompter.h"
 
 namespace {

@@ -15,11 +15,11 @@
 
 #include "../core/channel_test_data.h"
 #include "channel_edit.h"
-#include "channel_find_bar.h"
+#include "channels/channel_find_bar.h"
 #include "channel_window_fixture.h"
-#include "command_ids.h"
+#include "common/command_ids.h"
 #include "edit_history.h"
-#include "inline_rename.h"
+#include "channels/inline_rename.h"
 #include "list_rows.h"
 
 namespace {

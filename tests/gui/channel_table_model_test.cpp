@@ -11,7 +11,7 @@
 
 #include "../core/db_builder.h"
 #include "channel_listing.h"
-#include "channel_table_model.h"
+#include "channels/channel_table_model.h"
 #include "edit_history.h"
 #include "edit_transaction.h"
 #include "favourites.h"

@@ -11,9 +11,9 @@
 
 #include "../core/channel_test_data.h"
 #include "channel_window_fixture.h"
-#include "channel_tools.h"
-#include "command_ids.h"
-#include "dialogs/select_channels_dlg.h"
+#include "cleanup/channel_tools.h"
+#include "common/command_ids.h"
+#include "cleanup/select_channels_dlg.h"
 #include "edit_history.h"
 #include "editor_test_data.h"
 #include "favourites.h"

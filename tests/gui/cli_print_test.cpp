@@ -4,40 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <memory>
 #include <string>
 
+#include "../core/cli_run.h"
 #include "../core/db_builder.h"
-#include "document_tree_rows.h"
+#include "printing/document_tree_rows.h"
 #include "favourites.h"
-#include "list_print_job.h"
-#include "pdf_output.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
 #include "pdf_text.h"
 #include "print_test_support.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 
 using testdb::kRadio;
 using testdb::kTV;
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testcli::CliRun;
 
-CliRun runCli(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TAVRINO_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+// The command line of `args`, each quoted for the shell.
+CliRun runCli(const QStringList& args, const std::string& environment = "") {
+    std::string line;
+    for (const QString& arg : args) line += (line.empty() ? "" : " ") + testcli::quoted(arg.toStdString());
+    return testcli::RunCli(line, "", environment);
 }
 
 QString path(const std::string& p) { return QString::fromStdString(p); }
@@ -87,8 +79,8 @@ TEST(CliPrint, TheListHasTheEditorsPages) {
         QStringList args{"print", path(db), "list", path(pdf)};
         if (bRadio) args << "--radio";
         const CliRun run = runCli(args);
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, path(pdf) + ": 1 page\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, pdf + ": 1 page\n");
         const std::vector<QStringList> cli = pdftext::Pages(pdf, charPoints);
         EXPECT_EQ(cli, editor);
         ASSERT_EQ(cli.size(), 1u);
@@ -100,7 +92,7 @@ TEST(CliPrint, TheTreeHasEveryNodeExpanded) {
     const std::string db = SavedDatabase();
     const std::string pdf = testdb::TempPath("cli-tree.pdf");
     const CliRun run = runCli({"print", path(db), "tree", path(pdf)});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
     auto doc = std::make_unique<CTavrinoDoc>();
     doc->nCharTableOverride = 1;
@@ -139,7 +131,7 @@ TEST(CliPrint, RefusesWhatItCannotPrint) {
         SCOPED_TRACE(c.what);
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(QFileInfo::exists(path(pdf)));
     }
 }
@@ -147,11 +139,9 @@ TEST(CliPrint, RefusesWhatItCannotPrint) {
 // A platform Qt cannot load would stop any command that started Qt.
 TEST(CliPrint, TheOtherCommandsStartNoQt) {
     const std::string db = SavedDatabase();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
-    const CliRun run = runCli({"info", path(db)}, environment);
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("TV programs: 3"));
+    const CliRun run = runCli({"info", path(db)}, "QT_QPA_PLATFORM=no-such-platform");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("TV programs: 3"), std::string::npos);
 }
 
 }  // namespace

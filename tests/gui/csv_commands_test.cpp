@@ -13,7 +13,7 @@
 #include "channel_csv.h"
 #include "channel_csv_import.h"
 #include "channel_window_fixture.h"
-#include "command_ids.h"
+#include "common/command_ids.h"
 #include "csv/csv_commands.h"
 #include "edit_history.h"
 #include "favourites.h"

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <climits>
 
-#include "dialogs/about_dlg.h"
-#include "dialogs/move_dlg.h"
-#include "dialogs/rename_fav_name_dlg.h"
+#include "shell/about_dlg.h"
+#include "common/move_dlg.h"
+#include "tree/rename_fav_name_dlg.h"
 #include "scripted_prompter.h"
 
 namespace {

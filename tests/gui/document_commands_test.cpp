@@ -10,11 +10,11 @@
 
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
-#include "document_commands.h"
-#include "left_view.h"
+#include "document/document_commands.h"
+#include "tree/left_view.h"
 #include "scripted_prompter.h"
 #include "settings_dump.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {
@@ -34,7 +34,7 @@ struct DocumentCommandsTest : testing::Test {
     CTavrinoView list{*doc, prompter};
     CLeftView tree{*doc, prompter};
     TreeProbe probe{tree};
-    CDocumentCommands commands{*doc, prompter, tree};
+    CDocumentCommands commands{*doc, prompter};
     QString title = kPrefix;
 
     static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
@@ -43,6 +43,9 @@ struct DocumentCommandsTest : testing::Test {
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
         QDir::setCurrent(q(folder));   // where nothing of the editor's own may go
         WireTreeToList(tree, list);
+        // As the main window has it: the tree follows the opened and closed databases.
+        QObject::connect(&commands, &CDocumentCommands::databaseLoaded, &tree, &CLeftView::LoadAllData);
+        QObject::connect(&commands, &CDocumentCommands::databaseClosed, &tree, &CLeftView::ResetTree);
         doc->nCharTableOverride = 1;
         QObject::connect(&commands, &CDocumentCommands::titleChanged, [this](const QString& t) { title = t; });
     }

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "editor_test_data.h"
-#include "main_frame.h"
+#include "shell/main_frame.h"
 #include "scripted_prompter.h"
 #include "tavrino_doc.h"
 

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "command_ids.h"
+#include "common/command_ids.h"
 #include "edit_history.h"
 #include "editor_window_fixture.h"
 #include "favourites.h"
-#include "left_view.h"
-#include "tavrino_view.h"
+#include "tree/left_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {

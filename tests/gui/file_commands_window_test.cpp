@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "../core/read_only_folder.h"
-#include "command_ids.h"
-#include "document_commands.h"
+#include "common/command_ids.h"
+#include "document/document_commands.h"
 #include "editor_window_fixture.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "favourite_commands.h"
 #include "settings_dump.h"
 

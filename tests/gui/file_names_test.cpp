@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "../core/db_builder.h"
-#include "app_identity.h"
-#include "command_ids.h"
-#include "document_commands.h"
+#include "common/app_identity.h"
+#include "common/command_ids.h"
+#include "document/document_commands.h"
 #include "editor_window_fixture.h"
 #include "file_io.h"
-#include "left_view.h"
-#include "main_frame.h"
-#include "print_commands.h"
+#include "tree/left_view.h"
+#include "shell/main_frame.h"
+#include "print/print_commands.h"
 #include "scripted_print_dialogs.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "../core/db_builder.h"
-#include "dialogs/rename_fav_name_dlg.h"
+#include "tree/rename_fav_name_dlg.h"
 #include "display_names.h"
 #include "edit_history.h"
 #include "favourites.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {

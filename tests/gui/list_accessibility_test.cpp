@@ -16,7 +16,7 @@
 
 #include "channel_edit.h"
 #include "channel_window_fixture.h"
-#include "command_ids.h"
+#include "common/command_ids.h"
 #include "list_rows.h"
 
 namespace {

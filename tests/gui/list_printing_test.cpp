@@ -13,14 +13,14 @@
 
 #include "../core/db_builder.h"
 #include "channel_listing.h"
-#include "document_listing_model.h"
+#include "printing/document_listing_model.h"
 #include "favourites.h"
-#include "list_print_job.h"
-#include "pdf_output.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
 #include "pdf_text.h"
 #include "print_test_support.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

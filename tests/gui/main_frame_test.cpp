@@ -23,13 +23,15 @@
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
 #include "editor_window_fixture.h"
-#include "command_ids.h"
-#include "document_commands.h"
+#include "common/command_ids.h"
+#include "document/document_commands.h"
 #include "favourite_commands.h"
-#include "left_view.h"
-#include "main_frame.h"
+#include "tree/left_view.h"
+#include "shell/main_frame.h"
+#include "scan/scan_import_commands.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "tree/satellite_tree_commands.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 
@@ -504,6 +506,28 @@ TEST_F(MainFrameTest, SizeMaximisedStateAndSplitterAreRemembered) {
 TEST_F(MainFrameTest, TheTreesReportsShowInTheStatusBar) {
     emit tree().statusMessage("Added 2 satellites with 76 transponders");
     EXPECT_EQ(frame->statusBar()->currentMessage(), "Added 2 satellites with 76 transponders");
+}
+
+// The window wires the "Antenna" menu's transponder-list entries to their imports.
+TEST_F(MainFrameTest, TheAntennaMenuRunsTheTransponderListImports) {
+    openDatabase();
+    QSettings(kSettingsOrganisation, kSettingsApplication)
+        .setValue(kScanTableFolderKey, q(testdb::TempFolder("no-scan-tables")));
+    const auto pick = [this](const char* text) {
+        tree().SelectIndex(tree().TreeModel().RootIndex(CLeftView::kRootAntenna));
+        tree().m_menuRunner = [text](QMenu& menu, const QPoint&) -> QAction* {
+            for (QAction* entry : menu.actions())
+                if (entry->text() == text) return entry;
+            return nullptr;
+        };
+        tree().ShowContextMenu(QPoint());
+    };
+    pick(kMenuLoadScanTables);
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages()[0].startsWith("No DVB-S scan tables are installed in"));
+    prompter.fileAnswers << "";
+    pick(kMenuLoadSatellitesXml);
+    EXPECT_EQ(prompter.fileRequests.size(), 1);
 }
 
 TEST_F(MainFrameTest, TheSelectionOfThePaneWithoutTheFocusLooksInactive) {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "dialogs/move_dlg.h"
+#include "common/move_dlg.h"
 #include "scripted_prompter.h"
 
 inline void AnswerMoveDialog(ScriptedPrompter& prompter, int to, int* shownFrom = nullptr, QString* summary = nullptr) {

@@ -13,7 +13,7 @@
 #include "edit_history.h"
 #include "edit_transaction.h"
 #include "favourite_commands.h"
-#include "navigation_tree_model.h"
+#include "tree/navigation_tree_model.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "../core/db_builder.h"
-#include "document_commands.h"
+#include "document/document_commands.h"
 #include "editor_window_fixture.h"
-#include "left_view.h"
-#include "tavrino_view.h"
+#include "tree/left_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {

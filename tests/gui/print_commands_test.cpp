@@ -21,17 +21,17 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "app_identity.h"
-#include "command_ids.h"
+#include "common/app_identity.h"
+#include "common/command_ids.h"
 #include "editor_test_data.h"
 #include "editor_window_fixture.h"
-#include "left_view.h"
-#include "main_frame.h"
+#include "tree/left_view.h"
+#include "shell/main_frame.h"
 #include "pdf_text.h"
-#include "print_commands.h"
+#include "print/print_commands.h"
 #include "scripted_print_dialogs.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <QRect>
 
-#include "list_print_layout.h"
-#include "print_job.h"
-#include "tree_print_layout.h"
+#include "printing/list_print_layout.h"
+#include "printing/print_job.h"
+#include "printing/tree_print_layout.h"
 
 namespace {
 

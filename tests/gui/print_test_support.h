@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QRect>
 
-#include "fixed_pitch_text.h"
-#include "list_print_layout.h"
-#include "print_fonts.h"
-#include "print_job.h"
+#include "printing/fixed_pitch_text.h"
+#include "printing/list_print_layout.h"
+#include "printing/print_fonts.h"
+#include "printing/print_job.h"
 
 namespace printtest {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "../core/db_builder.h"
-#include "prompter.h"
+#include "common/prompter.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <cstring>
 
 #include "../core/db_builder.h"
-#include "dialogs/modify_tp_list.h"
-#include "dialogs/satellite_dlg.h"
-#include "dialogs/tp_dlg.h"
+#include "tree/modify_tp_list.h"
+#include "tree/satellite_dlg.h"
+#include "tree/tp_dlg.h"
 #include "satellite_commands.h"
 #include "scripted_prompter.h"
 #include "transponder_commands.h"

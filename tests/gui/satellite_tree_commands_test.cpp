@@ -17,17 +17,17 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "dialogs/modify_tp_list.h"
-#include "dialogs/move_dlg.h"
-#include "dialogs/satellite_dlg.h"
-#include "dialogs/tp_dlg.h"
+#include "tree/modify_tp_list.h"
+#include "common/move_dlg.h"
+#include "tree/satellite_dlg.h"
+#include "tree/tp_dlg.h"
 #include "edit_history.h"
 #include "favourites.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "satellite_commands.h"
-#include "satellite_tree_commands.h"
+#include "tree/satellite_tree_commands.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {
@@ -240,7 +240,7 @@ TEST_F(SatelliteTreeCommandsTest, MoveAntennaRenumbersAndSelectsTheOldPosition) 
     EXPECT_EQ(proposed, "1");
     EXPECT_EQ(prompter.messages(), QStringList{"Out ot range"});
     EXPECT_EQ(SatelliteNames(), "ACDEB");
-    EXPECT_EQ(tree.m_nNextMoveTarget, 1);
+    EXPECT_EQ(tree.SatelliteCommands().NextMoveTarget(), 1);
     // Nor is the most negative int, whose To - 1 has no value.
     prompter.dialogAnswers << TypeMoveTarget("-2147483648");
     Pick(probe.satellite(2), 3);

@@ -17,15 +17,16 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "editor_test_data.h"
 #include "favourites.h"
-#include "left_view.h"
+#include "tree/left_view.h"
 #include "scan/satellite_choice_dlg.h"
 #include "scan/scan_import_commands.h"
 #include "scan/transponder_import_dlg.h"
+#include "tree/satellite_tree_commands.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 #include "transponder_import.h"
 #include "tree_probe.h"
 
@@ -90,6 +91,7 @@ struct ScanImportTest : testing::Test {
     CTavrinoView list{*doc, prompter};
     CLeftView tree{*doc, prompter};
     TreeProbe probe{tree};
+    CScanImportCommands scan{*doc, prompter, tree};
     QStringList menu;
 
     static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
@@ -111,6 +113,11 @@ struct ScanImportTest : testing::Test {
     void SetUp() override {
         UseScanTables(kData / "scan-tables");
         WireTreeToList(tree, list);
+        // As the main window wires them: the "Antenna" menu's entries run the imports.
+        QObject::connect(&tree.SatelliteCommands(), &CSatelliteTreeCommands::loadScanTablesRequested, &scan,
+                         &CScanImportCommands::OnLoadFromScanTables);
+        QObject::connect(&tree.SatelliteCommands(), &CSatelliteTreeCommands::loadSatellitesXmlRequested, &scan,
+                         &CScanImportCommands::OnLoadFromSatellitesXml);
         doc->History().Reset(true);
         tree.LoadAllData();
     }
@@ -143,7 +150,7 @@ TEST_F(ScanImportTest, ChosenScanTablesArePreviewedAndLoadedAsOneStep) {
     QString deleteText;
     prompter.dialogAnswers << Choose("13.0", &shown) << Preview(&rows, false, &deleteText);
     const testdb::Snapshot before(*doc);
-    QSignalSpy status(&tree, &CLeftView::statusMessage);
+    QSignalSpy status(&scan, &CScanImportCommands::statusMessage);
     testdb::ExpectUndoRedoExact(*doc, [&] { PickFromAntennaMenu(kMenuLoadScanTables); });
     ASSERT_EQ(status.size(), 1);
     EXPECT_EQ(status[0][0].toString(), "Added 0 satellites and 2 transponders, kept 1 (1 updated)");

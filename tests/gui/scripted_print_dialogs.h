@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "print_dialogs.h"
+#include "print/print_dialogs.h"
 
 class ScriptedPrintDialogs : public PrintDialogs {
 public:

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "prompter.h"
+#include "common/prompter.h"
 
 class ScriptedPrompter : public Prompter {
 public:

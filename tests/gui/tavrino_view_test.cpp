@@ -22,9 +22,9 @@
 #include "channel_listing.h"
 #include "edit_history.h"
 #include "edit_transaction.h"
-#include "list_columns.h"
+#include "channels/list_columns.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

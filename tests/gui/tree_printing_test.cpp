@@ -13,17 +13,17 @@
 #include <string>
 
 #include "../core/db_builder.h"
-#include "document_tree_rows.h"
+#include "printing/document_tree_rows.h"
 #include "edit_history.h"
-#include "left_view.h"
-#include "pdf_output.h"
+#include "tree/left_view.h"
+#include "printing/pdf_output.h"
 #include "pdf_text.h"
 #include "print_test_support.h"
 #include "scripted_prompter.h"
-#include "tavrino_view.h"
-#include "tree_print_job.h"
-#include "tree_print_layout.h"
-#include "tree_view_print_rows.h"
+#include "channels/tavrino_view.h"
+#include "printing/tree_print_job.h"
+#include "printing/tree_print_layout.h"
+#include "print/tree_view_print_rows.h"
 
 namespace {
 

@@ -27,15 +27,15 @@
 #include <functional>
 #include <memory>
 
-#include "app_identity.h"
-#include "command_ids.h"
+#include "common/app_identity.h"
+#include "common/command_ids.h"
 #include "demo_database.h"
-#include "left_view.h"
-#include "main_frame.h"
-#include "navigation_tree_model.h"
-#include "node_icons.h"
+#include "tree/left_view.h"
+#include "shell/main_frame.h"
+#include "tree/navigation_tree_model.h"
+#include "printing/node_icons.h"
 #include "tavrino_doc.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "csv/csv_commands.h"
 
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "channel_csv.h"
 #include "channel_csv_import.h"
 #include "channel_export.h"
 #include "channel_listing.h"
 #include "csv/csv_import_preview_dlg.h"
-#include "file_prompts.h"
-#include "prompter.h"
+#include "common/file_prompts.h"
+#include "common/prompter.h"
 #include "tavrino_doc.h"
-#include "tavrino_view.h"
+#include "channels/tavrino_view.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "channel_csv_import.h"
-#include "dialogs/dialog_parts.h"
+#include "common/dialog_parts.h"
 
 CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CsvImportPlan& plan, const QString& file, QWidget* parent)
     : QDialog(parent) {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "channel_listing.h"
-#include "dialogs/dialog_parts.h"
+#include "common/dialog_parts.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"

@@ -3,15 +3,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "apply_order.h"
 #include "channel_export.h"
 #include "file_io.h"
-#include "file_prompts.h"
+#include "common/file_prompts.h"
 #include "order/apply_order_dlg.h"
 #include "order_list.h"
 #include "order_reference_file.h"
-#include "prompter.h"
+#include "common/prompter.h"
 #include "tavrino_doc.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "document_listing_model.h"
+#include "printing/document_listing_model.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "document_tree_rows.h"
+#include "printing/document_tree_rows.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 #include <string>
 
-#include "../node_icons.h"
+#include "printing/node_icons.h"
 #include "display_names.h"
-#include "print_fonts.h"
+#include "printing/print_fonts.h"
 #include "tavrino_doc.h"
 
 namespace {

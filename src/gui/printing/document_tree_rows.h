@@ -5,7 +5,7 @@
 // prints its tree.
 #pragma once
 
-#include "tree_print_job.h"
+#include "printing/tree_print_job.h"
 
 class CTavrinoDoc;
 

@@ -1,4 +1,4 @@
-#include "fixed_pitch_text.h"
+#include "printing/fixed_pitch_text.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>

@@ -1,4 +1,4 @@
-#include "list_print_job.h"
+#include "printing/list_print_job.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "fixed_pitch_text.h"
-#include "print_fonts.h"
+#include "printing/fixed_pitch_text.h"
+#include "printing/print_fonts.h"
 
 namespace {
 constexpr int kNameColumn = 1;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "list_print_layout.h"
-#include "print_job.h"
+#include "printing/list_print_layout.h"
+#include "printing/print_job.h"
 
 class FixedPitchText;
 class QAbstractItemModel;

@@ -1,4 +1,4 @@
-#include "list_print_layout.h"
+#include "printing/list_print_layout.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "channel_listing.h"
-#include "print_job.h"
+#include "printing/print_job.h"
 
 using ColumnChars = std::array<int, kChannelColumnCount>;
 

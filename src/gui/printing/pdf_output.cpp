@@ -1,10 +1,10 @@
-#include "pdf_output.h"
+#include "printing/pdf_output.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 
 #include "file_io.h"
-#include "print_job.h"
+#include "printing/print_job.h"
 
 namespace {
 // Room for the PDF of a full channel list, so that the file grows without being copied.

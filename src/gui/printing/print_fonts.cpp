@@ -1,4 +1,4 @@
-#include "print_fonts.h"
+#include "printing/print_fonts.h"
 
 #include <QFontDatabase>
 

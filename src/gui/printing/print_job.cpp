@@ -1,4 +1,4 @@
-#include "print_job.h"
+#include "printing/print_job.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "tree_print_job.h"
+#include "printing/tree_print_job.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <utility>
 
-#include "print_fonts.h"
-#include "tree_print_layout.h"
+#include "printing/print_fonts.h"
+#include "printing/tree_print_layout.h"
 
 namespace {
 

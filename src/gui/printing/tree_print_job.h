@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "print_job.h"
+#include "printing/print_job.h"
 
 // One visible node, in tree units: its label and normal image, where its text is on screen and
 // the right edge of its row.

@@ -1,4 +1,4 @@
-#include "tree_print_layout.h"
+#include "printing/tree_print_layout.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_parts.h"
+#include "common/dialog_parts.h"
 
 namespace {
 

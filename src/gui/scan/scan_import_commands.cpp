@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app_identity.h"
+#include "common/app_identity.h"
 #include "counted_text.h"
-#include "left_view.h"
-#include "native_path.h"
-#include "navigation_tree_model.h"
+#include "common/native_path.h"
+#include "tree/navigation_tree_model.h"
+#include "tree/tree_selection.h"
 #include "orbital_position.h"
-#include "prompter.h"
+#include "common/prompter.h"
 #include "satellite_commands.h"
 #include "satellites_xml.h"
 #include "scan/satellite_choice_dlg.h"
@@ -29,8 +29,8 @@ QString position(const OrbitalPosition& p) { return QString::fromStdString(Forma
 
 }  // namespace
 
-CScanImportCommands::CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree)
-    : m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+CScanImportCommands::CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
 
 QString CScanImportCommands::ScanTableFolder() {
     return QSettings(kSettingsOrganisation, kSettingsApplication)
@@ -59,7 +59,7 @@ void CScanImportCommands::OnLoadFromScanTables() {
                         ShownPath(FromNativePath(table.fileName))});
     CSatelliteChoiceDlg choice(QStringLiteral("Load Satellites from Scan Tables"),
                                {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("Table")}, rows,
-                               &m_tree);
+                               m_tree.DialogParent());
     if (m_prompter.exec(choice) != QDialog::Accepted) return;
 
     // Every table chosen is read before anything changes: one that is not correct stops all.
@@ -101,7 +101,7 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
     CSatelliteChoiceDlg choice(QStringLiteral("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
                                {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("DVB-S"),
                                 QStringLiteral("Left out")},
-                               rows, &m_tree);
+                               rows, m_tree.DialogParent());
     if (m_prompter.exec(choice) != QDialog::Accepted) return;
     std::vector<SourceSatellite> chosen;
     for (const int i : choice.m_chosen) chosen.push_back(std::move(satellites[size_t(i)]));
@@ -110,7 +110,7 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
 
 void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
     const TransponderImportPlan plan = PlanTransponderImport(m_doc, std::move(sources));
-    CTransponderImportDlg preview(m_doc, plan, &m_tree);
+    CTransponderImportDlg preview(m_doc, plan, m_tree.DialogParent());
     if (m_prompter.exec(preview) != QDialog::Accepted) return;
 
     const int satellitesBefore = m_doc.stSdxHeader.sSatNumber;
@@ -131,13 +131,8 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         const int s = p.IsNew() ? next++ : p.satellite;
         if (shown < 0) shown = s;
     }
-    if (shown >= 0) {
-        const QModelIndex node = m_tree.TreeModel().SatelliteIndex(shown);
-        m_tree.expand(node);
-        m_tree.SelectIndex(node);
-        m_tree.scrollTo(node, QAbstractItemView::PositionAtTop);
-    }
-    emit m_tree.statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
+    if (shown >= 0) m_tree.RevealNodes({m_tree.TreeModel().SatelliteIndex(shown)});
+    emit statusMessage(Summary(plan, preview.m_bDeleteNoLongerListed));
 }
 
 QString CScanImportCommands::Summary(const TransponderImportPlan& plan, bool deleted) {

@@ -9,6 +9,7 @@
 // ScanTables/Folder names.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <string>
 #include <vector>
@@ -16,18 +17,16 @@
 #include "transponder_import.h"
 #include "transponder_source.h"
 
-class CLeftView;
 class CTavrinoDoc;
 class Prompter;
-
-inline constexpr char kMenuLoadScanTables[] = "Load Satellites from Scan Tables...";
-inline constexpr char kMenuLoadSatellitesXml[] = "Load Satellites from satellites.xml...";
+class TreeSelection;
 
 inline constexpr char kScanTableFolderKey[] = "ScanTables/Folder";
 
-class CScanImportCommands {
+class CScanImportCommands : public QObject {
+    Q_OBJECT
 public:
-    CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, CLeftView& tree);
+    CScanImportCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent = nullptr);
 
     void OnLoadFromScanTables();
     void OnLoadFromSatellitesXml();
@@ -38,6 +37,10 @@ public:
     // (3 updated)", and how many no-longer-listed transponders it deleted.
     static QString Summary(const TransponderImportPlan& plan, bool deleted);
 
+signals:
+    // What an import changed, for the status bar.
+    void statusMessage(const QString& text);
+
 private:
     // The preview, then the import of `sources` (one step) and the selection.
     void ImportSources(std::vector<SourceSatellite> sources);
@@ -46,5 +49,5 @@ private:
 
     CTavrinoDoc& m_doc;
     Prompter& m_prompter;
-    CLeftView& m_tree;
+    TreeSelection& m_tree;
 };

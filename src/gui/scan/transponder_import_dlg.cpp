@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "counted_text.h"
-#include "dialogs/dialog_parts.h"
+#include "common/dialog_parts.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"

@@ -1,0 +1,37 @@
+// What the channel commands see of the channel list: the listing shown (TV or radio), its rows
+// and the program on each, the rows the find box shows and the selected ones, and selecting
+// the rows the list is to show after a command. The list view implements it, so that the
+// commands neither hold nor steer the view itself.
+#pragma once
+
+#include <vector>
+
+#include "channel_listing.h"
+
+class QWidget;
+
+class ChannelSelection {
+public:
+    virtual const ChannelListing& Listing() const = 0;
+    // 1 while the list shows the radio programs, 0 for the TV programs.
+    virtual int ListedTable() const = 0;
+    // The listing's rows: the table index of each row's program, and one row's (-1 outside).
+    virtual const std::vector<int>& rowMap() const = 0;
+    virtual int programAtRow(int row) const = 0;
+    // The rows the find box shows, and the shown row of a listing row and back (-1 for none).
+    virtual bool IsFiltering() const = 0;
+    virtual int rowCountShown() const = 0;
+    virtual int ShownRow(int listingRow) const = 0;
+    virtual int ListingRow(int shownRow) const = 0;
+    // The selected listing rows, ascending.
+    virtual std::vector<int> SelectedRows() const = 0;
+    // Makes listing row `row` the current and only selected row, scrolled to.
+    virtual void SelectRow(int row) = 0;
+    // Scrolls the current row into view (after a sort or a move it went with its program).
+    virtual void ScrollToCurrentRow() = 0;
+    // The widget over which the commands' dialogs open.
+    virtual QWidget* DialogParent() = 0;
+
+protected:
+    ~ChannelSelection() = default;
+};

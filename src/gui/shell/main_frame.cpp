@@ -1,0 +1,736 @@
+#include "shell/main_frame.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+#include "channels/channel_commands.h"
+#include "channels/channel_find_bar.h"
+#include "channels/channel_key_commands.h"
+#include "cleanup/channel_tools.h"
+#include "shell/command_icons.h"
+#include "common/command_ids.h"
+#include "csv/csv_commands.h"
+#include "shell/about_dlg.h"
+#include "document/document_commands.h"
+#include "common/document_signals.h"
+#include "edit_history.h"
+#include "tree/left_view.h"
+#include "printing/node_icons.h"
+#include "print/print_commands.h"
+#include "scan/scan_import_commands.h"
+#include "tree/satellite_tree_commands.h"
+#include "common/prompter.h"
+#include "common/selection_look.h"
+#include "channels/inline_rename.h"
+#include "channels/list_columns.h"
+#include "order/order_commands.h"
+#include "tavrino_doc.h"
+#include "channels/tavrino_view.h"
+#include "shell/window_state.h"
+
+namespace {
+
+// A string-table text "status-bar prompt\ntool-tip".
+QString promptOf(const QString& text) { return text.section(u'\n', 0, 0); }
+QString tipOf(const QString& text) { return text.section(u'\n', 1); }
+
+// Entries of the menus that are no single command.
+constexpr int kSeparator = 0;
+constexpr int kRecentFileEntries = -1;
+constexpr int kSortChannelMenu = -2;
+constexpr int kMoveSelectionMenu = -3;
+constexpr int kFavouriteKeysMenu = -4;
+constexpr int kColumnsMenu = -5;
+
+// The menu bar, left to right, and each menu top to bottom.
+struct MenuLayout {
+    const char* title;
+    const char* objectName;
+    std::vector<int> entries;
+};
+const std::vector<MenuLayout>& menuBarLayout() {
+    using namespace cmd;
+    static const std::vector<MenuLayout> layout = {
+        {"&File", "menuFile",
+         {kFileNew, kFileOpen, kFileClose, kSeparator, kFileSave, kFileSaveAs, kFileBackups, kFileExportTxt,
+          kFileExportCsv, kFileImportCsv, kFileExportSettingsDump, kFileApplyOrder, kFileExportOrder, kSeparator,
+          kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFileEntries, kSeparator, kAppExit}},
+        {"&Edit", "menuEdit",
+         {kEditUndo, kEditRedo, kSeparator, kEditCut, kEditCopy, kEditPaste, kSeparator, kAddChannel, kEditChannel,
+          kDeleteChannel, kMoveChannel, kMoveToPosition, kMoveSelectionMenu, kRenameChannel, kFavouriteKeysMenu,
+          kSeparator, kSortChannelMenu, kSeparator, kEditFind}},
+        {"&View", "menuView", {kViewTv, kViewRadio, kSeparator, kColumnsMenu, kViewResetColumns}},
+        {"&Tools", "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
+        {"&Help", "menuHelp", {kAppAbout}},
+    };
+    return layout;
+}
+const std::vector<int> kSortChannelEntries = {cmd::kSortAToZ, cmd::kSortZToA, kSeparator, cmd::kSortTransponder,
+                                              cmd::kSortSatellite};
+const std::vector<int> kMoveSelectionEntries = {cmd::kMoveUp,       cmd::kMoveDown,  cmd::kMovePageUp,
+                                                cmd::kMovePageDown, cmd::kMoveToTop, cmd::kMoveToEnd};
+std::vector<int> favouriteKeyEntries() {
+    std::vector<int> entries;
+    for (int g = 0; g < cmd::kFavKeyCount; ++g) entries.push_back(cmd::kAddToFav1 + g);
+    entries.push_back(kSeparator);
+    for (int g = 0; g < cmd::kFavKeyCount; ++g) entries.push_back(cmd::kRemoveFromFav1 + g);
+    return entries;
+}
+// The channel list's own commands: enabled while the list is the active pane.
+std::vector<int> listCommands() {
+    using namespace cmd;
+    std::vector<int> ids = {kAddChannel, kEditChannel,  kDeleteChannel, kMoveChannel,   kSortAToZ,       kSortZToA,
+                            kSortTransponder, kSortSatellite, kEditCut,  kEditCopy, kEditPaste,     kMoveUp,
+                            kMoveDown,    kMovePageUp,   kMovePageDown,  kMoveToTop,     kMoveToEnd,      kMoveToPosition,
+                            kRenameChannel};
+    for (int g = 0; g < kFavKeyCount; ++g) ids.insert(ids.end(), {kAddToFav1 + g, kRemoveFromFav1 + g});
+    return ids;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
+    : QMainWindow(parent), m_doc(doc) {
+    if (!prompter) m_pOwnPrompter = std::make_unique<QtPrompter>(this);
+    m_pPrompter = prompter ? prompter : m_pOwnPrompter.get();
+
+    setObjectName(QStringLiteral("mainFrame"));
+    // A screen reader announces the window by its title, with the open database's path.
+    connect(this, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateAccessibleName);
+    setWindowTitle(QString::fromLatin1(kTitlePrefix));
+    setWindowIcon(AppIcon());
+    resize(1024, 700);
+
+    CreateClient();
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+
+    m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, this);
+    connect(m_pCommands, &CDocumentCommands::databaseLoaded, m_pLeftView, &CLeftView::LoadAllData);
+    connect(m_pCommands, &CDocumentCommands::databaseClosed, m_pLeftView, &CLeftView::ResetTree);
+    m_pDocumentSignals = new DocumentSignals(m_doc, this);
+    connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
+    m_pOrder = new COrderCommands(m_doc, *m_pPrompter, this, this);
+    m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
+                                     [this] { return IsChannelListActive(); }, this);
+    m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
+    connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
+        statusBar()->showMessage(QStringLiteral("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
+    });
+    connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
+        UpdateRecentFileMenu();
+        UpdateCommandStates();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+
+    // At start-up the tree is the active pane.
+    m_pActivePane = m_pLeftView;
+    m_pLeftView->setFocus();
+    UpdateRecentFileMenu();
+    UpdateCommandStates();
+    RestoreWindowGeometry(*this);
+    const ChosenWidths widths = LoadChosenWidths();
+    if (widths.treePane > 0) {
+        SetTreePaneWidth(widths.treePane);
+        m_bTreeWidthChosen = true;
+    }
+    if (widths.nameColumn > 0) m_pChannelList->SetNameColumnWidth(widths.nameColumn);
+    m_pChannelList->Columns().Load();
+}
+
+CMainFrame::~CMainFrame() {
+    // The panes lose the focus while QWidget deletes them, after this object's members are
+    // gone: stop listening before that.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void CMainFrame::CreateClient() {
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    m_pSplitter->setAccessibleName(QStringLiteral("Panes"));
+    m_pChannelList = new CTavrinoView(m_doc, *m_pPrompter, nullptr);
+    m_pLeftView = new CLeftView(m_doc, *m_pPrompter, nullptr);
+    // The tree says what to list; the list shows it.
+    connect(m_pLeftView, &CLeftView::listingRequested, m_pChannelList, &CTavrinoView::ShowListing);
+    // Channel rows dropped on a favourite group of the tree go into that group.
+    // The channel commands act on the list's selection; the list reports what the user did.
+    m_pChannelCommands = new CChannelCommands(m_doc, *m_pPrompter, *m_pChannelList, this);
+    connect(m_pChannelList, &CTavrinoView::editRequested, m_pChannelCommands, &CChannelCommands::OnEditChannel);
+    connect(m_pChannelList, &CTavrinoView::rowsDropped, m_pChannelCommands,
+            &CChannelCommands::MoveSelectionToDropRow);
+    connect(m_pChannelList, &CTavrinoView::contextMenuRequested, this, &CMainFrame::ShowChannelContextMenu);
+    connect(&m_pLeftView->TreeModel(), &NavigationTreeModel::programsDropped, m_pChannelCommands,
+            &CChannelCommands::AddSelectionToFavorite);
+    // The channel list's pane: the find box above the list.
+    m_pListPane = new QWidget;
+    m_pListPane->setObjectName(QStringLiteral("channelListPane"));
+    m_pFindBar = new ChannelFindBar(*m_pChannelList, m_pListPane);
+    auto* paneLayout = new QVBoxLayout(m_pListPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(0);
+    paneLayout->addWidget(m_pFindBar);
+    paneLayout->addWidget(m_pChannelList, 1);
+    m_pTools = new CChannelTools(m_doc, *m_pPrompter, *m_pLeftView, *m_pChannelList, this);
+    m_pKeyCommands = new CChannelKeyCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pChannelCommands, this);
+    m_pSplitter->addWidget(m_pLeftView);
+    m_pSplitter->addWidget(m_pListPane);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setStretchFactor(0, 0);
+    m_pSplitter->setStretchFactor(1, 1);
+    m_pSplitter->setSizes({kLeftPaneWidth, width() - kLeftPaneWidth});
+    setCentralWidget(m_pSplitter);
+    // Until the user drags the divider, the tree pane fits each database's satellites.
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthChosen = true; });
+    connect(m_pLeftView, &CLeftView::dataLoaded, this, &CMainFrame::FitTreePane);
+    const auto showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); };
+    connect(m_pLeftView, &CLeftView::statusMessage, this, showStatus);
+    // The "Antenna" root's imports from transponder lists.
+    m_pScanImport = new CScanImportCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    connect(&m_pLeftView->SatelliteCommands(), &CSatelliteTreeCommands::loadScanTablesRequested, m_pScanImport,
+            &CScanImportCommands::OnLoadFromScanTables);
+    connect(&m_pLeftView->SatelliteCommands(), &CSatelliteTreeCommands::loadSatellitesXmlRequested, m_pScanImport,
+            &CScanImportCommands::OnLoadFromSatellitesXml);
+    connect(m_pScanImport, &CScanImportCommands::statusMessage, this, showStatus);
+    ShowSelectionInactiveWithoutFocus(*m_pLeftView);
+    ShowSelectionInactiveWithoutFocus(*m_pChannelList);
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text, const char* objectName, const QString& prompt,
+                                const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setData(id);
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (!prompt.isEmpty()) {
+        action->setStatusTip(promptOf(prompt));
+        if (prompt.contains(u'\n')) {
+            action->setToolTip(tipOf(prompt));
+            action->setIconText(tipOf(prompt));
+        }
+    }
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    const QIcon icon = CommandIcon(id);
+    if (!icon.isNull()) action->setIcon(icon);
+    m_actions.insert(id, action);
+    return action;
+}
+
+void CMainFrame::CreateActions() {
+    using namespace cmd;
+    // File
+    connect(AddCommand(kFileNew, QStringLiteral("&New"), "actionFileNew", QStringLiteral("Create a new document\nNew"),
+                       QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileNew(); });
+    connect(AddCommand(kFileOpen, QStringLiteral("&Open..."), "actionFileOpen",
+                       QStringLiteral("Open an existing document\nOpen"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileOpen(); });
+    connect(AddCommand(kFileClose, QStringLiteral("&Close"), "actionFileClose", QString()), &QAction::triggered, this,
+            [this] { m_pCommands->OnFileClose(); });
+    connect(AddCommand(kFileSave, QStringLiteral("&Save"), "actionFileSave", QStringLiteral("Save the active document\nSave"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileSave(); });
+    connect(AddCommand(kFileSaveAs, QStringLiteral("Save &As..."), "actionFileSaveAs",
+                       QStringLiteral("Save the active document with a new name\nSave As")),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileSaveAs(); });
+    connect(AddCommand(kFileBackups, QStringLiteral("Bac&kups..."), "actionFileBackups",
+                       QStringLiteral("Choose which backups a save keeps of the file it replaces\nBackups")),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileBackups(this); });
+    const QString exportPrompt = QStringLiteral("Export channel list to TXT\nExport");
+    connect(AddCommand(kFileExportTxt, QStringLiteral("Export TXT..."), "actionFileExportTxt", exportPrompt),
+            &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
+    connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
+            this, [this] { GetChannelListView()->ExportChannelList(); });
+    connect(AddCommand(kFileExportCsv, QStringLiteral("&Export CSV..."), "actionFileExportCsv",
+                       QStringLiteral("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
+                                      "\nExport CSV")),
+            &QAction::triggered, this, [this] { m_pCsv->OnExportCsv(); });
+    connect(AddCommand(kFileImportCsv, QStringLiteral("&Import CSV..."), "actionFileImportCsv",
+                       QStringLiteral("Read an exported CSV file back into the TV or radio channels, as View shows"
+                                      "\nImport CSV")),
+            &QAction::triggered, this, [this] { m_pCsv->OnImportCsv(); });
+    connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
+                       QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
+            &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
+    connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Order &From..."), "actionFileApplyOrder",
+                       QStringLiteral("Put the channels into the order of another database or an order list, with its "
+                                      "favourite groups\nApply Order")),
+            &QAction::triggered, this, [this] { m_pOrder->OnApplyOrderFrom(); });
+    connect(AddCommand(kFileExportOrder, QStringLiteral("Expor&t Order..."), "actionFileExportOrder",
+                       QStringLiteral("Keep the order of the channels and their favourite groups as an order list"
+                                      "\nExport Order")),
+            &QAction::triggered, this, [this] { m_pOrder->OnExportOrder(); });
+    // Printing: the active pane prints itself.
+    connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
+                       QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, [this] { m_pPrinting->OnFilePrint(); });
+    connect(AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), "actionFilePrintPreview",
+                       QStringLiteral("Display full pages\nPrint Preview")),
+            &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintPreview(); });
+    connect(AddCommand(kFilePrintSetup, QStringLiteral("P&rint Setup..."), "actionFilePrintSetup",
+                       QStringLiteral("Change the printer and printing options\nPrint Setup")),
+            &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintSetup(); });
+    // Print Direct has no menu entry; its key prints at once.
+    QAction* printDirect = AddCommand(kFilePrintDirect, QStringLiteral("Print Direct"), "actionFilePrintDirect",
+                                      QStringLiteral("Print the active document without the print dialog\nPrint Direct"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    printDirect->setShortcutContext(Qt::WindowShortcut);
+    addAction(printDirect);
+    connect(printDirect, &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintDirect(); });
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) {
+        const QByteArray name = "actionRecentFile" + QByteArray::number(i + 1);
+        QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), QStringLiteral("Open this document"));
+        connect(recent, &QAction::triggered, this, [this, i] { m_pCommands->OpenRecentFile(i); });
+    }
+    connect(AddCommand(kAppExit, QStringLiteral("E&xit"), "actionAppExit",
+                       QStringLiteral("Quit the application; prompts to save documents\nExit")),
+            &QAction::triggered, this, &QWidget::close);
+
+    // Edit: the undo history of the document, then the channel list's commands.
+    QAction* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), "actionEditUndo",
+                               QStringLiteral("Undo the last action\nUndo"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    connect(undo, &QAction::triggered, this, [this] { m_doc.History().Undo(); });
+    QAction* redo = AddCommand(kEditRedo, QStringLiteral("&Redo"), "actionEditRedo",
+                               QStringLiteral("Redo the previously undone action\nRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(redo, &QAction::triggered, this, [this] { m_doc.History().Redo(); });
+
+    const struct {
+        int id;
+        const char* text;
+        const char* objectName;
+        const char* prompt;
+        void (CChannelCommands::*run)();
+    } channelCommands[] = {
+        {kAddChannel, "Add Channel", "actionAddChannel", "Add a new Channel\nAdd CH", &CChannelCommands::OnAddChannel},
+        {kEditChannel, "Edit Channel", "actionEditChannel", "Edit a channel\nEdit CH", &CChannelCommands::OnEditChannel},
+        {kDeleteChannel, "Delete Channel", "actionDeleteChannel", "Detelte a channel\nDel CH",
+         &CChannelCommands::OnDeleteChannel},
+        {kMoveChannel, "Move Channel", "actionMoveChannel", "Move channel\nMove", &CChannelCommands::OnMoveChannel},
+        {kSortAToZ, "A--->Z", "actionSortAToZ", "Sort Channels from A to Z\nAZ", &CChannelCommands::OnSortAZ},
+        {kSortZToA, "Z--->A", "actionSortZToA", "Sort Channels from Z to AZ\nZA", &CChannelCommands::OnSortZA},
+        {kSortTransponder, "Transponder", "actionSortTransponder", "Sort Channels by Transponer\nTransponder Sort",
+         &CChannelCommands::OnSortTransponder},
+        {kSortSatellite, "Satellite", "actionSortSatellite", "Sort Channels by Satellite\nSatellite Sort",
+         &CChannelCommands::OnSortSatellite},
+    };
+    for (const auto& c : channelCommands) {
+        QAction* action = AddCommand(c.id, QString::fromLatin1(c.text), c.objectName, QString::fromLatin1(c.prompt));
+        connect(action, &QAction::triggered, m_pChannelCommands, c.run);
+    }
+
+    CreateListKeyActions();
+
+    QAction* find = AddCommand(kEditFind, QStringLiteral("&Find"), "actionEditFind",
+                               QStringLiteral("Show the channels whose name, service id or PID has the text typed\nFind"),
+                               QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] { m_pFindBar->Activate(); });
+
+    // View
+    auto* channelKind = new QActionGroup(this);
+    channelKind->setExclusive(true);
+    QAction* tv = AddCommand(kViewTv, QStringLiteral("&TV Channel"), "actionViewTv", QStringLiteral("Show the TV channels\nTV"));
+    QAction* radio = AddCommand(kViewRadio, QStringLiteral("&Radio Channel"), "actionViewRadio",
+                                QStringLiteral("Show the Radio channels\nRadio"));
+    for (QAction* a : {tv, radio}) {
+        a->setCheckable(true);
+        // A menu shows an action's icon in place of its check mark: the menu shows the mark,
+        // the tool bar the icons.
+        a->setIconVisibleInMenu(false);
+        channelKind->addAction(a);
+    }
+    connect(AddCommand(kViewResetColumns, tr("Reset C&olumns"), "actionViewResetColumns",
+                       tr("Show every column of the channel list in its own order and width\nReset Columns")),
+            &QAction::triggered, this, [this] { m_pChannelList->ResetColumns(); });
+    connect(tv, &QAction::triggered, this, [this] { OnViewChannels(0); });
+    connect(radio, &QAction::triggered, this, [this] { OnViewChannels(1); });
+
+    // Tools
+    connect(AddCommand(kToolSelectDuplicates, QStringLiteral("Select &Duplicates (Same Service ID)"),
+                       "actionSelectDuplicates",
+                       QStringLiteral("Select the channels with the service id and transponder of an earlier channel"
+                                      "\nDuplicates")),
+            &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::ServiceId); });
+    connect(AddCommand(kToolSelectDuplicateNames, QStringLiteral("Select Duplicates (Same &Name)"),
+                       "actionSelectDuplicateNames",
+                       QStringLiteral("Select the channels with the name and transponder of an earlier channel"
+                                      "\nDuplicate Names")),
+            &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::Name); });
+    connect(AddCommand(kToolSelectByCriteria, QStringLiteral("Select by &Criteria..."), "actionSelectByCriteria",
+                       QStringLiteral("Select the channels that meet the criteria you choose\nSelect by Criteria")),
+            &QAction::triggered, this, [this] { m_pTools->OnSelectByCriteria(); });
+
+    // Help
+    connect(AddCommand(kAppAbout, QStringLiteral("&About Tavrino..."), "actionAppAbout",
+                       QStringLiteral("Display program information and version\nAbout")),
+            &QAction::triggered, this, &CMainFrame::OnAppAbout);
+
+    // F6 and Shift+F6 move the focus to the other pane; they live on the frame, not a menu.
+    QAction* next = AddCommand(kNextPane, QStringLiteral("Next Pane"), "actionNextPane",
+                               QStringLiteral("Switch to the next window pane\nNext Pane"), QKeySequence(Qt::Key_F6));
+    QAction* previous = AddCommand(kPrevPane, QStringLiteral("Previous Pane"), "actionPrevPane",
+                                   QStringLiteral("Switch back to the previous window pane\nPrevious Pane"),
+                                   QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    for (QAction* a : {next, previous}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, &CMainFrame::OnNextPane);
+    }
+
+    // Commands change the document: enabling follows after each of them.
+    for (QAction* a : std::as_const(m_actions))
+        connect(a, &QAction::triggered, this, &CMainFrame::UpdateCommandStates, Qt::QueuedConnection);
+}
+
+// The keyboard commands of the channel list. Their keys work while the list has the focus (so
+// that the find box and the name editor keep Delete, Ctrl+X, Ctrl+C and Ctrl+V for
+// themselves); the menus show the keys and reach the commands without them.
+void CMainFrame::CreateListKeyActions() {
+    using namespace cmd;
+    const auto listKey = [this](QAction* action) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_pChannelList->addAction(action);
+        return action;
+    };
+    // Delete Channel's key, with its question.
+    listKey(Action(kDeleteChannel))->setShortcut(QKeySequence::Delete);
+
+    const struct {
+        int id;
+        const char* text;
+        const char* objectName;
+        const char* prompt;
+        QKeySequence key;
+        std::function<void(CChannelKeyCommands&)> run;
+    } commands[] = {
+        {kEditCut, QT_TR_NOOP("Cu&t"), "actionEditCut",
+         QT_TR_NOOP("Mark the selected channels to move them with Paste\nCut"), QKeySequence::Cut,
+         [](CChannelKeyCommands& c) { c.OnCut(); }},
+        {kEditCopy, QT_TR_NOOP("&Copy"), "actionEditCopy",
+         QT_TR_NOOP("Copy the selected channels as text, with the column titles\nCopy"), QKeySequence::Copy,
+         [](CChannelKeyCommands& c) { c.OnCopy(); }},
+        {kEditPaste, QT_TR_NOOP("&Paste"), "actionEditPaste",
+         QT_TR_NOOP("Move the channels marked by Cut directly before the current channel\nPaste"), QKeySequence::Paste,
+         [](CChannelKeyCommands& c) { c.OnPaste(); }},
+        {kMoveToPosition, QT_TR_NOOP("Move To &Position..."), "actionMoveToPosition",
+         QT_TR_NOOP("Move the selected channels to the row you give\nMove To Position"),
+         QKeySequence(Qt::CTRL | Qt::Key_M), [](CChannelKeyCommands& c) { c.OnMoveToPosition(); }},
+        {kMoveUp, QT_TR_NOOP("Move &Up"), "actionMoveUp", QT_TR_NOOP("Move the selected channels up one row\nMove Up"),
+         QKeySequence(Qt::ALT | Qt::Key_Up), [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Up); }},
+        {kMoveDown, QT_TR_NOOP("Move &Down"), "actionMoveDown",
+         QT_TR_NOOP("Move the selected channels down one row\nMove Down"), QKeySequence(Qt::ALT | Qt::Key_Down),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Down); }},
+        {kMovePageUp, QT_TR_NOOP("Move Up a P&age"), "actionMovePageUp",
+         QT_TR_NOOP("Move the selected channels up one page\nMove Up a Page"), QKeySequence(Qt::ALT | Qt::Key_PageUp),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::PageUp); }},
+        {kMovePageDown, QT_TR_NOOP("Move Down a Pa&ge"), "actionMovePageDown",
+         QT_TR_NOOP("Move the selected channels down one page\nMove Down a Page"),
+         QKeySequence(Qt::ALT | Qt::Key_PageDown), [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::PageDown); }},
+        {kMoveToTop, QT_TR_NOOP("Move to &Top"), "actionMoveToTop",
+         QT_TR_NOOP("Move the selected channels to the top of the list\nMove to Top"), QKeySequence(Qt::ALT | Qt::Key_Home),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Top); }},
+        {kMoveToEnd, QT_TR_NOOP("Move to &End"), "actionMoveToEnd",
+         QT_TR_NOOP("Move the selected channels to the end of the list\nMove to End"), QKeySequence(Qt::ALT | Qt::Key_End),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::End); }},
+    };
+    for (const auto& c : commands) {
+        QAction* action = listKey(AddCommand(c.id, tr(c.text), c.objectName, tr(c.prompt), c.key));
+        connect(action, &QAction::triggered, this, [this, run = c.run] { run(*m_pKeyCommands); });
+    }
+    QAction* rename = listKey(AddCommand(kRenameChannel, tr("&Rename Channel"), "actionRenameChannel",
+                                         tr("Edit the name of the current channel in the list\nRename"),
+                                         QKeySequence(Qt::Key_F2)));
+    connect(rename, &QAction::triggered, this, [this] { m_pChannelList->InlineRename().Start(); });
+    for (int g = 0; g < kFavKeyCount; ++g) {
+        const auto digit = Qt::Key(Qt::Key_1 + g);
+        const QByteArray addName = "actionAddToFav" + QByteArray::number(g + 1);
+        const QByteArray removeName = "actionRemoveFromFav" + QByteArray::number(g + 1);
+        QAction* add = listKey(AddCommand(kAddToFav1 + g, tr("Add to FAV%1").arg(g + 1), addName.constData(),
+                                          tr("Put the selected channels into FAV%1\nAdd to FAV%1").arg(g + 1),
+                                          QKeySequence(Qt::CTRL | digit)));
+        connect(add, &QAction::triggered, this, [this, g] { m_pKeyCommands->OnAddToGroup(g); });
+        QAction* remove = listKey(AddCommand(kRemoveFromFav1 + g, tr("Remove from FAV%1").arg(g + 1),
+                                             removeName.constData(),
+                                             tr("Take the selected channels out of FAV%1\nRemove from FAV%1").arg(g + 1),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | digit)));
+        connect(remove, &QAction::triggered, this, [this, g] { m_pKeyCommands->OnRemoveFromGroup(g); });
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    for (const MenuLayout& layout : menuBarLayout()) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(layout.title));
+        menu->setObjectName(QString::fromLatin1(layout.objectName));
+        menu->setAccessibleName(QString::fromLatin1(layout.title).remove(u'&'));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        FillMenu(menu, layout.entries);
+        if (layout.entries.front() == cmd::kFileNew) m_pFileMenu = menu;
+    }
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
+    for (int entry : entries) {
+        switch (entry) {
+            case kSeparator: menu->addSeparator(); break;
+            case kRecentFileEntries:
+                m_pRecentPlaceholder = menu->addAction(QStringLiteral("Recent File"));
+                m_pRecentPlaceholder->setObjectName(QStringLiteral("actionRecentFilePlaceholder"));
+                m_pRecentPlaceholder->setEnabled(false);
+                for (int i = 0; i < cmd::kRecentFileCount; ++i) menu->addAction(Action(cmd::kFileMru1 + i));
+                break;
+            case kMoveSelectionMenu: {
+                QMenu* moves = menu->addMenu(tr("Move &Selection"));
+                moves->setObjectName(QStringLiteral("menuMoveSelection"));
+                moves->setAccessibleName(tr("Move Selection"));
+                FillMenu(moves, kMoveSelectionEntries);
+                break;
+            }
+            case kFavouriteKeysMenu: {
+                QMenu* groups = menu->addMenu(tr("FAV &Groups"));
+                groups->setObjectName(QStringLiteral("menuFavouriteGroups"));
+                groups->setAccessibleName(tr("FAV Groups"));
+                FillMenu(groups, favouriteKeyEntries());
+                break;
+            }
+            case kColumnsMenu: {
+                // Filled as it opens, from the columns as they are.
+                QMenu* columns = menu->addMenu(tr("&Columns"));
+                columns->setObjectName(QStringLiteral("menuColumns"));
+                columns->setAccessibleName(tr("Columns"));
+                connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+                    columns->clear();
+                    m_pChannelList->Columns().FillMenu(*columns);
+                });
+                break;
+            }
+            case kSortChannelMenu: {
+                QMenu* sort = menu->addMenu(QStringLiteral("Sort Channel"));
+                sort->setObjectName(QStringLiteral("menuSortChannel"));
+                sort->setAccessibleName(QStringLiteral("Sort Channel"));
+                FillMenu(sort, kSortChannelEntries);
+                break;
+            }
+            default: menu->addAction(Action(entry)); break;
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    using namespace cmd;
+    m_pToolBar = addToolBar(QStringLiteral("Standard"));
+    m_pToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_pToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_pToolBar->setMovable(true);
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const int groups[][3] = {{kFileNew, kFileOpen, kFileSave}, {kAddChannel}, {kEditChannel}, {kMoveChannel},
+                             {kDeleteChannel}, {kAppAbout}, {kSortAToZ, kSortZToA}, {kViewTv, kViewRadio, kToolExport}};
+    bool first = true;
+    for (const auto& group : groups) {
+        if (!first) m_pToolBar->addSeparator();
+        first = false;
+        for (int id : group) {
+            if (id == 0) continue;
+            QAction* action = Action(id);
+            m_pToolBar->addAction(action);
+            QWidget* button = m_pToolBar->widgetForAction(action);
+            button->setObjectName(QStringLiteral("toolButton%1").arg(id));
+            button->setAccessibleName(action->iconText());
+        }
+    }
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAccessibleName(QStringLiteral("Status bar"));
+    // The idle text; status prompts of menus and buttons cover it while they show.
+    auto* message = new QLabel(QStringLiteral("Ready"), bar);
+    message->setObjectName(QStringLiteral("messagePane"));
+    message->setAccessibleName(QStringLiteral("Status message"));
+    bar->addWidget(message, 1);
+    // While the find box narrows the channel list: how many of its channels show.
+    bar->addPermanentWidget(m_pFindBar->CountLabel());
+    // Qt cannot read the lock-key states on every platform: the indicators are shown as
+    // plain, dimmed labels.
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* label = new QLabel(QString::fromLatin1(indicator), bar);
+        label->setObjectName(QStringLiteral("indicator") + QString::fromLatin1(indicator));
+        label->setAccessibleName(QString::fromLatin1(indicator));
+        label->setEnabled(false);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 10);
+        bar->addPermanentWidget(label);
+    }
+}
+
+// ---- state -------------------------------------------------------------------------------
+
+// The list's context menu holds the channel commands' own actions: the Edit menu's entries and
+// the "Sort Channel" pop-up of the sorts. The list becomes the active pane first, so that none
+// of them is greyed; the selection stays as it is.
+void CMainFrame::ShowChannelContextMenu(const QPoint& globalPos) {
+    m_pActivePane = m_pChannelList;
+    m_pChannelList->setFocus(Qt::PopupFocusReason);
+    UpdateCommandStates();
+    QMenu menu(m_pChannelList);
+    menu.setObjectName(QStringLiteral("channelContextMenu"));
+    menu.setAccessibleName(QStringLiteral("Channel menu"));
+    for (int id : {cmd::kAddChannel, cmd::kEditChannel, cmd::kDeleteChannel, cmd::kMoveChannel}) menu.addAction(Action(id));
+    menu.addSeparator();
+    QMenu* sort = menu.addMenu(QStringLiteral("Sort Channel"));
+    sort->setObjectName(QStringLiteral("channelContextSortMenu"));
+    sort->setAccessibleName(QStringLiteral("Sort Channel"));
+    sort->addAction(Action(cmd::kSortAToZ));
+    sort->addAction(Action(cmd::kSortZToA));
+    sort->addSeparator();
+    sort->addAction(Action(cmd::kSortTransponder));
+    sort->addAction(Action(cmd::kSortSatellite));
+    m_pChannelList->RunMenu(menu, globalPos);
+}
+
+bool CMainFrame::IsChannelListActive() const { return m_pActivePane == m_pChannelList; }
+
+void CMainFrame::OnFocusChanged(QWidget* now) {
+    if (!now) return;
+    // The find box belongs to the channel list's pane.
+    if (now == m_pListPane || m_pListPane->isAncestorOf(now)) m_pActivePane = m_pChannelList;
+    else if (now == m_pLeftView || m_pLeftView->isAncestorOf(now)) m_pActivePane = m_pLeftView;
+    else return;
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates() {
+    using namespace cmd;
+    const bool loaded = m_pCommands->IsDataLoaded();
+    for (int id : {kFileClose, kFileSaveAs}) Action(id)->setEnabled(loaded);
+    // Save only when there is something to save; the title's mark says the same (once the
+    // title names the database: New makes its changes before it sets the title).
+    const bool modified = loaded && m_doc.IsModified();
+    Action(kFileSave)->setEnabled(modified);
+    const bool marked = modified && windowTitle().contains(QStringLiteral("[*]"));
+    if (marked != isWindowModified()) {
+        setWindowModified(marked);
+        UpdateAccessibleName();
+    }
+    Action(kFileExportSettingsDump)->setEnabled(m_pCommands->CanExportSettingsDump());
+    for (int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) Action(id)->setEnabled(true);
+    for (int id : {kFileExportCsv, kFileImportCsv, kToolSelectDuplicates, kToolSelectDuplicateNames,
+                   kToolSelectByCriteria, kFileApplyOrder, kFileExportOrder})
+        Action(id)->setEnabled(loaded);
+    const bool listActive = IsChannelListActive();
+    for (int id : listCommands()) Action(id)->setEnabled(listActive);
+    const bool radio = GetChannelListView()->m_bRadio != 0;
+    Action(kViewTv)->setChecked(!radio);
+    Action(kViewRadio)->setChecked(radio);
+    UpdateUndoRedo();
+}
+
+// The title as the window shows it: the placeholder "[*]" as the modified mark or nothing,
+// and "[*][*]" (a "[*]" of the path) as "[*]".
+void CMainFrame::UpdateAccessibleName() {
+    const QString escaped = QStringLiteral("[*][*]");
+    QStringList parts = windowTitle().split(escaped);
+    const QString mark = isWindowModified() ? QStringLiteral("*") : QString();
+    for (QString& part : parts) part.replace(QStringLiteral("[*]"), mark);
+    setAccessibleName(parts.join(QStringLiteral("[*]")));
+}
+
+// "Undo" and "Redo" name the step they would take back or do again.
+void CMainFrame::UpdateUndoRedo() {
+    const EditHistory& history = m_doc.History();
+    const bool loaded = m_pCommands->IsDataLoaded();
+    QAction* undo = Action(cmd::kEditUndo);
+    QAction* redo = Action(cmd::kEditRedo);
+    undo->setEnabled(loaded && history.CanUndo());
+    redo->setEnabled(loaded && history.CanRedo());
+    const QString undoText = QString::fromStdString(history.UndoText());
+    const QString redoText = QString::fromStdString(history.RedoText());
+    undo->setText(undoText.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo %1").arg(undoText));
+    redo->setText(redoText.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo %1").arg(redoText));
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+    const QStringList files = m_pCommands->RecentFiles();
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) {
+        QAction* action = Action(cmd::kFileMru1 + i);
+        const bool used = i < files.size();
+        action->setVisible(used);
+        if (used) {
+            const QString shown = ShownPath(files[i]).replace(u'&', QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        }
+    }
+    m_pRecentPlaceholder->setVisible(files.isEmpty());
+}
+
+// ---- commands ----------------------------------------------------------------------------
+
+bool CMainFrame::OpenFromCommandLine(const QString& path) { return m_pCommands->OpenFile(path); }
+
+void CMainFrame::OnNextPane() {
+    QWidget* other = IsChannelListActive() ? static_cast<QWidget*>(m_pLeftView) : m_pChannelList;
+    other->setFocus(Qt::OtherFocusReason);
+    m_pActivePane = other;
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnViewChannels(int bRadio) {
+    GetChannelListView()->RefreshList(bRadio);
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg dlg(this);
+    m_pPrompter->exec(dlg);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_pCommands->SaveModifiedBeforeExit()) {
+        event->ignore();
+        return;
+    }
+    ChosenWidths widths;
+    if (m_bTreeWidthChosen) widths.treePane = m_pSplitter->sizes().value(0);
+    if (m_pChannelList->IsNameColumnWidthChosen()) widths.nameColumn = m_pChannelList->NameColumnWidth();
+    SaveWindowState(*this, widths);
+    m_pChannelList->Columns().Save();
+    event->accept();
+}
+
+// ---- the tree pane's width -----------------------------------------------------------------
+
+void CMainFrame::FitTreePane() {
+    if (m_bTreeWidthChosen) return;
+    const int needed = m_pLeftView->PaneWidthForSatelliteLabels();
+    const int most = std::max(kLeftPaneWidth, int(kMaxFittedTreeShare * width()));
+    SetTreePaneWidth(std::clamp(needed, kLeftPaneWidth, most));
+}
+
+void CMainFrame::SetTreePaneWidth(int width) {
+    const QList<int> sizes = m_pSplitter->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) total = this->width();   // not laid out yet
+    // The list pane takes what is left, and whatever the window gains or loses later.
+    m_pSplitter->setSizes({width, std::max(total - width, 1)});
+}

@@ -1,0 +1,132 @@
+#include "tree/modify_tp_list.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "common/app_identity.h"
+#include "common/dialog_parts.h"
+#include "tree/tp_dlg.h"
+#include "display_names.h"
+#include "name_bytes.h"
+#include "common/prompter.h"
+#include "tavrino_doc.h"
+#include "transponder_commands.h"
+
+namespace {
+
+// "01    11747    VER     27500   3/4"
+QString lineText(int number, const TRANSPONDER_STRUCT& t) {
+    char head[64];
+    std::snprintf(head, sizeof head, "%02d    %05d    ", number, int(t.usFreq));
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "     %05d   ", int(t.usSymbolRate));
+    return QString::fromLatin1(head) + QString::fromStdString(PolarisationName(uiPolar(t))) + QString::fromLatin1(rate) +
+           QString::fromStdString(FecName(uiFEC(t)));
+}
+
+void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
+    prompter.message(QString::fromLatin1(caption),
+                     QString::fromLatin1(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
+                     Prompter::Icon::Error);
+}
+
+}  // namespace
+
+CModifyTPList::CModifyTPList(TransponderListSession& session, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_nSatellite(session.Satellite()), m_session(session), m_prompter(prompter) {
+    using namespace dialogfields;
+    setObjectName(QStringLiteral("modifyTPListDialog"));
+    setFont(DialogFont());
+    const CTavrinoDoc& doc = m_session.Doc();
+    const char* name = m_nSatellite >= 0 && m_nSatellite < kSatelliteCapacity ? doc.astSatellite[m_nSatellite].acSatName : "";
+    const QString shownName =
+        QString::fromStdString(NameToUtf8(name, kFavNameLength, doc.CurrentCharTableCode()));
+    setWindowTitle(QStringLiteral("%1--Transponder List").arg(shownName));
+    setAccessibleName(windowTitle());
+
+    m_lbTransponders = Named(new QListWidget(this), "transponderList", QStringLiteral("Transponders"), kIdList);
+    m_lbTransponders->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_lbTransponders->setUniformItemSizes(true);
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), this), "addButton", QStringLiteral("Add"), kIdAdd);
+    auto* edit = Named(new QPushButton(QStringLiteral("Edit"), this), "editButton", QStringLiteral("Edit"), kIdEdit);
+    auto* del = Named(new QPushButton(QStringLiteral("Del"), this), "deleteButton", QStringLiteral("Del"), kIdDelete);
+    for (QPushButton* button : {add, edit, del}) button->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &CModifyTPList::OnAdd);
+    connect(edit, &QPushButton::clicked, this, &CModifyTPList::OnEdit);
+    connect(del, &QPushButton::clicked, this, &CModifyTPList::OnDelete);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(add);
+    commands->addWidget(edit);
+    commands->addWidget(del);
+    commands->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lbTransponders);
+    layout->addLayout(commands);
+    layout->addWidget(DialogButtons(*this, true));
+    resize(420, 360);
+    FillTransponderList();
+}
+
+void CModifyTPList::AppendLine(int t) {
+    m_anTransponderIndex.push_back(t);
+    ++m_nCount;
+    m_lbTransponders->addItem(lineText(m_nCount, m_session.Doc().astTransponder[t]));
+}
+
+void CModifyTPList::FillTransponderList() {
+    m_lbTransponders->clear();
+    m_anTransponderIndex.clear();
+    m_nCount = 0;
+    for (int t : m_session.Transponders()) AppendLine(t);
+}
+
+std::vector<int> CModifyTPList::SelectedLines() const {
+    std::vector<int> lines;
+    for (int row = 0; row < m_lbTransponders->count(); ++row)
+        if (m_lbTransponders->item(row)->isSelected()) lines.push_back(row);
+    return lines;
+}
+
+void CModifyTPList::OnAdd() {
+    CTPDlg dlg(m_prompter, this);
+    dlg.m_stTransponder = NewListTransponderRecord(m_nSatellite);
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    int t = -1;
+    const TransponderResult result = m_session.Add(dlg.m_stTransponder, &t);
+    if (result != TransponderResult::Ok) {
+        showRefusal(m_prompter, result, kCaptionAddTransponder);
+        return;
+    }
+    AppendLine(t);
+    m_bModified = true;
+}
+
+void CModifyTPList::OnEdit() {
+    const std::vector<int> lines = SelectedLines();
+    if (lines.empty()) return;
+    for (int line : lines) {
+        const int t = m_anTransponderIndex[size_t(line)];
+        CTPDlg dlg(m_prompter, this);
+        dlg.m_stTransponder = m_session.Doc().astTransponder[t];
+        if (m_prompter.exec(dlg) != QDialog::Accepted) continue;
+        const TransponderResult result = m_session.Edit(t, dlg.m_stTransponder);
+        if (result != TransponderResult::Ok) showRefusal(m_prompter, result, kCaptionEditTransponder);
+    }
+    FillTransponderList();
+    m_bModified = true;
+}
+
+void CModifyTPList::OnDelete() {
+    const std::vector<int> lines = SelectedLines();
+    if (lines.empty()) return;
+    std::vector<int> positions;
+    for (int line : lines) positions.push_back(m_anTransponderIndex[size_t(line)]);
+    m_session.Delete(positions);
+    FillTransponderList();
+    m_bModified = true;
+}

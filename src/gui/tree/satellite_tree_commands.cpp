@@ -1,0 +1,337 @@
+#include "tree/satellite_tree_commands.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "common/app_identity.h"
+#include "tree/modify_tp_list.h"
+#include "common/move_dlg.h"
+#include "tree/satellite_dlg.h"
+#include "tree/tp_dlg.h"
+#include "display_names.h"
+#include "html_import.h"
+#include "tree/tree_selection.h"
+#include "name_bytes.h"
+#include "progress.h"
+#include "common/prompter.h"
+#include "satellite_commands.h"
+#include "tavrino_doc.h"
+#include "transponder_commands.h"
+
+namespace {
+
+// Entries of the menus.
+enum AntennaRootEntry { kRootAddAntenna = 1, kRootLoadHtml = 2, kRootLoadScanTables = 3, kRootLoadSatellitesXml = 4 };
+enum SatelliteEntry {
+    kAddAntenna = 1,
+    kEditAntenna = 2,
+    kMoveAntenna = 3,
+    kSwapAntenna = 4,
+    kDeleteAntenna = 5,
+    kSatelliteAddTransponder = 7,
+    kModifyTransponders = 9,
+};
+enum TransponderEntry { kAddTransponder = 1, kEditTransponder = 2, kDeleteTransponder = 3 };
+
+QString loadHtmlMenuText() {
+    return QStringLiteral("Load Satellite from html file of %1...").arg(QString::fromLatin1(kListingSiteHost));
+}
+
+QString counted(int n, const char* what) {
+    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromLatin1(what)).arg(n == 1 ? "" : "s");
+}
+
+void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
+    prompter.message(QString::fromLatin1(caption),
+                     QString::fromLatin1(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
+                     Prompter::Icon::Error);
+}
+
+}  // namespace
+
+CSatelliteTreeCommands::CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree,
+                                               QObject* parent)
+    : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
+
+QStringList CSatelliteTreeCommands::MenuEntries(const Node& node) {
+    switch (node.kind) {
+        case NavigationTreeModel::kNodeRoot:
+            if (node.index != NavigationTreeModel::kRootAntenna) return {};
+            return {QStringLiteral("Add Antenna"), loadHtmlMenuText(), QString::fromLatin1(kMenuLoadScanTables),
+                    QString::fromLatin1(kMenuLoadSatellitesXml)};
+        case NavigationTreeModel::kNodeSatellite:
+            return {QStringLiteral("Add Antenna"),     QStringLiteral("Edit Antenna"),  QStringLiteral("Move Antenna"),
+                    QStringLiteral("Swap Antenna"),    QStringLiteral("Delete Antenna"), QString(),
+                    QStringLiteral("Add Transponder"), QString(),                        QStringLiteral("Modify Transponders")};
+        case NavigationTreeModel::kNodeTransponder:
+            return {QStringLiteral("Add Transponder"), QStringLiteral("Edit Transponder"),
+                    QStringLiteral("Delete Transponder")};
+        default: return {};
+    }
+}
+
+void CSatelliteTreeCommands::RunMenuEntry(const Node& node, int nEntry) {
+    switch (node.kind) {
+        case NavigationTreeModel::kNodeRoot:
+            if (node.index != NavigationTreeModel::kRootAntenna) return;
+            if (nEntry == kRootAddAntenna) OnAddAntenna();
+            else if (nEntry == kRootLoadHtml) OnLoadSatelliteHtml();
+            else if (nEntry == kRootLoadScanTables) emit loadScanTablesRequested();
+            else if (nEntry == kRootLoadSatellitesXml)
+                emit loadSatellitesXmlRequested();
+            return;
+        case NavigationTreeModel::kNodeSatellite:
+            switch (nEntry) {
+                case kAddAntenna: OnAddAntenna(); break;
+                case kEditAntenna: OnEditAntenna(); break;
+                case kMoveAntenna: OnMoveAntenna(); break;
+                case kSwapAntenna: OnSwapAntenna(); break;
+                case kDeleteAntenna: OnDeleteAntenna(); break;
+                case kSatelliteAddTransponder: OnAddTransponder(); break;
+                case kModifyTransponders: OnModifyTransponders(); break;
+                default: break;
+            }
+            return;
+        case NavigationTreeModel::kNodeTransponder:
+            switch (nEntry) {
+                case kAddTransponder: OnAddTransponder(); break;
+                case kEditTransponder: OnEditTransponder(); break;
+                case kDeleteTransponder: OnDeleteTransponder(); break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+CSatelliteTreeCommands::Node CSatelliteTreeCommands::Selected() const { return m_tree.SelectedNode(); }
+
+int CSatelliteTreeCommands::SatelliteCount() const {
+    return std::clamp<int>(m_doc.stSdxHeader.sSatNumber, 0, kSatelliteCapacity);
+}
+
+// The satellite node at position s, or no node when there is no satellite.
+void CSatelliteTreeCommands::SelectSatellite(int s) {
+    m_tree.SelectIndex(s < SatelliteCount() ? m_tree.TreeModel().SatelliteIndex(s) : QModelIndex());
+}
+
+QString CSatelliteTreeCommands::CascadeDetail(const DeletionCascade& cascade, bool withTransponders) {
+    const QString programs = QStringLiteral("%1 (%2 TV, %3 radio)")
+                                 .arg(counted(cascade.Programs(), "program"))
+                                 .arg(cascade.tvPrograms)
+                                 .arg(cascade.radioPrograms);
+    if (!withTransponders) return QStringLiteral("Deleted with it: %1.").arg(programs);
+    return QStringLiteral("Deleted with it: %1, %2.").arg(counted(cascade.transponders, "transponder"), programs);
+}
+
+// ---- satellites --------------------------------------------------------------------------
+
+void CSatelliteTreeCommands::OnAddAntenna() {
+    if (!CanAddSatellite(m_doc)) {
+        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
+        return;
+    }
+    CSatelliteDlg dlg(m_prompter, m_tree.DialogParent());
+    dlg.m_nSatellite = SatelliteCount();
+    dlg.m_pDoc = &m_doc;
+    dlg.m_stSatellite = NewSatelliteRecord();
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    // The new node comes at the end, labelled in the long form; the selection stays.
+    AddSatellite(m_doc, dlg.m_stSatellite);
+}
+
+int CSatelliteTreeCommands::EditSatelliteRecord(int s) {
+    CSatelliteDlg dlg(m_prompter, m_tree.DialogParent());
+    dlg.m_nSatellite = s;
+    dlg.m_pDoc = &m_doc;
+    dlg.m_stSatellite = m_doc.astSatellite[s];
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return 0;
+    StoreSatellite(m_doc, s, dlg.m_stSatellite);
+    return 1;
+}
+
+void CSatelliteTreeCommands::OnEditAntenna() {
+    const Node node = Selected();
+    // The node's label follows in the long form, whatever the name.
+    if (node.kind == NavigationTreeModel::kNodeSatellite) EditSatelliteRecord(node.index);
+}
+
+void CSatelliteTreeCommands::OnMoveAntenna() {
+    const Node node = Selected();
+    if (node.kind != NavigationTreeModel::kNodeSatellite) return;
+    const int s = node.index;
+    const int count = SatelliteCount();
+    if (m_nNextMoveTarget > count) m_nNextMoveTarget = 1;
+    CMoveDlg dlg(m_prompter, m_tree.DialogParent());
+    dlg.m_nFrom = s + 1;
+    dlg.m_nTo = m_nNextMoveTarget;
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const int from = dlg.m_nFrom - 1;
+    const int to = dlg.TargetIndex(count);
+    // The next Move proposes the place after the one typed, also when that was out of range.
+    m_nNextMoveTarget = dlg.m_nTo < INT_MAX ? dlg.m_nTo + 1 : dlg.m_nTo;
+    if (to < 0 || !MoveSatellite(m_doc, from, to)) {
+        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
+        return;
+    }
+    // Position s, which now shows another satellite.
+    SelectSatellite(s);
+}
+
+void CSatelliteTreeCommands::OnSwapAntenna() {
+    const Node node = Selected();
+    if (node.kind != NavigationTreeModel::kNodeSatellite) return;
+    CMoveDlg dlg(m_prompter, m_tree.DialogParent());
+    dlg.m_nFrom = node.index + 1;
+    dlg.m_nTo = 1;
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const int a = dlg.m_nFrom - 1;
+    const int b = dlg.TargetIndex(SatelliteCount());
+    if (b < 0 || !SwapSatellites(m_doc, a, b)) {
+        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
+        return;
+    }
+    SelectSatellite(a);
+}
+
+void CSatelliteTreeCommands::OnDeleteAntenna() {
+    const Node node = Selected();
+    if (node.kind != NavigationTreeModel::kNodeSatellite) return;
+    int s = node.index;
+    const SATELLITE_STRUCT& satellite = m_doc.astSatellite[s];
+    const QString name = QString::fromStdString(
+        NameToUtf8(satellite.acSatName, sizeof satellite.acSatName, m_doc.CurrentCharTableCode()));
+    if (!m_prompter.deleteQuestion(kAppTitle, QStringLiteral("Are you sure to delete (%1) satellite?").arg(name),
+                                   CascadeDetail(SatelliteDeletionCascade(m_doc, s), true)))
+        return;
+    DeleteSatellite(m_doc, s);
+    if (s >= SatelliteCount()) s = 0;
+    SelectSatellite(s);
+}
+
+// ---- transponders ------------------------------------------------------------------------
+
+void CSatelliteTreeCommands::OnAddTransponder() {
+    const Node node = Selected();
+    int s = -1;
+    if (node.kind == NavigationTreeModel::kNodeSatellite) s = node.index;
+    else if (node.kind == NavigationTreeModel::kNodeTransponder) s = node.satellite;
+    else return;
+    CTPDlg dlg(m_prompter, m_tree.DialogParent());
+    dlg.m_stTransponder = NewTransponderRecord(s);
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    // The new node comes last under its satellite; the selection stays.
+    const TransponderResult result = AddTransponder(m_doc, dlg.m_stTransponder);
+    if (result != TransponderResult::Ok) showRefusal(m_prompter, result, kCaptionAddTransponder);
+}
+
+void CSatelliteTreeCommands::OnEditTransponder() {
+    const Node node = Selected();
+    if (node.kind != NavigationTreeModel::kNodeTransponder) return;
+    CTPDlg dlg(m_prompter, m_tree.DialogParent());
+    dlg.m_stTransponder = m_doc.astTransponder[node.index];
+    if (m_prompter.exec(dlg) != QDialog::Accepted) return;
+    const TransponderResult result = StoreEditedTransponder(m_doc, node.index, dlg.m_stTransponder);
+    if (result != TransponderResult::Ok) showRefusal(m_prompter, result, kCaptionEditTransponder);
+}
+
+void CSatelliteTreeCommands::OnDeleteTransponder() {
+    const Node node = Selected();
+    if (node.kind != NavigationTreeModel::kNodeTransponder) return;
+    const int t = node.index;
+    const QString label = QString::fromStdString(FormatTransponderLabel(m_doc.astTransponder[t], node.row + 1));
+    if (!m_prompter.deleteQuestion(kAppTitle, QStringLiteral("Are you sure to delete this transponder ?\n") + label,
+                                   CascadeDetail(TransponderDeletionCascade(m_doc, {t}), false)))
+        return;
+    DeleteTransponder(m_doc, t);
+    // The node at the same place, now the next transponder; after the last one the one
+    // before it, and after the only one its satellite.
+    const NavigationTreeModel& model = m_tree.TreeModel();
+    const int remaining = model.TransponderNodeCount(node.satellite);
+    if (remaining == 0) m_tree.SelectIndex(model.SatelliteIndex(node.satellite));
+    else m_tree.SelectIndex(model.TransponderIndex(node.satellite, std::min(node.row, remaining - 1)));
+}
+
+void CSatelliteTreeCommands::OnModifyTransponders() {
+    const Node node = Selected();
+    if (node.kind != NavigationTreeModel::kNodeSatellite) return;
+    int s = node.index;
+    TransponderListSession session(m_doc, s);
+    CModifyTPList dlg(session, m_prompter, m_tree.DialogParent());
+    m_prompter.exec(dlg);
+    // Whatever closed the dialog, its changes stay: one step.
+    session.Finish();
+    if (!dlg.m_bModified) return;
+    if (s >= SatelliteCount()) s = 0;
+    SelectSatellite(s);
+}
+
+// ---- import ------------------------------------------------------------------------------
+
+// A page saved long ago may carry a Latin-1 degree sign (the byte 0xB0) in its name, which is
+// no UTF-8: Qt lists no such file, so the user types its name, and the typed name is UTF-8.
+// When the path does not exist as chosen, the file name's Latin-1 bytes are tried as well.
+std::string CSatelliteTreeCommands::ImportPathBytes(const QString& path) {
+    const std::string native = ToNativePath(path);
+    std::error_code ignored;
+    if (std::filesystem::exists(native, ignored)) return native;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; })) return native;
+    const std::string latin1 = ToNativePath(info.path()) + "/" + name.toLatin1().toStdString();
+    return std::filesystem::exists(latin1, ignored) ? latin1 : native;
+}
+
+void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Select saved html file from %1 ").arg(QString::fromLatin1(kListingSiteHost));
+    request.filter = QStringLiteral("HTM Files (*.htm);;All Files (*.*)");
+    const QString path = m_prompter.fileName(request);
+    if (path.isEmpty()) return;
+
+    // A large page takes a while: Cancel adds nothing. The progress dialog goes before any
+    // message.
+    HtmlImportResult result;
+    {
+        const std::unique_ptr<Progress> progress =
+            m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(kProgressImport));
+        result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path), progress.get());
+    }
+    if (result.cancelled) return;
+    for (const ImportPass& pass : result.passes) {
+        if (pass.outcome == ImportPass::Outcome::SatellitesFull)
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
+        else if (pass.outcome == ImportPass::Outcome::CannotOpen)
+            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenImportFile), Prompter::Icon::Error,
+                               ShownText(result.error));
+    }
+    if (result.noTransponder)
+        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNoTransponderInPage), Prompter::Icon::Information,
+                           QStringLiteral("Nothing was added from %1.").arg(ShownPath(path)));
+    if (result.SatellitesAdded() > 0) ShowImported(result);
+}
+
+QString CSatelliteTreeCommands::ImportSummary(const HtmlImportResult& result) {
+    QString summary = QStringLiteral("Added %1 with %2")
+                          .arg(counted(result.SatellitesAdded(), "satellite"),
+                               counted(result.TranspondersAdded(), "transponder"));
+    int skipped = 0;
+    for (const ImportPass& pass : result.passes) skipped += pass.rows - pass.transponders;
+    if (skipped > 0)
+        summary += QStringLiteral(" (%1 skipped: the transponder table is full)").arg(counted(skipped, "row"));
+    return summary;
+}
+
+// The new satellites at the end of the tree, unfolded and at the top of the pane, the first
+// of them selected: the user sees what came and can go on from there.
+void CSatelliteTreeCommands::ShowImported(const HtmlImportResult& result) {
+    const NavigationTreeModel& model = m_tree.TreeModel();
+    std::vector<QModelIndex> nodes;
+    for (const ImportPass& pass : result.passes)
+        if (pass.satellite >= 0) nodes.push_back(model.SatelliteIndex(pass.satellite));
+    m_tree.RevealNodes(nodes);
+    emit statusMessage(ImportSummary(result));
+}

@@ -1,0 +1,86 @@
+// The tree's commands on satellites and transponders: Add, Edit, Move, Swap and Delete
+// Antenna, Add, Edit and Delete Transponder, Modify Transponders, and the import of a saved
+// listing page; with the context-menu entries of the "Antenna" root, the satellite nodes and
+// the transponder nodes. Each command asks through its dialogs, hands the values to one core
+// command (one undoable step) and then selects what the tree is to show; the tree's nodes and
+// the channel list follow the change by themselves.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "tree/navigation_tree_model.h"
+
+class CTavrinoDoc;
+class Prompter;
+class TreeSelection;
+struct DeletionCascade;
+struct HtmlImportResult;
+
+// Label of the import's progress dialog.
+inline constexpr char kProgressImport[] = "Reading the saved listing page...";
+// The "Antenna" root's entries of the imports from transponder lists.
+inline constexpr char kMenuLoadScanTables[] = "Load Satellites from Scan Tables...";
+inline constexpr char kMenuLoadSatellitesXml[] = "Load Satellites from satellites.xml...";
+
+class CSatelliteTreeCommands : public QObject {
+    Q_OBJECT
+public:
+    using Node = NavigationTreeModel::Node;
+
+    CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent = nullptr);
+
+    // The menu of the "Antenna" root, a satellite node or a transponder node (entries numbered
+    // from 1, separators as empty strings); empty for any other node.
+    static QStringList MenuEntries(const Node& node);
+    // Runs entry nEntry of that node's menu.
+    void RunMenuEntry(const Node& node, int nEntry);
+
+    // Satellites (the selected satellite node's).
+    void OnAddAntenna();
+    void OnEditAntenna();
+    // The satellite dialog on a copy of satellite s; stores it on OK. 1 after OK, 0 after Cancel.
+    int EditSatelliteRecord(int s);
+    void OnMoveAntenna();
+    void OnSwapAntenna();
+    void OnDeleteAntenna();
+    // Transponders (the selected transponder node's, or the selected satellite's).
+    void OnAddTransponder();
+    void OnEditTransponder();
+    void OnDeleteTransponder();
+    void OnModifyTransponders();
+    // Import from a saved listing page: its file dialog, then both passes, with a progress
+    // dialog whose Cancel adds nothing. The new satellites show unfolded, the first of them
+    // selected, and the status bar says what was added.
+    void OnLoadSatelliteHtml();
+
+    // The file-system bytes of a path chosen in the file dialog (see the definition).
+    static std::string ImportPathBytes(const QString& path);
+    // The line below a delete question: what goes with the satellite or transponder.
+    static QString CascadeDetail(const DeletionCascade& cascade, bool withTransponders);
+    // What an import added, for the status bar: "Added 2 satellites with 57 transponders".
+    static QString ImportSummary(const HtmlImportResult& result);
+
+    // The "To" value the next Move Antenna proposes.
+    int NextMoveTarget() const { return m_nNextMoveTarget; }
+
+signals:
+    // The "Antenna" root's entries of the transponder-list imports were chosen.
+    void loadScanTablesRequested();
+    void loadSatellitesXmlRequested();
+    // A short report of what a command did, for the status bar.
+    void statusMessage(const QString& text);
+
+private:
+    Node Selected() const;
+    int SatelliteCount() const;
+    void SelectSatellite(int s);
+    void ShowImported(const HtmlImportResult& result);
+
+    CTavrinoDoc& m_doc;
+    Prompter& m_prompter;
+    TreeSelection& m_tree;
+    int m_nNextMoveTarget = 1;
+};
