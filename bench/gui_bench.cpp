@@ -495,12 +495,12 @@ void BM_GuiInlineRename(benchmark::State& state) {
             SelectEvery(editor, row, 1, 1);
             editor.list().selectionModel()->setCurrentIndex(editor.list().model()->index(row, 1),
                                                             QItemSelectionModel::NoUpdate);
-            editor.list().InlineRename().Start();
-            editor.list().InlineRename().Editor()->setText(QStringLiteral("Renamed in place"));
+            editor.frame().InlineRename().Start();
+            editor.frame().InlineRename().Editor()->setText(QStringLiteral("Renamed in place"));
         },
         [](CChannelCommands&) {
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(g_editor->list().InlineRename().Editor(), &enter);
+            QCoreApplication::sendEvent(g_editor->frame().InlineRename().Editor(), &enter);
         });
 }
 

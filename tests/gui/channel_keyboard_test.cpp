@@ -256,7 +256,7 @@ TEST_F(ChannelKeyboardTest, F2RenamesInPlaceChangingTheNameOnly) {
     select({3});   // D
     const PROGRAM_STRUCT before = doc->astTVProgram[3];
     press(Qt::Key_F2);
-    QLineEdit* editor = list().InlineRename().Editor();
+    QLineEdit* editor = frame->InlineRename().Editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "D");
     EXPECT_EQ(editor->accessibleName(), "Name");
@@ -264,7 +264,7 @@ TEST_F(ChannelKeyboardTest, F2RenamesInPlaceChangingTheNameOnly) {
     QTest::keyClicks(editor, "D");
     editor->insert(QString::fromUtf8("äs Erste und noch viel mehr Text"));
     testdb::ExpectUndoRedoExact(*doc, [&] { QTest::keyClick(editor, Qt::Key_Return); });
-    EXPECT_FALSE(list().InlineRename().IsEditing());
+    EXPECT_FALSE(frame->InlineRename().IsEditing());
     const PROGRAM_STRUCT& after = doc->astTVProgram[3];
     // Latin-1 names: "ä" is one byte; the record's 27 bytes are the most.
     EXPECT_EQ(std::string(after.acName), std::string("D\xE4s Erste und noch viel meh"));
@@ -280,16 +280,16 @@ TEST_F(ChannelKeyboardTest, F2RenamesInPlaceChangingTheNameOnly) {
     // Escape leaves the name; a blank name is refused with the dialog's message.
     const uint64_t steps = doc->History().Generation();
     press(Qt::Key_F2);
-    editor = list().InlineRename().Editor();
+    editor = frame->InlineRename().Editor();
     QTest::keyClicks(editor, "X");
     QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_FALSE(list().InlineRename().IsEditing());
+    EXPECT_FALSE(frame->InlineRename().IsEditing());
     press(Qt::Key_F2);
-    editor = list().InlineRename().Editor();
+    editor = frame->InlineRename().Editor();
     editor->setText("   ");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(prompter.messages(), QStringList{"Name: Please enter a name."});
-    EXPECT_TRUE(list().InlineRename().IsEditing()) << "the editor stays for another name";
+    EXPECT_TRUE(frame->InlineRename().IsEditing()) << "the editor stays for another name";
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(doc->History().Generation(), steps);
 }
@@ -301,13 +301,13 @@ TEST_F(ChannelKeyboardTest, ASlowSecondClickOnTheCurrentNameRenamesADoubleClickD
     select({3});
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
     QTest::qWait(wait);
-    EXPECT_FALSE(list().InlineRename().IsEditing());
+    EXPECT_FALSE(frame->InlineRename().IsEditing());
     // The second click, on the name of the row now current, renames it.
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
     QTest::qWait(wait);
-    ASSERT_TRUE(list().InlineRename().IsEditing());
-    EXPECT_EQ(list().InlineRename().Editor()->text(), "F");
-    QTest::keyClick(list().InlineRename().Editor(), Qt::Key_Escape);
+    ASSERT_TRUE(frame->InlineRename().IsEditing());
+    EXPECT_EQ(frame->InlineRename().Editor()->text(), "F");
+    QTest::keyClick(frame->InlineRename().Editor(), Qt::Key_Escape);
 
     // A double click edits the channel in its dialog, and opens no editor in the list.
     prompter.dialogAnswers << [](QDialog& d) {
@@ -318,7 +318,7 @@ TEST_F(ChannelKeyboardTest, ASlowSecondClickOnTheCurrentNameRenamesADoubleClickD
     QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, nameCentre(5));
     QTest::qWait(wait);
     EXPECT_TRUE(prompter.dialogAnswers.isEmpty()) << "the channel dialog was shown";
-    EXPECT_FALSE(list().InlineRename().IsEditing());
+    EXPECT_FALSE(frame->InlineRename().IsEditing());
 }
 
 // ---- FAV groups by key --------------------------------------------------------------------

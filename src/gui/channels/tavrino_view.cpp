@@ -28,7 +28,6 @@
 #include "channel_export.h"
 #include "channels/channel_filter_model.h"
 #include "channel_listing.h"
-#include "channels/inline_rename.h"
 #include "channels/list_columns.h"
 #include "channels/channel_table_model.h"
 #include "display_names.h"
@@ -81,7 +80,6 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
       m_prompter(prompter),
       m_pModel(new ChannelTableModel(doc, this)),
       m_pFilter(new ChannelFilterModel(doc, *m_pModel, this)),
-      m_pRename(nullptr),
       m_pColumns(nullptr),
       m_pSlowClick(new QTimer(this)),
       m_nNameColumnWidth(kDefaultColumnWidths[kNameColumn]) {
@@ -128,9 +126,8 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     connect(m_pModel, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { SetMarkedRows({}); });
     connect(m_pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { SetMarkedRows({}); });
     connect(m_pModel, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { SetMarkedRows({}); });
-    m_pRename = new CInlineRename(doc, prompter, *this, this);
     m_pSlowClick->setSingleShot(true);
-    connect(m_pSlowClick, &QTimer::timeout, m_pRename, &CInlineRename::Start);
+    connect(m_pSlowClick, &QTimer::timeout, this, &CTavrinoView::renameRequested);
 }
 
 void CTavrinoView::SetMarkedRows(std::vector<int> rows) {

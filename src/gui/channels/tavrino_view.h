@@ -10,7 +10,6 @@
 #include "channel_listing.h"
 #include "channels/channel_selection.h"
 
-class CInlineRename;
 class ChannelListColumns;
 class ChannelFilterModel;
 class CTavrinoDoc;
@@ -58,8 +57,6 @@ public:
     int ShownRow(int listingRow) const override;
     int ListingRow(int shownRow) const override;
 
-    // The editor of a row's name in the list itself (F2, a slow second click on the name).
-    CInlineRename& InlineRename() const { return *m_pRename; }
 
     // The columns as the user arranged them (shown, order, widths), kept from listing to
     // listing once arranged.
@@ -118,6 +115,8 @@ signals:
     void contextMenuRequested(const QPoint& globalPos);
     // Dragged listing rows were dropped on listing row targetRow (-1: below the last row).
     void rowsDropped(const std::vector<int>& rows, int targetRow);
+    // A second, slow click on the current row's name: the user asked to rename it in place.
+    void renameRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -157,7 +156,6 @@ private:
     Prompter& m_prompter;
     ChannelTableModel* m_pModel;
     ChannelFilterModel* m_pFilter;   // the view's model: m_pModel as the find box narrows it
-    CInlineRename* m_pRename;
     ChannelListColumns* m_pColumns;
     std::vector<int> m_markedRows;
     QTimer* m_pSlowClick;   // a second click on the current row's name, not part of a double click

@@ -187,6 +187,8 @@ void CMainFrame::CreateClient() {
     paneLayout->addWidget(m_pChannelList, 1);
     m_pTools = new CChannelTools(m_doc, *m_pPrompter, *m_pLeftView, *m_pChannelList, this);
     m_pKeyCommands = new CChannelKeyCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pChannelCommands, this);
+    m_pRename = new CInlineRename(m_doc, *m_pPrompter, *m_pChannelList, this);
+    connect(m_pChannelList, &CTavrinoView::renameRequested, m_pRename, &CInlineRename::Start);
     m_pSplitter->addWidget(m_pLeftView);
     m_pSplitter->addWidget(m_pListPane);
     m_pSplitter->setChildrenCollapsible(false);
@@ -454,7 +456,7 @@ void CMainFrame::CreateListKeyActions() {
     QAction* rename = listKey(AddCommand(kRenameChannel, tr("&Rename Channel"), "actionRenameChannel",
                                          tr("Edit the name of the current channel in the list\nRename"),
                                          QKeySequence(Qt::Key_F2)));
-    connect(rename, &QAction::triggered, this, [this] { m_pChannelList->InlineRename().Start(); });
+    connect(rename, &QAction::triggered, m_pRename, &CInlineRename::Start);
     for (int g = 0; g < kFavKeyCount; ++g) {
         const auto digit = Qt::Key(Qt::Key_1 + g);
         const QByteArray addName = "actionAddToFav" + QByteArray::number(g + 1);

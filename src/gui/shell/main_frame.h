@@ -10,6 +10,7 @@
 
 class CChannelCommands;
 class CChannelKeyCommands;
+class CInlineRename;
 class CChannelTools;
 class CCsvCommands;
 class CDocumentCommands;
@@ -48,6 +49,8 @@ public:
     CPrintCommands& PrintCommands() const { return *m_pPrinting; }
     ChannelFindBar& FindBar() const { return *m_pFindBar; }
     CChannelCommands& ChannelCommands() const { return *m_pChannelCommands; }
+    // The editor of a channel's name in the list itself (F2, a slow second click on the name).
+    CInlineRename& InlineRename() const { return *m_pRename; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     // A database named on the command line opens as with File > Open.
@@ -94,6 +97,7 @@ private:
     CChannelCommands* m_pChannelCommands = nullptr;
     CChannelTools* m_pTools = nullptr;
     CChannelKeyCommands* m_pKeyCommands = nullptr;
+    CInlineRename* m_pRename = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;
