@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "channels/channel_commands.h"
 #include "channels/channel_find_bar.h"
+#include "channels/channel_key_commands.h"
 #include "cleanup/channel_tools.h"
 #include "shell/command_icons.h"
 #include "common/command_ids.h"
@@ -28,6 +30,8 @@
 #include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/selection_look.h"
+#include "channels/inline_rename.h"
+#include "channels/list_columns.h"
 #include "print/print_commands.h"
 #include "printing/node_icons.h"
 #include "scan/scan_import_commands.h"
@@ -49,6 +53,9 @@ QString tipOf(const QString& text) { return text.section(u'\n', 1); }
 constexpr int kSeparator = 0;
 constexpr int kRecentFileEntries = -1;
 constexpr int kSortChannelMenu = -2;
+constexpr int kMoveSelectionMenu = -3;
+constexpr int kFavouriteKeysMenu = -4;
+constexpr int kColumnsMenu = -5;
 
 // The menu bar, left to right, and each menu top to bottom.
 struct MenuLayout {
@@ -65,9 +72,10 @@ const std::vector<MenuLayout>& menuBarLayout() {
           kFileApplyOrder, kFileExportOrder, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator,
           kRecentFileEntries, kSeparator, kAppExit}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), "menuEdit",
-         {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
-          kSortChannelMenu, kSeparator, kEditFind, kSeparator, kEditCopyToThisDatabase}},
-        {QT_TRANSLATE_NOOP("CMainFrame", "&View"), "menuView", {kViewTv, kViewRadio}},
+         {kEditUndo, kEditRedo, kSeparator, kEditCut, kEditCopy, kEditPaste, kSeparator, kAddChannel, kEditChannel,
+          kDeleteChannel, kMoveChannel, kMoveToPosition, kMoveSelectionMenu, kRenameChannel, kFavouriteKeysMenu,
+          kSeparator, kSortChannelMenu, kSeparator, kEditFind, kSeparator, kEditCopyToThisDatabase}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&View"), "menuView", {kViewTv, kViewRadio, kSeparator, kColumnsMenu, kViewResetColumns}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Tools"), "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), "menuHelp", {kAppAbout}},
     };
@@ -75,6 +83,25 @@ const std::vector<MenuLayout>& menuBarLayout() {
 }
 const std::vector<int> kSortChannelEntries = {cmd::kSortAToZ, cmd::kSortZToA, kSeparator, cmd::kSortTransponder,
                                               cmd::kSortSatellite};
+const std::vector<int> kMoveSelectionEntries = {cmd::kMoveUp,       cmd::kMoveDown,  cmd::kMovePageUp,
+                                                cmd::kMovePageDown, cmd::kMoveToTop, cmd::kMoveToEnd};
+std::vector<int> favouriteKeyEntries() {
+    std::vector<int> entries;
+    for (int g = 0; g < cmd::kFavKeyCount; ++g) entries.push_back(cmd::kAddToFav1 + g);
+    entries.push_back(kSeparator);
+    for (int g = 0; g < cmd::kFavKeyCount; ++g) entries.push_back(cmd::kRemoveFromFav1 + g);
+    return entries;
+}
+// The channel list's own commands: enabled while the list is the active pane.
+std::vector<int> listCommands() {
+    using namespace cmd;
+    std::vector<int> ids = {kAddChannel, kEditChannel,  kDeleteChannel, kMoveChannel,   kSortAToZ,       kSortZToA,
+                            kSortTransponder, kSortSatellite, kEditCut,  kEditCopy, kEditPaste,     kMoveUp,
+                            kMoveDown,    kMovePageUp,   kMovePageDown,  kMoveToTop,     kMoveToEnd,      kMoveToPosition,
+                            kRenameChannel};
+    for (int g = 0; g < kFavKeyCount; ++g) ids.insert(ids.end(), {kAddToFav1 + g, kRemoveFromFav1 + g});
+    return ids;
+}
 
 }  // namespace
 
@@ -127,6 +154,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
         m_bTreeWidthChosen = true;
     }
     if (widths.nameColumn > 0) m_pChannelList->SetNameColumnWidth(widths.nameColumn);
+    m_pChannelList->Columns().Load();
 }
 
 CMainFrame::~CMainFrame() {
@@ -162,6 +190,9 @@ void CMainFrame::CreateClient() {
     paneLayout->addWidget(m_pFindBar);
     paneLayout->addWidget(m_pChannelList, 1);
     m_pTools = new CChannelTools(m_doc, *m_pPrompter, *m_pLeftView, *m_pChannelList, this);
+    m_pKeyCommands = new CChannelKeyCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pChannelCommands, this);
+    m_pRename = new CInlineRename(m_doc, *m_pPrompter, *m_pChannelList, this);
+    connect(m_pChannelList, &CTavrinoView::renameRequested, m_pRename, &CInlineRename::Start);
     m_pSplitter->addWidget(m_pLeftView);
     m_pSplitter->addWidget(m_pListPane);
     m_pSplitter->setChildrenCollapsible(false);
@@ -314,6 +345,8 @@ void CMainFrame::CreateActions() {
         connect(action, &QAction::triggered, m_pChannelCommands, c.run);
     }
 
+    CreateListKeyActions();
+
     QAction* find = AddCommand(kEditFind, tr("&Find"), "actionEditFind",
                                tr("Show the channels whose name, service id or PID has the text typed\nFind"),
                                QKeySequence::Find);
@@ -332,6 +365,9 @@ void CMainFrame::CreateActions() {
         a->setIconVisibleInMenu(false);
         channelKind->addAction(a);
     }
+    connect(AddCommand(kViewResetColumns, tr("Reset C&olumns"), "actionViewResetColumns",
+                       tr("Show every column of the channel list in its own order and width\nReset Columns")),
+            &QAction::triggered, this, [this] { m_pChannelList->ResetColumns(); });
     connect(tv, &QAction::triggered, this, [this] { OnViewChannels(0); });
     connect(radio, &QAction::triggered, this, [this] { OnViewChannels(1); });
 
@@ -389,6 +425,81 @@ void CMainFrame::CreateCompareActions() {
             [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
 }
 
+// The keyboard commands of the channel list. Their keys work while the list has the focus (so
+// that the find box and the name editor keep Delete, Ctrl+X, Ctrl+C and Ctrl+V for
+// themselves); the menus show the keys and reach the commands without them.
+void CMainFrame::CreateListKeyActions() {
+    using namespace cmd;
+    const auto listKey = [this](QAction* action) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_pChannelList->addAction(action);
+        return action;
+    };
+    // Delete Channel's key, with its question.
+    listKey(Action(kDeleteChannel))->setShortcut(QKeySequence::Delete);
+
+    const struct {
+        int id;
+        const char* text;
+        const char* objectName;
+        const char* prompt;
+        QKeySequence key;
+        std::function<void(CChannelKeyCommands&)> run;
+    } commands[] = {
+        {kEditCut, QT_TR_NOOP("Cu&t"), "actionEditCut",
+         QT_TR_NOOP("Mark the selected channels to move them with Paste\nCut"), QKeySequence::Cut,
+         [](CChannelKeyCommands& c) { c.OnCut(); }},
+        {kEditCopy, QT_TR_NOOP("&Copy"), "actionEditCopy",
+         QT_TR_NOOP("Copy the selected channels as text, with the column titles\nCopy"), QKeySequence::Copy,
+         [](CChannelKeyCommands& c) { c.OnCopy(); }},
+        {kEditPaste, QT_TR_NOOP("&Paste"), "actionEditPaste",
+         QT_TR_NOOP("Move the channels marked by Cut directly before the current channel\nPaste"), QKeySequence::Paste,
+         [](CChannelKeyCommands& c) { c.OnPaste(); }},
+        {kMoveToPosition, QT_TR_NOOP("Move To &Position..."), "actionMoveToPosition",
+         QT_TR_NOOP("Move the selected channels to the row you give\nMove To Position"),
+         QKeySequence(Qt::CTRL | Qt::Key_M), [](CChannelKeyCommands& c) { c.OnMoveToPosition(); }},
+        {kMoveUp, QT_TR_NOOP("Move &Up"), "actionMoveUp", QT_TR_NOOP("Move the selected channels up one row\nMove Up"),
+         QKeySequence(Qt::ALT | Qt::Key_Up), [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Up); }},
+        {kMoveDown, QT_TR_NOOP("Move &Down"), "actionMoveDown",
+         QT_TR_NOOP("Move the selected channels down one row\nMove Down"), QKeySequence(Qt::ALT | Qt::Key_Down),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Down); }},
+        {kMovePageUp, QT_TR_NOOP("Move Up a P&age"), "actionMovePageUp",
+         QT_TR_NOOP("Move the selected channels up one page\nMove Up a Page"), QKeySequence(Qt::ALT | Qt::Key_PageUp),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::PageUp); }},
+        {kMovePageDown, QT_TR_NOOP("Move Down a Pa&ge"), "actionMovePageDown",
+         QT_TR_NOOP("Move the selected channels down one page\nMove Down a Page"),
+         QKeySequence(Qt::ALT | Qt::Key_PageDown), [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::PageDown); }},
+        {kMoveToTop, QT_TR_NOOP("Move to &Top"), "actionMoveToTop",
+         QT_TR_NOOP("Move the selected channels to the top of the list\nMove to Top"), QKeySequence(Qt::ALT | Qt::Key_Home),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Top); }},
+        {kMoveToEnd, QT_TR_NOOP("Move to &End"), "actionMoveToEnd",
+         QT_TR_NOOP("Move the selected channels to the end of the list\nMove to End"), QKeySequence(Qt::ALT | Qt::Key_End),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::End); }},
+    };
+    for (const auto& c : commands) {
+        QAction* action = listKey(AddCommand(c.id, tr(c.text), c.objectName, tr(c.prompt), c.key));
+        connect(action, &QAction::triggered, this, [this, run = c.run] { run(*m_pKeyCommands); });
+    }
+    QAction* rename = listKey(AddCommand(kRenameChannel, tr("&Rename Channel"), "actionRenameChannel",
+                                         tr("Edit the name of the current channel in the list\nRename"),
+                                         QKeySequence(Qt::Key_F2)));
+    connect(rename, &QAction::triggered, m_pRename, &CInlineRename::Start);
+    for (int g = 0; g < kFavKeyCount; ++g) {
+        const auto digit = Qt::Key(Qt::Key_1 + g);
+        const QByteArray addName = "actionAddToFav" + QByteArray::number(g + 1);
+        const QByteArray removeName = "actionRemoveFromFav" + QByteArray::number(g + 1);
+        QAction* add = listKey(AddCommand(kAddToFav1 + g, tr("Add to FAV%1").arg(g + 1), addName.constData(),
+                                          tr("Put the selected channels into FAV%1\nAdd to FAV%1").arg(g + 1),
+                                          QKeySequence(Qt::CTRL | digit)));
+        connect(add, &QAction::triggered, this, [this, g] { m_pKeyCommands->OnAddToGroup(g); });
+        QAction* remove = listKey(AddCommand(kRemoveFromFav1 + g, tr("Remove from FAV%1").arg(g + 1),
+                                             removeName.constData(),
+                                             tr("Take the selected channels out of FAV%1\nRemove from FAV%1").arg(g + 1),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | digit)));
+        connect(remove, &QAction::triggered, this, [this, g] { m_pKeyCommands->OnRemoveFromGroup(g); });
+    }
+}
+
 void CMainFrame::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
@@ -414,6 +525,31 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
                 m_pRecentPlaceholder->setEnabled(false);
                 for (int i = 0; i < cmd::kRecentFileCount; ++i) menu->addAction(Action(cmd::kFileMru1 + i));
                 break;
+            case kMoveSelectionMenu: {
+                QMenu* moves = menu->addMenu(tr("Move &Selection"));
+                moves->setObjectName(QStringLiteral("menuMoveSelection"));
+                moves->setAccessibleName(tr("Move Selection"));
+                FillMenu(moves, kMoveSelectionEntries);
+                break;
+            }
+            case kFavouriteKeysMenu: {
+                QMenu* groups = menu->addMenu(tr("FAV &Groups"));
+                groups->setObjectName(QStringLiteral("menuFavouriteGroups"));
+                groups->setAccessibleName(tr("FAV Groups"));
+                FillMenu(groups, favouriteKeyEntries());
+                break;
+            }
+            case kColumnsMenu: {
+                // Filled as it opens, from the columns as they are.
+                QMenu* columns = menu->addMenu(tr("&Columns"));
+                columns->setObjectName(QStringLiteral("menuColumns"));
+                columns->setAccessibleName(tr("Columns"));
+                connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+                    columns->clear();
+                    m_pChannelList->Columns().FillMenu(*columns);
+                });
+                break;
+            }
             case kSortChannelMenu: {
                 QMenu* sort = menu->addMenu(tr("Sort Channel"));
                 sort->setObjectName(QStringLiteral("menuSortChannel"));
@@ -563,9 +699,7 @@ void CMainFrame::UpdateCommandStates() {
                    kToolSelectByCriteria, kFileApplyOrder, kFileExportOrder})
         Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
-    for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
-                   kSortSatellite})
-        Action(id)->setEnabled(listActive);
+    for (int id : listCommands()) Action(id)->setEnabled(listActive);
     m_pCompare->UpdateActions();
     const bool radio = GetChannelListView()->m_bRadio != 0;
     Action(kViewTv)->setChecked(!radio);
@@ -644,6 +778,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_bTreeWidthChosen) widths.treePane = m_pSplitter->sizes().value(0);
     if (m_pChannelList->IsNameColumnWidthChosen()) widths.nameColumn = m_pChannelList->NameColumnWidth();
     SaveWindowState(*this, widths);
+    m_pChannelList->Columns().Save();
     event->accept();
 }
 
