@@ -5,198 +5,212 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Build Date: Nov 18 2019</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum: 18. Nov. 2019</translation>
     </message>
     <message>
         <source>Build date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum</translation>
     </message>
 </context>
 <context>
     <name>CApplyOrderDlg</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge übernehmen</translation>
     </message>
     <message>
         <source>Reference: %1, %2 TV and %3 radio programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage: %1, %2 TV- und %3 Radioprogramme</translation>
     </message>
     <message>
         <source>By key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Schlüssel</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Entsprechung</translation>
     </message>
     <message>
         <source>%1 by key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach Schlüssel</translation>
     </message>
     <message>
         <source>%1 by name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach Name</translation>
     </message>
     <message>
         <source>%1 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ohne Entsprechung</translation>
     </message>
     <message>
         <source>The matched programs come first, in the order of the reference; the unmatched ones follow in their own order. Nothing is deleted or added, and Edit &gt; Undo takes it all back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zugeordneten Programme kommen zuerst, in der Reihenfolge der Vorlage; die übrigen folgen in ihrer bisherigen Reihenfolge. Nichts wird gelöscht oder hinzugefügt, und Bearbeiten &gt; Rückgängig nimmt alles zurück.</translation>
     </message>
     <message>
         <source>&amp;Unmatched programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme &amp;ohne Entsprechung:</translation>
     </message>
     <message>
         <source>Unmatched programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme ohne Entsprechung</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Vorlage übernehmen</translation>
     </message>
     <message>
         <source>&amp;Favourite groups and their names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Favoritengruppen und ihre Namen</translation>
     </message>
     <message>
         <source>Parental &amp;locks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugendschutzsperren</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen</translation>
     </message>
     <message>
         <source>Apply to</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden auf</translation>
     </message>
     <message>
         <source>TV &amp;and radio</source>
-        <translation type="unfinished"></translation>
+        <translation>TV &amp;und Radio</translation>
     </message>
     <message>
         <source>&amp;TV only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;TV</translation>
     </message>
     <message>
         <source>&amp;Radio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Radio</translation>
     </message>
     <message>
         <source>no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Transponder</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Satellit</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4, service id %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4, Service-ID %5)</translation>
     </message>
 </context>
 <context>
     <name>CAudioPIDDlg</name>
     <message>
         <source>Audio Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioparameter</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-PID</translation>
     </message>
     <message>
         <source>Audio Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiosprache</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>CBackupDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopien</translation>
     </message>
     <message>
         <source>NAME.sdx</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME.sdx</translation>
     </message>
     <message>
         <source>When a save first replaces a database file, keep the old file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn beim Speichern eine Datenbankdatei zum ersten Mal ersetzt wird, die alte Datei behalten:</translation>
     </message>
     <message>
         <source>&amp;No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Sicherungskopie</translation>
     </message>
     <message>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie</translation>
     </message>
     <message>
         <source>&amp;One backup: %1.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eine Sicherungskopie: %1.bak</translation>
     </message>
     <message>
         <source>One backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sicherungskopie</translation>
     </message>
     <message>
         <source>N&amp;umbered backups: %1.bak, %1.1.bak, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummerierte Sicherungskopien: %1.bak, %1.1.bak, ...</translation>
     </message>
     <message>
         <source>Numbered backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierte Sicherungskopien</translation>
     </message>
     <message>
         <source>Numbered backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der aufzubewahrenden nummerierten Sicherungskopien</translation>
     </message>
     <message>
         <source>&amp;Keep up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis zu</translation>
     </message>
     <message>
         <source>backups, the oldest going first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopien behalten, die älteste wird zuerst entfernt</translation>
     </message>
 </context>
 <context>
     <name>CChannelCommands</name>
     <message numerus="yes">
         <source>Move %n channel(s), from %1 to:</source>
+        <translation>
+            <numerusform>%n Sender von %1 verschieben nach:</numerusform>
+            <numerusform>%n Sender von %1 verschieben nach:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CChannelKeyCommands</name>
+    <message>
+        <source>Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected channel(s) to row:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -207,151 +221,151 @@
     <name>CChannelPropertiesDlg</name>
     <message>
         <source>Channel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderparameter</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-PID</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenname</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>ProviderName</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbietername</translation>
     </message>
     <message>
         <source>PCR</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotext-PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-PID</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Edit audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur bearbeiten</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur löschen</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV%1</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Terrestrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrestrisch</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel</translation>
     </message>
     <message>
         <source> Default</source>
-        <translation type="unfinished"></translation>
+        <translation> Standard</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Do not find the transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Transponder wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Audio Languages are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine weiteren Audiosprachen möglich</translation>
     </message>
     <message>
         <source>Please select item first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst einen Eintrag auswählen</translation>
     </message>
 </context>
 <context>
     <name>CChannelTools</name>
     <message numerus="yes">
         <source>%1 duplicate channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 doppelter Sender</numerusform>
+            <numerusform>%1 doppelte Sender</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Sender</numerusform>
+            <numerusform>%1 Sender</numerusform>
         </translation>
     </message>
 </context>
@@ -359,152 +373,155 @@
     <name>CCsvCommands</name>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Radio_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosender</translation>
     </message>
     <message>
         <source>TV_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-Sender</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden!
+</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>Can not read file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden!
+</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
     <name>CCsvImportPreviewDlg</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>%1 into the %2 channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die %2-Sender:</translation>
     </message>
     <message>
         <source>Channels in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender in der Datei:</translation>
     </message>
     <message>
         <source>Renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannt:</translation>
     </message>
     <message>
         <source>Reordered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsortiert:</translation>
     </message>
     <message>
         <source>(the fewest that change places among the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die wenigsten, die gegenüber den anderen ihren Platz ändern)</translation>
     </message>
     <message>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <source>(PIDs, audio, scrambled, locked or FAV groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>(PIDs, Audio, verschlüsselt, gesperrt oder FAV-Gruppen)</translation>
     </message>
     <message>
         <source>Missing from the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Datei fehlend:</translation>
     </message>
     <message>
         <source>(kept, after the channels of the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bleiben erhalten, nach den Sendern der Datei)</translation>
     </message>
     <message>
         <source>Rows skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungene Zeilen:</translation>
     </message>
     <message>
         <source>(no such channel on its transponder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein solcher Sender auf seinem Transponder)</translation>
     </message>
     <message>
         <source>Rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungene Zeilen</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Nothing in the table changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Tabelle ändert sich nichts.</translation>
     </message>
     <message>
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import ist ein einziger Schritt: Bearbeiten &gt; Rückgängig nimmt ihn zurück.</translation>
     </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
     <message>
         <source>SDX Files (*.sdx);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDX-Dateien (*.sdx);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDX-Dateien (*.sdx);;BIN-Dateien (*.bin);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>Export Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdump exportieren</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden!
+</translation>
     </message>
     <message>
         <source>Do you want to save changed data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die geänderten Daten speichern?</translation>
     </message>
     <message>
         <source>The backup of %1 could not be made, so the file has not been changed.
@@ -512,439 +529,635 @@
 %2
 
 Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie von %1 konnte nicht angelegt werden, daher wurde die Datei nicht geändert.
+
+%2
+
+Ohne Sicherungskopie speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>CInlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
     </message>
 </context>
 <context>
     <name>CLeftView</name>
     <message>
         <source>Navigation tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsbaum</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der FAV-Gruppe ändern</translation>
     </message>
     <message>
         <source>Tree node menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü des Baumknotens</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument erstellen
+Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen
+Öffnen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern
+Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern
+Speichern unter</translation>
     </message>
     <message>
         <source>Bac&amp;kups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungs&amp;kopien...</translation>
     </message>
     <message>
         <source>Choose which backups a save keeps of the file it replaces
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, welche Sicherungskopien beim Speichern von der ersetzten Datei behalten werden
+Sicherungskopien</translation>
     </message>
     <message>
         <source>Export channel list to TXT
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderliste als TXT exportieren
+Exportieren</translation>
     </message>
     <message>
         <source>Export TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT exportieren...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet
 Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TV- oder Radiosender, wie die Ansicht sie zeigt, für eine Tabellenkalkulation in eine CSV-Datei exportieren
+CSV exportieren</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>Read an exported CSV file back into the TV or radio channels, as View shows
 Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine exportierte CSV-Datei wieder in die TV- oder Radiosender einlesen, wie die Ansicht sie zeigt
+CSV importieren</translation>
     </message>
     <message>
         <source>Export Settings &amp;Dump...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungsdump exportieren...</translation>
     </message>
     <message>
         <source>Save the receiver settings as readable lines to a file you choose
 Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Empfängereinstellungen als lesbare Zeilen in einer Datei Ihrer Wahl speichern
+Einstellungsdump</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken
+Drucken</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seiten anzeigen
+Druckvorschau</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker ein&amp;richten...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Druckoptionen ändern
+Drucker einrichten</translation>
     </message>
     <message>
         <source>Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt drucken</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument ohne Druckdialog drucken
+Direkt drucken</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung beenden; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aktion rückgängig machen
+Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederholen
+Wiederholen</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender hinzufügen</translation>
     </message>
     <message>
         <source>Add a new Channel
 Add CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Sender hinzufügen
+Hinzufügen</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender bearbeiten</translation>
     </message>
     <message>
         <source>Edit a channel
 Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Sender bearbeiten
+Bearbeiten</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender löschen</translation>
     </message>
     <message>
         <source>Detelte a channel
 Del CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Sender löschen
+Löschen</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender verschieben</translation>
     </message>
     <message>
         <source>Move channel
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender verschieben
+Verschieben</translation>
     </message>
     <message>
         <source>A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channels from A to Z
 AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender von A bis Z sortieren
+AZ</translation>
     </message>
     <message>
         <source>Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channels from Z to AZ
 ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender von Z bis A sortieren
+ZA</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Transponder</translation>
     </message>
     <message>
         <source>Sort Channels by Transponer
 Transponder Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender nach Transponder sortieren
+Nach Transponder</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Satellit</translation>
     </message>
     <message>
         <source>Sort Channels by Satellite
 Satellite Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender nach Satellit sortieren
+Nach Satellit</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Show the channels whose name, service id or PID has the text typed
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender zeigen, deren Name, Service-ID oder PID den eingegebenen Text enthält
+Suchen</translation>
     </message>
     <message>
         <source>&amp;TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TV-Sender</translation>
     </message>
     <message>
         <source>Show the TV channels
 TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TV-Sender anzeigen
+TV</translation>
     </message>
     <message>
         <source>&amp;Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radiosender</translation>
     </message>
     <message>
         <source>Show the Radio channels
 Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Radiosender anzeigen
+Radio</translation>
     </message>
     <message>
         <source>Select &amp;Duplicates (Same Service ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doppelte auswählen (gleiche Service-ID)</translation>
     </message>
     <message>
         <source>Select the channels with the service id and transponder of an earlier channel
 Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender auswählen, die Service-ID und Transponder mit einem früheren Sender gemeinsam haben
+Doppelte</translation>
     </message>
     <message>
         <source>Select Duplicates (Same &amp;Name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte auswählen (gleicher &amp;Name)</translation>
     </message>
     <message>
         <source>Select the channels with the name and transponder of an earlier channel
 Duplicate Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender auswählen, die Name und Transponder mit einem früheren Sender gemeinsam haben
+Doppelte Namen</translation>
     </message>
     <message>
         <source>Select by &amp;Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Kriterien auswählen...</translation>
     </message>
     <message>
         <source>Select the channels that meet the criteria you choose
 Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender auswählen, die die gewählten Kriterien erfüllen
+Nach Kriterien</translation>
     </message>
     <message>
         <source>&amp;About Tavrino...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tavrino...</translation>
     </message>
     <message>
         <source>Display program information and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen und Version anzeigen
+Über</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Bereich</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Fensterbereich wechseln
+Nächster Bereich</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Bereich</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Fensterbereich zurückwechseln
+Vorheriger Bereich</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender sortieren</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>The language you chose is used from the next start of Tavrino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Sprache wird ab dem nächsten Start von Tavrino verwendet.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusmeldung</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Apply Order &amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfol&amp;ge übernehmen von...</translation>
     </message>
     <message>
         <source>Put the channels into the order of another database or an order list, with its favourite groups
 Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender in die Reihenfolge einer anderen Datenbank oder einer Reihenfolgeliste bringen, mit deren Favoritengruppen
+Reihenfolge übernehmen</translation>
     </message>
     <message>
         <source>Expor&amp;t Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge ex&amp;portieren...</translation>
     </message>
     <message>
         <source>Keep the order of the channels and their favourite groups as an order list
 Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihenfolge der Sender und ihre Favoritengruppen als Reihenfolgeliste speichern
+Reihenfolge exportieren</translation>
     </message>
     <message>
         <source>Channel menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset C&amp;olumns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every column of the channel list in its own order and width
+Reset Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the selected channels to move them with Paste
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected channels as text, with the column titles
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the channels marked by Cut directly before the current channel
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the row you give
+Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one row
+Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one row
+Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up a P&amp;age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one page
+Move Up a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down a Pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one page
+Move Down a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the top of the list
+Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the end of the list
+Move to End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name of the current channel in the list
+Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the selected channels into FAV%1
+Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected channels out of FAV%1
+Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV &amp;Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -952,298 +1165,300 @@ Export Order</source>
     <name>CModifyTPList</name>
     <message>
         <source>%1--Transponder List</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Transponderliste</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>CMoveDlg</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach</translation>
     </message>
 </context>
 <context>
     <name>COrderCommands</name>
     <message>
         <source>SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDX-Dateien und Reihenfolgelisten (*.sdx *.txt);;SDX-Dateien (*.sdx);;Reihenfolgelisten (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolgelisten (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Apply Order From</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge übernehmen von</translation>
     </message>
     <message>
         <source>Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge exportieren</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden!
+</translation>
     </message>
 </context>
 <context>
     <name>CRenameFAVNameDlg</name>
     <message>
         <source>Rename Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritengruppe umbenennen</translation>
     </message>
     <message>
         <source>New Favorite Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name der Favoritengruppe:</translation>
     </message>
     <message>
         <source>New Favorite Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name der Favoritengruppe</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteChoiceDlg</name>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>name or position, e.g. Astra or 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Position, z. B. Astra oder 19.2E</translation>
     </message>
     <message>
         <source>Satellites: check the ones to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten: die zu ladenden ankreuzen</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle angezeigten ankreuzen</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine ankreuzen</translation>
     </message>
     <message>
         <source>%1 checked, %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 angekreuzt, %2 von %3 angezeigt</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteDlg</name>
     <message>
         <source>Satellite Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenparameter</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenname</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Typ</translation>
     </message>
     <message>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 V</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <source>Satellite Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenwinkel</translation>
     </message>
     <message>
         <source>Satellite direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenrichtung</translation>
     </message>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuner</translation>
     </message>
     <message>
         <source>Satellite &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten&amp;name</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponder</translation>
     </message>
     <message>
         <source>&amp;LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;LNB-Typ</translation>
     </message>
     <message>
         <source>&amp;22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;22 kHz</translation>
     </message>
     <message>
         <source>&amp;0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0/12 V</translation>
     </message>
     <message>
         <source>&amp;Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Motor</translation>
     </message>
     <message>
         <source>&amp;DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DiSEqC</translation>
     </message>
     <message>
         <source>Satellite &amp;Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten&amp;winkel</translation>
     </message>
     <message>
         <source>Satellite d&amp;irection</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten&amp;richtung</translation>
     </message>
     <message>
         <source>Tuner </source>
-        <translation type="unfinished"></translation>
+        <translation>Tuner </translation>
     </message>
 </context>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
         <source>Load Satellite from html file of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus HTML-Datei von %1 laden...</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne hinzufügen</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne bearbeiten</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne verschieben</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennen tauschen</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne löschen</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder hinzufügen</translation>
     </message>
     <message>
         <source>Modify Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder ändern</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder bearbeiten</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder löschen</translation>
     </message>
     <message numerus="yes">
         <source>%n program(s) (%1 TV, %2 radio)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Programm (%1 TV, %2 Radio)</numerusform>
+            <numerusform>%n Programme (%1 TV, %2 Radio)</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleted with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit gelöscht: %1.</translation>
     </message>
     <message>
         <source>Deleted with it: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit gelöscht: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure to delete (%1) satellite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Satellit (%1) wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Are you sure to delete this transponder ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Transponder wirklich gelöscht werden?
+</translation>
     </message>
     <message>
         <source>Select saved html file from %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte HTML-Datei von %1 auswählen </translation>
     </message>
     <message>
         <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTM-Dateien (*.htm);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Nothing was added from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>Added %1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2 hinzugefügt</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n Zeile übersprungen: die Transpondertabelle ist voll)</numerusform>
+            <numerusform> (%n Zeilen übersprungen: die Transpondertabelle ist voll)</numerusform>
         </translation>
     </message>
 </context>
@@ -1254,312 +1469,335 @@ Export Order</source>
 
 Install them with:
     %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 sind keine DVB-S-Suchlauftabellen installiert.
+
+Installieren Sie sie mit:
+    %2</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus Suchlauftabellen laden</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Select satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml auswählen</translation>
     </message>
     <message>
         <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (satellites.xml);;XML-Dateien (*.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 lists no satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Satelliten.</translation>
     </message>
     <message>
         <source>Load Satellites from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus %1 laden</translation>
     </message>
     <message>
         <source>DVB-S</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen</translation>
     </message>
     <message>
         <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 hinzugefügt, %3 behalten (%4 aktualisiert)</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>, deleted %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht mehr aufgeführte gelöscht</translation>
     </message>
 </context>
 <context>
     <name>CSelectChannelsDlg</name>
     <message>
         <source>Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Kriterien auswählen</translation>
     </message>
     <message>
         <source>Select the channels that meet every criterion checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender auswählen, die jedes angekreuzte Kriterium erfüllen:</translation>
     </message>
     <message>
         <source>&amp;Scrambled or free:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschlüsselt oder frei:</translation>
     </message>
     <message>
         <source>Scrambled or free</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt oder frei</translation>
     </message>
     <message>
         <source>Scrambled (CAS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt (CAS)</translation>
     </message>
     <message>
         <source>Free (FTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei empfangbar (FTA)</translation>
     </message>
     <message>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gesperrt</translation>
     </message>
     <message>
         <source>No &amp;video (video PID 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein V&amp;ideo (Video-PID 8191)</translation>
     </message>
     <message>
         <source>No &amp;audio (no audio PID but 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein &amp;Audio (keine Audio-PID außer 8191)</translation>
     </message>
     <message>
         <source>&amp;Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerer Name</translation>
     </message>
     <message>
         <source>On sa&amp;tellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Satellit:</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit</translation>
     </message>
     <message>
         <source>On t&amp;ransponder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Transponder:</translation>
     </message>
     <message>
         <source>Transponder of the satellite chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder des gewählten Satelliten</translation>
     </message>
     <message>
         <source>In no &amp;favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>In keiner &amp;Favoritengruppe</translation>
     </message>
     <message>
         <source>On a transponder that does not e&amp;xist</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem nicht &amp;existierenden Transponder</translation>
     </message>
 </context>
 <context>
     <name>CTPDlg</name>
     <message>
         <source>TP Parameters(DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>TP-Parameter (DVB-S)</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolrate</translation>
     </message>
     <message>
         <source>Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisation</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frequenz</translation>
     </message>
     <message>
         <source>&amp;Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolrate</translation>
     </message>
     <message>
         <source>&amp;Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polarisation</translation>
     </message>
     <message>
         <source>F&amp;EC</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;EC</translation>
     </message>
 </context>
 <context>
     <name>CTavrinoView</name>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderliste</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden!
+</translation>
     </message>
 </context>
 <context>
     <name>CTransponderImportDlg</name>
     <message>
         <source>not added: no DVB-S transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht hinzugefügt: kein DVB-S-Transponder</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 aktualisiert)</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten laden</translation>
     </message>
     <message>
         <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt %1 und %2 hinzu; behält %3 (%4 davon aktualisiert). %5 der Listen werden ausgelassen: DVB-S2, 8PSK und höher oder eine FEC, die der Empfänger nicht kennt.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>What each satellite gets</source>
-        <translation type="unfinished"></translation>
+        <translation>Was jeder Satellit erhält</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>In the database</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Datenbank</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Left out (DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen (DVB-S2)</translation>
     </message>
     <message>
         <source>No longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr aufgeführt</translation>
     </message>
     <message>
         <source>&amp;Delete the %1 no longer listed, with the %2 on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr aufgeführte Transponder &amp;löschen (%1), samt %2 darauf</translation>
     </message>
     <message numerus="yes">
         <source>%n TV and radio program(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n TV- oder Radioprogramm</numerusform>
+            <numerusform>%n TV- und Radioprogrammen</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the transponders no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht mehr aufgeführten Transponder löschen</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
 </context>
 <context>
     <name>ChannelFindBar</name>
     <message numerus="yes">
         <source>%1 of %2 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Sender</numerusform>
+            <numerusform>%1 von %2 Sendern</numerusform>
         </translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender suchen</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Shows the channels whose name contains the text, or whose service id or a PID is the number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Sender, deren Name den Text enthält oder deren Service-ID oder eine PID die eingegebene Zahl ist</translation>
     </message>
     <message>
         <source>Name, service id or PID (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Service-ID oder PID (Strg+F)</translation>
     </message>
     <message>
         <source>Channels shown</source>
+        <translation>Angezeigte Sender</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListColumns</name>
+    <message>
+        <source>FAV Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Group Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1567,107 +1805,112 @@ Install them with:
     <name>Cli</name>
     <message>
         <source>expected FILE OUT [--names]</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: FILE OUT [--names]</translation>
     </message>
     <message>
         <source>expected FILE --where CRITERION... OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: FILE --where CRITERION... OUT</translation>
     </message>
     <message>
         <source>tv and radio choose a table only: name at least one other criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>tv und radio wählen nur eine Tabelle: geben Sie mindestens ein weiteres Kriterium an</translation>
     </message>
     <message>
         <source>deleted %1 TV and %2 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TV- und %2 Radiosender gelöscht</translation>
     </message>
     <message>
         <source>tavrino-cli export-csv: FILE OUT.csv [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli export-csv: FILE OUT.csv [--radio]
+</translation>
     </message>
     <message>
         <source>Can not write the output!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe kann nicht geschrieben werden!</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
+</translation>
     </message>
     <message>
         <source>Can not read the CSV file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei kann nicht gelesen werden!</translation>
     </message>
     <message>
         <source>The CSV file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei wurde nicht importiert: nichts wurde geändert.</translation>
     </message>
     <message>
         <source>%1 rows: %2 renamed, %3 moved, %4 changed, %5 channels not in the file (kept after the others), %6 rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen: %2 umbenannt, %3 verschoben, %4 geändert, %5 Sender nicht in der Datei (nach den anderen behalten), %6 Zeilen übersprungen</translation>
     </message>
     <message>
         <source>line %1 skipped: no channel with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 übersprungen: kein Sender mit %2</translation>
     </message>
     <message>
         <source>%1 band: the file&apos;s name has no &quot; at &quot; before the position: nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Band: der Dateiname enthält kein &quot; at &quot; vor der Position: nichts hinzugefügt</translation>
     </message>
     <message>
         <source>no %1-band rows in the page: no satellite added</source>
-        <translation type="unfinished"></translation>
+        <translation>keine %1-Band-Zeilen auf der Seite: kein Satellit hinzugefügt</translation>
     </message>
     <message numerus="yes">
         <source>added satellite %1 &quot;%2&quot; with %n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Satellit %1 &quot;%2&quot; mit %n Transponder hinzugefügt</numerusform>
+            <numerusform>Satellit %1 &quot;%2&quot; mit %n Transpondern hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source> (%1 rows skipped: the table is full)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 Zeilen übersprungen: die Tabelle ist voll)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+</translation>
     </message>
     <message>
         <source>--position takes a position such as 19.2E or 30.0W, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--position erwartet eine Position wie 19.2E oder 30.0W, nicht %1</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>expected FILE, satellites.xml and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: FILE, satellites.xml und OUT</translation>
     </message>
     <message>
         <source>No satellite at %1 in %2: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Satellit bei %1 in %2: nichts wurde importiert.</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
+</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: unbekannte Option %1</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: erwartet: FILE, mindestens eine SCANFILE und OUT
+</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli COMMAND ARGS
@@ -1695,7 +1938,33 @@ Commands:
   demo OUT           a demo database to try the editor on: satellites, transponders,
                      channels and favourite groups (names in the system language&apos;s set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tavrino-cli COMMAND ARGS
+
+Befehle:
+  info FILE          Aufbau, Zeichensatz, Zähler und Größen im Kopf, Größen der Favoritenlisten
+  export FILE OUT    die Senderliste als Text, wie Datei &gt; TXT exportieren sie schreibt
+  dump FILE OUT      der Dump der Empfängereinstellungen, wie &quot;log.txt&quot; ihn enthält
+  convert IN OUT     IN öffnen (Namen bereinigen, Favoriten neu aufbauen) und als OUT speichern
+  new OUT            eine neue Datenbank, wie Datei &gt; Neu sie anlegt
+  import-html FILE PAGE OUT
+                     FILE öffnen, die Satelliten einer gespeicherten Listenseite PAGE
+                     importieren, wie es &quot;Satelliten aus HTML-Datei laden&quot; im Editor tut,
+                     und als OUT speichern
+  import-scan FILE SCANFILE... OUT [--delete-missing]
+                     FILE öffnen, die Satelliten aus DVB-S-Suchlauftabellen (etwa
+                     /usr/share/dvb/dvb-s/Hotbird-13.0E) übernehmen und als OUT speichern:
+                     ein neuer Satellit für eine Position, die der Datenbank fehlt; bei einer
+                     vorhandenen werden die fehlenden Transponder hinzugefügt und die
+                     vorhandenen behalten (IDs und Programme bleiben). DVB-S2-Zeilen und FECs,
+                     die der Empfänger nicht kennt, werden ausgelassen. Transponder, die die
+                     Tabellen nicht mehr aufführen, werden gemeldet; --delete-missing löscht
+                     sie mit ihren Programmen
+  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+                     dasselbe aus einer Datei satellites.xml: die Satelliten an den
+                     angegebenen Positionen oder alle
+  demo OUT           eine Demo-Datenbank zum Ausprobieren des Editors: Satelliten, Transponder,
+                     Sender und Favoritengruppen (Namen im Zeichensatz der Systemsprache)
+</translation>
     </message>
     <message>
         <source>  print FILE list OUT.pdf [--radio]
@@ -1703,139 +1972,148 @@ Commands:
   print FILE tree OUT.pdf
                      the tree with every node expanded as the editor prints it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  print FILE list OUT.pdf [--radio]
+                     die ganze TV- (oder Radio-)Senderliste, wie der Editor sie druckt
+  print FILE tree OUT.pdf
+                     der Baum mit allen Knoten aufgeklappt, wie der Editor ihn druckt
+</translation>
     </message>
     <message>
         <source>tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli sort: erwartet: FILE {az,za,tp,sat} [--radio] OUT</translation>
     </message>
     <message>
         <source>--backup takes off, one or a count from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup erwartet off, one oder eine Anzahl von 1 bis 99</translation>
     </message>
     <message>
         <source>--backup applies to the commands that save</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup gilt nur für die Befehle, die speichern</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche Anzahl von Argumenten</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message>
         <source>added %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Satelliten, %2 Transponder, %3 TV- und %4 Radiosender hinzugefügt</translation>
     </message>
     <message>
         <source> (%1 favourite group entries)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 Einträge in Favoritengruppen)</translation>
     </message>
     <message>
         <source>already there: %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits vorhanden: %1 Satelliten, %2 Transponder, %3 TV- und %4 Radiosender</translation>
     </message>
     <message>
         <source>left out: %1 transponders on no satellite, %2 TV and %3 radio channels on no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen: %1 Transponder auf keinem Satelliten, %2 TV- und %3 Radiosender auf keinem Transponder</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no orbital position: write it like 19.2E or 30.0W</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Orbitposition: schreiben Sie sie wie 19.2E oder 30.0W</translation>
     </message>
     <message>
         <source>expected FILE OTHER OUT [--satellite=POS]... [--favourites]</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: FILE OTHER OUT [--satellite=POS]... [--favourites]</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
 (tavrino-cli --help explains every command)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
+(tavrino-cli --help erklärt jeden Befehl)
+</translation>
     </message>
     <message>
         <source>no satellite at %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Satellit bei %1 in %2</translation>
     </message>
     <message>
         <source>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
+</translation>
     </message>
     <message>
         <source>There is nothing to print: the list has no rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu drucken: die Liste hat keine Zeilen.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
         </translation>
     </message>
     <message>
         <source>not added: no DVB-S transponder (%1 left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht hinzugefügt: kein DVB-S-Transponder (%1 ausgelassen)</translation>
     </message>
     <message>
         <source>new satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>neuer Satellit %1, %2 hinzugefügt, %3 behalten</translation>
     </message>
     <message>
         <source>satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit %1, %2 hinzugefügt, %3 behalten</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 aktualisiert)</translation>
     </message>
     <message>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ausgelassen</translation>
     </message>
     <message>
         <source>, %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht mehr aufgeführt</translation>
     </message>
     <message numerus="yes">
         <source> (deleted with %n program(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (mit %n Programm gelöscht)</numerusform>
+            <numerusform> (mit %n Programmen gelöscht)</numerusform>
         </translation>
     </message>
     <message>
         <source> (kept; --delete-missing deletes them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (behalten; --delete-missing löscht sie)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+</translation>
     </message>
     <message>
         <source>--tv and --radio exclude each other: without either, both are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>--tv und --radio schließen einander aus: ohne beide wird auf beides angewendet</translation>
     </message>
     <message>
         <source>expected FILE REFERENCE OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: FILE REFERENCE OUT</translation>
     </message>
     <message numerus="yes">
         <source>%n member has no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mitglied hat keinen Eintrag: eine Gruppe enthält höchstens 400 Programme, TV und Radio zusammen</numerusform>
+            <numerusform>%n Mitglieder haben keinen Eintrag: eine Gruppe enthält höchstens 400 Programme, TV und Radio zusammen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members have no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mitglied hat keinen Eintrag: eine Gruppe enthält höchstens 400 Programme, TV und Radio zusammen</numerusform>
+            <numerusform>%n Mitglieder haben keinen Eintrag: eine Gruppe enthält höchstens 400 Programme, TV und Radio zusammen</numerusform>
         </translation>
     </message>
     <message>
@@ -1890,6 +2168,187 @@ A backup that cannot be made leaves OUT as it was, and nothing is saved.
 Names are read and written in the character set of the system language
 (LC_ALL, LC_MESSAGES or LANG), as in the editor.
 </source>
+        <translation>  sort FILE KIND [--radio] OUT
+                     die TV- (oder Radio-)Programme von FILE sortieren und als OUT speichern;
+                     KIND ist az oder za (nach Name), tp (nach Transponder) oder sat (nach Satellit)
+  dedupe FILE OUT [--names]
+                     die doppelten Sender von FILE löschen und als OUT speichern: jeden TV-
+                     oder Radiosender mit derselben Service-ID auf demselben Transponder wie
+                     ein früherer (--names: derselbe Name auf demselben Transponder)
+  delete FILE --where CRITERION... OUT
+                     die Sender von FILE löschen, die jedes CRITERION erfüllen, als OUT speichern:
+                       scrambled, free      CAS oder FTA
+                       locked               durch die Jugendschutzsperre gesperrt
+                       no-video, no-audio   Video-PID 8191; keine Audio-PID außer 8191
+                       empty-name           ein Name aus Leerzeichen oder keiner
+                       satellite=N          auf Satellit N (1, 2, ... wie der Baum sie nummeriert)
+                       transponder=ID       auf dem Transponder mit der ID ID (0-7999)
+                       no-favourite         in keiner Favoritengruppe
+                       orphan               auf einem Transponder, der nicht existiert
+                       tv, radio            nur aus dieser Tabelle (standardmäßig beide)
+                     Favoritengruppen verlieren die gelöschten Sender, wie bei Sender löschen.
+  compare A B        die Satelliten, Transponder, TV- und Radiosender nur in A, nur in B
+                     und in beiden, aber verschieden; eine letzte Zeile mit den Anzahlen
+  merge FILE OTHER OUT [--satellite=POS]... [--favourites]
+                     FILE um das ergänzen, was OTHER hat und FILE fehlt, als OUT speichern;
+                     POS beschränkt es auf die Satelliten von OTHER an dieser Position
+                     (19.2E, 30.0W); --favourites nimmt die hinzugefügten Sender in ihre
+                     Favoritengruppen aus OTHER auf
+  export-csv FILE OUT.csv [--radio]
+                     die TV- (oder Radio-)Programme als CSV-Datei von Datei &gt; CSV exportieren
+  import-csv FILE IN.csv OUT.sdx [--radio]
+                     die CSV-Datei wieder in die TV- (oder Radio-)Programme von FILE einlesen,
+                     wie Datei &gt; CSV importieren es tut, und als OUT speichern; eine
+                     abgelehnte Datei nennt die Zeile und den Grund, und nichts wird gespeichert
+  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+                     die Sender von FILE in die Reihenfolge von REFERENCE (eine Datenbank oder
+                     eine Reihenfolgeliste) bringen und als OUT speichern: zugeordnete Sender
+                     zuerst, in der Reihenfolge der Vorlage, mit deren Favoritengruppen und
+                     Jugendschutzsperren (--names: auch deren Namen); gibt aus, wie viele
+                     zugeordnet wurden
+  export-order FILE OUT
+                     die Reihenfolge von FILE als Reihenfolgeliste (UTF-8-Text)
+
+OUT kann - für die Standardausgabe sein (export, dump, export-csv und export-order).
+
+Optionen der Befehle, die speichern (convert, new, dedupe, delete, merge, import-csv,
+import-scan, import-satxml, apply-order):
+  --backup=off       OUT ohne Sicherungskopie ersetzen (Standard)
+  --backup=one       die alte OUT als OUT.bak behalten
+  --backup=N         bis zu N Sicherungskopien: OUT.bak die neueste, dann OUT.1.bak, OUT.2.bak, ...
+Eine Sicherungskopie, die nicht angelegt werden kann, lässt OUT unverändert, und nichts wird gespeichert.
+
+Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
+(LC_ALL, LC_MESSAGES oder LANG), wie im Editor.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a second database read-only beside the list and mark what differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Compa&amp;rison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the database the list is compared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to &amp;This Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database has everything chosen already; nothing was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareMarks</name>
+    <message>
+        <source>Only in this database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only in the other database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only here, %2 only there, %3 different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparePane</name>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with %1 (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV or radio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only &amp;differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied channels join the favourite groups they are in there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to This Database</source>
+        <translation type="unfinished">In diese Datenbank kopieren</translation>
+    </message>
+    <message>
+        <source>Compared database tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database channel list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,354 +2356,364 @@ Names are read and written in the character set of the system language
     <name>DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>This file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei existiert</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten laden</translation>
     </message>
     <message>
         <source>Delete Duplicate Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Sender löschen</translation>
     </message>
     <message>
         <source>Delete Channels by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender nach Kriterien löschen</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>Channels are full,can&apos;t append</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Senderliste ist voll, es kann nichts angefügt werden</translation>
     </message>
     <message>
         <source>Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Favor are full, can not store more favor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Favoriten sind voll, es können keine weiteren gespeichert werden</translation>
     </message>
     <message>
         <source>Add channel to favor fail! error: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen des Senders zu den Favoriten fehlgeschlagen! Fehler: %d</translation>
     </message>
     <message>
         <source>Are you sure to delete channel ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Sender wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender hinzufügen</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender bearbeiten</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender löschen</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender verschieben</translation>
     </message>
     <message>
         <source>Add Channel to FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender zur FAV-Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>There is no channel to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Sender zum Exportieren!</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR-PID</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotext-PID</translation>
     </message>
     <message>
         <source>Sort Channel A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender sortieren A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channel Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender sortieren Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channel by Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender nach Transponder sortieren</translation>
     </message>
     <message>
         <source>Sort Channel by Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender nach Satellit sortieren</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender sortieren</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>In diese Datenbank kopieren</translation>
     </message>
     <message>
         <source>Demo Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo-Datenbank</translation>
     </message>
     <message>
         <source>All Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dienste</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne</translation>
     </message>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderliste</translation>
     </message>
     <message>
         <source>FAV List</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV-Liste</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der FAV-Gruppe ändern</translation>
     </message>
     <message>
         <source>Load Satellite from html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus HTML-Datei laden</translation>
     </message>
     <message>
         <source>Can&apos;t open file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>No transponder found in this file !</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Datei wurde kein Transponder gefunden!</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne hinzufügen</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne bearbeiten</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne verschieben</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennen tauschen</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne löschen</translation>
     </message>
     <message>
         <source>Satellites are full,can&apos;t append the satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Satellitenliste ist voll, der Satellit kann nicht angefügt werden</translation>
     </message>
     <message>
         <source>Out ot range</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>This file is not a correct file,please select another!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige Datei, bitte wählen Sie eine andere!</translation>
     </message>
     <message>
         <source>Can&apos;t not open the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Can not save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder löschen</translation>
     </message>
     <message>
         <source>Transponder are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transponderliste ist voll</translation>
     </message>
     <message>
         <source>Tp is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Transponder existiert bereits</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder hinzufügen</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder bearbeiten</translation>
     </message>
     <message>
         <source>The transponder list cannot be read: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transponderliste kann nicht gelesen werden: nichts wurde importiert.</translation>
     </message>
     <message>
         <source>%1 selected: the same service id on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt: dieselbe Service-ID auf demselben Transponder wie ein früherer Sender. Der erste Sender jeder Gruppe ist nicht ausgewählt.</translation>
     </message>
     <message>
         <source>%1 selected: the same name on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt: derselbe Name auf demselben Transponder wie ein früherer Sender. Der erste Sender jeder Gruppe ist nicht ausgewählt.</translation>
     </message>
     <message>
         <source>%1 selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt.</translation>
     </message>
     <message>
         <source>Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender löschen löscht sie; Sender verschieben und ein Ablegen auf einer FAV-Gruppe nehmen sie ebenfalls mit.</translation>
     </message>
     <message>
         <source>No duplicate channels found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine doppelten Sender gefunden.</translation>
     </message>
     <message>
         <source>No channel meets the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sender erfüllt die Kriterien.</translation>
     </message>
     <message>
         <source>The file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht importiert: nichts wurde geändert.</translation>
     </message>
     <message>
         <source>The file changes nothing in the %1 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ändert nichts an den %1-Sendern.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Namen eingeben.</translation>
     </message>
     <message>
         <source>Do you want to save the database under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datenbank unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>There is no printer. The pages were saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker vorhanden. Die Seiten wurden gespeichert als
+%1</translation>
     </message>
     <message>
         <source>Can not print!
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich!
+%1</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gedruckt...</translation>
     </message>
     <message>
         <source>Preparing the preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau wird vorbereitet...</translation>
     </message>
     <message>
         <source>Reading the saved listing page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Listenseite wird gelesen...</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus Suchlauftabellen laden...</translation>
     </message>
     <message>
         <source>Load Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus satellites.xml laden...</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge übernehmen</translation>
     </message>
     <message>
         <source>TV: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>TV: %1 nach Schlüssel, %2 nach Name, %3 ohne Entsprechung</translation>
     </message>
     <message>
         <source>Radio: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio: %1 nach Schlüssel, %2 nach Name, %3 ohne Entsprechung</translation>
     </message>
     <message>
         <source>%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio together. They keep their group, as after opening a database with more members than fit.</source>
+        <translation>%1 Favoritenmitglieder haben keinen Eintrag in %2: eine Gruppe enthält höchstens 400 Programme, TV und Radio zusammen. Sie behalten ihre Gruppe, wie nach dem Öffnen einer Datenbank mit mehr Mitgliedern, als hineinpassen.</translation>
+    </message>
+    <message>
+        <source>Remove Channel from FAV Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2252,21 +2721,21 @@ Names are read and written in the character set of the system language
     <name>PrintJob</name>
     <message>
         <source>PAGE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SEITE %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Show facing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seiten anzeigen</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -5,198 +5,212 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετικά με το Velmora</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονίδιο προγράμματος</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση</translation>
     </message>
     <message>
         <source>Build Date: Nov 18 2019</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία μεταγλώττισης: 18 Νοε 2019</translation>
     </message>
     <message>
         <source>Build date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία μεταγλώττισης</translation>
     </message>
 </context>
 <context>
     <name>CApplyOrderDlg</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ραδιόφωνο</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή σειράς</translation>
     </message>
     <message>
         <source>Reference: %1, %2 TV and %3 radio programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναφορά: %1, %2 τηλεοπτικά και %3 ραδιοφωνικά προγράμματα</translation>
     </message>
     <message>
         <source>By key</source>
-        <translation type="unfinished"></translation>
+        <translation>Με κλειδί</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>Με όνομα</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς αντιστοίχιση</translation>
     </message>
     <message>
         <source>%1 by key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 με κλειδί</translation>
     </message>
     <message>
         <source>%1 by name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 με όνομα</translation>
     </message>
     <message>
         <source>%1 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 χωρίς αντιστοίχιση</translation>
     </message>
     <message>
         <source>The matched programs come first, in the order of the reference; the unmatched ones follow in their own order. Nothing is deleted or added, and Edit &gt; Undo takes it all back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα προγράμματα που αντιστοιχίστηκαν μπαίνουν πρώτα, με τη σειρά της αναφοράς· τα υπόλοιπα ακολουθούν με τη δική τους σειρά. Τίποτα δεν διαγράφεται ούτε προστίθεται, και η Επεξεργασία &gt; Αναίρεση τα επαναφέρει όλα.</translation>
     </message>
     <message>
         <source>&amp;Unmatched programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μη αντιστοιχισμένα προγράμματα:</translation>
     </message>
     <message>
         <source>Unmatched programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αντιστοιχισμένα προγράμματα</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Να ληφθούν από την αναφορά</translation>
     </message>
     <message>
         <source>&amp;Favourite groups and their names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ομάδες αγαπημένων και τα ονόματά τους</translation>
     </message>
     <message>
         <source>Parental &amp;locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Γονικά &amp;κλειδώματα</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο&amp;νόματα</translation>
     </message>
     <message>
         <source>Apply to</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή σε</translation>
     </message>
     <message>
         <source>TV &amp;and radio</source>
-        <translation type="unfinished"></translation>
+        <translation>TV κ&amp;αι ραδιόφωνο</translation>
     </message>
     <message>
         <source>&amp;TV only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο &amp;τηλεόραση</translation>
     </message>
     <message>
         <source>&amp;Radio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο &amp;ραδιόφωνο</translation>
     </message>
     <message>
         <source>no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>χωρίς αναμεταδότη</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>χωρίς δορυφόρο</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4, service id %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4, αναγνωριστικό υπηρεσίας %5)</translation>
     </message>
 </context>
 <context>
     <name>CAudioPIDDlg</name>
     <message>
         <source>Audio Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι ήχου</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio PID</translation>
     </message>
     <message>
         <source>Audio Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα ήχου</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
 </context>
 <context>
     <name>CBackupDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφα ασφαλείας</translation>
     </message>
     <message>
         <source>NAME.sdx</source>
-        <translation type="unfinished"></translation>
+        <translation>ΟΝΟΜΑ.sdx</translation>
     </message>
     <message>
         <source>When a save first replaces a database file, keep the old file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν μια αποθήκευση αντικαθιστά για πρώτη φορά ένα αρχείο βάσης δεδομένων, να κρατείται το παλιό αρχείο:</translation>
     </message>
     <message>
         <source>&amp;No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Χωρίς αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>&amp;One backup: %1.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>Έ&amp;να αντίγραφο: %1.bak</translation>
     </message>
     <message>
         <source>One backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα αντίγραφο</translation>
     </message>
     <message>
         <source>N&amp;umbered backups: %1.bak, %1.1.bak, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αριθμημένα αντίγραφα: %1.bak, %1.1.bak, ...</translation>
     </message>
     <message>
         <source>Numbered backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμημένα αντίγραφα</translation>
     </message>
     <message>
         <source>Numbered backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήθος αριθμημένων αντιγράφων που κρατούνται</translation>
     </message>
     <message>
         <source>&amp;Keep up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Διατήρηση έως</translation>
     </message>
     <message>
         <source>backups, the oldest going first</source>
-        <translation type="unfinished"></translation>
+        <translation>αντιγράφων· πρώτα διαγράφεται το παλαιότερο</translation>
     </message>
 </context>
 <context>
     <name>CChannelCommands</name>
     <message numerus="yes">
         <source>Move %n channel(s), from %1 to:</source>
+        <translation>
+            <numerusform>Μετακίνηση %n καναλιού, από τη θέση %1 στη θέση:</numerusform>
+            <numerusform>Μετακίνηση %n καναλιών, από τη θέση %1 στη θέση:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CChannelKeyCommands</name>
+    <message>
+        <source>Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected channel(s) to row:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -207,151 +221,151 @@
     <name>CChannelPropertiesDlg</name>
     <message>
         <source>Channel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι καναλιού</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα δορυφόρου</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότης</translation>
     </message>
     <message>
         <source>ProviderName</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα παρόχου</translation>
     </message>
     <message>
         <source>PCR</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio PID</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Add audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ήχου</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Edit audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ήχου</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Delete audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ήχου</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερό</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Στερεοφωνικό</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξί</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Αγαπημένα</translation>
     </message>
     <message>
         <source>FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV%1</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιημένο</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα</translation>
     </message>
     <message>
         <source>Terrestrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίγειο</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλωδιακό</translation>
     </message>
     <message>
         <source> Default</source>
-        <translation type="unfinished"></translation>
+        <translation> Προεπιλογή</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Do not find the transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αναμεταδότης δεν βρέθηκε</translation>
     </message>
     <message>
         <source>Audio Languages are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι γλώσσες ήχου είναι πλήρεις</translation>
     </message>
     <message>
         <source>Please select item first</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε πρώτα ένα στοιχείο</translation>
     </message>
 </context>
 <context>
     <name>CChannelTools</name>
     <message numerus="yes">
         <source>%1 duplicate channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 διπλότυπο κανάλι</numerusform>
+            <numerusform>%1 διπλότυπα κανάλια</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 κανάλι</numerusform>
+            <numerusform>%1 κανάλια</numerusform>
         </translation>
     </message>
 </context>
@@ -359,152 +373,155 @@
     <name>CCsvCommands</name>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία CSV (*.csv);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή CSV</translation>
     </message>
     <message>
         <source>Radio_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ραδιοφωνικά_κανάλια</translation>
     </message>
     <message>
         <source>TV_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Τηλεοπτικά_κανάλια</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου!
+</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή CSV</translation>
     </message>
     <message>
         <source>Can not read file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου!
+</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ραδιοφωνικά</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>τηλεοπτικά</translation>
     </message>
 </context>
 <context>
     <name>CCsvImportPreviewDlg</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή CSV</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ραδιοφωνικά</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>τηλεοπτικά</translation>
     </message>
     <message>
         <source>%1 into the %2 channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 στα %2 κανάλια:</translation>
     </message>
     <message>
         <source>Channels in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια στο αρχείο:</translation>
     </message>
     <message>
         <source>Renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομάστηκαν:</translation>
     </message>
     <message>
         <source>Reordered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλαξαν σειρά:</translation>
     </message>
     <message>
         <source>(the fewest that change places among the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>(τα λιγότερα δυνατά που αλλάζουν θέση ανάμεσα στα άλλα)</translation>
     </message>
     <message>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλαξαν:</translation>
     </message>
     <message>
         <source>(PIDs, audio, scrambled, locked or FAV groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>(PID, ήχος, κωδικοποίηση, κλείδωμα ή ομάδες FAV)</translation>
     </message>
     <message>
         <source>Missing from the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπουν από το αρχείο:</translation>
     </message>
     <message>
         <source>(kept, after the channels of the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(διατηρούνται, μετά τα κανάλια του αρχείου)</translation>
     </message>
     <message>
         <source>Rows skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμές που παραλείφθηκαν:</translation>
     </message>
     <message>
         <source>(no such channel on its transponder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(δεν υπάρχει τέτοιο κανάλι στον αναμεταδότη του)</translation>
     </message>
     <message>
         <source>Rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμές που παραλείφθηκαν</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή %1: %2</translation>
     </message>
     <message>
         <source>Nothing in the table changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα δεν αλλάζει στον πίνακα.</translation>
     </message>
     <message>
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή είναι ένα βήμα: η Επεξεργασία &gt; Αναίρεση την αναιρεί.</translation>
     </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
     <message>
         <source>SDX Files (*.sdx);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία SDX (*.sdx);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία SDX (*.sdx);;Αρχεία Bin (*.bin);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο αρχείο</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου</translation>
     </message>
     <message>
         <source>Export Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αποτύπωσης ρυθμίσεων</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία TXT (*.txt);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου!
+</translation>
     </message>
     <message>
         <source>Do you want to save changed data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
     </message>
     <message>
         <source>The backup of %1 could not be made, so the file has not been changed.
@@ -512,439 +529,635 @@
 %2
 
 Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό να δημιουργηθεί αντίγραφο ασφαλείας του %1, γι&apos; αυτό το αρχείο δεν άλλαξε.
+
+%2
+
+Αποθήκευση χωρίς αντίγραφο ασφαλείας;</translation>
+    </message>
+</context>
+<context>
+    <name>CInlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Όνομα</translation>
     </message>
 </context>
 <context>
     <name>CLeftView</name>
     <message>
         <source>Navigation tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Δέντρο πλοήγησης</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία ομάδας FAV</translation>
     </message>
     <message>
         <source>Tree node menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Μενού κόμβου δέντρου</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επεξεργασία</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προβολή</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ργαλεία</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε: %1</translation>
     </message>
     <message>
         <source>Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Τμήματα παραθύρου</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Νέο</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία νέου εγγράφου
+Νέο</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοι&amp;γμα...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα υπάρχοντος εγγράφου
+Άνοιγμα</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κλείσιμο</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αποθήκευση</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση του ενεργού εγγράφου
+Αποθήκευση</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση &amp;ως...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση του ενεργού εγγράφου με νέο όνομα
+Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Bac&amp;kups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφα ασφα&amp;λείας...</translation>
     </message>
     <message>
         <source>Choose which backups a save keeps of the file it replaces
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή των αντιγράφων ασφαλείας που κρατά μια αποθήκευση από το αρχείο που αντικαθιστά
+Αντίγραφα ασφαλείας</translation>
     </message>
     <message>
         <source>Export channel list to TXT
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή της λίστας καναλιών σε TXT
+Εξαγωγή</translation>
     </message>
     <message>
         <source>Export TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή TXT...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εξαγωγή CSV...</translation>
     </message>
     <message>
         <source>Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet
 Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή των τηλεοπτικών ή ραδιοφωνικών καναλιών, όπως τα δείχνει η Προβολή, σε αρχείο CSV για υπολογιστικό φύλλο
+Εξαγωγή CSV</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ισαγωγή CSV...</translation>
     </message>
     <message>
         <source>Read an exported CSV file back into the TV or radio channels, as View shows
 Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση ενός εξαγμένου αρχείου CSV πίσω στα τηλεοπτικά ή ραδιοφωνικά κανάλια, όπως τα δείχνει η Προβολή
+Εισαγωγή CSV</translation>
     </message>
     <message>
         <source>Export Settings &amp;Dump...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή α&amp;ποτύπωσης ρυθμίσεων...</translation>
     </message>
     <message>
         <source>Save the receiver settings as readable lines to a file you choose
 Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση των ρυθμίσεων του δέκτη ως ευανάγνωστες γραμμές σε αρχείο της επιλογής σας
+Αποτύπωση ρυθμίσεων</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκ&amp;τύπωση...</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση του ενεργού εγγράφου
+Εκτύπωση</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Π&amp;ροεπισκόπηση εκτύπωσης</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ολόκληρων σελίδων
+Προεπισκόπηση</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθ&amp;μίσεις εκτύπωσης...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή του εκτυπωτή και των επιλογών εκτύπωσης
+Ρυθμίσεις εκτύπωσης</translation>
     </message>
     <message>
         <source>Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Άμεση εκτύπωση</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση του ενεργού εγγράφου χωρίς το παράθυρο εκτύπωσης
+Άμεση εκτύπωση</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αυτού του εγγράφου</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από την εφαρμογή· ζητά την αποθήκευση των εγγράφων
+Έξοδος</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αναίρεση</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση της τελευταίας ενέργειας
+Αναίρεση</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επανάληψη</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη της ενέργειας που αναιρέθηκε
+Επανάληψη</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη καναλιού</translation>
     </message>
     <message>
         <source>Add a new Channel
 Add CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη νέου καναλιού
+Προσθήκη</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία καναλιού</translation>
     </message>
     <message>
         <source>Edit a channel
 Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ενός καναλιού
+Επεξεργασία</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή καναλιού</translation>
     </message>
     <message>
         <source>Detelte a channel
 Del CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ενός καναλιού
+Διαγραφή</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση καναλιού</translation>
     </message>
     <message>
         <source>Move channel
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση καναλιού
+Μετακίνηση</translation>
     </message>
     <message>
         <source>A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channels from A to Z
 AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών από το A στο Z
+AZ</translation>
     </message>
     <message>
         <source>Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channels from Z to AZ
 ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών από το Z στο A
+ZA</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότης</translation>
     </message>
     <message>
         <source>Sort Channels by Transponer
 Transponder Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών κατά αναμεταδότη
+Κατά αναμεταδότη</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόρος</translation>
     </message>
     <message>
         <source>Sort Channels by Satellite
 Satellite Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών κατά δορυφόρο
+Κατά δορυφόρο</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύ&amp;ρεση</translation>
     </message>
     <message>
         <source>Show the channels whose name, service id or PID has the text typed
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση των καναλιών των οποίων το όνομα, το αναγνωριστικό υπηρεσίας ή ένα PID περιέχει το κείμενο που πληκτρολογήθηκε
+Εύρεση</translation>
     </message>
     <message>
         <source>&amp;TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Τηλεοπτικά κανάλια</translation>
     </message>
     <message>
         <source>Show the TV channels
 TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση των τηλεοπτικών καναλιών
+TV</translation>
     </message>
     <message>
         <source>&amp;Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ραδιοφωνικά κανάλια</translation>
     </message>
     <message>
         <source>Show the Radio channels
 Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση των ραδιοφωνικών καναλιών
+Ραδιόφωνο</translation>
     </message>
     <message>
         <source>Select &amp;Duplicates (Same Service ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή &amp;διπλότυπων (ίδιο αναγνωριστικό υπηρεσίας)</translation>
     </message>
     <message>
         <source>Select the channels with the service id and transponder of an earlier channel
 Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή των καναλιών με το αναγνωριστικό υπηρεσίας και τον αναμεταδότη ενός προηγούμενου καναλιού
+Διπλότυπα</translation>
     </message>
     <message>
         <source>Select Duplicates (Same &amp;Name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή διπλότυπων (ίδιο ό&amp;νομα)</translation>
     </message>
     <message>
         <source>Select the channels with the name and transponder of an earlier channel
 Duplicate Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή των καναλιών με το όνομα και τον αναμεταδότη ενός προηγούμενου καναλιού
+Διπλότυπα ονόματα</translation>
     </message>
     <message>
         <source>Select by &amp;Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή με &amp;κριτήρια...</translation>
     </message>
     <message>
         <source>Select the channels that meet the criteria you choose
 Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή των καναλιών που πληρούν τα κριτήρια που επιλέγετε
+Επιλογή με κριτήρια</translation>
     </message>
     <message>
         <source>&amp;About Tavrino...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Σχετικά με το Tavrino...</translation>
     </message>
     <message>
         <source>Display program information and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση πληροφοριών και έκδοσης του προγράμματος
+Σχετικά</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο τμήμα</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στο επόμενο τμήμα του παραθύρου
+Επόμενο τμήμα</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο τμήμα</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή στο προηγούμενο τμήμα του παραθύρου
+Προηγούμενο τμήμα</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή μενού</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσφατο αρχείο</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γλώσσα</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα συστήματος</translation>
     </message>
     <message>
         <source>The language you chose is used from the next start of Tavrino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα που επιλέξατε θα χρησιμοποιηθεί από την επόμενη εκκίνηση του Tavrino.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Βασική</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή εργαλείων</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή κατάστασης</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήνυμα κατάστασης</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αναίρεση: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επανάληψη: %1</translation>
     </message>
     <message>
         <source>Apply Order &amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;φαρμογή σειράς από...</translation>
     </message>
     <message>
         <source>Put the channels into the order of another database or an order list, with its favourite groups
 Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθέτηση των καναλιών στη σειρά άλλης βάσης δεδομένων ή μιας λίστας σειράς, με τις ομάδες αγαπημένων της
+Εφαρμογή σειράς</translation>
     </message>
     <message>
         <source>Expor&amp;t Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή &amp;σειράς...</translation>
     </message>
     <message>
         <source>Keep the order of the channels and their favourite groups as an order list
 Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατήρηση της σειράς των καναλιών και των ομάδων αγαπημένων τους ως λίστα σειράς
+Εξαγωγή σειράς</translation>
     </message>
     <message>
         <source>Channel menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset C&amp;olumns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every column of the channel list in its own order and width
+Reset Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the selected channels to move them with Paste
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected channels as text, with the column titles
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the channels marked by Cut directly before the current channel
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the row you give
+Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one row
+Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one row
+Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up a P&amp;age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one page
+Move Up a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down a Pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one page
+Move Down a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the top of the list
+Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the end of the list
+Move to End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name of the current channel in the list
+Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the selected channels into FAV%1
+Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected channels out of FAV%1
+Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV &amp;Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -952,298 +1165,300 @@ Export Order</source>
     <name>CModifyTPList</name>
     <message>
         <source>%1--Transponder List</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- Λίστα αναμεταδοτών</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότες</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
 </context>
 <context>
     <name>CMoveDlg</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Από</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς</translation>
     </message>
 </context>
 <context>
     <name>COrderCommands</name>
     <message>
         <source>SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία SDX και λίστες σειράς (*.sdx *.txt);;Αρχεία SDX (*.sdx);;Λίστες σειράς (*.txt);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστες σειράς (*.txt);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>Apply Order From</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή σειράς από</translation>
     </message>
     <message>
         <source>Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή σειράς</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου!
+</translation>
     </message>
 </context>
 <context>
     <name>CRenameFAVNameDlg</name>
     <message>
         <source>Rename Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία ομάδας αγαπημένων</translation>
     </message>
     <message>
         <source>New Favorite Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο όνομα ομάδας αγαπημένων:</translation>
     </message>
     <message>
         <source>New Favorite Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο όνομα ομάδας αγαπημένων</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteChoiceDlg</name>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αναζήτηση:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>name or position, e.g. Astra or 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>όνομα ή θέση, π.χ. Astra ή 19.2E</translation>
     </message>
     <message>
         <source>Satellites: check the ones to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόροι: σημειώστε όσους θα φορτωθούν</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση ό&amp;λων των εμφανιζόμενων</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κανένας</translation>
     </message>
     <message>
         <source>%1 checked, %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 σημειωμένοι, εμφανίζονται %2 από %3</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteDlg</name>
     <message>
         <source>Satellite Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι δορυφόρου</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα δορυφόρου</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότης</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος LNB</translation>
     </message>
     <message>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <source>0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12V</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτέρ</translation>
     </message>
     <message>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <source>Satellite Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Γωνία δορυφόρου</translation>
     </message>
     <message>
         <source>Satellite direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατεύθυνση δορυφόρου</translation>
     </message>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντονιστής</translation>
     </message>
     <message>
         <source>Satellite &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα &amp;δορυφόρου</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αναμεταδότης</translation>
     </message>
     <message>
         <source>&amp;LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος &amp;LNB</translation>
     </message>
     <message>
         <source>&amp;22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;22KHz</translation>
     </message>
     <message>
         <source>&amp;0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0/12V</translation>
     </message>
     <message>
         <source>&amp;Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μοτέρ</translation>
     </message>
     <message>
         <source>&amp;DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;SEqC</translation>
     </message>
     <message>
         <source>Satellite &amp;Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γωνία δορυφόρου</translation>
     </message>
     <message>
         <source>Satellite d&amp;irection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κατεύθυνση δορυφόρου</translation>
     </message>
     <message>
         <source>Tuner </source>
-        <translation type="unfinished"></translation>
+        <translation>Συντονιστής </translation>
     </message>
 </context>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
         <source>Load Satellite from html file of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρου από αρχείο html του %1...</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη κεραίας</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία κεραίας</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση κεραίας</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή κεραιών</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή κεραίας</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αναμεταδότη</translation>
     </message>
     <message>
         <source>Modify Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση αναμεταδοτών</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία αναμεταδότη</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αναμεταδότη</translation>
     </message>
     <message numerus="yes">
         <source>%n program(s) (%1 TV, %2 radio)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πρόγραμμα (%1 TV, %2 ραδιόφωνο)</numerusform>
+            <numerusform>%n προγράμματα (%1 TV, %2 ραδιόφωνο)</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleted with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφονται μαζί του: %1.</translation>
     </message>
     <message>
         <source>Deleted with it: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφονται μαζί του: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure to delete (%1) satellite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε τον δορυφόρο (%1);</translation>
     </message>
     <message>
         <source>Are you sure to delete this transponder ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτόν τον αναμεταδότη;
+</translation>
     </message>
     <message>
         <source>Select saved html file from %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αποθηκευμένο αρχείο html από το %1 </translation>
     </message>
     <message>
         <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία HTM (*.htm);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>Nothing was added from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν προστέθηκε τίποτα από το %1.</translation>
     </message>
     <message>
         <source>Added %1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκαν: %1 με %2</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n δορυφόρος</numerusform>
+            <numerusform>%n δορυφόροι</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (παραλείφθηκε %n γραμμή: ο πίνακας αναμεταδοτών είναι πλήρης)</numerusform>
+            <numerusform> (παραλείφθηκαν %n γραμμές: ο πίνακας αναμεταδοτών είναι πλήρης)</numerusform>
         </translation>
     </message>
 </context>
@@ -1254,312 +1469,335 @@ Export Order</source>
 
 Install them with:
     %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν εγκατεστημένοι πίνακες σάρωσης DVB-S στο %1.
+
+Εγκαταστήστε τους με:
+    %2</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρων από πίνακες σάρωσης</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόρος</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας</translation>
     </message>
     <message>
         <source>Select satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή του satellites.xml</translation>
     </message>
     <message>
         <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (satellites.xml);;Αρχεία XML (*.xml);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>%1 lists no satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν περιέχει κανέναν δορυφόρο.</translation>
     </message>
     <message>
         <source>Load Satellites from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρων από το %1</translation>
     </message>
     <message>
         <source>DVB-S</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός</translation>
     </message>
     <message>
         <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκαν: %1 και %2· διατηρήθηκαν: %3 (ενημερώθηκαν: %4)</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n δορυφόρος</numerusform>
+            <numerusform>%n δορυφόροι</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
         </translation>
     </message>
     <message>
         <source>, deleted %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>· διαγράφηκαν %1 που δεν περιλαμβάνονται πια</translation>
     </message>
 </context>
 <context>
     <name>CSelectChannelsDlg</name>
     <message>
         <source>Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή με κριτήρια</translation>
     </message>
     <message>
         <source>Select the channels that meet every criterion checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή των καναλιών που πληρούν κάθε σημειωμένο κριτήριο:</translation>
     </message>
     <message>
         <source>&amp;Scrambled or free:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιημένα ή ε&amp;λεύθερα:</translation>
     </message>
     <message>
         <source>Scrambled or free</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιημένα ή ελεύθερα</translation>
     </message>
     <message>
         <source>Scrambled (CAS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιημένα (CAS)</translation>
     </message>
     <message>
         <source>Free (FTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερα (FTA)</translation>
     </message>
     <message>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κλειδωμένα</translation>
     </message>
     <message>
         <source>No &amp;video (video PID 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς &amp;εικόνα (video PID 8191)</translation>
     </message>
     <message>
         <source>No &amp;audio (no audio PID but 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς ή&amp;χο (κανένα audio PID εκτός από 8191)</translation>
     </message>
     <message>
         <source>&amp;Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>Κενό ό&amp;νομα</translation>
     </message>
     <message>
         <source>On sa&amp;tellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε &amp;δορυφόρο:</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόρος</translation>
     </message>
     <message>
         <source>On t&amp;ransponder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε &amp;αναμεταδότη:</translation>
     </message>
     <message>
         <source>Transponder of the satellite chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότης του επιλεγμένου δορυφόρου</translation>
     </message>
     <message>
         <source>In no &amp;favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε καμία ομάδα α&amp;γαπημένων</translation>
     </message>
     <message>
         <source>On a transponder that does not e&amp;xist</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε αναμεταδότη που δεν υπά&amp;ρχει</translation>
     </message>
 </context>
 <context>
     <name>CTPDlg</name>
     <message>
         <source>TP Parameters(DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι TP (DVB-S)</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχνότητα</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός συμβόλων</translation>
     </message>
     <message>
         <source>Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόλωση</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Συχνότητα</translation>
     </message>
     <message>
         <source>&amp;Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ρυθμός συμβόλων</translation>
     </message>
     <message>
         <source>&amp;Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πόλωση</translation>
     </message>
     <message>
         <source>F&amp;EC</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;EC</translation>
     </message>
 </context>
 <context>
     <name>CTavrinoView</name>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα καναλιών</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία TXT (*.txt);;Όλα τα αρχεία (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου!
+</translation>
     </message>
 </context>
 <context>
     <name>CTransponderImportDlg</name>
     <message>
         <source>not added: no DVB-S transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν προστίθεται: κανένας αναμεταδότης DVB-S</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>νέος</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ενημερώνονται: %1)</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρων</translation>
     </message>
     <message>
         <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστίθενται: %1 και %2· διατηρούνται: %3 (ενημερώνονται: %4). Από τις λίστες μένουν εκτός: %5 (DVB-S2, 8PSK και ανώτερα, ή FEC που δεν υποστηρίζει ο δέκτης).</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n δορυφόρος</numerusform>
+            <numerusform>%n δορυφόροι</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
         </translation>
     </message>
     <message>
         <source>What each satellite gets</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι λαμβάνει κάθε δορυφόρος</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόρος</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση</translation>
     </message>
     <message>
         <source>In the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Στη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστίθενται</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατηρούνται</translation>
     </message>
     <message>
         <source>Left out (DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός (DVB-S2)</translation>
     </message>
     <message>
         <source>No longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν περιλαμβάνονται πια</translation>
     </message>
     <message>
         <source>&amp;Delete the %1 no longer listed, with the %2 on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Να &amp;διαγραφούν: %1 που δεν περιλαμβάνονται πια, μαζί με %2 σε αυτούς</translation>
     </message>
     <message numerus="yes">
         <source>%n TV and radio program(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n τηλεοπτικό ή ραδιοφωνικό πρόγραμμα</numerusform>
+            <numerusform>%n τηλεοπτικά και ραδιοφωνικά προγράμματα</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the transponders no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή των αναμεταδοτών που δεν περιλαμβάνονται πια</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Φόρτωση</translation>
     </message>
 </context>
 <context>
     <name>ChannelFindBar</name>
     <message numerus="yes">
         <source>%1 of %2 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 από %2 κανάλι</numerusform>
+            <numerusform>%1 από %2 κανάλια</numerusform>
         </translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση καναλιών</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση:</translation>
     </message>
     <message>
         <source>Shows the channels whose name contains the text, or whose service id or a PID is the number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφανίζει τα κανάλια των οποίων το όνομα περιέχει το κείμενο ή των οποίων το αναγνωριστικό υπηρεσίας ή ένα PID είναι ο αριθμός που πληκτρολογήθηκε</translation>
     </message>
     <message>
         <source>Name, service id or PID (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα, αναγνωριστικό υπηρεσίας ή PID (Ctrl+F)</translation>
     </message>
     <message>
         <source>Channels shown</source>
+        <translation>Εμφανιζόμενα κανάλια</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListColumns</name>
+    <message>
+        <source>FAV Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Group Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1567,107 +1805,112 @@ Install them with:
     <name>Cli</name>
     <message>
         <source>expected FILE OUT [--names]</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμενόταν FILE OUT [--names]</translation>
     </message>
     <message>
         <source>expected FILE --where CRITERION... OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμενόταν FILE --where CRITERION... OUT</translation>
     </message>
     <message>
         <source>tv and radio choose a table only: name at least one other criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>τα tv και radio επιλέγουν μόνο πίνακα: δώστε τουλάχιστον ένα ακόμη κριτήριο</translation>
     </message>
     <message>
         <source>deleted %1 TV and %2 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>διαγράφηκαν %1 τηλεοπτικά και %2 ραδιοφωνικά κανάλια</translation>
     </message>
     <message>
         <source>tavrino-cli export-csv: FILE OUT.csv [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli export-csv: FILE OUT.csv [--radio]
+</translation>
     </message>
     <message>
         <source>Can not write the output!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή της εξόδου!</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>τυπική έξοδος</translation>
     </message>
     <message>
         <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
+</translation>
     </message>
     <message>
         <source>Can not read the CSV file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου CSV!</translation>
     </message>
     <message>
         <source>The CSV file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο CSV δεν εισήχθη: τίποτα δεν άλλαξε.</translation>
     </message>
     <message>
         <source>%1 rows: %2 renamed, %3 moved, %4 changed, %5 channels not in the file (kept after the others), %6 rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 γραμμές: %2 μετονομάστηκαν, %3 μετακινήθηκαν, %4 άλλαξαν, %5 κανάλια δεν υπάρχουν στο αρχείο (διατηρούνται μετά τα άλλα), %6 γραμμές παραλείφθηκαν</translation>
     </message>
     <message>
         <source>line %1 skipped: no channel with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>η γραμμή %1 παραλείφθηκε: κανένα κανάλι με %2</translation>
     </message>
     <message>
         <source>%1 band: the file&apos;s name has no &quot; at &quot; before the position: nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζώνη %1: το όνομα του αρχείου δεν έχει &quot; at &quot; πριν από τη θέση: δεν προστέθηκε τίποτα</translation>
     </message>
     <message>
         <source>no %1-band rows in the page: no satellite added</source>
-        <translation type="unfinished"></translation>
+        <translation>καμία γραμμή ζώνης %1 στη σελίδα: δεν προστέθηκε δορυφόρος</translation>
     </message>
     <message numerus="yes">
         <source>added satellite %1 &quot;%2&quot; with %n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>προστέθηκε ο δορυφόρος %1 &quot;%2&quot; με %n αναμεταδότη</numerusform>
+            <numerusform>προστέθηκε ο δορυφόρος %1 &quot;%2&quot; με %n αναμεταδότες</numerusform>
         </translation>
     </message>
     <message>
         <source> (%1 rows skipped: the table is full)</source>
-        <translation type="unfinished"></translation>
+        <translation> (παραλείφθηκαν %1 γραμμές: ο πίνακας είναι πλήρης)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+</translation>
     </message>
     <message>
         <source>--position takes a position such as 19.2E or 30.0W, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>το --position δέχεται θέση όπως 19.2E ή 30.0W, όχι %1</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη επιλογή %1</translation>
     </message>
     <message>
         <source>expected FILE, satellites.xml and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμενόταν FILE, satellites.xml και OUT</translation>
     </message>
     <message>
         <source>No satellite at %1 in %2: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας δορυφόρος στη θέση %1 στο %2: δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
+</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: άγνωστη επιλογή %1</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: αναμενόταν FILE, τουλάχιστον ένα SCANFILE και OUT
+</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli COMMAND ARGS
@@ -1695,7 +1938,31 @@ Commands:
   demo OUT           a demo database to try the editor on: satellites, transponders,
                      channels and favourite groups (names in the system language&apos;s set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: tavrino-cli ΕΝΤΟΛΗ ΟΡΙΣΜΑΤΑ
+
+Εντολές:
+  info FILE          διάταξη, σύνολο χαρακτήρων, πλήθη και μεγέθη της κεφαλίδας, μεγέθη λιστών αγαπημένων
+  export FILE OUT    το κείμενο της λίστας καναλιών όπως το γράφει το Αρχείο &gt; Εξαγωγή TXT
+  dump FILE OUT      η αποτύπωση των ρυθμίσεων του δέκτη όπως την περιέχει το &quot;log.txt&quot;
+  convert IN OUT     άνοιγμα του IN (με καθαρισμό ονομάτων και ανακατασκευή αγαπημένων) και αποθήκευση στο OUT
+  new OUT            νέα βάση δεδομένων όπως τη δημιουργεί το Αρχείο &gt; Νέο
+  import-html FILE PAGE OUT
+                     άνοιγμα του FILE, εισαγωγή των δορυφόρων μιας αποθηκευμένης σελίδας καταλόγου PAGE
+                     όπως κάνει η «Φόρτωση δορυφόρου από αρχείο html» του προγράμματος, και αποθήκευση στο OUT
+  import-scan FILE SCANFILE... OUT [--delete-missing]
+                     άνοιγμα του FILE, εισαγωγή των δορυφόρων πινάκων σάρωσης DVB-S (όπως
+                     /usr/share/dvb/dvb-s/Hotbird-13.0E) και αποθήκευση στο OUT: νέος δορυφόρος
+                     για θέση που λείπει από τη βάση· για θέση που υπάρχει, προστίθενται οι
+                     αναμεταδότες που λείπουν και διατηρούνται όσοι υπάρχουν (τα αναγνωριστικά
+                     και τα προγράμματα μένουν). Γραμμές DVB-S2 και FEC που δεν υποστηρίζει ο δέκτης
+                     μένουν εκτός. Αναφέρονται οι αναμεταδότες που οι πίνακες δεν περιλαμβάνουν
+                     πια· το --delete-missing τους διαγράφει μαζί με τα προγράμματά τους
+  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+                     το ίδιο από αρχείο satellites.xml: οι δορυφόροι στις θέσεις που
+                     δίνονται, ή όλοι
+  demo OUT           βάση δεδομένων επίδειξης για να δοκιμάσετε το πρόγραμμα: δορυφόροι, αναμεταδότες,
+                     κανάλια και ομάδες αγαπημένων (ονόματα στο σύνολο χαρακτήρων της γλώσσας του συστήματος)
+</translation>
     </message>
     <message>
         <source>  print FILE list OUT.pdf [--radio]
@@ -1703,139 +1970,148 @@ Commands:
   print FILE tree OUT.pdf
                      the tree with every node expanded as the editor prints it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  print FILE list OUT.pdf [--radio]
+                     ολόκληρη η λίστα τηλεοπτικών (ή ραδιοφωνικών) καναλιών όπως την εκτυπώνει το πρόγραμμα
+  print FILE tree OUT.pdf
+                     το δέντρο με όλους τους κόμβους ανοιχτούς όπως το εκτυπώνει το πρόγραμμα
+</translation>
     </message>
     <message>
         <source>tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli sort: αναμενόταν FILE {az,za,tp,sat} [--radio] OUT</translation>
     </message>
     <message>
         <source>--backup takes off, one or a count from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>το --backup δέχεται off, one ή έναν αριθμό από 1 έως 99</translation>
     </message>
     <message>
         <source>--backup applies to the commands that save</source>
-        <translation type="unfinished"></translation>
+        <translation>το --backup ισχύει για τις εντολές που αποθηκεύουν</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>λάθος πλήθος ορισμάτων</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη εντολή &quot;%1&quot;</translation>
     </message>
     <message>
         <source>added %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>προστέθηκαν %1 δορυφόροι, %2 αναμεταδότες, %3 τηλεοπτικά και %4 ραδιοφωνικά κανάλια</translation>
     </message>
     <message>
         <source> (%1 favourite group entries)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 καταχωρίσεις ομάδων αγαπημένων)</translation>
     </message>
     <message>
         <source>already there: %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>υπάρχουν ήδη: %1 δορυφόροι, %2 αναμεταδότες, %3 τηλεοπτικά και %4 ραδιοφωνικά κανάλια</translation>
     </message>
     <message>
         <source>left out: %1 transponders on no satellite, %2 TV and %3 radio channels on no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>εκτός: %1 αναμεταδότες χωρίς δορυφόρο, %2 τηλεοπτικά και %3 ραδιοφωνικά κανάλια χωρίς αναμεταδότη</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no orbital position: write it like 19.2E or 30.0W</source>
-        <translation type="unfinished"></translation>
+        <translation>Το &quot;%1&quot; δεν είναι τροχιακή θέση: γράψτε τη όπως 19.2E ή 30.0W</translation>
     </message>
     <message>
         <source>expected FILE OTHER OUT [--satellite=POS]... [--favourites]</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμενόταν FILE OTHER OUT [--satellite=POS]... [--favourites]</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
 (tavrino-cli --help explains every command)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
+(το tavrino-cli --help εξηγεί κάθε εντολή)
+</translation>
     </message>
     <message>
         <source>no satellite at %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>κανένας δορυφόρος στη θέση %1 στο %2</translation>
     </message>
     <message>
         <source>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
+</translation>
     </message>
     <message>
         <source>There is nothing to print: the list has no rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει τίποτα για εκτύπωση: η λίστα δεν έχει γραμμές.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n σελίδα</numerusform>
+            <numerusform>%1: %n σελίδες</numerusform>
         </translation>
     </message>
     <message>
         <source>not added: no DVB-S transponder (%1 left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν προστέθηκε: κανένας αναμεταδότης DVB-S (εκτός: %1)</translation>
     </message>
     <message>
         <source>new satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>νέος δορυφόρος %1, προστέθηκαν %2, διατηρήθηκαν %3</translation>
     </message>
     <message>
         <source>satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>δορυφόρος %1, προστέθηκαν %2, διατηρήθηκαν %3</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ενημερώθηκαν %1)</translation>
     </message>
     <message>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, εκτός %1</translation>
     </message>
     <message>
         <source>, %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 δεν περιλαμβάνονται πια</translation>
     </message>
     <message numerus="yes">
         <source> (deleted with %n program(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (διαγράφηκε μαζί με %n πρόγραμμα)</numerusform>
+            <numerusform> (διαγράφηκαν μαζί με %n προγράμματα)</numerusform>
         </translation>
     </message>
     <message>
         <source> (kept; --delete-missing deletes them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (διατηρήθηκαν· το --delete-missing τους διαγράφει)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+</translation>
     </message>
     <message>
         <source>--tv and --radio exclude each other: without either, both are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>τα --tv και --radio αλληλοαποκλείονται: χωρίς κανένα από τα δύο εφαρμόζονται και τα δύο</translation>
     </message>
     <message>
         <source>expected FILE REFERENCE OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμενόταν FILE REFERENCE OUT</translation>
     </message>
     <message numerus="yes">
         <source>%n member has no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n μέλος δεν έχει καταχώριση: μια ομάδα περιέχει έως 400 προγράμματα, τηλεοπτικά και ραδιοφωνικά μαζί</numerusform>
+            <numerusform>%n μέλη δεν έχουν καταχώριση: μια ομάδα περιέχει έως 400 προγράμματα, τηλεοπτικά και ραδιοφωνικά μαζί</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members have no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n μέλος δεν έχει καταχώριση: μια ομάδα περιέχει έως 400 προγράμματα, τηλεοπτικά και ραδιοφωνικά μαζί</numerusform>
+            <numerusform>%n μέλη δεν έχουν καταχώριση: μια ομάδα περιέχει έως 400 προγράμματα, τηλεοπτικά και ραδιοφωνικά μαζί</numerusform>
         </translation>
     </message>
     <message>
@@ -1890,6 +2166,185 @@ A backup that cannot be made leaves OUT as it was, and nothing is saved.
 Names are read and written in the character set of the system language
 (LC_ALL, LC_MESSAGES or LANG), as in the editor.
 </source>
+        <translation>  sort FILE KIND [--radio] OUT
+                     ταξινόμηση των τηλεοπτικών (ή ραδιοφωνικών) προγραμμάτων του FILE και αποθήκευση στο OUT·
+                     το KIND είναι az ή za (κατά όνομα), tp (κατά αναμεταδότη) ή sat (κατά δορυφόρο)
+  dedupe FILE OUT [--names]
+                     διαγραφή των διπλότυπων καναλιών του FILE και αποθήκευση στο OUT: κάθε τηλεοπτικό ή
+                     ραδιοφωνικό κανάλι με το ίδιο αναγνωριστικό υπηρεσίας στον ίδιο αναμεταδότη με
+                     ένα προηγούμενο (--names: το ίδιο όνομα στον ίδιο αναμεταδότη)
+  delete FILE --where CRITERION... OUT
+                     διαγραφή των καναλιών του FILE που πληρούν κάθε CRITERION, αποθήκευση στο OUT:
+                       scrambled, free      CAS ή FTA
+                       locked               κλειδωμένο με γονικό κλείδωμα
+                       no-video, no-audio   video PID 8191· κανένα audio PID εκτός από 8191
+                       empty-name           όνομα από κενά ή χωρίς όνομα
+                       satellite=N          στον δορυφόρο N (1, 2, ... όπως τους αριθμεί το δέντρο)
+                       transponder=ID       στον αναμεταδότη με αναγνωριστικό ID (0-7999)
+                       no-favourite         σε καμία ομάδα αγαπημένων
+                       orphan               σε αναμεταδότη που δεν υπάρχει
+                       tv, radio            μόνο από αυτόν τον πίνακα (εξ ορισμού και οι δύο)
+                     Οι ομάδες αγαπημένων χάνουν τα κανάλια που διαγράφονται, όπως με τη Διαγραφή καναλιού.
+  compare A B        οι δορυφόροι, οι αναμεταδότες, τα τηλεοπτικά και ραδιοφωνικά κανάλια μόνο στο A, μόνο
+                     στο B, και σε αμφότερα αλλά διαφορετικά· μια τελευταία γραμμή με τα πλήθη
+  merge FILE OTHER OUT [--satellite=POS]... [--favourites]
+                     προσθήκη στο FILE όσων έχει το OTHER και λείπουν από το FILE, αποθήκευση στο OUT· το POS
+                     το περιορίζει στους δορυφόρους του OTHER σε αυτή τη θέση (19.2E, 30.0W)· το --favourites
+                     βάζει τα κανάλια που προστέθηκαν στις ομάδες αγαπημένων τους του OTHER
+  export-csv FILE OUT.csv [--radio]
+                     τα τηλεοπτικά (ή ραδιοφωνικά) προγράμματα ως το αρχείο CSV του Αρχείο &gt; Εξαγωγή CSV
+  import-csv FILE IN.csv OUT.sdx [--radio]
+                     ανάγνωση του αρχείου CSV πίσω στα τηλεοπτικά (ή ραδιοφωνικά) προγράμματα του FILE όπως
+                     κάνει το Αρχείο &gt; Εισαγωγή CSV και αποθήκευση στο OUT· ένα αρχείο που απορρίπτεται
+                     αναφέρει τη γραμμή και τον λόγο, και δεν αποθηκεύεται τίποτα
+  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+                     τοποθέτηση των καναλιών του FILE στη σειρά του REFERENCE (βάση δεδομένων ή
+                     λίστα σειράς) και αποθήκευση στο OUT: πρώτα τα κανάλια που αντιστοιχίστηκαν, με τη
+                     σειρά της αναφοράς, με τις ομάδες αγαπημένων και τα γονικά κλειδώματά της
+                     (--names: και τα ονόματά της)· εμφανίζει πόσα αντιστοιχίστηκαν
+  export-order FILE OUT
+                     η σειρά του FILE ως λίστα σειράς (κείμενο UTF-8)
+
+Το OUT μπορεί να είναι - για την τυπική έξοδο (export, dump, export-csv και export-order).
+
+Επιλογές των εντολών που αποθηκεύουν (convert, new, dedupe, delete, merge, import-csv,
+import-scan, import-satxml, apply-order):
+  --backup=off       αντικατάσταση του OUT χωρίς αντίγραφο ασφαλείας (προεπιλογή)
+  --backup=one       διατήρηση του παλιού OUT ως OUT.bak
+  --backup=N         διατήρηση έως N αντιγράφων: OUT.bak το νεότερο, μετά OUT.1.bak, OUT.2.bak, ...
+Αν δεν μπορεί να δημιουργηθεί αντίγραφο, το OUT μένει όπως ήταν και δεν αποθηκεύεται τίποτα.
+
+Τα ονόματα διαβάζονται και γράφονται στο σύνολο χαρακτήρων της γλώσσας του συστήματος
+(LC_ALL, LC_MESSAGES ή LANG), όπως στο πρόγραμμα.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a second database read-only beside the list and mark what differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Compa&amp;rison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the database the list is compared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to &amp;This Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database has everything chosen already; nothing was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareMarks</name>
+    <message>
+        <source>Only in this database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only in the other database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only here, %2 only there, %3 different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparePane</name>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with %1 (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV or radio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only &amp;differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied channels join the favourite groups they are in there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to This Database</source>
+        <translation type="unfinished">Αντιγραφή σε αυτή τη βάση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Compared database tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database channel list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,354 +2352,364 @@ Names are read and written in the character set of the system language
     <name>DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε έναν ακέραιο αριθμό.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε έναν ακέραιο αριθμό από %1 έως %2.</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε έναν αριθμό.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε έναν αριθμό από %1 έως %2.</translation>
     </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>This file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο υπάρχει</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it？</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει ήδη. Θέλετε να το αντικαταστήσετε;</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχώνευση</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρων</translation>
     </message>
     <message>
         <source>Delete Duplicate Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή διπλότυπων καναλιών</translation>
     </message>
     <message>
         <source>Delete Channels by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή καναλιών με κριτήρια</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή CSV</translation>
     </message>
     <message>
         <source>Channels are full,can&apos;t append</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα κανάλια είναι πλήρη, δεν είναι δυνατή η προσθήκη</translation>
     </message>
     <message>
         <source>Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Favor are full, can not store more favor</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αγαπημένα είναι πλήρη, δεν μπορούν να αποθηκευτούν άλλα</translation>
     </message>
     <message>
         <source>Add channel to favor fail! error: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη του καναλιού στα αγαπημένα απέτυχε! Σφάλμα: %d</translation>
     </message>
     <message>
         <source>Are you sure to delete channel ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε το κανάλι;</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός ορίων</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη καναλιού</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία καναλιού</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή καναλιού</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση καναλιού</translation>
     </message>
     <message>
         <source>Add Channel to FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη καναλιού σε ομάδα FAV</translation>
     </message>
     <message>
         <source>There is no channel to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κανάλι για εξαγωγή!</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT PID</translation>
     </message>
     <message>
         <source>Sort Channel A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channel Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channel by Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών κατά αναμεταδότη</translation>
     </message>
     <message>
         <source>Sort Channel by Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών κατά δορυφόρο</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση καναλιών</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε αυτή τη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Demo Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Βάση δεδομένων επίδειξης</translation>
     </message>
     <message>
         <source>All Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπηρεσίες</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Κεραία</translation>
     </message>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα καναλιών</translation>
     </message>
     <message>
         <source>FAV List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα FAV</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία ομάδας FAV</translation>
     </message>
     <message>
         <source>Load Satellite from html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρου από αρχείο html</translation>
     </message>
     <message>
         <source>Can&apos;t open file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου!</translation>
     </message>
     <message>
         <source>No transponder found in this file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αναμεταδότης σε αυτό το αρχείο!</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη κεραίας</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία κεραίας</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση κεραίας</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή κεραιών</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή κεραίας</translation>
     </message>
     <message>
         <source>Satellites are full,can&apos;t append the satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι δορυφόροι είναι πλήρεις, δεν είναι δυνατή η προσθήκη του δορυφόρου</translation>
     </message>
     <message>
         <source>Out ot range</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός ορίων</translation>
     </message>
     <message>
         <source>This file is not a correct file,please select another!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο δεν είναι σωστό, επιλέξτε άλλο!</translation>
     </message>
     <message>
         <source>Can&apos;t not open the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου!</translation>
     </message>
     <message>
         <source>Can not save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποθήκευση του αρχείου!</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αναμεταδότη</translation>
     </message>
     <message>
         <source>Transponder are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αναμεταδότες είναι πλήρεις</translation>
     </message>
     <message>
         <source>Tp is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αναμεταδότης υπάρχει ήδη</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αναμεταδότη</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία αναμεταδότη</translation>
     </message>
     <message>
         <source>The transponder list cannot be read: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα αναμεταδοτών δεν μπορεί να διαβαστεί: δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>%1 selected: the same service id on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκαν %1: ίδιο αναγνωριστικό υπηρεσίας στον ίδιο αναμεταδότη με προηγούμενο κανάλι. Το πρώτο κανάλι κάθε ομάδας δεν επιλέγεται.</translation>
     </message>
     <message>
         <source>%1 selected: the same name on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκαν %1: ίδιο όνομα στον ίδιο αναμεταδότη με προηγούμενο κανάλι. Το πρώτο κανάλι κάθε ομάδας δεν επιλέγεται.</translation>
     </message>
     <message>
         <source>%1 selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκαν %1.</translation>
     </message>
     <message>
         <source>Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η Διαγραφή καναλιού τα διαγράφει· η Μετακίνηση καναλιού και η απόθεση σε ομάδα FAV τα παίρνουν επίσης.</translation>
     </message>
     <message>
         <source>No duplicate channels found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν διπλότυπα κανάλια.</translation>
     </message>
     <message>
         <source>No channel meets the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα κανάλι δεν πληροί τα κριτήρια.</translation>
     </message>
     <message>
         <source>The file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν εισήχθη: τίποτα δεν άλλαξε.</translation>
     </message>
     <message>
         <source>The file changes nothing in the %1 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν αλλάζει τίποτα στα %1 κανάλια.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε ένα όνομα.</translation>
     </message>
     <message>
         <source>Do you want to save the database under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αποθηκεύσετε τη βάση δεδομένων με άλλο όνομα;</translation>
     </message>
     <message>
         <source>There is no printer. The pages were saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εκτυπωτής. Οι σελίδες αποθηκεύτηκαν ως
+%1</translation>
     </message>
     <message>
         <source>Can not print!
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εκτύπωση!
+%1</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση...</translation>
     </message>
     <message>
         <source>Preparing the preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία της προεπισκόπησης...</translation>
     </message>
     <message>
         <source>Reading the saved listing page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση της αποθηκευμένης σελίδας καταλόγου...</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρων από πίνακες σάρωσης...</translation>
     </message>
     <message>
         <source>Load Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση δορυφόρων από satellites.xml...</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή σειράς</translation>
     </message>
     <message>
         <source>TV: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>TV: %1 με κλειδί, %2 με όνομα, %3 χωρίς αντιστοίχιση</translation>
     </message>
     <message>
         <source>Radio: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Ραδιόφωνο: %1 με κλειδί, %2 με όνομα, %3 χωρίς αντιστοίχιση</translation>
     </message>
     <message>
         <source>%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio together. They keep their group, as after opening a database with more members than fit.</source>
+        <translation>%1 μέλη αγαπημένων δεν έχουν καταχώριση στο %2: μια ομάδα περιέχει έως 400 προγράμματα, τηλεοπτικά και ραδιοφωνικά μαζί. Παραμένουν στην ομάδα τους, όπως μετά το άνοιγμα βάσης δεδομένων με περισσότερα μέλη από όσα χωρούν.</translation>
+    </message>
+    <message>
+        <source>Remove Channel from FAV Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2252,21 +2717,21 @@ Names are read and written in the character set of the system language
     <name>PrintJob</name>
     <message>
         <source>PAGE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ΣΕΛΙΔΑ %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Show facing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση αντικριστών σελίδων</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 </TS>

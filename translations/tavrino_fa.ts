@@ -5,198 +5,211 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>درباره Velmora</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>نماد برنامه</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخه</translation>
     </message>
     <message>
         <source>Build Date: Nov 18 2019</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ ساخت: 18 نوامبر 2019</translation>
     </message>
     <message>
         <source>Build date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ ساخت</translation>
     </message>
 </context>
 <context>
     <name>CApplyOrderDlg</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلویزیون</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>رادیو</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال ترتیب</translation>
     </message>
     <message>
         <source>Reference: %1, %2 TV and %3 radio programs</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجع: %1، %2 برنامه تلویزیونی و %3 برنامه رادیویی</translation>
     </message>
     <message>
         <source>By key</source>
-        <translation type="unfinished"></translation>
+        <translation>بر اساس کلید</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>بر اساس نام</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>نامنطبق</translation>
     </message>
     <message>
         <source>%1 by key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بر اساس کلید</translation>
     </message>
     <message>
         <source>%1 by name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بر اساس نام</translation>
     </message>
     <message>
         <source>%1 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نامنطبق</translation>
     </message>
     <message>
         <source>The matched programs come first, in the order of the reference; the unmatched ones follow in their own order. Nothing is deleted or added, and Edit &gt; Undo takes it all back.</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌های منطبق اول می‌آیند، به ترتیب مرجع؛ برنامه‌های نامنطبق با ترتیب خودشان پس از آن‌ها می‌آیند. چیزی حذف یا اضافه نمی‌شود و ویرایش &gt; بازگردانی همه را برمی‌گرداند.</translation>
     </message>
     <message>
         <source>&amp;Unmatched programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌های نا&amp;منطبق:</translation>
     </message>
     <message>
         <source>Unmatched programs</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌های نامنطبق</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>گرفتن از مرجع</translation>
     </message>
     <message>
         <source>&amp;Favourite groups and their names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;گروه‌های علاقه‌مندی و نام آن‌ها</translation>
     </message>
     <message>
         <source>Parental &amp;locks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قفل‌های والدین</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نام‌ها</translation>
     </message>
     <message>
         <source>Apply to</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال روی</translation>
     </message>
     <message>
         <source>TV &amp;and radio</source>
-        <translation type="unfinished"></translation>
+        <translation>تلویزیون &amp;و رادیو</translation>
     </message>
     <message>
         <source>&amp;TV only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فقط تلویزیون</translation>
     </message>
     <message>
         <source>&amp;Radio only</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط &amp;رادیو</translation>
     </message>
     <message>
         <source>no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون ترانسپوندر</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون ماهواره</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4, service id %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4، شناسه سرویس %5)</translation>
     </message>
 </context>
 <context>
     <name>CAudioPIDDlg</name>
     <message>
         <source>Audio Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات صدا</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID صدا</translation>
     </message>
     <message>
         <source>Audio Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان صدا</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض</translation>
     </message>
 </context>
 <context>
     <name>CBackupDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان‌ها</translation>
     </message>
     <message>
         <source>NAME.sdx</source>
-        <translation type="unfinished"></translation>
+        <translation>نام.sdx</translation>
     </message>
     <message>
         <source>When a save first replaces a database file, keep the old file:</source>
-        <translation type="unfinished"></translation>
+        <translation>وقتی ذخیره برای نخستین بار جایگزین فایل پایگاه داده می‌شود، فایل قدیمی نگه داشته شود:</translation>
     </message>
     <message>
         <source>&amp;No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بدون پشتیبان</translation>
     </message>
     <message>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون پشتیبان</translation>
     </message>
     <message>
         <source>&amp;One backup: %1.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;یک پشتیبان: %1.bak</translation>
     </message>
     <message>
         <source>One backup</source>
-        <translation type="unfinished"></translation>
+        <translation>یک پشتیبان</translation>
     </message>
     <message>
         <source>N&amp;umbered backups: %1.bak, %1.1.bak, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان‌های &amp;شماره‌دار: %1.bak، %1.1.bak، ...</translation>
     </message>
     <message>
         <source>Numbered backups</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان‌های شماره‌دار</translation>
     </message>
     <message>
         <source>Numbered backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد پشتیبان‌های شماره‌دار برای نگهداری</translation>
     </message>
     <message>
         <source>&amp;Keep up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نگهداری تا</translation>
     </message>
     <message>
         <source>backups, the oldest going first</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان، قدیمی‌ترین اول حذف می‌شود</translation>
     </message>
 </context>
 <context>
     <name>CChannelCommands</name>
     <message numerus="yes">
         <source>Move %n channel(s), from %1 to:</source>
+        <translation>
+            <numerusform>جابه‌جایی %n کانال، از %1 به:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CChannelKeyCommands</name>
+    <message>
+        <source>Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected channel(s) to row:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -206,149 +219,149 @@
     <name>CChannelPropertiesDlg</name>
     <message>
         <source>Channel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات کانال</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>شماره</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID تصویر</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام ماهواره</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندر</translation>
     </message>
     <message>
         <source>ProviderName</source>
-        <translation type="unfinished"></translation>
+        <translation>نام ارائه‌دهنده</translation>
     </message>
     <message>
         <source>PCR</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID تله‌تکست</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID صدا</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن</translation>
     </message>
     <message>
         <source>Add audio</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن صدا</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش</translation>
     </message>
     <message>
         <source>Edit audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش صدا</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete audio</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف صدا</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>چپ</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>استریو</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>راست</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>علاقه‌مندی %1</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>کدشده</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Terrestrial</source>
-        <translation type="unfinished"></translation>
+        <translation>زمینی</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>کابلی</translation>
     </message>
     <message>
         <source> Default</source>
-        <translation type="unfinished"></translation>
+        <translation> پیش‌فرض</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>Do not find the transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندر پیدا نشد</translation>
     </message>
     <message>
         <source>Audio Languages are full</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان‌های صدا پر است</translation>
     </message>
     <message>
         <source>Please select item first</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً ابتدا یک مورد را انتخاب کنید</translation>
     </message>
 </context>
 <context>
     <name>CChannelTools</name>
     <message numerus="yes">
         <source>%1 duplicate channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 کانال تکراری</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 کانال</numerusform>
         </translation>
     </message>
 </context>
@@ -356,152 +369,155 @@
     <name>CCsvCommands</name>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های CSV (*.csv);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور CSV</translation>
     </message>
     <message>
         <source>Radio_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های_رادیو</translation>
     </message>
     <message>
         <source>TV_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های_تلویزیون</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن فایل ممکن نیست!
+</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود CSV</translation>
     </message>
     <message>
         <source>Can not read file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن فایل ممکن نیست!
+</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>رادیویی</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلویزیونی</translation>
     </message>
 </context>
 <context>
     <name>CCsvImportPreviewDlg</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود CSV</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>رادیویی</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلویزیونی</translation>
     </message>
     <message>
         <source>%1 into the %2 channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 به کانال‌های %2:</translation>
     </message>
     <message>
         <source>Channels in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های فایل:</translation>
     </message>
     <message>
         <source>Renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام‌یافته:</translation>
     </message>
     <message>
         <source>Reordered:</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جاشده:</translation>
     </message>
     <message>
         <source>(the fewest that change places among the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>(کمترین تعدادی که میان بقیه جابه‌جا می‌شوند)</translation>
     </message>
     <message>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییریافته:</translation>
     </message>
     <message>
         <source>(PIDs, audio, scrambled, locked or FAV groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>(PIDها، صدا، کدشده، قفل یا گروه‌های علاقه‌مندی)</translation>
     </message>
     <message>
         <source>Missing from the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>در فایل نیست:</translation>
     </message>
     <message>
         <source>(kept, after the channels of the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نگه داشته می‌شوند، پس از کانال‌های فایل)</translation>
     </message>
     <message>
         <source>Rows skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>ردیف‌های ردشده:</translation>
     </message>
     <message>
         <source>(no such channel on its transponder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(چنین کانالی روی ترانسپوندرش نیست)</translation>
     </message>
     <message>
         <source>Rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ردیف‌های ردشده</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر %1: %2</translation>
     </message>
     <message>
         <source>Nothing in the table changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی در جدول تغییر نمی‌کند.</translation>
     </message>
     <message>
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود یک گام است: ویرایش &gt; بازگردانی آن را برمی‌گرداند.</translation>
     </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
     <message>
         <source>SDX Files (*.sdx);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های SDX (*.sdx);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های SDX (*.sdx);;فایل‌های Bin (*.bin);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل جدید</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب فایل</translation>
     </message>
     <message>
         <source>Export Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور گزارش تنظیمات</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های TXT (*.txt);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن فایل ممکن نیست!
+</translation>
     </message>
     <message>
         <source>Do you want to save changed data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا می‌خواهید داده‌های تغییریافته را ذخیره کنید؟</translation>
     </message>
     <message>
         <source>The backup of %1 could not be made, so the file has not been changed.
@@ -509,439 +525,635 @@
 %2
 
 Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان %1 ساخته نشد، پس فایل تغییر نکرده است.
+
+%2
+
+بدون پشتیبان ذخیره شود؟</translation>
+    </message>
+</context>
+<context>
+    <name>CInlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">نام</translation>
     </message>
 </context>
 <context>
     <name>CLeftView</name>
     <message>
         <source>Navigation tree</source>
-        <translation type="unfinished"></translation>
+        <translation>درخت پیمایش</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام گروه علاقه‌مندی</translation>
     </message>
     <message>
         <source>Tree node menu</source>
-        <translation type="unfinished"></translation>
+        <translation>منوی گره درخت</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فایل</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ویرایش</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نما</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ابزارها</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;راهنما</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ذخیره شد</translation>
     </message>
     <message>
         <source>Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>قاب‌ها</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جدید</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت یک سند جدید
+جدید</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;باز کردن...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن یک سند موجود
+باز کردن</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ب&amp;ستن</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ذخیره</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره سند فعال
+ذخیره</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره با نا&amp;م دیگر...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره سند فعال با نامی تازه
+ذخیره با نام دیگر</translation>
     </message>
     <message>
         <source>Bac&amp;kups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;پشتیبان‌ها...</translation>
     </message>
     <message>
         <source>Choose which backups a save keeps of the file it replaces
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پشتیبان‌هایی که ذخیره از فایل جایگزین‌شده نگه می‌دارد
+پشتیبان‌ها</translation>
     </message>
     <message>
         <source>Export channel list to TXT
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور فهرست کانال‌ها به TXT
+صدور</translation>
     </message>
     <message>
         <source>Export TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور TXT...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;صدور CSV...</translation>
     </message>
     <message>
         <source>Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet
 Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور کانال‌های تلویزیونی یا رادیویی، بنا بر انتخاب منوی نما، به فایل CSV برای صفحه‌گسترده
+صدور CSV</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ورود CSV...</translation>
     </message>
     <message>
         <source>Read an exported CSV file back into the TV or radio channels, as View shows
 Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن دوباره فایل CSV صادرشده به کانال‌های تلویزیونی یا رادیویی، بنا بر انتخاب منوی نما
+ورود CSV</translation>
     </message>
     <message>
         <source>Export Settings &amp;Dump...</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور &amp;گزارش تنظیمات...</translation>
     </message>
     <message>
         <source>Save the receiver settings as readable lines to a file you choose
 Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره تنظیمات گیرنده به صورت سطرهای خوانا در فایلی که انتخاب می‌کنید
+گزارش تنظیمات</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;چاپ...</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>چاپ سند فعال
+چاپ</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌&amp;نمایش چاپ</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش صفحه‌های کامل
+پیش‌نمایش چاپ</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم&amp;ات چاپ...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر چاپگر و گزینه‌های چاپ
+تنظیمات چاپ</translation>
     </message>
     <message>
         <source>Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>چاپ مستقیم</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>چاپ سند فعال بدون پنجره چاپ
+چاپ مستقیم</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن این سند</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج از برنامه؛ برای ذخیره سندها می‌پرسد
+خروج</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بازگردانی</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگردانی آخرین کار
+بازگردانی</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>باز&amp;انجام</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>انجام دوباره کار بازگردانده‌شده
+بازانجام</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن کانال</translation>
     </message>
     <message>
         <source>Add a new Channel
 Add CH</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن یک کانال جدید
+افزودن کانال</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش کانال</translation>
     </message>
     <message>
         <source>Edit a channel
 Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش یک کانال
+ویرایش کانال</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کانال</translation>
     </message>
     <message>
         <source>Detelte a channel
 Del CH</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف یک کانال
+حذف کانال</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال</translation>
     </message>
     <message>
         <source>Move channel
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال
+جابه‌جایی</translation>
     </message>
     <message>
         <source>A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channels from A to Z
 AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها از A تا Z
+A-Z</translation>
     </message>
     <message>
         <source>Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channels from Z to AZ
 ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها از Z تا A
+Z-A</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندر</translation>
     </message>
     <message>
         <source>Sort Channels by Transponer
 Transponder Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها بر اساس ترانسپوندر
+مرتب‌سازی بر اساس ترانسپوندر</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره</translation>
     </message>
     <message>
         <source>Sort Channels by Satellite
 Satellite Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها بر اساس ماهواره
+مرتب‌سازی بر اساس ماهواره</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جستجو</translation>
     </message>
     <message>
         <source>Show the channels whose name, service id or PID has the text typed
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش کانال‌هایی که نام، شناسه سرویس یا PID آن‌ها متن نوشته‌شده را دارد
+جستجو</translation>
     </message>
     <message>
         <source>&amp;TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های &amp;تلویزیونی</translation>
     </message>
     <message>
         <source>Show the TV channels
 TV</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش کانال‌های تلویزیونی
+تلویزیون</translation>
     </message>
     <message>
         <source>&amp;Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های &amp;رادیویی</translation>
     </message>
     <message>
         <source>Show the Radio channels
 Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش کانال‌های رادیویی
+رادیو</translation>
     </message>
     <message>
         <source>Select &amp;Duplicates (Same Service ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب &amp;تکراری‌ها (شناسه سرویس یکسان)</translation>
     </message>
     <message>
         <source>Select the channels with the service id and transponder of an earlier channel
 Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب کانال‌هایی که شناسه سرویس و ترانسپوندرشان با یک کانال پیشین یکی است
+تکراری‌ها</translation>
     </message>
     <message>
         <source>Select Duplicates (Same &amp;Name)</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب تکراری‌ها (&amp;نام یکسان)</translation>
     </message>
     <message>
         <source>Select the channels with the name and transponder of an earlier channel
 Duplicate Names</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب کانال‌هایی که نام و ترانسپوندرشان با یک کانال پیشین یکی است
+نام‌های تکراری</translation>
     </message>
     <message>
         <source>Select by &amp;Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب بر اساس &amp;معیار...</translation>
     </message>
     <message>
         <source>Select the channels that meet the criteria you choose
 Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب کانال‌هایی که با معیارهای انتخابی شما جور درمی‌آیند
+انتخاب بر اساس معیار</translation>
     </message>
     <message>
         <source>&amp;About Tavrino...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;درباره Tavrino...</translation>
     </message>
     <message>
         <source>Display program information and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش اطلاعات و نسخه برنامه
+درباره</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>قاب بعدی</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>رفتن به قاب بعدی پنجره
+قاب بعدی</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>قاب قبلی</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگشت به قاب قبلی پنجره
+قاب قبلی</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار منو</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های اخیر</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زبان</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان سیستم</translation>
     </message>
     <message>
         <source>The language you chose is used from the next start of Tavrino.</source>
-        <translation type="unfinished"></translation>
+        <translation>زبانی که انتخاب کردید از اجرای بعدی Tavrino به کار می‌رود.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>استاندارد</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار ابزار</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار وضعیت</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>آماده</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>پیام وضعیت</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بازگردانی %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>باز&amp;انجام %1</translation>
     </message>
     <message>
         <source>Apply Order &amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال &amp;ترتیب از...</translation>
     </message>
     <message>
         <source>Put the channels into the order of another database or an order list, with its favourite groups
 Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>چیدن کانال‌ها به ترتیب یک پایگاه داده دیگر یا یک فهرست ترتیب، همراه با گروه‌های علاقه‌مندی آن
+اعمال ترتیب</translation>
     </message>
     <message>
         <source>Expor&amp;t Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور ترت&amp;یب...</translation>
     </message>
     <message>
         <source>Keep the order of the channels and their favourite groups as an order list
 Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>نگه داشتن ترتیب کانال‌ها و گروه‌های علاقه‌مندی آن‌ها به صورت فهرست ترتیب
+صدور ترتیب</translation>
     </message>
     <message>
         <source>Channel menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset C&amp;olumns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every column of the channel list in its own order and width
+Reset Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the selected channels to move them with Paste
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected channels as text, with the column titles
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the channels marked by Cut directly before the current channel
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the row you give
+Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one row
+Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one row
+Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up a P&amp;age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one page
+Move Up a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down a Pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one page
+Move Down a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the top of the list
+Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the end of the list
+Move to End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name of the current channel in the list
+Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the selected channels into FAV%1
+Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected channels out of FAV%1
+Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV &amp;Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -949,294 +1161,296 @@ Export Order</source>
     <name>CModifyTPList</name>
     <message>
         <source>%1--Transponder List</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- فهرست ترانسپوندرها</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندرها</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>CMoveDlg</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>از</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>به</translation>
     </message>
 </context>
 <context>
     <name>COrderCommands</name>
     <message>
         <source>SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های SDX و فهرست‌های ترتیب (*.sdx *.txt);;فایل‌های SDX (*.sdx);;فهرست‌های ترتیب (*.txt);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست‌های ترتیب (*.txt);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>Apply Order From</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال ترتیب از</translation>
     </message>
     <message>
         <source>Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور ترتیب</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن فایل ممکن نیست!
+</translation>
     </message>
 </context>
 <context>
     <name>CRenameFAVNameDlg</name>
     <message>
         <source>Rename Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام گروه علاقه‌مندی</translation>
     </message>
     <message>
         <source>New Favorite Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام جدید گروه علاقه‌مندی:</translation>
     </message>
     <message>
         <source>New Favorite Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام جدید گروه علاقه‌مندی</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteChoiceDlg</name>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جستجو:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>جستجو</translation>
     </message>
     <message>
         <source>name or position, e.g. Astra or 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>نام یا موقعیت، مثلاً Astra یا 19.2E</translation>
     </message>
     <message>
         <source>Satellites: check the ones to load</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره‌ها: آن‌هایی را که باید بارگیری شوند علامت بزنید</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>علامت زدن &amp;همه نمایش‌داده‌ها</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;برداشتن همه علامت‌ها</translation>
     </message>
     <message>
         <source>%1 checked, %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 علامت‌خورده، %2 از %3 نمایش داده‌شده</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteDlg</name>
     <message>
         <source>Satellite Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ماهواره</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام ماهواره</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندر</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع LNB</translation>
     </message>
     <message>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 کیلوهرتز</translation>
     </message>
     <message>
         <source>0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 ولت</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>موتور</translation>
     </message>
     <message>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <source>Satellite Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویه ماهواره</translation>
     </message>
     <message>
         <source>Satellite direction</source>
-        <translation type="unfinished"></translation>
+        <translation>جهت ماهواره</translation>
     </message>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>تیونر</translation>
     </message>
     <message>
         <source>Satellite &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نام ماهواره</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ترانسپوندر</translation>
     </message>
     <message>
         <source>&amp;LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع &amp;LNB</translation>
     </message>
     <message>
         <source>&amp;22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;22 کیلوهرتز</translation>
     </message>
     <message>
         <source>&amp;0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0/12 ولت</translation>
     </message>
     <message>
         <source>&amp;Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;موتور</translation>
     </message>
     <message>
         <source>&amp;DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DiSEqC</translation>
     </message>
     <message>
         <source>Satellite &amp;Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زاویه ماهواره</translation>
     </message>
     <message>
         <source>Satellite d&amp;irection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جهت ماهواره</translation>
     </message>
     <message>
         <source>Tuner </source>
-        <translation type="unfinished"></translation>
+        <translation>تیونر </translation>
     </message>
 </context>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
         <source>Load Satellite from html file of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره از فایل html سایت %1...</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن آنتن</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش آنتن</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی آنتن</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>تعویض جای آنتن</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف آنتن</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن ترانسپوندر</translation>
     </message>
     <message>
         <source>Modify Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر ترانسپوندرها</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش ترانسپوندر</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ترانسپوندر</translation>
     </message>
     <message numerus="yes">
         <source>%n program(s) (%1 TV, %2 radio)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n برنامه (%1 تلویزیونی، %2 رادیویی)</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleted with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>همراه با آن حذف می‌شود: %1.</translation>
     </message>
     <message>
         <source>Deleted with it: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>همراه با آن حذف می‌شود: %1، %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانسپوندر</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure to delete (%1) satellite?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا از حذف ماهواره (%1) مطمئن هستید؟</translation>
     </message>
     <message>
         <source>Are you sure to delete this transponder ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>آیا از حذف این ترانسپوندر مطمئن هستید؟
+</translation>
     </message>
     <message>
         <source>Select saved html file from %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>فایل html ذخیره‌شده از %1 را انتخاب کنید </translation>
     </message>
     <message>
         <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های HTM (*.htm);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>Nothing was added from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی از %1 اضافه نشد.</translation>
     </message>
     <message>
         <source>Added %1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 با %2 اضافه شد</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ماهواره</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n ردیف رد شد: جدول ترانسپوندرها پر است)</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,306 +1461,329 @@ Export Order</source>
 
 Install them with:
     %2</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ جدول اسکن DVB-S در %1 نصب نشده است.
+
+با این فرمان نصبشان کنید:
+    %2</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره‌ها از جدول‌های اسکن</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>موقعیت</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول</translation>
     </message>
     <message>
         <source>Select satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب satellites.xml</translation>
     </message>
     <message>
         <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (satellites.xml);;فایل‌های XML (*.xml);;همه فایل‌ها (*)</translation>
     </message>
     <message>
         <source>%1 lists no satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هیچ ماهواره‌ای ندارد.</translation>
     </message>
     <message>
         <source>Load Satellites from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره‌ها از %1</translation>
     </message>
     <message>
         <source>DVB-S</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>کنار گذاشته</translation>
     </message>
     <message>
         <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 و %2 اضافه شد، %3 نگه داشته شد (%4 به‌روز شد)</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ماهواره</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانسپوندر</numerusform>
         </translation>
     </message>
     <message>
         <source>, deleted %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>، %1 که دیگر در فهرست نیست حذف شد</translation>
     </message>
 </context>
 <context>
     <name>CSelectChannelsDlg</name>
     <message>
         <source>Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب بر اساس معیار</translation>
     </message>
     <message>
         <source>Select the channels that meet every criterion checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب کانال‌هایی که با همه معیارهای علامت‌خورده جور درمی‌آیند:</translation>
     </message>
     <message>
         <source>&amp;Scrambled or free:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;کدشده یا رایگان:</translation>
     </message>
     <message>
         <source>Scrambled or free</source>
-        <translation type="unfinished"></translation>
+        <translation>کدشده یا رایگان</translation>
     </message>
     <message>
         <source>Scrambled (CAS)</source>
-        <translation type="unfinished"></translation>
+        <translation>کدشده (CAS)</translation>
     </message>
     <message>
         <source>Free (FTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>رایگان (FTA)</translation>
     </message>
     <message>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قفل‌شده</translation>
     </message>
     <message>
         <source>No &amp;video (video PID 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون &amp;تصویر (PID تصویر 8191)</translation>
     </message>
     <message>
         <source>No &amp;audio (no audio PID but 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون &amp;صدا (هیچ PID صدایی جز 8191)</translation>
     </message>
     <message>
         <source>&amp;Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام &amp;خالی</translation>
     </message>
     <message>
         <source>On sa&amp;tellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>روی &amp;ماهواره:</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره</translation>
     </message>
     <message>
         <source>On t&amp;ransponder:</source>
-        <translation type="unfinished"></translation>
+        <translation>روی ت&amp;رانسپوندر:</translation>
     </message>
     <message>
         <source>Transponder of the satellite chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندر ماهواره انتخاب‌شده</translation>
     </message>
     <message>
         <source>In no &amp;favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>در هیچ گروه &amp;علاقه‌مندی</translation>
     </message>
     <message>
         <source>On a transponder that does not e&amp;xist</source>
-        <translation type="unfinished"></translation>
+        <translation>روی ترانسپوندری که &amp;وجود ندارد</translation>
     </message>
 </context>
 <context>
     <name>CTPDlg</name>
     <message>
         <source>TP Parameters(DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ترانسپوندر (DVB-S)</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>فرکانس</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>سیمبل‌ریت</translation>
     </message>
     <message>
         <source>Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>پلاریزاسیون</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فرکانس</translation>
     </message>
     <message>
         <source>&amp;Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سیمبل‌ریت</translation>
     </message>
     <message>
         <source>&amp;Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;پلاریزاسیون</translation>
     </message>
     <message>
         <source>F&amp;EC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FEC</translation>
     </message>
 </context>
 <context>
     <name>CTavrinoView</name>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست کانال‌ها</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب فایل</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های TXT (*.txt);;همه فایل‌ها (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن فایل ممکن نیست!
+</translation>
     </message>
 </context>
 <context>
     <name>CTransponderImportDlg</name>
     <message>
         <source>not added: no DVB-S transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافه نشد: ترانسپوندر DVB-S ندارد</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>جدید</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 به‌روز شد)</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره‌ها</translation>
     </message>
     <message>
         <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 و %2 را اضافه می‌کند؛ %3 را نگه می‌دارد (%4 به‌روز می‌شود). %5 از فهرست‌ها کنار گذاشته می‌شود: DVB-S2، 8PSK و بالاتر، یا FEC‌ای که گیرنده ندارد.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ماهواره</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانسپوندر</numerusform>
         </translation>
     </message>
     <message>
         <source>What each satellite gets</source>
-        <translation type="unfinished"></translation>
+        <translation>آنچه هر ماهواره می‌گیرد</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>موقعیت</translation>
     </message>
     <message>
         <source>In the database</source>
-        <translation type="unfinished"></translation>
+        <translation>در پایگاه داده</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافه‌شده</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>نگه‌داشته</translation>
     </message>
     <message>
         <source>Left out (DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>کنار گذاشته (DVB-S2)</translation>
     </message>
     <message>
         <source>No longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>دیگر در فهرست نیست</translation>
     </message>
     <message>
         <source>&amp;Delete the %1 no longer listed, with the %2 on them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف %1 که دیگر در فهرست نیست، همراه با %2 روی آن‌ها</translation>
     </message>
     <message numerus="yes">
         <source>%n TV and radio program(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n برنامه تلویزیونی و رادیویی</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the transponders no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ترانسپوندرهایی که دیگر در فهرست نیستند</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بارگیری</translation>
     </message>
 </context>
 <context>
     <name>ChannelFindBar</name>
     <message numerus="yes">
         <source>%1 of %2 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 از %2 کانال</numerusform>
         </translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>جستجوی کانال‌ها</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>جستجو:</translation>
     </message>
     <message>
         <source>Shows the channels whose name contains the text, or whose service id or a PID is the number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌هایی را نشان می‌دهد که نامشان متن را دارد، یا شناسه سرویس یا یکی از PIDهایشان همان عدد نوشته‌شده است</translation>
     </message>
     <message>
         <source>Name, service id or PID (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>نام، شناسه سرویس یا PID (Ctrl+F)</translation>
     </message>
     <message>
         <source>Channels shown</source>
+        <translation>کانال‌های نمایش‌داده‌شده</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListColumns</name>
+    <message>
+        <source>FAV Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Group Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1554,106 +1791,111 @@ Install them with:
     <name>Cli</name>
     <message>
         <source>expected FILE OUT [--names]</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظار می‌رفت: FILE OUT [--names]</translation>
     </message>
     <message>
         <source>expected FILE --where CRITERION... OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظار می‌رفت: FILE --where CRITERION... OUT</translation>
     </message>
     <message>
         <source>tv and radio choose a table only: name at least one other criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>tv و radio فقط جدول را انتخاب می‌کنند: دست‌کم یک معیار دیگر بیاورید</translation>
     </message>
     <message>
         <source>deleted %1 TV and %2 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کانال تلویزیونی و %2 کانال رادیویی حذف شد</translation>
     </message>
     <message>
         <source>tavrino-cli export-csv: FILE OUT.csv [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli export-csv: FILE OUT.csv [--radio]
+</translation>
     </message>
     <message>
         <source>Can not write the output!</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن خروجی ممکن نیست!</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>خروجی استاندارد</translation>
     </message>
     <message>
         <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
+</translation>
     </message>
     <message>
         <source>Can not read the CSV file!</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن فایل CSV ممکن نیست!</translation>
     </message>
     <message>
         <source>The CSV file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل CSV وارد نشد: چیزی تغییر نکرد.</translation>
     </message>
     <message>
         <source>%1 rows: %2 renamed, %3 moved, %4 changed, %5 channels not in the file (kept after the others), %6 rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ردیف: %2 تغییر نام، %3 جابه‌جایی، %4 تغییر، %5 کانال نبوده در فایل (پس از بقیه نگه داشته شد)، %6 ردیف رد شد</translation>
     </message>
     <message>
         <source>line %1 skipped: no channel with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر %1 رد شد: کانالی با %2 نیست</translation>
     </message>
     <message>
         <source>%1 band: the file&apos;s name has no &quot; at &quot; before the position: nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>باند %1: نام فایل پیش از موقعیت &quot; at &quot; ندارد: چیزی اضافه نشد</translation>
     </message>
     <message>
         <source>no %1-band rows in the page: no satellite added</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ ردیف باند %1 در صفحه نیست: ماهواره‌ای اضافه نشد</translation>
     </message>
     <message numerus="yes">
         <source>added satellite %1 &quot;%2&quot; with %n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ماهواره %1 &quot;%2&quot; با %n ترانسپوندر اضافه شد</numerusform>
         </translation>
     </message>
     <message>
         <source> (%1 rows skipped: the table is full)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 ردیف رد شد: جدول پر است)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+</translation>
     </message>
     <message>
         <source>--position takes a position such as 19.2E or 30.0W, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--position موقعیتی مانند 19.2E یا 30.0W می‌گیرد، نه %1</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه ناشناخته %1</translation>
     </message>
     <message>
         <source>expected FILE, satellites.xml and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظار می‌رفت: FILE، satellites.xml و OUT</translation>
     </message>
     <message>
         <source>No satellite at %1 in %2: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>در %2 ماهواره‌ای در %1 نیست: چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
+</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: گزینه ناشناخته %1</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: انتظار می‌رفت: FILE، دست‌کم یک SCANFILE و OUT
+</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli COMMAND ARGS
@@ -1681,7 +1923,31 @@ Commands:
   demo OUT           a demo database to try the editor on: satellites, transponders,
                      channels and favourite groups (names in the system language&apos;s set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: tavrino-cli COMMAND ARGS
+
+فرمان‌ها:
+  info FILE          چیدمان، مجموعه نویسه، شمارش‌ها و اندازه‌های سرآیند، اندازه فهرست‌های علاقه‌مندی
+  export FILE OUT    متن فهرست کانال‌ها، همان‌گونه که فایل &gt; صدور TXT می‌نویسد
+  dump FILE OUT      گزارش تنظیمات گیرنده، همان‌گونه که &quot;log.txt&quot; نگه می‌دارد
+  convert IN OUT     باز کردن IN (با پاک‌سازی نام‌ها و بازسازی علاقه‌مندی‌ها) و ذخیره در OUT
+  new OUT            یک پایگاه داده جدید، همان‌گونه که فایل &gt; جدید می‌سازد
+  import-html FILE PAGE OUT
+                     باز کردن FILE، وارد کردن ماهواره‌های صفحه فهرست ذخیره‌شده PAGE همان‌گونه
+                     که &quot;بارگیری ماهواره از فایل html&quot; ویرایشگر انجام می‌دهد، و ذخیره در OUT
+  import-scan FILE SCANFILE... OUT [--delete-missing]
+                     باز کردن FILE، آوردن ماهواره‌های جدول‌های اسکن DVB-S (مانند
+                     /usr/share/dvb/dvb-s/Hotbird-13.0E) و ذخیره در OUT: ماهواره‌ای جدید
+                     برای موقعیتی که پایگاه داده ندارد؛ برای موقعیتی که دارد، ترانسپوندرهایی
+                     که ندارد اضافه و آن‌هایی که دارد نگه داشته می‌شوند (شناسه‌ها و برنامه‌ها می‌مانند).
+                     ردیف‌های DVB-S2 و FECهایی که گیرنده ندارد کنار گذاشته می‌شوند. ترانسپوندرهایی
+                     که جدول‌ها دیگر فهرست نمی‌کنند گزارش می‌شوند؛ --delete-missing آن‌ها را
+                     با برنامه‌هایشان حذف می‌کند
+  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+                     همین کار از یک فایل satellites.xml: ماهواره‌های موقعیت‌های
+                     داده‌شده، یا همه آن‌ها
+  demo OUT           یک پایگاه داده نمایشی برای آزمودن ویرایشگر: ماهواره‌ها، ترانسپوندرها،
+                     کانال‌ها و گروه‌های علاقه‌مندی (نام‌ها با مجموعه نویسه زبان سیستم)
+</translation>
     </message>
     <message>
         <source>  print FILE list OUT.pdf [--radio]
@@ -1689,135 +1955,144 @@ Commands:
   print FILE tree OUT.pdf
                      the tree with every node expanded as the editor prints it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  print FILE list OUT.pdf [--radio]
+                     کل فهرست کانال‌های تلویزیونی (یا رادیویی)، همان‌گونه که ویرایشگر چاپ می‌کند
+  print FILE tree OUT.pdf
+                     درخت با همه گره‌های بازشده، همان‌گونه که ویرایشگر چاپ می‌کند
+</translation>
     </message>
     <message>
         <source>tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli sort: انتظار می‌رفت: FILE {az,za,tp,sat} [--radio] OUT</translation>
     </message>
     <message>
         <source>--backup takes off, one or a count from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup مقدار off، one یا عددی از 1 تا 99 می‌گیرد</translation>
     </message>
     <message>
         <source>--backup applies to the commands that save</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup برای فرمان‌هایی است که ذخیره می‌کنند</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد آرگومان‌ها نادرست است</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>فرمان ناشناخته &quot;%1&quot;</translation>
     </message>
     <message>
         <source>added %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ماهواره، %2 ترانسپوندر، %3 کانال تلویزیونی و %4 کانال رادیویی اضافه شد</translation>
     </message>
     <message>
         <source> (%1 favourite group entries)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 عضو گروه علاقه‌مندی)</translation>
     </message>
     <message>
         <source>already there: %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>از پیش موجود: %1 ماهواره، %2 ترانسپوندر، %3 کانال تلویزیونی و %4 کانال رادیویی</translation>
     </message>
     <message>
         <source>left out: %1 transponders on no satellite, %2 TV and %3 radio channels on no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>کنار گذاشته: %1 ترانسپوندر بدون ماهواره، %2 کانال تلویزیونی و %3 کانال رادیویی بدون ترانسپوندر</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no orbital position: write it like 19.2E or 30.0W</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; موقعیت مداری نیست: آن را مانند 19.2E یا 30.0W بنویسید</translation>
     </message>
     <message>
         <source>expected FILE OTHER OUT [--satellite=POS]... [--favourites]</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظار می‌رفت: FILE OTHER OUT [--satellite=POS]... [--favourites]</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
 (tavrino-cli --help explains every command)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
+(tavrino-cli --help همه فرمان‌ها را توضیح می‌دهد)
+</translation>
     </message>
     <message>
         <source>no satellite at %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>در %2 ماهواره‌ای در %1 نیست</translation>
     </message>
     <message>
         <source>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
+</translation>
     </message>
     <message>
         <source>There is nothing to print: the list has no rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی برای چاپ نیست: فهرست هیچ ردیفی ندارد.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n صفحه</numerusform>
         </translation>
     </message>
     <message>
         <source>not added: no DVB-S transponder (%1 left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافه نشد: ترانسپوندر DVB-S ندارد (%1 کنار گذاشته شد)</translation>
     </message>
     <message>
         <source>new satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره جدید %1، %2 اضافه شد، %3 نگه داشته شد</translation>
     </message>
     <message>
         <source>satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره %1، %2 اضافه شد، %3 نگه داشته شد</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 به‌روز شد)</translation>
     </message>
     <message>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>، %1 کنار گذاشته شد</translation>
     </message>
     <message>
         <source>, %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>، %1 دیگر در فهرست نیست</translation>
     </message>
     <message numerus="yes">
         <source> (deleted with %n program(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (همراه با %n برنامه حذف شد)</numerusform>
         </translation>
     </message>
     <message>
         <source> (kept; --delete-missing deletes them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (نگه داشته شد؛ --delete-missing آن‌ها را حذف می‌کند)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+</translation>
     </message>
     <message>
         <source>--tv and --radio exclude each other: without either, both are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>--tv و --radio با هم نمی‌آیند: بدون هیچ‌کدام، هر دو اعمال می‌شوند</translation>
     </message>
     <message>
         <source>expected FILE REFERENCE OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظار می‌رفت: FILE REFERENCE OUT</translation>
     </message>
     <message numerus="yes">
         <source>%n member has no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عضو جایی در فهرست ندارد: هر گروه حداکثر 400 برنامه را فهرست می‌کند، تلویزیونی و رادیویی روی هم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members have no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عضو جایی در فهرست ندارند: هر گروه حداکثر 400 برنامه را فهرست می‌کند، تلویزیونی و رادیویی روی هم</numerusform>
         </translation>
     </message>
     <message>
@@ -1872,6 +2147,185 @@ A backup that cannot be made leaves OUT as it was, and nothing is saved.
 Names are read and written in the character set of the system language
 (LC_ALL, LC_MESSAGES or LANG), as in the editor.
 </source>
+        <translation>  sort FILE KIND [--radio] OUT
+                     مرتب‌سازی برنامه‌های تلویزیونی (یا رادیویی) FILE و ذخیره در OUT؛ KIND
+                     az یا za (بر اساس نام)، tp (بر اساس ترانسپوندر) یا sat (بر اساس ماهواره) است
+  dedupe FILE OUT [--names]
+                     حذف کانال‌های تکراری FILE و ذخیره در OUT: هر کانال تلویزیونی یا
+                     رادیویی با همان شناسه سرویس روی همان ترانسپوندرِ یک کانال پیشین
+                     (--names: همان نام روی همان ترانسپوندر)
+  delete FILE --where CRITERION... OUT
+                     حذف کانال‌هایی از FILE که با همه CRITERIONها جورند و ذخیره در OUT:
+                       scrambled, free      کدشده (CAS) یا رایگان (FTA)
+                       locked               قفل‌شده با قفل والدین
+                       no-video, no-audio   PID تصویر 8191؛ هیچ PID صدایی جز 8191
+                       empty-name           نامی از فاصله‌ها یا بدون نام
+                       satellite=N          روی ماهواره N (1، 2، ... به شماره‌گذاری درخت)
+                       transponder=ID       روی ترانسپوندر با شناسه ID (0-7999)
+                       no-favourite         در هیچ گروه علاقه‌مندی
+                       orphan               روی ترانسپوندری که وجود ندارد
+                       tv, radio            فقط از آن جدول (به طور پیش‌فرض هر دو)
+                     گروه‌های علاقه‌مندی کانال‌های حذف‌شده را از دست می‌دهند، مانند حذف کانال.
+  compare A B        ماهواره‌ها، ترانسپوندرها، کانال‌های تلویزیونی و رادیویی فقط در A، فقط
+                     در B، و در هر دو ولی متفاوت؛ و سطری پایانی با شمارش‌ها
+  merge FILE OTHER OUT [--satellite=POS]... [--favourites]
+                     افزودن آنچه OTHER دارد و FILE ندارد به FILE، ذخیره در OUT؛ POS آن را
+                     به ماهواره‌های OTHER در آن موقعیت محدود می‌کند (19.2E، 30.0W)؛ --favourites
+                     کانال‌های افزوده را در گروه‌های علاقه‌مندی‌شان در OTHER می‌گذارد
+  export-csv FILE OUT.csv [--radio]
+                     برنامه‌های تلویزیونی (یا رادیویی) به صورت فایل CSV فایل &gt; صدور CSV
+  import-csv FILE IN.csv OUT.sdx [--radio]
+                     خواندن دوباره فایل CSV به برنامه‌های تلویزیونی (یا رادیویی) FILE همان‌گونه
+                     که فایل &gt; ورود CSV انجام می‌دهد و ذخیره در OUT؛ برای فایل ردشده سطر
+                     و دلیل آن گفته می‌شود و چیزی ذخیره نمی‌شود
+  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+                     چیدن کانال‌های FILE به ترتیب REFERENCE (یک پایگاه داده یا
+                     یک فهرست ترتیب) و ذخیره در OUT: کانال‌های منطبق اول، به ترتیب
+                     مرجع، با گروه‌های علاقه‌مندی و قفل‌های والدین آن (--names: و نام‌هایش)؛
+                     شمار منطبق‌ها را چاپ می‌کند
+  export-order FILE OUT
+                     ترتیب FILE به صورت فهرست ترتیب (متن UTF-8)
+
+OUT می‌تواند - باشد برای خروجی استاندارد (export، dump، export-csv و export-order).
+
+گزینه‌های فرمان‌هایی که ذخیره می‌کنند (convert، new، dedupe، delete، merge، import-csv،
+import-scan، import-satxml، apply-order):
+  --backup=off       جایگزینی OUT بدون پشتیبان (پیش‌فرض)
+  --backup=one       نگه داشتن OUT قدیمی به نام OUT.bak
+  --backup=N         نگه داشتن تا N پشتیبان: OUT.bak تازه‌ترین، سپس OUT.1.bak، OUT.2.bak، ...
+اگر پشتیبان ساخته نشود، OUT همان‌گونه که بود می‌ماند و چیزی ذخیره نمی‌شود.
+
+نام‌ها با مجموعه نویسه زبان سیستم خوانده و نوشته می‌شوند
+(LC_ALL، LC_MESSAGES یا LANG)، مانند ویرایشگر.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a second database read-only beside the list and mark what differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Compa&amp;rison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the database the list is compared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to &amp;This Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database has everything chosen already; nothing was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareMarks</name>
+    <message>
+        <source>Only in this database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only in the other database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only here, %2 only there, %3 different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparePane</name>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with %1 (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV or radio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only &amp;differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied channels join the favourite groups they are in there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to This Database</source>
+        <translation type="unfinished">رونوشت به این پایگاه داده</translation>
+    </message>
+    <message>
+        <source>Compared database tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database channel list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1879,354 +2333,364 @@ Names are read and written in the character set of the system language
     <name>DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>انصراف</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً یک عدد صحیح وارد کنید.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً یک عدد صحیح بین %1 و %2 وارد کنید.</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً یک عدد وارد کنید.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً عددی بین %1 و %2 وارد کنید.</translation>
     </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>This file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل وجود دارد</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از پیش وجود دارد. آیا می‌خواهید جایگزینش کنید؟</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ادغام</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره‌ها</translation>
     </message>
     <message>
         <source>Delete Duplicate Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کانال‌های تکراری</translation>
     </message>
     <message>
         <source>Delete Channels by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کانال‌ها بر اساس معیار</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود CSV</translation>
     </message>
     <message>
         <source>Channels are full,can&apos;t append</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌ها پر است، افزودن ممکن نیست</translation>
     </message>
     <message>
         <source>Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات</translation>
     </message>
     <message>
         <source>Favor are full, can not store more favor</source>
-        <translation type="unfinished"></translation>
+        <translation>علاقه‌مندی‌ها پر است، نمی‌توان بیشتر ذخیره کرد</translation>
     </message>
     <message>
         <source>Add channel to favor fail! error: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن کانال به علاقه‌مندی‌ها ناموفق بود! خطا: %d</translation>
     </message>
     <message>
         <source>Are you sure to delete channel ?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا از حذف کانال مطمئن هستید؟</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج از محدوده</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن کانال</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش کانال</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کانال</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال</translation>
     </message>
     <message>
         <source>Add Channel to FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن کانال به گروه علاقه‌مندی</translation>
     </message>
     <message>
         <source>There is no channel to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>کانالی برای صدور نیست!</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ردیف</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID تصویر</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID صدا</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID متن</translation>
     </message>
     <message>
         <source>Sort Channel A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channel Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channel by Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها بر اساس ترانسپوندر</translation>
     </message>
     <message>
         <source>Sort Channel by Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها بر اساس ماهواره</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی کانال‌ها</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت به این پایگاه داده</translation>
     </message>
     <message>
         <source>Demo Database</source>
-        <translation type="unfinished"></translation>
+        <translation>پایگاه داده نمایشی</translation>
     </message>
     <message>
         <source>All Services</source>
-        <translation type="unfinished"></translation>
+        <translation>همه سرویس‌ها</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>آنتن</translation>
     </message>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست کانال‌ها</translation>
     </message>
     <message>
         <source>FAV List</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام گروه علاقه‌مندی</translation>
     </message>
     <message>
         <source>Load Satellite from html file</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره از فایل html</translation>
     </message>
     <message>
         <source>Can&apos;t open file !</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست!</translation>
     </message>
     <message>
         <source>No transponder found in this file !</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ ترانسپوندری در این فایل پیدا نشد!</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن آنتن</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش آنتن</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی آنتن</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>تعویض جای آنتن</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف آنتن</translation>
     </message>
     <message>
         <source>Satellites are full,can&apos;t append the satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره‌ها پر است، افزودن ماهواره ممکن نیست</translation>
     </message>
     <message>
         <source>Out ot range</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج از محدوده</translation>
     </message>
     <message>
         <source>This file is not a correct file,please select another!</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل درست نیست، لطفاً فایل دیگری انتخاب کنید!</translation>
     </message>
     <message>
         <source>Can&apos;t not open the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست!</translation>
     </message>
     <message>
         <source>Can not save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره فایل ممکن نیست!</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ترانسپوندر</translation>
     </message>
     <message>
         <source>Transponder are full</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندرها پر است</translation>
     </message>
     <message>
         <source>Tp is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>این ترانسپوندر از پیش وجود دارد</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن ترانسپوندر</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش ترانسپوندر</translation>
     </message>
     <message>
         <source>The transponder list cannot be read: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست ترانسپوندرها خوانده نشد: چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>%1 selected: the same service id on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتخاب شد: همان شناسه سرویس روی همان ترانسپوندرِ یک کانال پیشین. نخستین کانال هر دسته انتخاب نمی‌شود.</translation>
     </message>
     <message>
         <source>%1 selected: the same name on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتخاب شد: همان نام روی همان ترانسپوندرِ یک کانال پیشین. نخستین کانال هر دسته انتخاب نمی‌شود.</translation>
     </message>
     <message>
         <source>%1 selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتخاب شد.</translation>
     </message>
     <message>
         <source>Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کانال آن‌ها را حذف می‌کند؛ جابه‌جایی کانال و رها کردن روی یک گروه علاقه‌مندی نیز آن‌ها را می‌برد.</translation>
     </message>
     <message>
         <source>No duplicate channels found.</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال تکراری پیدا نشد.</translation>
     </message>
     <message>
         <source>No channel meets the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ کانالی با معیارها جور نیست.</translation>
     </message>
     <message>
         <source>The file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل وارد نشد: چیزی تغییر نکرد.</translation>
     </message>
     <message>
         <source>The file changes nothing in the %1 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل چیزی را در کانال‌های %1 تغییر نمی‌دهد.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً یک نام وارد کنید.</translation>
     </message>
     <message>
         <source>Do you want to save the database under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا می‌خواهید پایگاه داده را با نام دیگری ذخیره کنید؟</translation>
     </message>
     <message>
         <source>There is no printer. The pages were saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>چاپگری نیست. صفحه‌ها ذخیره شدند در
+%1</translation>
     </message>
     <message>
         <source>Can not print!
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>چاپ ممکن نیست!
+%1</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال چاپ...</translation>
     </message>
     <message>
         <source>Preparing the preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال آماده‌سازی پیش‌نمایش...</translation>
     </message>
     <message>
         <source>Reading the saved listing page...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال خواندن صفحه فهرست ذخیره‌شده...</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره‌ها از جدول‌های اسکن...</translation>
     </message>
     <message>
         <source>Load Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری ماهواره‌ها از satellites.xml...</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال ترتیب</translation>
     </message>
     <message>
         <source>TV: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>تلویزیون: %1 بر اساس کلید، %2 بر اساس نام، %3 نامنطبق</translation>
     </message>
     <message>
         <source>Radio: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>رادیو: %1 بر اساس کلید، %2 بر اساس نام، %3 نامنطبق</translation>
     </message>
     <message>
         <source>%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio together. They keep their group, as after opening a database with more members than fit.</source>
+        <translation>%1 عضو علاقه‌مندی در %2 جایی در فهرست ندارند: هر گروه حداکثر 400 برنامه را فهرست می‌کند، تلویزیونی و رادیویی روی هم. آن‌ها در گروه خود می‌مانند، مانند پس از باز کردن پایگاه داده‌ای با اعضای بیش از گنجایش.</translation>
+    </message>
+    <message>
+        <source>Remove Channel from FAV Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2234,21 +2698,21 @@ Names are read and written in the character set of the system language
     <name>PrintJob</name>
     <message>
         <source>PAGE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحه %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Show facing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش صفحه‌های روبه‌رو</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>انصراف</translation>
     </message>
 </context>
 </TS>

@@ -5,198 +5,213 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Velmora</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок программы</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Build Date: Nov 18 2019</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата сборки: 18 ноя 2019</translation>
     </message>
     <message>
         <source>Build date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата сборки</translation>
     </message>
 </context>
 <context>
     <name>CApplyOrderDlg</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить порядок</translation>
     </message>
     <message>
         <source>Reference: %1, %2 TV and %3 radio programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Образец: %1, ТВ-программ: %2, радиопрограмм: %3</translation>
     </message>
     <message>
         <source>By key</source>
-        <translation type="unfinished"></translation>
+        <translation>По ключу</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>По имени</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Без совпадения</translation>
     </message>
     <message>
         <source>%1 by key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 по ключу</translation>
     </message>
     <message>
         <source>%1 by name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 по имени</translation>
     </message>
     <message>
         <source>%1 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 без совпадения</translation>
     </message>
     <message>
         <source>The matched programs come first, in the order of the reference; the unmatched ones follow in their own order. Nothing is deleted or added, and Edit &gt; Undo takes it all back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найденные программы идут первыми, в порядке образца; остальные следуют за ними в своём порядке. Ничего не удаляется и не добавляется, а Правка &gt; Отменить возвращает всё как было.</translation>
     </message>
     <message>
         <source>&amp;Unmatched programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы &amp;без совпадения:</translation>
     </message>
     <message>
         <source>Unmatched programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы без совпадения</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять из образца</translation>
     </message>
     <message>
         <source>&amp;Favourite groups and their names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Группы избранного и их названия</translation>
     </message>
     <message>
         <source>Parental &amp;locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительские бл&amp;окировки</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Названия</translation>
     </message>
     <message>
         <source>Apply to</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить к</translation>
     </message>
     <message>
         <source>TV &amp;and radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ &amp;и радио</translation>
     </message>
     <message>
         <source>&amp;TV only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только &amp;ТВ</translation>
     </message>
     <message>
         <source>&amp;Radio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только &amp;радио</translation>
     </message>
     <message>
         <source>no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>нет транспондера</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>нет спутника</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4, service id %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4, ID сервиса %5)</translation>
     </message>
 </context>
 <context>
     <name>CAudioPIDDlg</name>
     <message>
         <source>Audio Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры звука</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>Audio Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык звука</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
 </context>
 <context>
     <name>CBackupDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервные копии</translation>
     </message>
     <message>
         <source>NAME.sdx</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ.sdx</translation>
     </message>
     <message>
         <source>When a save first replaces a database file, keep the old file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда сохранение впервые заменяет файл базы данных, сохранять старый файл:</translation>
     </message>
     <message>
         <source>&amp;No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Без резервной копии</translation>
     </message>
     <message>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Без резервной копии</translation>
     </message>
     <message>
         <source>&amp;One backup: %1.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Одна копия: %1.bak</translation>
     </message>
     <message>
         <source>One backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна копия</translation>
     </message>
     <message>
         <source>N&amp;umbered backups: %1.bak, %1.1.bak, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нумерованные копии: %1.bak, %1.1.bak, ...</translation>
     </message>
     <message>
         <source>Numbered backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Нумерованные копии</translation>
     </message>
     <message>
         <source>Numbered backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько нумерованных копий хранить</translation>
     </message>
     <message>
         <source>&amp;Keep up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Хранить до</translation>
     </message>
     <message>
         <source>backups, the oldest going first</source>
-        <translation type="unfinished"></translation>
+        <translation>копий, самые старые удаляются первыми</translation>
     </message>
 </context>
 <context>
     <name>CChannelCommands</name>
     <message numerus="yes">
         <source>Move %n channel(s), from %1 to:</source>
+        <translation>
+            <numerusform>Переместить %n канал с %1 на:</numerusform>
+            <numerusform>Переместить %n канала с %1 на:</numerusform>
+            <numerusform>Переместить %n каналов с %1 на:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CChannelKeyCommands</name>
+    <message>
+        <source>Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected channel(s) to row:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -208,153 +223,153 @@
     <name>CChannelPropertiesDlg</name>
     <message>
         <source>Channel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры канала</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео PID</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название спутника</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>ProviderName</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер</translation>
     </message>
     <message>
         <source>PCR</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Телетекст PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить звук</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Edit audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить звук</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить звук</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерео</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV%1</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодированный</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировка</translation>
     </message>
     <message>
         <source>Terrestrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Эфирное</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабельное</translation>
     </message>
     <message>
         <source> Default</source>
-        <translation type="unfinished"></translation>
+        <translation> По умолчанию</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Do not find the transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер не найден</translation>
     </message>
     <message>
         <source>Audio Languages are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше языков звука добавить нельзя</translation>
     </message>
     <message>
         <source>Please select item first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите элемент</translation>
     </message>
 </context>
 <context>
     <name>CChannelTools</name>
     <message numerus="yes">
         <source>%1 duplicate channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 повторяющийся канал</numerusform>
+            <numerusform>%1 повторяющихся канала</numerusform>
+            <numerusform>%1 повторяющихся каналов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 каналов</numerusform>
         </translation>
     </message>
 </context>
@@ -362,152 +377,155 @@
     <name>CCsvCommands</name>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт CSV</translation>
     </message>
     <message>
         <source>Radio_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиоканалы</translation>
     </message>
     <message>
         <source>TV_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ-каналы</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл!
+</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт CSV</translation>
     </message>
     <message>
         <source>Can not read file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл!
+</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>радио</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
 </context>
 <context>
     <name>CCsvImportPreviewDlg</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт CSV</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>радио</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
     <message>
         <source>%1 into the %2 channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в список каналов %2:</translation>
     </message>
     <message>
         <source>Channels in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналов в файле:</translation>
     </message>
     <message>
         <source>Renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовано:</translation>
     </message>
     <message>
         <source>Reordered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переставлено:</translation>
     </message>
     <message>
         <source>(the fewest that change places among the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>(наименьшее число каналов, меняющих место среди остальных)</translation>
     </message>
     <message>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменено:</translation>
     </message>
     <message>
         <source>(PIDs, audio, scrambled, locked or FAV groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>(PID, звук, кодирование, блокировка или группы FAV)</translation>
     </message>
     <message>
         <source>Missing from the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет в файле:</translation>
     </message>
     <message>
         <source>(kept, after the channels of the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(сохраняются после каналов из файла)</translation>
     </message>
     <message>
         <source>Rows skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено строк:</translation>
     </message>
     <message>
         <source>(no such channel on its transponder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(такого канала нет на его транспондере)</translation>
     </message>
     <message>
         <source>Rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущенные строки</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
     <message>
         <source>Nothing in the table changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>В таблице ничего не меняется.</translation>
     </message>
     <message>
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт выполняется одним шагом: Правка &gt; Отменить отменяет его.</translation>
     </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
     <message>
         <source>SDX Files (*.sdx);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы SDX (*.sdx);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы SDX (*.sdx);;Файлы BIN (*.bin);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла</translation>
     </message>
     <message>
         <source>Export Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт дампа настроек</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы TXT (*.txt);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл!
+</translation>
     </message>
     <message>
         <source>Do you want to save changed data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <source>The backup of %1 could not be made, so the file has not been changed.
@@ -515,439 +533,635 @@
 %2
 
 Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию %1, поэтому файл не был изменён.
+
+%2
+
+Сохранить без резервной копии?</translation>
+    </message>
+</context>
+<context>
+    <name>CInlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Название</translation>
     </message>
 </context>
 <context>
     <name>CLeftView</name>
     <message>
         <source>Navigation tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево навигации</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать группу FAV</translation>
     </message>
     <message>
         <source>Tree node menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню узла дерева</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сервис</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Панели</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание нового документа
+Создать</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие существующего документа
+Открыть</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение активного документа
+Сохранить</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение активного документа под новым именем
+Сохранить как</translation>
     </message>
     <message>
         <source>Bac&amp;kups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Резервные копии...</translation>
     </message>
     <message>
         <source>Choose which backups a save keeps of the file it replaces
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор резервных копий, которые сохранение оставляет от заменяемого файла
+Резервные копии</translation>
     </message>
     <message>
         <source>Export channel list to TXT
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт списка каналов в TXT
+Экспорт</translation>
     </message>
     <message>
         <source>Export TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт TXT...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт CSV...</translation>
     </message>
     <message>
         <source>Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet
 Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт ТВ- или радиоканалов, выбранных в меню «Вид», в файл CSV для электронной таблицы
+Экспорт CSV</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт CSV...</translation>
     </message>
     <message>
         <source>Read an exported CSV file back into the TV or radio channels, as View shows
 Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение экспортированного файла CSV обратно в ТВ- или радиоканалы, выбранные в меню «Вид»
+Импорт CSV</translation>
     </message>
     <message>
         <source>Export Settings &amp;Dump...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт &amp;дампа настроек...</translation>
     </message>
     <message>
         <source>Save the receiver settings as readable lines to a file you choose
 Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение настроек ресивера в виде читаемых строк в выбранный файл
+Дамп настроек</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ечать...</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать активного документа
+Печать</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Пред&amp;варительный просмотр</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ страниц целиком
+Предварительный просмотр</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройка печати...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор принтера и параметров печати
+Настройка печати</translation>
     </message>
     <message>
         <source>Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать без диалога</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать активного документа без диалога печати
+Печать без диалога</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть этот документ</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение работы программы с запросом на сохранение документов
+Выход</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена последнего действия
+Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор последнего отменённого действия
+Повторить</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить канал</translation>
     </message>
     <message>
         <source>Add a new Channel
 Add CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление нового канала
+Добавить канал</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить канал</translation>
     </message>
     <message>
         <source>Edit a channel
 Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение канала
+Изменить канал</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал</translation>
     </message>
     <message>
         <source>Detelte a channel
 Del CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление канала
+Удалить канал</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить канал</translation>
     </message>
     <message>
         <source>Move channel
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение канала
+Переместить</translation>
     </message>
     <message>
         <source>A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channels from A to Z
 AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов от A до Z
+AZ</translation>
     </message>
     <message>
         <source>Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channels from Z to AZ
 ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов от Z до A
+ZA</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>По транспондеру</translation>
     </message>
     <message>
         <source>Sort Channels by Transponer
 Transponder Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов по транспондеру
+По транспондеру</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>По спутнику</translation>
     </message>
     <message>
         <source>Sort Channels by Satellite
 Satellite Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов по спутнику
+По спутнику</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти</translation>
     </message>
     <message>
         <source>Show the channels whose name, service id or PID has the text typed
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ каналов, название, ID сервиса или PID которых содержит введённый текст
+Найти</translation>
     </message>
     <message>
         <source>&amp;TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ТВ-каналы</translation>
     </message>
     <message>
         <source>Show the TV channels
 TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ ТВ-каналов
+ТВ</translation>
     </message>
     <message>
         <source>&amp;Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Радиоканалы</translation>
     </message>
     <message>
         <source>Show the Radio channels
 Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ радиоканалов
+Радио</translation>
     </message>
     <message>
         <source>Select &amp;Duplicates (Same Service ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;дубликаты (одинаковый ID сервиса)</translation>
     </message>
     <message>
         <source>Select the channels with the service id and transponder of an earlier channel
 Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение каналов с тем же ID сервиса и транспондером, что у предыдущего канала
+Дубликаты</translation>
     </message>
     <message>
         <source>Select Duplicates (Same &amp;Name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить дубликаты (одинаковое &amp;название)</translation>
     </message>
     <message>
         <source>Select the channels with the name and transponder of an earlier channel
 Duplicate Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение каналов с тем же названием и транспондером, что у предыдущего канала
+Повторяющиеся названия</translation>
     </message>
     <message>
         <source>Select by &amp;Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить по &amp;условиям...</translation>
     </message>
     <message>
         <source>Select the channels that meet the criteria you choose
 Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение каналов, отвечающих выбранным условиям
+Выделить по условиям</translation>
     </message>
     <message>
         <source>&amp;About Tavrino...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Tavrino...</translation>
     </message>
     <message>
         <source>Display program information and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о программе и её версии
+О программе</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая панель</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход к следующей панели окна
+Следующая панель</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая панель</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат к предыдущей панели окна
+Предыдущая панель</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка меню</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний файл</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>The language you chose is used from the next start of Tavrino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный язык будет использоваться при следующем запуске Tavrino.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение о состоянии</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить: %1</translation>
     </message>
     <message>
         <source>Apply Order &amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить &amp;порядок из...</translation>
     </message>
     <message>
         <source>Put the channels into the order of another database or an order list, with its favourite groups
 Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстановка каналов в порядке другой базы данных или списка порядка, с её группами избранного
+Применить порядок</translation>
     </message>
     <message>
         <source>Expor&amp;t Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт порядк&amp;а...</translation>
     </message>
     <message>
         <source>Keep the order of the channels and their favourite groups as an order list
 Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение порядка каналов и их групп избранного в виде списка порядка
+Экспорт порядка</translation>
     </message>
     <message>
         <source>Channel menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset C&amp;olumns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every column of the channel list in its own order and width
+Reset Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the selected channels to move them with Paste
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected channels as text, with the column titles
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the channels marked by Cut directly before the current channel
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the row you give
+Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one row
+Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one row
+Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up a P&amp;age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one page
+Move Up a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down a Pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one page
+Move Down a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the top of the list
+Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the end of the list
+Move to End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name of the current channel in the list
+Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the selected channels into FAV%1
+Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected channels out of FAV%1
+Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV &amp;Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -955,302 +1169,304 @@ Export Order</source>
     <name>CModifyTPList</name>
     <message>
         <source>%1--Transponder List</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — список транспондеров</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондеры</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>CMoveDlg</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>На</translation>
     </message>
 </context>
 <context>
     <name>COrderCommands</name>
     <message>
         <source>SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы SDX и списки порядка (*.sdx *.txt);;Файлы SDX (*.sdx);;Списки порядка (*.txt);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки порядка (*.txt);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Apply Order From</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить порядок из</translation>
     </message>
     <message>
         <source>Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт порядка</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл!
+</translation>
     </message>
 </context>
 <context>
     <name>CRenameFAVNameDlg</name>
     <message>
         <source>Rename Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование группы избранного</translation>
     </message>
     <message>
         <source>New Favorite Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое название группы избранного:</translation>
     </message>
     <message>
         <source>New Favorite Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое название группы избранного</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteChoiceDlg</name>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поиск:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>name or position, e.g. Astra or 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>название или позиция, например Astra или 19.2E</translation>
     </message>
     <message>
         <source>Satellites: check the ones to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутники: отметьте те, что нужно загрузить</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить &amp;все показанные</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Снять все отметки</translation>
     </message>
     <message>
         <source>%1 checked, %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечено: %1, показано: %2 из %3</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteDlg</name>
     <message>
         <source>Satellite Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры спутника</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название спутника</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип LNB</translation>
     </message>
     <message>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 кГц</translation>
     </message>
     <message>
         <source>0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 В</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Мотор</translation>
     </message>
     <message>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <source>Satellite Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол спутника</translation>
     </message>
     <message>
         <source>Satellite direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление спутника</translation>
     </message>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Тюнер</translation>
     </message>
     <message>
         <source>Satellite &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Название спутника</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Транспондер</translation>
     </message>
     <message>
         <source>&amp;LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип &amp;LNB</translation>
     </message>
     <message>
         <source>&amp;22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;22 кГц</translation>
     </message>
     <message>
         <source>&amp;0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0/12 В</translation>
     </message>
     <message>
         <source>&amp;Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мотор</translation>
     </message>
     <message>
         <source>&amp;DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DiSEqC</translation>
     </message>
     <message>
         <source>Satellite &amp;Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Угол спутника</translation>
     </message>
     <message>
         <source>Satellite d&amp;irection</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;аправление спутника</translation>
     </message>
     <message>
         <source>Tuner </source>
-        <translation type="unfinished"></translation>
+        <translation>Тюнер </translation>
     </message>
 </context>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
         <source>Load Satellite from html file of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить спутник из HTML-файла с %1...</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить антенну</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить антенну</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить антенну</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять антенны местами</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить антенну</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить транспондер</translation>
     </message>
     <message>
         <source>Modify Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить транспондеры</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить транспондер</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить транспондер</translation>
     </message>
     <message numerus="yes">
         <source>%n program(s) (%1 TV, %2 radio)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n программа (ТВ: %1, радио: %2)</numerusform>
+            <numerusform>%n программы (ТВ: %1, радио: %2)</numerusform>
+            <numerusform>%n программ (ТВ: %1, радио: %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleted with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вместе с ним удаляются: %1.</translation>
     </message>
     <message>
         <source>Deleted with it: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вместе с ним удаляются: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure to delete (%1) satellite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить спутник (%1)?</translation>
     </message>
     <message>
         <source>Are you sure to delete this transponder ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот транспондер?
+</translation>
     </message>
     <message>
         <source>Select saved html file from %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сохранённый HTML-файл с %1 </translation>
     </message>
     <message>
         <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы HTM (*.htm);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Nothing was added from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из %1 ничего не добавлено.</translation>
     </message>
     <message>
         <source>Added %1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено: %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (пропущена %n строка: таблица транспондеров заполнена)</numerusform>
+            <numerusform> (пропущено %n строки: таблица транспондеров заполнена)</numerusform>
+            <numerusform> (пропущено %n строк: таблица транспондеров заполнена)</numerusform>
         </translation>
     </message>
 </context>
@@ -1261,318 +1477,341 @@ Export Order</source>
 
 Install them with:
     %2</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 не установлены таблицы сканирования DVB-S.
+
+Установите их командой:
+    %2</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить спутники из таблиц сканирования</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Select satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор satellites.xml</translation>
     </message>
     <message>
         <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (satellites.xml);;Файлы XML (*.xml);;Все файлы (*)</translation>
     </message>
     <message>
         <source>%1 lists no satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет ни одного спутника.</translation>
     </message>
     <message>
         <source>Load Satellites from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить спутники из %1</translation>
     </message>
     <message>
         <source>DVB-S</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено: %1 и %2, сохранено: %3 (обновлено: %4)</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
         </translation>
     </message>
     <message>
         <source>, deleted %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, удалено отсутствующих в списках: %1</translation>
     </message>
 </context>
 <context>
     <name>CSelectChannelsDlg</name>
     <message>
         <source>Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение по условиям</translation>
     </message>
     <message>
         <source>Select the channels that meet every criterion checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить каналы, отвечающие всем отмеченным условиям:</translation>
     </message>
     <message>
         <source>&amp;Scrambled or free:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кодированный или открытый:</translation>
     </message>
     <message>
         <source>Scrambled or free</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодированный или открытый</translation>
     </message>
     <message>
         <source>Scrambled (CAS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодированный (CAS)</translation>
     </message>
     <message>
         <source>Free (FTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытый (FTA)</translation>
     </message>
     <message>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заблокированный</translation>
     </message>
     <message>
         <source>No &amp;video (video PID 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>Без &amp;видео (видео PID 8191)</translation>
     </message>
     <message>
         <source>No &amp;audio (no audio PID but 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>Без зв&amp;ука (нет аудио PID, кроме 8191)</translation>
     </message>
     <message>
         <source>&amp;Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пустое название</translation>
     </message>
     <message>
         <source>On sa&amp;tellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>На &amp;спутнике:</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>On t&amp;ransponder:</source>
-        <translation type="unfinished"></translation>
+        <translation>На &amp;транспондере:</translation>
     </message>
     <message>
         <source>Transponder of the satellite chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер выбранного спутника</translation>
     </message>
     <message>
         <source>In no &amp;favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одной группе &amp;избранного</translation>
     </message>
     <message>
         <source>On a transponder that does not e&amp;xist</source>
-        <translation type="unfinished"></translation>
+        <translation>На &amp;несуществующем транспондере</translation>
     </message>
 </context>
 <context>
     <name>CTPDlg</name>
     <message>
         <source>TP Parameters(DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры TP (DVB-S)</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Символьная скорость</translation>
     </message>
     <message>
         <source>Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поляризация</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Частота</translation>
     </message>
     <message>
         <source>&amp;Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Символьная скорость</translation>
     </message>
     <message>
         <source>&amp;Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поляризация</translation>
     </message>
     <message>
         <source>F&amp;EC</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;EC</translation>
     </message>
 </context>
 <context>
     <name>CTavrinoView</name>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список каналов</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы TXT (*.txt);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл!
+</translation>
     </message>
 </context>
 <context>
     <name>CTransponderImportDlg</name>
     <message>
         <source>not added: no DVB-S transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>не добавлен: нет транспондеров DVB-S</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>новый</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (обновлено: %1)</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка спутников</translation>
     </message>
     <message>
         <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется: %1 и %2; сохраняется: %3 (обновляется: %4). Из списков пропускается %5: DVB-S2, 8PSK и выше или FEC, который ресивер не поддерживает.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
         </translation>
     </message>
     <message>
         <source>What each satellite gets</source>
-        <translation type="unfinished"></translation>
+        <translation>Что получает каждый спутник</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>In the database</source>
-        <translation type="unfinished"></translation>
+        <translation>В базе данных</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Left out (DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено (DVB-S2)</translation>
     </message>
     <message>
         <source>No longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет в списках</translation>
     </message>
     <message>
         <source>&amp;Delete the %1 no longer listed, with the %2 on them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить отсутствующие в списках (%1) вместе с программами на них (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%n TV and radio program(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ТВ- и радиопрограмма</numerusform>
+            <numerusform>%n ТВ- и радиопрограммы</numerusform>
+            <numerusform>%n ТВ- и радиопрограмм</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the transponders no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить транспондеры, отсутствующие в списках</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить</translation>
     </message>
 </context>
 <context>
     <name>ChannelFindBar</name>
     <message numerus="yes">
         <source>%1 of %2 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 из %2 канала</numerusform>
+            <numerusform>%1 из %2 каналов</numerusform>
+            <numerusform>%1 из %2 каналов</numerusform>
         </translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск каналов</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти:</translation>
     </message>
     <message>
         <source>Shows the channels whose name contains the text, or whose service id or a PID is the number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает каналы, название которых содержит текст или ID сервиса либо один из PID которых равен введённому числу</translation>
     </message>
     <message>
         <source>Name, service id or PID (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Название, ID сервиса или PID (Ctrl+F)</translation>
     </message>
     <message>
         <source>Channels shown</source>
+        <translation>Показано каналов</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListColumns</name>
+    <message>
+        <source>FAV Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Group Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1580,108 +1819,113 @@ Install them with:
     <name>Cli</name>
     <message>
         <source>expected FILE OUT [--names]</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается ФАЙЛ ВЫВОД [--names]</translation>
     </message>
     <message>
         <source>expected FILE --where CRITERION... OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается ФАЙЛ --where УСЛОВИЕ... ВЫВОД</translation>
     </message>
     <message>
         <source>tv and radio choose a table only: name at least one other criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>tv и radio лишь выбирают таблицу: укажите хотя бы одно другое условие</translation>
     </message>
     <message>
         <source>deleted %1 TV and %2 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>удалено ТВ-каналов: %1, радиоканалов: %2</translation>
     </message>
     <message>
         <source>tavrino-cli export-csv: FILE OUT.csv [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli export-csv: ФАЙЛ ВЫВОД.csv [--radio]
+</translation>
     </message>
     <message>
         <source>Can not write the output!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать результат!</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный вывод</translation>
     </message>
     <message>
         <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-csv: ФАЙЛ ВВОД.csv ВЫВОД.sdx [--radio]
+</translation>
     </message>
     <message>
         <source>Can not read the CSV file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл CSV!</translation>
     </message>
     <message>
         <source>The CSV file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл CSV не импортирован: ничего не изменилось.</translation>
     </message>
     <message>
         <source>%1 rows: %2 renamed, %3 moved, %4 changed, %5 channels not in the file (kept after the others), %6 rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>строк: %1; переименовано: %2, перемещено: %3, изменено: %4, каналов нет в файле (сохранены после остальных): %5, пропущено строк: %6</translation>
     </message>
     <message>
         <source>line %1 skipped: no channel with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 пропущена: нет канала с %2</translation>
     </message>
     <message>
         <source>%1 band: the file&apos;s name has no &quot; at &quot; before the position: nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>диапазон %1: в имени файла нет « at » перед позицией: ничего не добавлено</translation>
     </message>
     <message>
         <source>no %1-band rows in the page: no satellite added</source>
-        <translation type="unfinished"></translation>
+        <translation>на странице нет строк диапазона %1: спутник не добавлен</translation>
     </message>
     <message numerus="yes">
         <source>added satellite %1 &quot;%2&quot; with %n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>добавлен спутник %1 «%2» с %n транспондером</numerusform>
+            <numerusform>добавлен спутник %1 «%2» с %n транспондерами</numerusform>
+            <numerusform>добавлен спутник %1 «%2» с %n транспондерами</numerusform>
         </translation>
     </message>
     <message>
         <source> (%1 rows skipped: the table is full)</source>
-        <translation type="unfinished"></translation>
+        <translation> (пропущено строк: %1; таблица заполнена)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tavrino-cli import-satxml ФАЙЛ satellites.xml ВЫВОД [--position=19.2E]... [--delete-missing]
+</translation>
     </message>
     <message>
         <source>--position takes a position such as 19.2E or 30.0W, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--position принимает позицию вида 19.2E или 30.0W, а не %1</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <source>expected FILE, satellites.xml and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидаются ФАЙЛ, satellites.xml и ВЫВОД</translation>
     </message>
     <message>
         <source>No satellite at %1 in %2: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %2 нет спутника на позиции %1: ничего не импортировано.</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tavrino-cli import-scan ФАЙЛ ТАБЛИЦА... ВЫВОД [--delete-missing]
+</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: неизвестный параметр %1</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: ожидаются ФАЙЛ, хотя бы одна ТАБЛИЦА и ВЫВОД
+</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli COMMAND ARGS
@@ -1709,7 +1953,36 @@ Commands:
   demo OUT           a demo database to try the editor on: satellites, transponders,
                      channels and favourite groups (names in the system language&apos;s set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tavrino-cli КОМАНДА АРГУМЕНТЫ
+
+Команды:
+  info ФАЙЛ          формат, кодировка, счётчики и размеры из заголовка, размеры списков
+                     избранного
+  export ФАЙЛ ВЫВОД  текст списка каналов, как его записывает Файл &gt; Экспорт TXT
+  dump ФАЙЛ ВЫВОД    дамп настроек ресивера в том виде, в каком он хранится в «log.txt»
+  convert ВВОД ВЫВОД
+                     открывает ВВОД (очищая названия и перестраивая избранное) и сохраняет
+                     его в ВЫВОД
+  new ВЫВОД          новая база данных в том виде, в каком её создаёт Файл &gt; Создать
+  import-html ФАЙЛ СТРАНИЦА ВЫВОД
+                     открывает ФАЙЛ, импортирует спутники из сохранённой страницы со списком
+                     СТРАНИЦА так же, как команда редактора «Загрузить спутник из
+                     HTML-файла», и сохраняет в ВЫВОД
+  import-scan ФАЙЛ ТАБЛИЦА... ВЫВОД [--delete-missing]
+                     открывает ФАЙЛ, добавляет спутники из таблиц сканирования DVB-S
+                     (например, /usr/share/dvb/dvb-s/Hotbird-13.0E) и сохраняет в ВЫВОД:
+                     новый спутник для позиции, которой нет в базе данных; для имеющейся
+                     добавляются недостающие транспондеры, а имеющиеся сохраняются (ID и
+                     программы остаются). Строки DVB-S2 и FEC, которых ресивер не
+                     поддерживает, пропускаются. О транспондерах, которых больше нет в
+                     таблицах, сообщается; --delete-missing удаляет их вместе с их
+                     программами
+  import-satxml ФАЙЛ satellites.xml ВЫВОД [--position=19.2E]... [--delete-missing]
+                     то же из файла satellites.xml: спутники на указанных позициях или все
+  demo ВЫВОД         демонстрационная база данных, чтобы опробовать редактор: спутники,
+                     транспондеры, каналы и группы избранного (названия в кодировке языка
+                     системы)
+</translation>
     </message>
     <message>
         <source>  print FILE list OUT.pdf [--radio]
@@ -1717,143 +1990,153 @@ Commands:
   print FILE tree OUT.pdf
                      the tree with every node expanded as the editor prints it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  print ФАЙЛ list ВЫВОД.pdf [--radio]
+                     весь список ТВ-каналов (или радиоканалов) так, как его печатает
+                     редактор
+  print ФАЙЛ tree ВЫВОД.pdf
+                     дерево со всеми раскрытыми узлами так, как его печатает редактор
+</translation>
     </message>
     <message>
         <source>tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli sort: ожидается ФАЙЛ {az,za,tp,sat} [--radio] ВЫВОД</translation>
     </message>
     <message>
         <source>--backup takes off, one or a count from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup принимает off, one или число от 1 до 99</translation>
     </message>
     <message>
         <source>--backup applies to the commands that save</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup относится только к командам, которые сохраняют</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>неверное число аргументов</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
         <source>added %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>добавлено спутников: %1, транспондеров: %2, ТВ-каналов: %3, радиоканалов: %4</translation>
     </message>
     <message>
         <source> (%1 favourite group entries)</source>
-        <translation type="unfinished"></translation>
+        <translation> (записей в группах избранного: %1)</translation>
     </message>
     <message>
         <source>already there: %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>уже есть: спутников: %1, транспондеров: %2, ТВ-каналов: %3, радиоканалов: %4</translation>
     </message>
     <message>
         <source>left out: %1 transponders on no satellite, %2 TV and %3 radio channels on no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено: транспондеров без спутника: %1, ТВ-каналов без транспондера: %2, радиоканалов без транспондера: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no orbital position: write it like 19.2E or 30.0W</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не орбитальная позиция: пишите её как 19.2E или 30.0W</translation>
     </message>
     <message>
         <source>expected FILE OTHER OUT [--satellite=POS]... [--favourites]</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается ФАЙЛ ДРУГОЙ ВЫВОД [--satellite=ПОЗ]... [--favourites]</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
 (tavrino-cli --help explains every command)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tavrino-cli merge ФАЙЛ ДРУГОЙ ВЫВОД [--satellite=ПОЗ]... [--favourites] [--backup=...]
+(tavrino-cli --help описывает все команды)
+</translation>
     </message>
     <message>
         <source>no satellite at %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в %2 нет спутника на позиции %1</translation>
     </message>
     <message>
         <source>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli print: ФАЙЛ {list,tree} ВЫВОД.pdf [--radio]
+</translation>
     </message>
     <message>
         <source>There is nothing to print: the list has no rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать нечего: в списке нет строк.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n страница</numerusform>
+            <numerusform>%1: %n страницы</numerusform>
+            <numerusform>%1: %n страниц</numerusform>
         </translation>
     </message>
     <message>
         <source>not added: no DVB-S transponder (%1 left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>не добавлен: нет транспондеров DVB-S (пропущено: %1)</translation>
     </message>
     <message>
         <source>new satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>новый спутник %1, добавлено: %2, сохранено: %3</translation>
     </message>
     <message>
         <source>satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>спутник %1, добавлено: %2, сохранено: %3</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (обновлено: %1)</translation>
     </message>
     <message>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, пропущено: %1</translation>
     </message>
     <message>
         <source>, %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, нет в списках: %1</translation>
     </message>
     <message numerus="yes">
         <source> (deleted with %n program(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (удалены вместе с %n программой)</numerusform>
+            <numerusform> (удалены вместе с %n программами)</numerusform>
+            <numerusform> (удалены вместе с %n программами)</numerusform>
         </translation>
     </message>
     <message>
         <source> (kept; --delete-missing deletes them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (сохранены; --delete-missing удаляет их)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tavrino-cli apply-order ФАЙЛ ОБРАЗЕЦ ВЫВОД [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+</translation>
     </message>
     <message>
         <source>--tv and --radio exclude each other: without either, both are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>--tv и --radio исключают друг друга: без них применяются обе таблицы</translation>
     </message>
     <message>
         <source>expected FILE REFERENCE OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается ФАЙЛ ОБРАЗЕЦ ВЫВОД</translation>
     </message>
     <message numerus="yes">
         <source>%n member has no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n участнику не хватило места: в группе не более 400 программ, ТВ и радио вместе</numerusform>
+            <numerusform>%n участникам не хватило места: в группе не более 400 программ, ТВ и радио вместе</numerusform>
+            <numerusform>%n участникам не хватило места: в группе не более 400 программ, ТВ и радио вместе</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members have no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n участнику не хватило места: в группе не более 400 программ, ТВ и радио вместе</numerusform>
+            <numerusform>%n участникам не хватило места: в группе не более 400 программ, ТВ и радио вместе</numerusform>
+            <numerusform>%n участникам не хватило места: в группе не более 400 программ, ТВ и радио вместе</numerusform>
         </translation>
     </message>
     <message>
@@ -1908,6 +2191,189 @@ A backup that cannot be made leaves OUT as it was, and nothing is saved.
 Names are read and written in the character set of the system language
 (LC_ALL, LC_MESSAGES or LANG), as in the editor.
 </source>
+        <translation>  sort ФАЙЛ ВИД [--radio] ВЫВОД
+                     сортирует ТВ- (или радио-) программы ФАЙЛА и сохраняет в ВЫВОД; ВИД —
+                     az или za (по названию), tp (по транспондеру) или sat (по спутнику)
+  dedupe ФАЙЛ ВЫВОД [--names]
+                     удаляет дубликаты каналов ФАЙЛА и сохраняет в ВЫВОД: каждый ТВ- или
+                     радиоканал с тем же ID сервиса на том же транспондере, что и у
+                     предыдущего (--names: с тем же названием на том же транспондере)
+  delete ФАЙЛ --where УСЛОВИЕ... ВЫВОД
+                     удаляет каналы ФАЙЛА, отвечающие всем УСЛОВИЯМ, сохраняет в ВЫВОД:
+                       scrambled, free      CAS или FTA
+                       locked               заблокированные родительским контролем
+                       no-video, no-audio   видео PID 8191; нет аудио PID, кроме 8191
+                       empty-name           название из пробелов или пустое
+                       satellite=N          на спутнике N (1, 2, ... как их нумерует дерево)
+                       transponder=ID       на транспондере с идентификатором ID (0-7999)
+                       no-favourite         ни в одной группе избранного
+                       orphan               на несуществующем транспондере
+                       tv, radio            только из этой таблицы (по умолчанию из обеих)
+                     Из групп избранного удалённые каналы исчезают, как
+                     при команде «Удалить канал».
+  compare A B        спутники, транспондеры, ТВ- и радиоканалы, которые есть только в A,
+                     только в B, и те, что есть в обоих, но различаются; последняя строка со
+                     счётчиками
+  merge ФАЙЛ ДРУГОЙ ВЫВОД [--satellite=ПОЗ]... [--favourites]
+                     добавляет в ФАЙЛ то, что есть в ДРУГОМ и нет в ФАЙЛЕ, сохраняет в
+                     ВЫВОД; ПОЗ ограничивает это спутниками ДРУГОГО на этой позиции (19.2E,
+                     30.0W); --favourites помещает добавленные каналы в их группы избранного
+                     из ДРУГОГО
+  export-csv ФАЙЛ ВЫВОД.csv [--radio]
+                     ТВ- (или радио-) программы в виде файла CSV, как в Файл &gt; Экспорт CSV
+  import-csv ФАЙЛ ВВОД.csv ВЫВОД.sdx [--radio]
+                     читает файл CSV обратно в ТВ- (или радио-) программы ФАЙЛА так же, как
+                     Файл &gt; Импорт CSV, и сохраняет в ВЫВОД; для отвергнутого файла
+                     указываются строка и причина, и ничего не сохраняется
+  apply-order ФАЙЛ ОБРАЗЕЦ ВЫВОД [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+                     расставляет каналы ФАЙЛА в порядке ОБРАЗЦА (базы данных или списка
+                     порядка) и сохраняет в ВЫВОД: сначала найденные каналы, в порядке
+                     образца, с его группами избранного и родительскими блокировками
+                     (--names: и с его названиями); выводит, сколько совпало
+  export-order ФАЙЛ ВЫВОД
+                     порядок ФАЙЛА в виде списка порядка (текст UTF-8)
+
+ВЫВОД может быть - для стандартного вывода (export, dump, export-csv и export-order).
+
+Параметры команд, которые сохраняют (convert, new, dedupe, delete, merge, import-csv,
+import-scan, import-satxml, apply-order):
+  --backup=off       заменить ВЫВОД без резервной копии (по умолчанию)
+  --backup=one       сохранить старый ВЫВОД как ВЫВОД.bak
+  --backup=N         хранить до N копий: ВЫВОД.bak — самая новая, затем ВЫВОД.1.bak,
+                     ВЫВОД.2.bak, ...
+Если резервную копию создать не удаётся, ВЫВОД остаётся прежним и ничего не сохраняется.
+
+Названия читаются и записываются в кодировке языка системы
+(LC_ALL, LC_MESSAGES или LANG), как в редакторе.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a second database read-only beside the list and mark what differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Compa&amp;rison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the database the list is compared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to &amp;This Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database has everything chosen already; nothing was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareMarks</name>
+    <message>
+        <source>Only in this database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only in the other database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only here, %2 only there, %3 different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparePane</name>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with %1 (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV or radio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only &amp;differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied channels join the favourite groups they are in there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to This Database</source>
+        <translation type="unfinished">Копировать в эту базу данных</translation>
+    </message>
+    <message>
+        <source>Compared database tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database channel list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1915,354 +2381,364 @@ Names are read and written in the character set of the system language
     <name>DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число от %1 до %2.</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число от %1 до %2.</translation>
     </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>This file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл существует</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует. Заменить его?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединение</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка спутников</translation>
     </message>
     <message>
         <source>Delete Duplicate Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить дубликаты каналов</translation>
     </message>
     <message>
         <source>Delete Channels by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить каналы по условиям</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт CSV</translation>
     </message>
     <message>
         <source>Channels are full,can&apos;t append</source>
-        <translation type="unfinished"></translation>
+        <translation>Список каналов заполнен, добавить больше нельзя</translation>
     </message>
     <message>
         <source>Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Favor are full, can not store more favor</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное заполнено, добавить больше нельзя</translation>
     </message>
     <message>
         <source>Add channel to favor fail! error: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить канал в избранное! Ошибка: %d</translation>
     </message>
     <message>
         <source>Are you sure to delete channel ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал?</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне допустимого диапазона</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить канал</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить канал</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить канал</translation>
     </message>
     <message>
         <source>Add Channel to FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить канал в группу FAV</translation>
     </message>
     <message>
         <source>There is no channel to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет каналов для экспорта!</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок.</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT PID</translation>
     </message>
     <message>
         <source>Sort Channel A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channel Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channel by Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов по транспондеру</translation>
     </message>
     <message>
         <source>Sort Channel by Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов по спутнику</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка каналов</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в эту базу данных</translation>
     </message>
     <message>
         <source>Demo Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Демонстрационная база данных</translation>
     </message>
     <message>
         <source>All Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Все сервисы</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Антенна</translation>
     </message>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список каналов</translation>
     </message>
     <message>
         <source>FAV List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список FAV</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать группу FAV</translation>
     </message>
     <message>
         <source>Load Satellite from html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить спутник из HTML-файла</translation>
     </message>
     <message>
         <source>Can&apos;t open file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл!</translation>
     </message>
     <message>
         <source>No transponder found in this file !</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом файле не найдено ни одного транспондера!</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить антенну</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить антенну</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить антенну</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять антенны местами</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить антенну</translation>
     </message>
     <message>
         <source>Satellites are full,can&apos;t append the satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Список спутников заполнен, добавить спутник нельзя</translation>
     </message>
     <message>
         <source>Out ot range</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне допустимого диапазона</translation>
     </message>
     <message>
         <source>This file is not a correct file,please select another!</source>
-        <translation type="unfinished"></translation>
+        <translation>Это неправильный файл, выберите другой!</translation>
     </message>
     <message>
         <source>Can&apos;t not open the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл!</translation>
     </message>
     <message>
         <source>Can not save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить файл!</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить транспондер</translation>
     </message>
     <message>
         <source>Transponder are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Список транспондеров заполнен</translation>
     </message>
     <message>
         <source>Tp is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой транспондер уже существует</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить транспондер</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить транспондер</translation>
     </message>
     <message>
         <source>The transponder list cannot be read: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать список транспондеров: ничего не импортировано.</translation>
     </message>
     <message>
         <source>%1 selected: the same service id on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено: %1 — тот же ID сервиса на том же транспондере, что у предыдущего канала. Первый канал каждой группы не выделяется.</translation>
     </message>
     <message>
         <source>%1 selected: the same name on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено: %1 — то же название на том же транспондере, что у предыдущего канала. Первый канал каждой группы не выделяется.</translation>
     </message>
     <message>
         <source>%1 selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено: %1.</translation>
     </message>
     <message>
         <source>Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Удалить канал» удаляет их; «Переместить канал» и перетаскивание на группу FAV тоже действуют на все выделенные.</translation>
     </message>
     <message>
         <source>No duplicate channels found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дубликаты каналов не найдены.</translation>
     </message>
     <message>
         <source>No channel meets the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один канал не отвечает условиям.</translation>
     </message>
     <message>
         <source>The file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не импортирован: ничего не изменилось.</translation>
     </message>
     <message>
         <source>The file changes nothing in the %1 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ничего не меняет в списке каналов %1.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название.</translation>
     </message>
     <message>
         <source>Do you want to save the database under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить базу данных под другим именем?</translation>
     </message>
     <message>
         <source>There is no printer. The pages were saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер не найден. Страницы сохранены в файл
+%1</translation>
     </message>
     <message>
         <source>Can not print!
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся напечатать!
+%1</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать...</translation>
     </message>
     <message>
         <source>Preparing the preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка предварительного просмотра...</translation>
     </message>
     <message>
         <source>Reading the saved listing page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение сохранённой страницы со списком...</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить спутники из таблиц сканирования...</translation>
     </message>
     <message>
         <source>Load Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить спутники из satellites.xml...</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить порядок</translation>
     </message>
     <message>
         <source>TV: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ: по ключу %1, по имени %2, без совпадения %3</translation>
     </message>
     <message>
         <source>Radio: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио: по ключу %1, по имени %2, без совпадения %3</translation>
     </message>
     <message>
         <source>%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio together. They keep their group, as after opening a database with more members than fit.</source>
+        <translation>Участникам избранного не хватило места в %2: %1. В группе не более 400 программ, ТВ и радио вместе. Они остаются в своей группе, как после открытия базы данных, в которой участников больше, чем помещается.</translation>
+    </message>
+    <message>
+        <source>Remove Channel from FAV Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2270,21 +2746,21 @@ Names are read and written in the character set of the system language
     <name>PrintJob</name>
     <message>
         <source>PAGE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>СТРАНИЦА %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Show facing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать развороты</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

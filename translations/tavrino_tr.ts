@@ -5,198 +5,211 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Hakkında</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Program simgesi</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm</translation>
     </message>
     <message>
         <source>Build Date: Nov 18 2019</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme tarihi: 18 Kasım 2019</translation>
     </message>
     <message>
         <source>Build date</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme tarihi</translation>
     </message>
 </context>
 <context>
     <name>CApplyOrderDlg</name>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralamayı Uygula</translation>
     </message>
     <message>
         <source>Reference: %1, %2 TV and %3 radio programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans: %1, %2 TV ve %3 radyo programı</translation>
     </message>
     <message>
         <source>By key</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtara göre</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada göre</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşmeyen</translation>
     </message>
     <message>
         <source>%1 by key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anahtara göre</translation>
     </message>
     <message>
         <source>%1 by name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ada göre</translation>
     </message>
     <message>
         <source>%1 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eşleşmeyen</translation>
     </message>
     <message>
         <source>The matched programs come first, in the order of the reference; the unmatched ones follow in their own order. Nothing is deleted or added, and Edit &gt; Undo takes it all back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen programlar referanstaki sırayla başa gelir; eşleşmeyenler kendi sıralarıyla arkadan gelir. Hiçbir şey silinmez veya eklenmez ve Düzen &gt; Geri al hepsini geri alır.</translation>
     </message>
     <message>
         <source>&amp;Unmatched programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eşleşmeyen programlar:</translation>
     </message>
     <message>
         <source>Unmatched programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşmeyen programlar</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referanstan alınacaklar</translation>
     </message>
     <message>
         <source>&amp;Favourite groups and their names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Favori grupları ve adları</translation>
     </message>
     <message>
         <source>Parental &amp;locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn &amp;kilitleri</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adlar</translation>
     </message>
     <message>
         <source>Apply to</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulanacak yer</translation>
     </message>
     <message>
         <source>TV &amp;and radio</source>
-        <translation type="unfinished"></translation>
+        <translation>TV &amp;ve radyo</translation>
     </message>
     <message>
         <source>&amp;TV only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca &amp;TV</translation>
     </message>
     <message>
         <source>&amp;Radio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca &amp;radyo</translation>
     </message>
     <message>
         <source>no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>transponder yok</translation>
     </message>
     <message>
         <source>no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>uydu yok</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4, service id %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4, servis ID %5)</translation>
     </message>
 </context>
 <context>
     <name>CAudioPIDDlg</name>
     <message>
         <source>Audio Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Parametreleri</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses PID</translation>
     </message>
     <message>
         <source>Audio Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Dili</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
 </context>
 <context>
     <name>CBackupDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekler</translation>
     </message>
     <message>
         <source>NAME.sdx</source>
-        <translation type="unfinished"></translation>
+        <translation>AD.sdx</translation>
     </message>
     <message>
         <source>When a save first replaces a database file, keep the old file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme işlemi bir veritabanı dosyasının yerine ilk kez yazdığında eski dosya saklansın:</translation>
     </message>
     <message>
         <source>&amp;No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yedek yok</translation>
     </message>
     <message>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek yok</translation>
     </message>
     <message>
         <source>&amp;One backup: %1.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tek yedek: %1.bak</translation>
     </message>
     <message>
         <source>One backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek yedek</translation>
     </message>
     <message>
         <source>N&amp;umbered backups: %1.bak, %1.1.bak, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numaralı yedekler: %1.bak, %1.1.bak, ...</translation>
     </message>
     <message>
         <source>Numbered backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Numaralı yedekler</translation>
     </message>
     <message>
         <source>Numbered backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanacak numaralı yedek sayısı</translation>
     </message>
     <message>
         <source>&amp;Keep up to</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla &amp;saklanacak</translation>
     </message>
     <message>
         <source>backups, the oldest going first</source>
-        <translation type="unfinished"></translation>
+        <translation>yedek; önce en eskisi silinir</translation>
     </message>
 </context>
 <context>
     <name>CChannelCommands</name>
     <message numerus="yes">
         <source>Move %n channel(s), from %1 to:</source>
+        <translation>
+            <numerusform>%n kanalı %1. sıradan şuraya taşı:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CChannelKeyCommands</name>
+    <message>
+        <source>Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected channel(s) to row:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -206,149 +219,149 @@
     <name>CChannelPropertiesDlg</name>
     <message>
         <source>Channel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Parametreleri</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Adı</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>ProviderName</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayıncı Adı</translation>
     </message>
     <message>
         <source>PCR</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses PID</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Add audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ekle</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Edit audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi düzenle</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Delete audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi sil</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV%1</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreli</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit</translation>
     </message>
     <message>
         <source>Terrestrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Karasal</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kablo</translation>
     </message>
     <message>
         <source> Default</source>
-        <translation type="unfinished"></translation>
+        <translation> Varsayılan</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Do not find the transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder bulunamadı</translation>
     </message>
     <message>
         <source>Audio Languages are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dilleri dolu</translation>
     </message>
     <message>
         <source>Please select item first</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce bir öğe seçin</translation>
     </message>
 </context>
 <context>
     <name>CChannelTools</name>
     <message numerus="yes">
         <source>%1 duplicate channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 yinelenen kanal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
         </translation>
     </message>
 </context>
@@ -356,152 +369,155 @@
     <name>CCsvCommands</name>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV Dosyaları (*.csv);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Radio_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo_kanallari</translation>
     </message>
     <message>
         <source>TV_channels</source>
-        <translation type="unfinished"></translation>
+        <translation>TV_kanallari</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamıyor!
+</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV İçe Aktar</translation>
     </message>
     <message>
         <source>Can not read file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunamıyor!
+</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>radyo</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
 </context>
 <context>
     <name>CCsvImportPreviewDlg</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV İçe Aktar</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>radyo</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>%1 into the %2 channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası %2 kanallarına aktarılacak:</translation>
     </message>
     <message>
         <source>Channels in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadaki kanallar:</translation>
     </message>
     <message>
         <source>Renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandırılan:</translation>
     </message>
     <message>
         <source>Reordered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden sıralanan:</translation>
     </message>
     <message>
         <source>(the fewest that change places among the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>(diğerleri arasında yer değiştiren en az sayıda kanal)</translation>
     </message>
     <message>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişen:</translation>
     </message>
     <message>
         <source>(PIDs, audio, scrambled, locked or FAV groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>(PID&apos;ler, ses, şifreli, kilitli veya FAV grupları)</translation>
     </message>
     <message>
         <source>Missing from the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada olmayan:</translation>
     </message>
     <message>
         <source>(kept, after the channels of the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(korunur, dosyadaki kanalların ardından gelir)</translation>
     </message>
     <message>
         <source>Rows skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlanan satırlar:</translation>
     </message>
     <message>
         <source>(no such channel on its transponder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(transponderinde böyle bir kanal yok)</translation>
     </message>
     <message>
         <source>Rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlanan satırlar</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1: %2</translation>
     </message>
     <message>
         <source>Nothing in the table changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloda hiçbir şey değişmiyor.</translation>
     </message>
     <message>
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma tek adımdır: Düzen &gt; Geri al onu geri alır.</translation>
     </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
     <message>
         <source>SDX Files (*.sdx);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDX Dosyaları (*.sdx);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDX Dosyaları (*.sdx);;Bin Dosyaları (*.bin);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Dosya</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Seçin</translation>
     </message>
     <message>
         <source>Export Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar Dökümünü Dışa Aktar</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT Dosyaları (*.txt);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamıyor!
+</translation>
     </message>
     <message>
         <source>Do you want to save changed data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişen verileri kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The backup of %1 could not be made, so the file has not been changed.
@@ -509,439 +525,635 @@
 %2
 
 Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasının yedeği alınamadı, bu yüzden dosya değiştirilmedi.
+
+%2
+
+Yedeksiz kaydedilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>CInlineRename</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Ad</translation>
     </message>
 </context>
 <context>
     <name>CLeftView</name>
     <message>
         <source>Navigation tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezinme ağacı</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV Grubunu Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Tree node menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağaç düğümü menüsü</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydedildi</translation>
     </message>
     <message>
         <source>Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölmeler</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeni</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir belge oluştur
+Yeni</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aç...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olan bir belgeyi aç
+Aç</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaydet</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin belgeyi kaydet
+Kaydet</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farklı Kaydet...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin belgeyi yeni bir adla kaydet
+Farklı Kaydet</translation>
     </message>
     <message>
         <source>Bac&amp;kups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&amp;edekler...</translation>
     </message>
     <message>
         <source>Choose which backups a save keeps of the file it replaces
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmenin, yerine yazdığı dosyanın hangi yedeklerini saklayacağını seçin
+Yedekler</translation>
     </message>
     <message>
         <source>Export channel list to TXT
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesini TXT olarak dışa aktar
+Dışa Aktar</translation>
     </message>
     <message>
         <source>Export TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT Olarak Dışa Aktar...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktar</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV Olarak Dışa Aktar...</translation>
     </message>
     <message>
         <source>Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet
 Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm&apos;de seçili TV veya radyo kanallarını bir elektronik tablo için CSV dosyasına aktar
+CSV Dışa Aktar</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV&apos;&amp;den İçe Aktar...</translation>
     </message>
     <message>
         <source>Read an exported CSV file back into the TV or radio channels, as View shows
 Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılmış bir CSV dosyasını Görünüm&apos;de seçili TV veya radyo kanallarına geri oku
+CSV İçe Aktar</translation>
     </message>
     <message>
         <source>Export Settings &amp;Dump...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar Dökü&amp;münü Dışa Aktar...</translation>
     </message>
     <message>
         <source>Save the receiver settings as readable lines to a file you choose
 Settings Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcı ayarlarını okunabilir satırlar olarak seçtiğiniz bir dosyaya kaydet
+Ayar Dökümü</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya&amp;zdır...</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin belgeyi yazdır
+Yazdır</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı Ö&amp;nizleme</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfaları tam olarak göster
+Baskı Önizleme</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı Ayar&amp;ları...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcıyı ve yazdırma seçeneklerini değiştir
+Yazıcı Ayarları</translation>
     </message>
     <message>
         <source>Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan Yazdır</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Print Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin belgeyi yazdırma penceresi olmadan yazdır
+Doğrudan Yazdır</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu belgeyi aç</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadan çık; belgelerin kaydedilmesini sorar
+Çıkış</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Al</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Son işlemi geri al
+Geri Al</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri alınan işlemi yinele
+Yinele</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Ekle</translation>
     </message>
     <message>
         <source>Add a new Channel
 Add CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir kanal ekle
+Kanal Ekle</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Düzenle</translation>
     </message>
     <message>
         <source>Edit a channel
 Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kanalı düzenle
+Kanal Düzenle</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Sil</translation>
     </message>
     <message>
         <source>Detelte a channel
 Del CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kanalı sil
+Kanal Sil</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Taşı</translation>
     </message>
     <message>
         <source>Move channel
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı taşı
+Taşı</translation>
     </message>
     <message>
         <source>A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channels from A to Z
 AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları A&apos;dan Z&apos;ye sırala
+AZ</translation>
     </message>
     <message>
         <source>Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channels from Z to AZ
 ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Z&apos;den A&apos;ya sırala
+ZA</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondere Göre</translation>
     </message>
     <message>
         <source>Sort Channels by Transponer
 Transponder Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları transpondere göre sırala
+Transponder Sırası</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyduya Göre</translation>
     </message>
     <message>
         <source>Sort Channels by Satellite
 Satellite Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları uyduya göre sırala
+Uydu Sırası</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bul</translation>
     </message>
     <message>
         <source>Show the channels whose name, service id or PID has the text typed
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Adında, servis ID&apos;sinde veya PID&apos;inde yazılan metin geçen kanalları göster
+Bul</translation>
     </message>
     <message>
         <source>&amp;TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TV Kanalları</translation>
     </message>
     <message>
         <source>Show the TV channels
 TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV kanallarını göster
+TV</translation>
     </message>
     <message>
         <source>&amp;Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radyo Kanalları</translation>
     </message>
     <message>
         <source>Show the Radio channels
 Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo kanallarını göster
+Radyo</translation>
     </message>
     <message>
         <source>Select &amp;Duplicates (Same Service ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinelenenleri Seç (Aynı Servis ID)</translation>
     </message>
     <message>
         <source>Select the channels with the service id and transponder of an earlier channel
 Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki bir kanalla aynı servis ID&apos;sine ve transpondere sahip kanalları seç
+Yinelenenler</translation>
     </message>
     <message>
         <source>Select Duplicates (Same &amp;Name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenenleri Seç (Aynı &amp;Ad)</translation>
     </message>
     <message>
         <source>Select the channels with the name and transponder of an earlier channel
 Duplicate Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki bir kanalla aynı ada ve transpondere sahip kanalları seç
+Yinelenen Adlar</translation>
     </message>
     <message>
         <source>Select by &amp;Criteria...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçütlere &amp;Göre Seç...</translation>
     </message>
     <message>
         <source>Select the channels that meet the criteria you choose
 Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz ölçütleri karşılayan kanalları seç
+Ölçütlere Göre Seç</translation>
     </message>
     <message>
         <source>&amp;About Tavrino...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrino &amp;Hakkında...</translation>
     </message>
     <message>
         <source>Display program information and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Program bilgilerini ve sürümü göster
+Hakkında</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Bölme</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki pencere bölmesine geç
+Sonraki Bölme</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki Bölme</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki pencere bölmesine geri dön
+Önceki Bölme</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü çubuğu</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Dosyalar</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Sırala</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dil</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>The language you chose is used from the next start of Tavrino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz dil Tavrino&apos;nun bir sonraki açılışından itibaren kullanılır.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum çubuğu</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum iletisi</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Al: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele: %1</translation>
     </message>
     <message>
         <source>Apply Order &amp;From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralamayı Başka Dosyadan &amp;Uygula...</translation>
     </message>
     <message>
         <source>Put the channels into the order of another database or an order list, with its favourite groups
 Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları favori gruplarıyla birlikte başka bir veritabanının veya bir sıralama listesinin sırasına koy
+Sıralamayı Uygula</translation>
     </message>
     <message>
         <source>Expor&amp;t Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralamayı Dışa Ak&amp;tar...</translation>
     </message>
     <message>
         <source>Keep the order of the channels and their favourite groups as an order list
 Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalların sırasını ve favori gruplarını bir sıralama listesi olarak sakla
+Sıralamayı Dışa Aktar</translation>
     </message>
     <message>
         <source>Channel menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset C&amp;olumns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every column of the channel list in its own order and width
+Reset Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the selected channels to move them with Paste
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected channels as text, with the column titles
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the channels marked by Cut directly before the current channel
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the row you give
+Move To Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one row
+Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one row
+Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up a P&amp;age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels up one page
+Move Up a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down a Pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels down one page
+Move Down a Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the top of the list
+Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the end of the list
+Move to End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name of the current channel in the list
+Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the selected channels into FAV%1
+Add to FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected channels out of FAV%1
+Remove from FAV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV &amp;Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -949,294 +1161,296 @@ Export Order</source>
     <name>CModifyTPList</name>
     <message>
         <source>%1--Transponder List</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- Transponder Listesi</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderler</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
 </context>
 <context>
     <name>CMoveDlg</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Nereden</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Nereye</translation>
     </message>
 </context>
 <context>
     <name>COrderCommands</name>
     <message>
         <source>SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDX Dosyaları ve Sıralama Listeleri (*.sdx *.txt);;SDX Dosyaları (*.sdx);;Sıralama Listeleri (*.txt);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Order Lists (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralama Listeleri (*.txt);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Apply Order From</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralamayı Başka Dosyadan Uygula</translation>
     </message>
     <message>
         <source>Export Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralamayı Dışa Aktar</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamıyor!
+</translation>
     </message>
 </context>
 <context>
     <name>CRenameFAVNameDlg</name>
     <message>
         <source>Rename Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Grubunu Yeniden Adlandır</translation>
     </message>
     <message>
         <source>New Favorite Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni favori grubu adı:</translation>
     </message>
     <message>
         <source>New Favorite Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni favori grubu adı</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteChoiceDlg</name>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ara:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>name or position, e.g. Astra or 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>ad veya konum, ör. Astra veya 19.2E</translation>
     </message>
     <message>
         <source>Satellites: check the ones to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydular: yüklenecekleri işaretleyin</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilenlerin &amp;Tümünü İşaretle</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hiçbirini İşaretleme</translation>
     </message>
     <message>
         <source>%1 checked, %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 işaretli, %3 uydudan %2 tanesi gösteriliyor</translation>
     </message>
 </context>
 <context>
     <name>CSatelliteDlg</name>
     <message>
         <source>Satellite Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Parametreleri</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Adı</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB Tipi</translation>
     </message>
     <message>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <source>0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12V</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <source>Satellite Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Açısı</translation>
     </message>
     <message>
         <source>Satellite direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu yönü</translation>
     </message>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuner</translation>
     </message>
     <message>
         <source>Satellite &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu &amp;Adı</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponder</translation>
     </message>
     <message>
         <source>&amp;LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;LNB Tipi</translation>
     </message>
     <message>
         <source>&amp;22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;22KHz</translation>
     </message>
     <message>
         <source>&amp;0/12V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0/12V</translation>
     </message>
     <message>
         <source>&amp;Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Motor</translation>
     </message>
     <message>
         <source>&amp;DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DiSEqC</translation>
     </message>
     <message>
         <source>Satellite &amp;Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Açı&amp;sı</translation>
     </message>
     <message>
         <source>Satellite d&amp;irection</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu y&amp;önü</translation>
     </message>
     <message>
         <source>Tuner </source>
-        <translation type="unfinished"></translation>
+        <translation>Tuner </translation>
     </message>
 </context>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
         <source>Load Satellite from html file of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sitesinin html dosyasından uydu yükle...</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anten Ekle</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteni Düzenle</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteni Taşı</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenlerin Yerini Değiştir</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteni Sil</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder Ekle</translation>
     </message>
     <message>
         <source>Modify Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderleri Düzenle</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderi Düzenle</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderi Sil</translation>
     </message>
     <message numerus="yes">
         <source>%n program(s) (%1 TV, %2 radio)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n program (%1 TV, %2 radyo)</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleted with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bununla birlikte silinenler: %1.</translation>
     </message>
     <message>
         <source>Deleted with it: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bununla birlikte silinenler: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure to delete (%1) satellite?</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1) uydusunu silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Are you sure to delete this transponder ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu transponderi silmek istediğinizden emin misiniz?
+</translation>
     </message>
     <message>
         <source>Select saved html file from %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sitesinden kaydedilmiş html dosyasını seçin </translation>
     </message>
     <message>
         <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTM Dosyaları (*.htm);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Nothing was added from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasından hiçbir şey eklenmedi.</translation>
     </message>
     <message>
         <source>Added %1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ile birlikte %1 eklendi</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n satır atlandı: transponder tablosu dolu)</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,306 +1461,329 @@ Export Order</source>
 
 Install them with:
     %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde kurulu DVB-S tarama tablosu yok.
+
+Şu komutla kurabilirsiniz:
+    %2</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Tablolarından Uydu Yükle</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo</translation>
     </message>
     <message>
         <source>Select satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml dosyasını seçin</translation>
     </message>
     <message>
         <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (satellites.xml);;XML Dosyaları (*.xml);;Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>%1 lists no satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hiçbir uydu içermiyor.</translation>
     </message>
     <message>
         <source>Load Satellites from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasından uydu yükle</translation>
     </message>
     <message>
         <source>DVB-S</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışarıda kalan</translation>
     </message>
     <message>
         <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen: %1 ve %2; korunan: %3 (%4 güncellendi)</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>, deleted %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, artık listede olmayan %1 silindi</translation>
     </message>
 </context>
 <context>
     <name>CSelectChannelsDlg</name>
     <message>
         <source>Select by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçütlere Göre Seç</translation>
     </message>
     <message>
         <source>Select the channels that meet every criterion checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretlenen tüm ölçütleri karşılayan kanalları seç:</translation>
     </message>
     <message>
         <source>&amp;Scrambled or free:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ş&amp;ifreli veya şifresiz:</translation>
     </message>
     <message>
         <source>Scrambled or free</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreli veya şifresiz</translation>
     </message>
     <message>
         <source>Scrambled (CAS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreli (CAS)</translation>
     </message>
     <message>
         <source>Free (FTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifresiz (FTA)</translation>
     </message>
     <message>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilitli</translation>
     </message>
     <message>
         <source>No &amp;video (video PID 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Video yok (video PID 8191)</translation>
     </message>
     <message>
         <source>No &amp;audio (no audio PID but 8191)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ses yok (8191 dışında ses PID&apos;i yok)</translation>
     </message>
     <message>
         <source>&amp;Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boş ad</translation>
     </message>
     <message>
         <source>On sa&amp;tellite:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uyduda:</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>On t&amp;ransponder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponderde:</translation>
     </message>
     <message>
         <source>Transponder of the satellite chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen uydunun transponderi</translation>
     </message>
     <message>
         <source>In no &amp;favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir &amp;favori grubunda değil</translation>
     </message>
     <message>
         <source>On a transponder that does not e&amp;xist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Olmayan bir transponderde</translation>
     </message>
 </context>
 <context>
     <name>CTPDlg</name>
     <message>
         <source>TP Parameters(DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>TP Parametreleri (DVB-S)</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembol oranı</translation>
     </message>
     <message>
         <source>Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizasyon</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frekans</translation>
     </message>
     <message>
         <source>&amp;Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sembol oranı</translation>
     </message>
     <message>
         <source>&amp;Polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polarizasyon</translation>
     </message>
     <message>
         <source>F&amp;EC</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;EC</translation>
     </message>
 </context>
 <context>
     <name>CTavrinoView</name>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesi</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Seçin</translation>
     </message>
     <message>
         <source>TXT Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT Dosyaları (*.txt);;Tüm Dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Can not write file!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamıyor!
+</translation>
     </message>
 </context>
 <context>
     <name>CTransponderImportDlg</name>
     <message>
         <source>not added: no DVB-S transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>eklenmedi: DVB-S transponderi yok</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 güncellendi)</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Yükle</translation>
     </message>
     <message>
         <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenecek: %1 ve %2; korunacak: %3 (%4 tanesi güncellenerek). Listelerdeki %5 dışarıda kalır: DVB-S2, 8PSK ve üstü ya da alıcının desteklemediği bir FEC.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>What each satellite gets</source>
-        <translation type="unfinished"></translation>
+        <translation>Her uydunun alacakları</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>In the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanında</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunan</translation>
     </message>
     <message>
         <source>Left out (DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışarıda kalan (DVB-S2)</translation>
     </message>
     <message>
         <source>No longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık listede yok</translation>
     </message>
     <message>
         <source>&amp;Delete the %1 no longer listed, with the %2 on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık listede olmayan %1, üzerindeki %2 ile birlikte &amp;silinsin</translation>
     </message>
     <message numerus="yes">
         <source>%n TV and radio program(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n TV ve radyo programı</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the transponders no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık listede olmayan transponderleri sil</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yükle</translation>
     </message>
 </context>
 <context>
     <name>ChannelFindBar</name>
     <message numerus="yes">
         <source>%1 of %2 channel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 / %2 kanal</numerusform>
         </translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal bul</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul:</translation>
     </message>
     <message>
         <source>Shows the channels whose name contains the text, or whose service id or a PID is the number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adında metin geçen ya da servis ID&apos;si veya bir PID&apos;i yazılan sayı olan kanalları gösterir</translation>
     </message>
     <message>
         <source>Name, service id or PID (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, servis ID veya PID (Ctrl+F)</translation>
     </message>
     <message>
         <source>Channels shown</source>
+        <translation>Gösterilen kanallar</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelListColumns</name>
+    <message>
+        <source>FAV Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV Group Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1554,106 +1791,111 @@ Install them with:
     <name>Cli</name>
     <message>
         <source>expected FILE OUT [--names]</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenen: FILE OUT [--names]</translation>
     </message>
     <message>
         <source>expected FILE --where CRITERION... OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenen: FILE --where CRITERION... OUT</translation>
     </message>
     <message>
         <source>tv and radio choose a table only: name at least one other criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>tv ve radio yalnızca tabloyu seçer: en az bir başka ölçüt belirtin</translation>
     </message>
     <message>
         <source>deleted %1 TV and %2 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TV ve %2 radyo kanalı silindi</translation>
     </message>
     <message>
         <source>tavrino-cli export-csv: FILE OUT.csv [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli export-csv: FILE OUT.csv [--radio]
+</translation>
     </message>
     <message>
         <source>Can not write the output!</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı yazılamıyor!</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standart çıktı</translation>
     </message>
     <message>
         <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
+</translation>
     </message>
     <message>
         <source>Can not read the CSV file!</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyası okunamıyor!</translation>
     </message>
     <message>
         <source>The CSV file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyası içe aktarılmadı: hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>%1 rows: %2 renamed, %3 moved, %4 changed, %5 channels not in the file (kept after the others), %6 rows skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 satır: %2 yeniden adlandırıldı, %3 taşındı, %4 değişti, dosyada olmayan %5 kanal (diğerlerinin ardında korundu), %6 satır atlandı</translation>
     </message>
     <message>
         <source>line %1 skipped: no channel with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1 atlandı: %2 olan kanal yok</translation>
     </message>
     <message>
         <source>%1 band: the file&apos;s name has no &quot; at &quot; before the position: nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bandı: dosya adında konumdan önce &quot; at &quot; yok: hiçbir şey eklenmedi</translation>
     </message>
     <message>
         <source>no %1-band rows in the page: no satellite added</source>
-        <translation type="unfinished"></translation>
+        <translation>sayfada %1 bandı satırı yok: uydu eklenmedi</translation>
     </message>
     <message numerus="yes">
         <source>added satellite %1 &quot;%2&quot; with %n transponder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 &quot;%2&quot; uydusu %n transponder ile eklendi</numerusform>
         </translation>
     </message>
     <message>
         <source> (%1 rows skipped: the table is full)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 satır atlandı: tablo dolu)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+</translation>
     </message>
     <message>
         <source>--position takes a position such as 19.2E or 30.0W, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--position 19.2E veya 30.0W gibi bir konum alır, %1 değil</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen seçenek %1</translation>
     </message>
     <message>
         <source>expected FILE, satellites.xml and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenen: FILE, satellites.xml ve OUT</translation>
     </message>
     <message>
         <source>No satellite at %1 in %2: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 konumunda uydu yok: hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]
+</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: bilinmeyen seçenek %1</translation>
     </message>
     <message>
         <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli import-scan: beklenen: FILE, en az bir SCANFILE ve OUT
+</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli COMMAND ARGS
@@ -1681,7 +1923,31 @@ Commands:
   demo OUT           a demo database to try the editor on: satellites, transponders,
                      channels and favourite groups (names in the system language&apos;s set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: tavrino-cli KOMUT ARGÜMANLAR
+
+Komutlar:
+  info FILE          düzen, karakter kümesi, başlık sayıları ve boyutları, favori listesi boyutları
+  export FILE OUT    kanal listesi metni, Dosya &gt; TXT Olarak Dışa Aktar&apos;ın yazdığı gibi
+  dump FILE OUT      alıcı ayar dökümü, &quot;log.txt&quot; dosyasının tuttuğu gibi
+  convert IN OUT     IN&apos;i aç (adları temizleyerek, favorileri yeniden kurarak) ve OUT&apos;a kaydet
+  new OUT            Dosya &gt; Yeni&apos;nin oluşturduğu gibi yeni bir veritabanı
+  import-html FILE PAGE OUT
+                     FILE&apos;ı aç, kaydedilmiş bir liste sayfası PAGE&apos;deki uyduları düzenleyicinin
+                     &quot;html dosyasından uydu yükle&quot; komutu gibi içe aktar ve OUT&apos;a kaydet
+  import-scan FILE SCANFILE... OUT [--delete-missing]
+                     FILE&apos;ı aç, DVB-S tarama tablolarının (ör.
+                     /usr/share/dvb/dvb-s/Hotbird-13.0E) uydularını getir ve OUT&apos;a kaydet:
+                     veritabanında olmayan bir konum için yeni bir uydu; var olan bir konum
+                     için eksik transponderler eklenir, var olanlar korunur (ID&apos;ler ve
+                     programlar kalır). DVB-S2 satırları ve alıcının desteklemediği FEC&apos;ler
+                     dışarıda kalır. Tabloların artık listelemediği transponderler
+                     bildirilir; --delete-missing onları programlarıyla birlikte siler
+  import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]
+                     aynısı bir satellites.xml dosyasından: verilen konumlardaki
+                     uydular ya da hepsi
+  demo OUT           düzenleyiciyi denemek için bir demo veritabanı: uydular, transponderler,
+                     kanallar ve favori grupları (adlar sistem dilinin karakter kümesinde)
+</translation>
     </message>
     <message>
         <source>  print FILE list OUT.pdf [--radio]
@@ -1689,135 +1955,144 @@ Commands:
   print FILE tree OUT.pdf
                      the tree with every node expanded as the editor prints it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  print FILE list OUT.pdf [--radio]
+                     TV (veya radyo) kanal listesinin tamamı, düzenleyicinin yazdırdığı gibi
+  print FILE tree OUT.pdf
+                     tüm düğümleri açılmış ağaç, düzenleyicinin yazdırdığı gibi
+</translation>
     </message>
     <message>
         <source>tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli sort: beklenen: FILE {az,za,tp,sat} [--radio] OUT</translation>
     </message>
     <message>
         <source>--backup takes off, one or a count from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup off, one veya 1 ile 99 arasında bir sayı alır</translation>
     </message>
     <message>
         <source>--backup applies to the commands that save</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup yalnızca kaydeden komutlar için geçerlidir</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>yanlış sayıda argüman</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen komut &quot;%1&quot;</translation>
     </message>
     <message>
         <source>added %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uydu, %2 transponder, %3 TV ve %4 radyo kanalı eklendi</translation>
     </message>
     <message>
         <source> (%1 favourite group entries)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 favori grubu girişi)</translation>
     </message>
     <message>
         <source>already there: %1 satellites, %2 transponders, %3 TV and %4 radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>zaten var olanlar: %1 uydu, %2 transponder, %3 TV ve %4 radyo kanalı</translation>
     </message>
     <message>
         <source>left out: %1 transponders on no satellite, %2 TV and %3 radio channels on no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>dışarıda kalanlar: hiçbir uyduda olmayan %1 transponder, hiçbir transponderde olmayan %2 TV ve %3 radyo kanalı</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no orbital position: write it like 19.2E or 30.0W</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir yörünge konumu değil: 19.2E veya 30.0W gibi yazın</translation>
     </message>
     <message>
         <source>expected FILE OTHER OUT [--satellite=POS]... [--favourites]</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenen: FILE OTHER OUT [--satellite=POS]... [--favourites]</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
 (tavrino-cli --help explains every command)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]
+(tavrino-cli --help her komutu açıklar)
+</translation>
     </message>
     <message>
         <source>no satellite at %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 konumunda uydu yok</translation>
     </message>
     <message>
         <source>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]
+</translation>
     </message>
     <message>
         <source>There is nothing to print: the list has no rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırılacak bir şey yok: listede satır yok.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n sayfa</numerusform>
         </translation>
     </message>
     <message>
         <source>not added: no DVB-S transponder (%1 left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>eklenmedi: DVB-S transponderi yok (%1 dışarıda kaldı)</translation>
     </message>
     <message>
         <source>new satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni uydu %1, %2 eklendi, %3 korundu</translation>
     </message>
     <message>
         <source>satellite %1, %2 added, %3 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>uydu %1, %2 eklendi, %3 korundu</translation>
     </message>
     <message>
         <source> (%1 updated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 güncellendi)</translation>
     </message>
     <message>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dışarıda kaldı</translation>
     </message>
     <message>
         <source>, %1 no longer listed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 artık listede yok</translation>
     </message>
     <message numerus="yes">
         <source> (deleted with %n program(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n programla birlikte silindi)</numerusform>
         </translation>
     </message>
     <message>
         <source> (kept; --delete-missing deletes them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (korundu; --delete-missing onları siler)</translation>
     </message>
     <message>
         <source>Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+</translation>
     </message>
     <message>
         <source>--tv and --radio exclude each other: without either, both are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>--tv ve --radio birbirini dışlar: ikisi de verilmezse her ikisine de uygulanır</translation>
     </message>
     <message>
         <source>expected FILE REFERENCE OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenen: FILE REFERENCE OUT</translation>
     </message>
     <message numerus="yes">
         <source>%n member has no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n üyenin girişi yok: bir grup TV ve radyo birlikte en fazla 400 program listeler</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members have no entry: a group lists at most 400 programs, TV and radio together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n üyenin girişi yok: bir grup TV ve radyo birlikte en fazla 400 program listeler</numerusform>
         </translation>
     </message>
     <message>
@@ -1872,6 +2147,185 @@ A backup that cannot be made leaves OUT as it was, and nothing is saved.
 Names are read and written in the character set of the system language
 (LC_ALL, LC_MESSAGES or LANG), as in the editor.
 </source>
+        <translation>  sort FILE KIND [--radio] OUT
+                     FILE&apos;ın TV (veya radyo) programlarını sırala ve OUT&apos;a kaydet; KIND
+                     az veya za (ada göre), tp (transpondere göre) ya da sat (uyduya göre)
+  dedupe FILE OUT [--names]
+                     FILE&apos;ın yinelenen kanallarını sil ve OUT&apos;a kaydet: önceki bir kanalla
+                     aynı transponderde aynı servis ID&apos;sine sahip her TV veya radyo kanalı
+                     (--names: aynı transponderde aynı ad)
+  delete FILE --where CRITERION... OUT
+                     FILE&apos;ın her CRITERION&apos;ı karşılayan kanallarını sil, OUT&apos;a kaydet:
+                       scrambled, free      CAS veya FTA
+                       locked               ebeveyn kilidiyle kilitli
+                       no-video, no-audio   video PID 8191; 8191 dışında ses PID&apos;i yok
+                       empty-name           boşluklardan oluşan ya da boş ad
+                       satellite=N          N uydusunda (ağacın numaraladığı gibi 1, 2, ...)
+                       transponder=ID       ID kimlikli transponderde (0-7999)
+                       no-favourite         hiçbir favori grubunda değil
+                       orphan               olmayan bir transponderde
+                       tv, radio            yalnızca o tablodan (varsayılan: ikisi de)
+                     Favori grupları, Kanalı Sil&apos;de olduğu gibi silinen kanalları yitirir.
+  compare A B        yalnızca A&apos;da, yalnızca B&apos;de olan ve ikisinde olup farklı olan uydular,
+                     transponderler, TV ve radyo kanalları; son satırda sayılar
+  merge FILE OTHER OUT [--satellite=POS]... [--favourites]
+                     OTHER&apos;da olup FILE&apos;da olmayanları FILE&apos;a ekle, OUT&apos;a kaydet; POS bunu
+                     OTHER&apos;ın o konumdaki uydularıyla sınırlar (19.2E, 30.0W); --favourites
+                     eklenen kanalları OTHER&apos;daki favori gruplarına koyar
+  export-csv FILE OUT.csv [--radio]
+                     TV (veya radyo) programları, Dosya &gt; CSV Olarak Dışa Aktar&apos;ın CSV dosyası olarak
+  import-csv FILE IN.csv OUT.sdx [--radio]
+                     CSV dosyasını Dosya &gt; CSV&apos;den İçe Aktar gibi FILE&apos;ın TV (veya radyo)
+                     programlarına geri oku ve OUT&apos;a kaydet; reddedilen bir dosya satırını
+                     ve nedenini bildirir ve hiçbir şey kaydedilmez
+  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
+                     FILE&apos;ın kanallarını REFERENCE&apos;ın (bir veritabanı ya da bir sıralama
+                     listesi) sırasına koy ve OUT&apos;a kaydet: eşleşen kanallar önce, referansın
+                     sırasıyla, favori grupları ve ebeveyn kilitleriyle (--names: adlarıyla
+                     da); kaç tanesinin eşleştiğini yazar
+  export-order FILE OUT
+                     FILE&apos;ın sırası, bir sıralama listesi olarak (UTF-8 metin)
+
+OUT, standart çıktı için - olabilir (export, dump, export-csv ve export-order).
+
+Kaydeden komutların seçenekleri (convert, new, dedupe, delete, merge, import-csv,
+import-scan, import-satxml, apply-order):
+  --backup=off       OUT&apos;un yerine yedeksiz yaz (varsayılan)
+  --backup=one       eski OUT&apos;u OUT.bak olarak sakla
+  --backup=N         en fazla N yedek sakla: en yenisi OUT.bak, sonra OUT.1.bak, OUT.2.bak, ...
+Alınamayan bir yedek OUT&apos;u olduğu gibi bırakır ve hiçbir şey kaydedilmez.
+
+Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve yazılır
+(LC_ALL, LC_MESSAGES veya LANG).
+</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a second database read-only beside the list and mark what differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Compa&amp;rison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the database the list is compared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to &amp;This Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database has everything chosen already; nothing was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareMarks</name>
+    <message>
+        <source>Only in this database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only in the other database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only here, %2 only there, %3 different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparePane</name>
+    <message>
+        <source>Compared database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with %1 (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV or radio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only &amp;differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied channels join the favourite groups they are in there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to This Database</source>
+        <translation type="unfinished">Bu Veritabanına Kopyala</translation>
+    </message>
+    <message>
+        <source>Compared database tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared database channel list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1879,354 +2333,364 @@ Names are read and written in the character set of the system language
     <name>DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir tam sayı girin.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen %1 ile %2 arasında bir tam sayı girin.</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir sayı girin.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen %1 ile %2 arasında bir sayı girin.</translation>
     </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>This file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya var</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten var. Yerine yazmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştir</translation>
     </message>
     <message>
         <source>Load Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Yükle</translation>
     </message>
     <message>
         <source>Delete Duplicate Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen Kanalları Sil</translation>
     </message>
     <message>
         <source>Delete Channels by Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Ölçütlere Göre Sil</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV İçe Aktar</translation>
     </message>
     <message>
         <source>Channels are full,can&apos;t append</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar dolu, eklenemiyor</translation>
     </message>
     <message>
         <source>Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Favor are full, can not store more favor</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler dolu, daha fazla favori saklanamaz</translation>
     </message>
     <message>
         <source>Add channel to favor fail! error: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal favorilere eklenemedi! Hata: %d</translation>
     </message>
     <message>
         <source>Are you sure to delete channel ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık Dışında</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Ekle</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Düzenle</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Sil</translation>
     </message>
     <message>
         <source>Move Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Taşı</translation>
     </message>
     <message>
         <source>Add Channel to FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı FAV Grubuna Ekle</translation>
     </message>
     <message>
         <source>There is no channel to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılacak kanal yok!</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>FTA/CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FTA/CAS</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>TXT PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT PID</translation>
     </message>
     <message>
         <source>Sort Channel A---&gt;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Sırala A---&gt;Z</translation>
     </message>
     <message>
         <source>Sort Channel Z---&gt;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Sırala Z---&gt;A</translation>
     </message>
     <message>
         <source>Sort Channel by Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Transpondere Göre Sırala</translation>
     </message>
     <message>
         <source>Sort Channel by Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Uyduya Göre Sırala</translation>
     </message>
     <message>
         <source>Sort Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Sırala</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Veritabanına Kopyala</translation>
     </message>
     <message>
         <source>Demo Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo Veritabanı</translation>
     </message>
     <message>
         <source>All Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Servisler</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anten</translation>
     </message>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Listesi</translation>
     </message>
     <message>
         <source>FAV List</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV Listesi</translation>
     </message>
     <message>
         <source>Rename FAV Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV Grubunu Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Load Satellite from html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Html dosyasından uydu yükle</translation>
     </message>
     <message>
         <source>Can&apos;t open file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamıyor!</translation>
     </message>
     <message>
         <source>No transponder found in this file !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyada transponder bulunamadı!</translation>
     </message>
     <message>
         <source>Add Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anten Ekle</translation>
     </message>
     <message>
         <source>Edit Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteni Düzenle</translation>
     </message>
     <message>
         <source>Move Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteni Taşı</translation>
     </message>
     <message>
         <source>Swap Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenlerin Yerini Değiştir</translation>
     </message>
     <message>
         <source>Delete Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteni Sil</translation>
     </message>
     <message>
         <source>Satellites are full,can&apos;t append the satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydular dolu, uydu eklenemiyor</translation>
     </message>
     <message>
         <source>Out ot range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık dışında</translation>
     </message>
     <message>
         <source>This file is not a correct file,please select another!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya doğru bir dosya değil, lütfen başka bir dosya seçin!</translation>
     </message>
     <message>
         <source>Can&apos;t not open the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamıyor!</translation>
     </message>
     <message>
         <source>Can not save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydedilemiyor!</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderi Sil</translation>
     </message>
     <message>
         <source>Transponder are full</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderler dolu</translation>
     </message>
     <message>
         <source>Tp is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder zaten var</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder Ekle</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderi Düzenle</translation>
     </message>
     <message>
         <source>The transponder list cannot be read: nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder listesi okunamıyor: hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>%1 selected: the same service id on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seçildi: önceki bir kanalla aynı transponderde aynı servis ID. Her kümenin ilk kanalı seçilmez.</translation>
     </message>
     <message>
         <source>%1 selected: the same name on the same transponder as an earlier channel. The first channel of each set is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seçildi: önceki bir kanalla aynı transponderde aynı ad. Her kümenin ilk kanalı seçilmez.</translation>
     </message>
     <message>
         <source>%1 selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seçildi.</translation>
     </message>
     <message>
         <source>Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Sil onları siler; Kanalı Taşı ve bir FAV grubuna bırakma da onları alır.</translation>
     </message>
     <message>
         <source>No duplicate channels found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen kanal bulunamadı.</translation>
     </message>
     <message>
         <source>No channel meets the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçütleri karşılayan kanal yok.</translation>
     </message>
     <message>
         <source>The file was not imported: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya içe aktarılmadı: hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>The file changes nothing in the %1 channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya %1 kanallarında hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir ad girin.</translation>
     </message>
     <message>
         <source>Do you want to save the database under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanını başka bir adla kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>There is no printer. The pages were saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı yok. Sayfalar şuraya kaydedildi:
+%1</translation>
     </message>
     <message>
         <source>Can not print!
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırılamıyor!
+%1</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırılıyor...</translation>
     </message>
     <message>
         <source>Preparing the preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme hazırlanıyor...</translation>
     </message>
     <message>
         <source>Reading the saved listing page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmiş liste sayfası okunuyor...</translation>
     </message>
     <message>
         <source>Load Satellites from Scan Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama tablolarından uydular yükleniyor...</translation>
     </message>
     <message>
         <source>Load Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml dosyasından uydular yükleniyor...</translation>
     </message>
     <message>
         <source>Apply Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralamayı Uygula</translation>
     </message>
     <message>
         <source>TV: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>TV: %1 anahtara göre, %2 ada göre, %3 eşleşmeyen</translation>
     </message>
     <message>
         <source>Radio: %1 by key, %2 by name, %3 unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo: %1 anahtara göre, %2 ada göre, %3 eşleşmeyen</translation>
     </message>
     <message>
         <source>%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio together. They keep their group, as after opening a database with more members than fit.</source>
+        <translation>%2 içinde %1 favori üyesinin girişi yok: bir grup TV ve radyo birlikte en fazla 400 program listeler. Bu üyeler, sığabilecekten fazla üyesi olan bir veritabanı açıldıktan sonra olduğu gibi gruplarında kalır.</translation>
+    </message>
+    <message>
+        <source>Remove Channel from FAV Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2234,21 +2698,21 @@ Names are read and written in the character set of the system language
     <name>PrintJob</name>
     <message>
         <source>PAGE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SAYFA %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Show facing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılıklı sayfaları göster</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 </TS>
