@@ -49,7 +49,7 @@ struct LanguageCase {
     const char* code;
     bool rightToLeft;
     bool qtTranslates;   // Qt's own translations have the language (Debian has no Greek)
-    // Texts that read the same in the language as in English, by object name.
+    // Texts that read the same in the language as in English, by object name (Italian says "File").
     std::vector<const char*> sameAsEnglish;
 };
 
@@ -61,7 +61,7 @@ const std::vector<const char*> kSameEverywhere = {"actionLanguage_en", "actionLa
                                                   "actionSortAToZ", "actionSortZToA"};
 
 const LanguageCase kLanguages[] = {
-    {"tr", false, true, {}}, {"it", false, true, {}}, {"de", false, true, {}},  {"fr", false, true, {}},
+    {"tr", false, true, {}}, {"it", false, true, {"menuFile"}}, {"de", false, true, {}},  {"fr", false, true, {}},
     {"es", false, true, {}}, {"ru", false, true, {}}, {"ar", true, true, {}},   {"fa", true, true, {}},
     {"pl", false, true, {}}, {"el", false, false, {}}, {"zh_CN", false, true, {}},
 };
