@@ -211,17 +211,17 @@
     <name>CChannelKeyCommands</name>
     <message>
         <source>Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى موضع</translation>
     </message>
     <message numerus="yes">
         <source>Move the %n selected channel(s) to row:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نقل %n قناة محددة إلى الصف:</numerusform>
+            <numerusform>نقل %n قناة محددة إلى الصف:</numerusform>
+            <numerusform>نقل %n قناة محددة إلى الصف:</numerusform>
+            <numerusform>نقل %n قنوات محددة إلى الصف:</numerusform>
+            <numerusform>نقل %n قناة محددة إلى الصف:</numerusform>
+            <numerusform>نقل %n قناة محددة إلى الصف:</numerusform>
         </translation>
     </message>
 </context>
@@ -556,7 +556,7 @@ Save without a backup?</source>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
 </context>
 <context>
@@ -1024,157 +1024,171 @@ Export Order</source>
     </message>
     <message>
         <source>Channel menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة القنوات</translation>
     </message>
     <message>
         <source>Reset C&amp;olumns</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة &amp;ضبط الأعمدة</translation>
     </message>
     <message>
         <source>Show every column of the channel list in its own order and width
 Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كل أعمدة قائمة القنوات بترتيبها وعرضها الأصليين
+إعادة ضبط الأعمدة</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قص</translation>
     </message>
     <message>
         <source>Mark the selected channels to move them with Paste
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم القنوات المحددة لنقلها باللصق
+قص</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <source>Copy the selected channels as text, with the column titles
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القنوات المحددة كنص، مع عناوين الأعمدة
+نسخ</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>ل&amp;صق</translation>
     </message>
     <message>
         <source>Move the channels marked by Cut directly before the current channel
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المعلَّمة بالقص مباشرة قبل القناة الحالية
+لصق</translation>
     </message>
     <message>
         <source>Move To &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى &amp;موضع...</translation>
     </message>
     <message>
         <source>Move the selected channels to the row you give
 Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة إلى الصف الذي تحدده
+نقل إلى موضع</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الأ&amp;على</translation>
     </message>
     <message>
         <source>Move the selected channels up one row
 Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة صفًا واحدًا إلى الأعلى
+نقل إلى الأعلى</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الأ&amp;سفل</translation>
     </message>
     <message>
         <source>Move the selected channels down one row
 Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة صفًا واحدًا إلى الأسفل
+نقل إلى الأسفل</translation>
     </message>
     <message>
         <source>Move Up a P&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل &amp;صفحة إلى الأعلى</translation>
     </message>
     <message>
         <source>Move the selected channels up one page
 Move Up a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة صفحة واحدة إلى الأعلى
+نقل صفحة إلى الأعلى</translation>
     </message>
     <message>
         <source>Move Down a Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل صف&amp;حة إلى الأسفل</translation>
     </message>
     <message>
         <source>Move the selected channels down one page
 Move Down a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة صفحة واحدة إلى الأسفل
+نقل صفحة إلى الأسفل</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى ال&amp;بداية</translation>
     </message>
     <message>
         <source>Move the selected channels to the top of the list
 Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة إلى بداية القائمة
+نقل إلى البداية</translation>
     </message>
     <message>
         <source>Move to &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى ال&amp;نهاية</translation>
     </message>
     <message>
         <source>Move the selected channels to the end of the list
 Move to End</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل القنوات المحددة إلى نهاية القائمة
+نقل إلى النهاية</translation>
     </message>
     <message>
         <source>&amp;Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ت&amp;سمية القناة</translation>
     </message>
     <message>
         <source>Edit the name of the current channel in the list
 Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل اسم القناة الحالية في القائمة
+إعادة تسمية</translation>
     </message>
     <message>
         <source>Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى مفضلة %1</translation>
     </message>
     <message>
         <source>Put the selected channels into FAV%1
 Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع القنوات المحددة في مفضلة %1
+إضافة إلى مفضلة %1</translation>
     </message>
     <message>
         <source>Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من مفضلة %1</translation>
     </message>
     <message>
         <source>Take the selected channels out of FAV%1
 Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>إخراج القنوات المحددة من مفضلة %1
+إزالة من مفضلة %1</translation>
     </message>
     <message>
         <source>Move &amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل التح&amp;ديد</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل التحديد</translation>
     </message>
     <message>
         <source>FAV &amp;Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات المف&amp;ضلة</translation>
     </message>
     <message>
         <source>FAV Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات المفضلة</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأ&amp;عمدة</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
 </context>
 <context>
@@ -1842,19 +1856,19 @@ Install them with:
     <name>ChannelListColumns</name>
     <message>
         <source>FAV Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>أعمدة المفضلة</translation>
     </message>
     <message>
         <source>FAV Group Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>أعمدة مجموعات المفضلة</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
     <message>
         <source>Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الأعمدة</translation>
     </message>
 </context>
 <context>
@@ -2299,129 +2313,129 @@ Names are read and written in the character set of the system language
     <name>CompareCommands</name>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;قارنة مع...</translation>
     </message>
     <message>
         <source>Open a second database read-only beside the list and mark what differs</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح قاعدة بيانات ثانية للقراءة فقط بجانب القائمة وتعليم ما يختلف</translation>
     </message>
     <message>
         <source>Close Compa&amp;rison</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المقا&amp;رنة</translation>
     </message>
     <message>
         <source>Close the database the list is compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق قاعدة البيانات التي تُقارَن بها القائمة</translation>
     </message>
     <message>
         <source>Copy to &amp;This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ إلى قاعدة البيانات &amp;هذه</translation>
     </message>
     <message>
         <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الأقمار الصناعية أو الترانسبوندرات أو القنوات المحددة في قاعدة البيانات المقارَنة إلى قاعدة البيانات هذه</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة مع</translation>
     </message>
     <message>
         <source>Compared Database</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات المقارَنة</translation>
     </message>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات المقارَنة</translation>
     </message>
     <message>
         <source>This database has everything chosen already; nothing was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات هذه تحتوي على كل ما اخترته مسبقًا؛ لم يُنسخ شيء</translation>
     </message>
     <message>
         <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ إلى قاعدة البيانات هذه: أقمار صناعية %1، ترانسبوندرات %2، قنوات تلفزيون %3، قنوات راديو %4</translation>
     </message>
 </context>
 <context>
     <name>CompareMarks</name>
     <message>
         <source>Only in this database</source>
-        <translation type="unfinished"></translation>
+        <translation>في قاعدة البيانات هذه فقط</translation>
     </message>
     <message>
         <source>Only in the other database</source>
-        <translation type="unfinished"></translation>
+        <translation>في قاعدة البيانات الأخرى فقط</translation>
     </message>
     <message>
         <source>Differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يختلف في: %1</translation>
     </message>
     <message>
         <source>%1 only here, %2 only there, %3 different</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هنا فقط، %2 هناك فقط، %3 مختلف</translation>
     </message>
     <message>
         <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقمار الصناعية: %1. الترانسبوندرات: %2. التلفزيون: %3. الراديو: %4.</translation>
     </message>
 </context>
 <context>
     <name>ComparePane</name>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات المقارَنة</translation>
     </message>
     <message>
         <source>Compared with %1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارَنة مع %1 (للقراءة فقط)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختلافات</translation>
     </message>
     <message>
         <source>TV or radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات التلفزيون أو الراديو</translation>
     </message>
     <message>
         <source>TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات التلفزيون</translation>
     </message>
     <message>
         <source>Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات الراديو</translation>
     </message>
     <message>
         <source>Show only &amp;differences</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الا&amp;ختلافات فقط</translation>
     </message>
     <message>
         <source>Show only differences</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الاختلافات فقط</translation>
     </message>
     <message>
         <source>Take &amp;favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>مع م&amp;جموعات المفضلة</translation>
     </message>
     <message>
         <source>Take favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>مع مجموعات المفضلة</translation>
     </message>
     <message>
         <source>Copied channels join the favourite groups they are in there</source>
-        <translation type="unfinished"></translation>
+        <translation>تنضم القنوات المنسوخة إلى مجموعات المفضلة التي تنتمي إليها هناك</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished">نسخ إلى قاعدة البيانات هذه</translation>
+        <translation>نسخ إلى قاعدة البيانات هذه</translation>
     </message>
     <message>
         <source>Compared database tree</source>
-        <translation type="unfinished"></translation>
+        <translation>شجرة قاعدة البيانات المقارَنة</translation>
     </message>
     <message>
         <source>Compared database channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة قنوات قاعدة البيانات المقارَنة</translation>
     </message>
 </context>
 <context>
@@ -2782,11 +2796,11 @@ Names are read and written in the character set of the system language
     </message>
     <message>
         <source>Remove Channel from FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القناة من مجموعة المفضلة</translation>
     </message>
     <message>
         <source>Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية القناة</translation>
     </message>
 </context>
 <context>

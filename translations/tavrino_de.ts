@@ -207,13 +207,13 @@
     <name>CChannelKeyCommands</name>
     <message>
         <source>Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Position verschieben</translation>
     </message>
     <message numerus="yes">
         <source>Move the %n selected channel(s) to row:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Den %n ausgewählten Sender in Zeile verschieben:</numerusform>
+            <numerusform>Die %n ausgewählten Sender in Zeile verschieben:</numerusform>
         </translation>
     </message>
 </context>
@@ -540,7 +540,7 @@ Ohne Sicherungskopie speichern?</translation>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -1008,157 +1008,171 @@ Reihenfolge exportieren</translation>
     </message>
     <message>
         <source>Channel menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendermenü</translation>
     </message>
     <message>
         <source>Reset C&amp;olumns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>Show every column of the channel list in its own order and width
 Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spalten der Senderliste in ihrer eigenen Reihenfolge und Breite zeigen
+Spalten zurücksetzen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Mark the selected channels to move them with Paste
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender markieren, um sie mit Einfügen zu verschieben
+Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy the selected channels as text, with the column titles
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender als Text kopieren, mit den Spaltentiteln
+Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Move the channels marked by Cut directly before the current channel
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mit Ausschneiden markierten Sender direkt vor den aktuellen Sender verschieben
+Einfügen</translation>
     </message>
     <message>
         <source>Move To &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Position verschieben...</translation>
     </message>
     <message>
         <source>Move the selected channels to the row you give
 Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender in die angegebene Zeile verschieben
+Auf Position verschieben</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move the selected channels up one row
 Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender eine Zeile nach oben verschieben
+Nach oben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Move the selected channels down one row
 Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender eine Zeile nach unten verschieben
+Nach unten</translation>
     </message>
     <message>
         <source>Move Up a P&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach o&amp;ben</translation>
     </message>
     <message>
         <source>Move the selected channels up one page
 Move Up a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender eine Seite nach oben verschieben
+Eine Seite nach oben</translation>
     </message>
     <message>
         <source>Move Down a Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach u&amp;nten</translation>
     </message>
     <message>
         <source>Move the selected channels down one page
 Move Down a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender eine Seite nach unten verschieben
+Eine Seite nach unten</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>An den &amp;Anfang</translation>
     </message>
     <message>
         <source>Move the selected channels to the top of the list
 Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender an den Anfang der Liste verschieben
+An den Anfang</translation>
     </message>
     <message>
         <source>Move to &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ans &amp;Ende</translation>
     </message>
     <message>
         <source>Move the selected channels to the end of the list
 Move to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender ans Ende der Liste verschieben
+Ans Ende</translation>
     </message>
     <message>
         <source>&amp;Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender &amp;umbenennen</translation>
     </message>
     <message>
         <source>Edit the name of the current channel in the list
 Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen des aktuellen Senders in der Liste bearbeiten
+Umbenennen</translation>
     </message>
     <message>
         <source>Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu FAV%1 hinzufügen</translation>
     </message>
     <message>
         <source>Put the selected channels into FAV%1
 Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender in FAV%1 aufnehmen
+Zu FAV%1 hinzufügen</translation>
     </message>
     <message>
         <source>Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus FAV%1 entfernen</translation>
     </message>
     <message>
         <source>Take the selected channels out of FAV%1
 Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Sender aus FAV%1 herausnehmen
+Aus FAV%1 entfernen</translation>
     </message>
     <message>
         <source>Move &amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;verschieben</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl verschieben</translation>
     </message>
     <message>
         <source>FAV &amp;Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAV-Gruppen</translation>
     </message>
     <message>
         <source>FAV Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV-Gruppen</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;palten</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
@@ -1786,19 +1800,19 @@ Installieren Sie sie mit:
     <name>ChannelListColumns</name>
     <message>
         <source>FAV Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV-Spalten</translation>
     </message>
     <message>
         <source>FAV Group Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten der FAV-Gruppen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -2227,129 +2241,129 @@ Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
     <name>CompareCommands</name>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen &amp;mit...</translation>
     </message>
     <message>
         <source>Open a second database read-only beside the list and mark what differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zweite Datenbank schreibgeschützt neben der Liste öffnen und die Unterschiede markieren</translation>
     </message>
     <message>
         <source>Close Compa&amp;rison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich s&amp;chließen</translation>
     </message>
     <message>
         <source>Close the database the list is compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank schließen, mit der die Liste verglichen wird</translation>
     </message>
     <message>
         <source>Copy to &amp;This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;diese Datenbank kopieren</translation>
     </message>
     <message>
         <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in der verglichenen Datenbank ausgewählten Satelliten, Transponder oder Sender in diese Datenbank kopieren</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>Compared Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichene Datenbank</translation>
     </message>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichene Datenbank</translation>
     </message>
     <message>
         <source>This database has everything chosen already; nothing was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datenbank enthält bereits alles Ausgewählte; nichts wurde kopiert</translation>
     </message>
     <message>
         <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
-        <translation type="unfinished"></translation>
+        <translation>In diese Datenbank kopiert: Satelliten %1, Transponder %2, TV-Sender %3, Radiosender %4</translation>
     </message>
 </context>
 <context>
     <name>CompareMarks</name>
     <message>
         <source>Only in this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in dieser Datenbank</translation>
     </message>
     <message>
         <source>Only in the other database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in der anderen Datenbank</translation>
     </message>
     <message>
         <source>Differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedlich in: %1</translation>
     </message>
     <message>
         <source>%1 only here, %2 only there, %3 different</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nur hier, %2 nur dort, %3 unterschiedlich</translation>
     </message>
     <message>
         <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten: %1. Transponder: %2. TV: %3. Radio: %4.</translation>
     </message>
 </context>
 <context>
     <name>ComparePane</name>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichene Datenbank</translation>
     </message>
     <message>
         <source>Compared with %1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit %1 (schreibgeschützt)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
     <message>
         <source>TV or radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>TV- oder Radiosender</translation>
     </message>
     <message>
         <source>TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-Sender</translation>
     </message>
     <message>
         <source>Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosender</translation>
     </message>
     <message>
         <source>Show only &amp;differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Unterschiede zeigen</translation>
     </message>
     <message>
         <source>Show only differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Unterschiede zeigen</translation>
     </message>
     <message>
         <source>Take &amp;favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Favoritengruppen übernehmen</translation>
     </message>
     <message>
         <source>Take favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritengruppen übernehmen</translation>
     </message>
     <message>
         <source>Copied channels join the favourite groups they are in there</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierte Sender kommen in die Favoritengruppen, in denen sie dort sind</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished">In diese Datenbank kopieren</translation>
+        <translation>In diese Datenbank kopieren</translation>
     </message>
     <message>
         <source>Compared database tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Baum der verglichenen Datenbank</translation>
     </message>
     <message>
         <source>Compared database channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderliste der verglichenen Datenbank</translation>
     </message>
 </context>
 <context>
@@ -2710,11 +2724,11 @@ Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
     </message>
     <message>
         <source>Remove Channel from FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender aus der FAV-Gruppe entfernen</translation>
     </message>
     <message>
         <source>Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender umbenennen</translation>
     </message>
 </context>
 <context>

@@ -207,13 +207,13 @@
     <name>CChannelKeyCommands</name>
     <message>
         <source>Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση σε θέση</translation>
     </message>
     <message numerus="yes">
         <source>Move the %n selected channel(s) to row:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Μετακίνηση του %n επιλεγμένου καναλιού στη γραμμή:</numerusform>
+            <numerusform>Μετακίνηση των %n επιλεγμένων καναλιών στη γραμμή:</numerusform>
         </translation>
     </message>
 </context>
@@ -540,7 +540,7 @@ Save without a backup?</source>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
 </context>
 <context>
@@ -1008,157 +1008,171 @@ Export Order</source>
     </message>
     <message>
         <source>Channel menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Μενού καναλιών</translation>
     </message>
     <message>
         <source>Reset C&amp;olumns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επαναφορά στηλών</translation>
     </message>
     <message>
         <source>Show every column of the channel list in its own order and width
 Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση όλων των στηλών της λίστας καναλιών με την αρχική τους σειρά και το αρχικό τους πλάτος
+Επαναφορά στηλών</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Απο&amp;κοπή</translation>
     </message>
     <message>
         <source>Mark the selected channels to move them with Paste
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Σήμανση των επιλεγμένων καναλιών για μετακίνηση με την Επικόλληση
+Αποκοπή</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντι&amp;γραφή</translation>
     </message>
     <message>
         <source>Copy the selected channels as text, with the column titles
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή των επιλεγμένων καναλιών ως κείμενο, με τους τίτλους των στηλών
+Αντιγραφή</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Επικό&amp;λληση</translation>
     </message>
     <message>
         <source>Move the channels marked by Cut directly before the current channel
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των καναλιών που σημειώθηκαν με την Αποκοπή ακριβώς πριν από το τρέχον κανάλι
+Επικόλληση</translation>
     </message>
     <message>
         <source>Move To &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση σε &amp;θέση...</translation>
     </message>
     <message>
         <source>Move the selected channels to the row you give
 Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών στη γραμμή που ορίζετε
+Μετακίνηση σε θέση</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση &amp;πάνω</translation>
     </message>
     <message>
         <source>Move the selected channels up one row
 Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών μία γραμμή πάνω
+Μετακίνηση πάνω</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση &amp;κάτω</translation>
     </message>
     <message>
         <source>Move the selected channels down one row
 Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών μία γραμμή κάτω
+Μετακίνηση κάτω</translation>
     </message>
     <message>
         <source>Move Up a P&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση μία &amp;σελίδα πάνω</translation>
     </message>
     <message>
         <source>Move the selected channels up one page
 Move Up a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών μία σελίδα πάνω
+Μετακίνηση μία σελίδα πάνω</translation>
     </message>
     <message>
         <source>Move Down a Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση μία σελί&amp;δα κάτω</translation>
     </message>
     <message>
         <source>Move the selected channels down one page
 Move Down a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών μία σελίδα κάτω
+Μετακίνηση μία σελίδα κάτω</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση στην &amp;αρχή</translation>
     </message>
     <message>
         <source>Move the selected channels to the top of the list
 Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών στην αρχή της λίστας
+Μετακίνηση στην αρχή</translation>
     </message>
     <message>
         <source>Move to &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση στο &amp;τέλος</translation>
     </message>
     <message>
         <source>Move the selected channels to the end of the list
 Move to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών στο τέλος της λίστας
+Μετακίνηση στο τέλος</translation>
     </message>
     <message>
         <source>&amp;Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Με&amp;τονομασία καναλιού</translation>
     </message>
     <message>
         <source>Edit the name of the current channel in the list
 Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία του ονόματος του τρέχοντος καναλιού στη λίστα
+Μετονομασία</translation>
     </message>
     <message>
         <source>Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη στο FAV%1</translation>
     </message>
     <message>
         <source>Put the selected channels into FAV%1
 Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθέτηση των επιλεγμένων καναλιών στο FAV%1
+Προσθήκη στο FAV%1</translation>
     </message>
     <message>
         <source>Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση από το FAV%1</translation>
     </message>
     <message>
         <source>Take the selected channels out of FAV%1
 Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση των επιλεγμένων καναλιών από το FAV%1
+Αφαίρεση από το FAV%1</translation>
     </message>
     <message>
         <source>Move &amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μετακίνηση επιλογής</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση επιλογής</translation>
     </message>
     <message>
         <source>FAV &amp;Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ομάδες FAV</translation>
     </message>
     <message>
         <source>FAV Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδες FAV</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Στήλες</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλες</translation>
     </message>
 </context>
 <context>
@@ -1786,19 +1800,19 @@ Install them with:
     <name>ChannelListColumns</name>
     <message>
         <source>FAV Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλες FAV</translation>
     </message>
     <message>
         <source>FAV Group Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλες ομάδων FAV</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλες</translation>
     </message>
     <message>
         <source>Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά στηλών</translation>
     </message>
 </context>
 <context>
@@ -2223,129 +2237,129 @@ import-scan, import-satxml, apply-order):
     <name>CompareCommands</name>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύγκρισ&amp;η με...</translation>
     </message>
     <message>
         <source>Open a second database read-only beside the list and mark what differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα δεύτερης βάσης δεδομένων μόνο για ανάγνωση δίπλα στη λίστα και σήμανση των διαφορών</translation>
     </message>
     <message>
         <source>Close Compa&amp;rison</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμ&amp;ο σύγκρισης</translation>
     </message>
     <message>
         <source>Close the database the list is compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο της βάσης δεδομένων με την οποία συγκρίνεται η λίστα</translation>
     </message>
     <message>
         <source>Copy to &amp;This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε αυτή τη &amp;βάση δεδομένων</translation>
     </message>
     <message>
         <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή των δορυφόρων, αναμεταδοτών ή καναλιών που έχουν επιλεγεί στη βάση δεδομένων σύγκρισης σε αυτή τη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύγκριση με</translation>
     </message>
     <message>
         <source>Compared Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Βάση δεδομένων σύγκρισης</translation>
     </message>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>Βάση δεδομένων σύγκρισης</translation>
     </message>
     <message>
         <source>This database has everything chosen already; nothing was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η βάση δεδομένων έχει ήδη όλα όσα επιλέχθηκαν· δεν αντιγράφηκε τίποτα</translation>
     </message>
     <message>
         <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγράφηκαν σε αυτή τη βάση δεδομένων: δορυφόροι %1, αναμεταδότες %2, τηλεοπτικά κανάλια %3, ραδιοφωνικά κανάλια %4</translation>
     </message>
 </context>
 <context>
     <name>CompareMarks</name>
     <message>
         <source>Only in this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο σε αυτή τη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Only in the other database</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο στην άλλη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφέρει σε: %1</translation>
     </message>
     <message>
         <source>%1 only here, %2 only there, %3 different</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 μόνο εδώ, %2 μόνο εκεί, %3 διαφορετικά</translation>
     </message>
     <message>
         <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόροι: %1. Αναμεταδότες: %2. TV: %3. Ραδιόφωνο: %4.</translation>
     </message>
 </context>
 <context>
     <name>ComparePane</name>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>Βάση δεδομένων σύγκρισης</translation>
     </message>
     <message>
         <source>Compared with %1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύγκριση με %1 (μόνο για ανάγνωση)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφορές</translation>
     </message>
     <message>
         <source>TV or radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Τηλεοπτικά ή ραδιοφωνικά κανάλια</translation>
     </message>
     <message>
         <source>TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Τηλεοπτικά κανάλια</translation>
     </message>
     <message>
         <source>Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ραδιοφωνικά κανάλια</translation>
     </message>
     <message>
         <source>Show only &amp;differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση μόνο των &amp;διαφορών</translation>
     </message>
     <message>
         <source>Show only differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση μόνο των διαφορών</translation>
     </message>
     <message>
         <source>Take &amp;favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαζί με τις ομάδες &amp;αγαπημένων</translation>
     </message>
     <message>
         <source>Take favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαζί με τις ομάδες αγαπημένων</translation>
     </message>
     <message>
         <source>Copied channels join the favourite groups they are in there</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα κανάλια που αντιγράφονται μπαίνουν στις ομάδες αγαπημένων στις οποίες ανήκουν εκεί</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished">Αντιγραφή σε αυτή τη βάση δεδομένων</translation>
+        <translation>Αντιγραφή σε αυτή τη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Compared database tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Δέντρο της βάσης δεδομένων σύγκρισης</translation>
     </message>
     <message>
         <source>Compared database channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα καναλιών της βάσης δεδομένων σύγκρισης</translation>
     </message>
 </context>
 <context>
@@ -2706,11 +2720,11 @@ import-scan, import-satxml, apply-order):
     </message>
     <message>
         <source>Remove Channel from FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση καναλιού από ομάδα FAV</translation>
     </message>
     <message>
         <source>Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία καναλιού</translation>
     </message>
 </context>
 <context>

@@ -206,12 +206,12 @@
     <name>CChannelKeyCommands</name>
     <message>
         <source>Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی به موقعیت</translation>
     </message>
     <message numerus="yes">
         <source>Move the %n selected channel(s) to row:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جابه‌جایی %n کانال انتخاب‌شده به ردیف:</numerusform>
         </translation>
     </message>
 </context>
@@ -536,7 +536,7 @@ Save without a backup?</source>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">نام</translation>
+        <translation>نام</translation>
     </message>
 </context>
 <context>
@@ -1004,157 +1004,171 @@ Export Order</source>
     </message>
     <message>
         <source>Channel menu</source>
-        <translation type="unfinished"></translation>
+        <translation>منوی کانال‌ها</translation>
     </message>
     <message>
         <source>Reset C&amp;olumns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بازنشانی ستون‌ها</translation>
     </message>
     <message>
         <source>Show every column of the channel list in its own order and width
 Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش همه ستون‌های فهرست کانال‌ها با ترتیب و پهنای اصلی خودشان
+بازنشانی ستون‌ها</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>بر&amp;ش</translation>
     </message>
     <message>
         <source>Mark the selected channels to move them with Paste
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>علامت زدن کانال‌های انتخاب‌شده برای جابه‌جایی با چسباندن
+برش</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;رونوشت</translation>
     </message>
     <message>
         <source>Copy the selected channels as text, with the column titles
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت کانال‌های انتخاب‌شده به صورت متن، همراه با عنوان ستون‌ها
+رونوشت</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;چسباندن</translation>
     </message>
     <message>
         <source>Move the channels marked by Cut directly before the current channel
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌هایی که با برش علامت خورده‌اند درست پیش از کانال جاری
+چسباندن</translation>
     </message>
     <message>
         <source>Move To &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی به &amp;موقعیت...</translation>
     </message>
     <message>
         <source>Move the selected channels to the row you give
 Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده به ردیفی که تعیین می‌کنید
+جابه‌جایی به موقعیت</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی به &amp;بالا</translation>
     </message>
     <message>
         <source>Move the selected channels up one row
 Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده یک ردیف به بالا
+جابه‌جایی به بالا</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی به &amp;پایین</translation>
     </message>
     <message>
         <source>Move the selected channels down one row
 Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده یک ردیف به پایین
+جابه‌جایی به پایین</translation>
     </message>
     <message>
         <source>Move Up a P&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی یک &amp;صفحه به بالا</translation>
     </message>
     <message>
         <source>Move the selected channels up one page
 Move Up a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده یک صفحه به بالا
+جابه‌جایی یک صفحه به بالا</translation>
     </message>
     <message>
         <source>Move Down a Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی یک صفحه به پا&amp;یین</translation>
     </message>
     <message>
         <source>Move the selected channels down one page
 Move Down a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده یک صفحه به پایین
+جابه‌جایی یک صفحه به پایین</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی به &amp;ابتدا</translation>
     </message>
     <message>
         <source>Move the selected channels to the top of the list
 Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده به ابتدای فهرست
+جابه‌جایی به ابتدا</translation>
     </message>
     <message>
         <source>Move to &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی به ان&amp;تها</translation>
     </message>
     <message>
         <source>Move the selected channels to the end of the list
 Move to End</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کانال‌های انتخاب‌شده به انتهای فهرست
+جابه‌جایی به انتها</translation>
     </message>
     <message>
         <source>&amp;Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر &amp;نام کانال</translation>
     </message>
     <message>
         <source>Edit the name of the current channel in the list
 Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش نام کانال جاری در فهرست
+تغییر نام</translation>
     </message>
     <message>
         <source>Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن به علاقه‌مندی %1</translation>
     </message>
     <message>
         <source>Put the selected channels into FAV%1
 Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>گذاشتن کانال‌های انتخاب‌شده در علاقه‌مندی %1
+افزودن به علاقه‌مندی %1</translation>
     </message>
     <message>
         <source>Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف از علاقه‌مندی %1</translation>
     </message>
     <message>
         <source>Take the selected channels out of FAV%1
 Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>بیرون بردن کانال‌های انتخاب‌شده از علاقه‌مندی %1
+حذف از علاقه‌مندی %1</translation>
     </message>
     <message>
         <source>Move &amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی ان&amp;تخاب</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی انتخاب</translation>
     </message>
     <message>
         <source>FAV &amp;Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;گروه‌های علاقه‌مندی</translation>
     </message>
     <message>
         <source>FAV Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>گروه‌های علاقه‌مندی</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ستون‌ها</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ستون‌ها</translation>
     </message>
 </context>
 <context>
@@ -1772,19 +1786,19 @@ Install them with:
     <name>ChannelListColumns</name>
     <message>
         <source>FAV Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ستون‌های علاقه‌مندی</translation>
     </message>
     <message>
         <source>FAV Group Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ستون‌های گروه‌های علاقه‌مندی</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ستون‌ها</translation>
     </message>
     <message>
         <source>Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنشانی ستون‌ها</translation>
     </message>
 </context>
 <context>
@@ -2204,129 +2218,129 @@ import-scan، import-satxml، apply-order):
     <name>CompareCommands</name>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;قایسه با...</translation>
     </message>
     <message>
         <source>Open a second database read-only beside the list and mark what differs</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پایگاه داده دوم به صورت فقط خواندنی کنار فهرست و علامت زدن تفاوت‌ها</translation>
     </message>
     <message>
         <source>Close Compa&amp;rison</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن مقایس&amp;ه</translation>
     </message>
     <message>
         <source>Close the database the list is compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن پایگاه داده‌ای که فهرست با آن مقایسه می‌شود</translation>
     </message>
     <message>
         <source>Copy to &amp;This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت به این &amp;پایگاه داده</translation>
     </message>
     <message>
         <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت ماهواره‌ها، ترانسپوندرها یا کانال‌های انتخاب‌شده در پایگاه داده مقایسه‌شده به این پایگاه داده</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>مقایسه با</translation>
     </message>
     <message>
         <source>Compared Database</source>
-        <translation type="unfinished"></translation>
+        <translation>پایگاه داده مقایسه‌شده</translation>
     </message>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>پایگاه داده مقایسه‌شده</translation>
     </message>
     <message>
         <source>This database has everything chosen already; nothing was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>این پایگاه داده همه موارد انتخاب‌شده را از پیش دارد؛ چیزی رونوشت نشد</translation>
     </message>
     <message>
         <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت‌شده به این پایگاه داده: ماهواره‌ها %1، ترانسپوندرها %2، کانال‌های تلویزیونی %3، کانال‌های رادیویی %4</translation>
     </message>
 </context>
 <context>
     <name>CompareMarks</name>
     <message>
         <source>Only in this database</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط در این پایگاه داده</translation>
     </message>
     <message>
         <source>Only in the other database</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط در پایگاه داده دیگر</translation>
     </message>
     <message>
         <source>Differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاوت در: %1</translation>
     </message>
     <message>
         <source>%1 only here, %2 only there, %3 different</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 فقط اینجا، %2 فقط آنجا، %3 متفاوت</translation>
     </message>
     <message>
         <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره‌ها: %1. ترانسپوندرها: %2. تلویزیون: %3. رادیو: %4.</translation>
     </message>
 </context>
 <context>
     <name>ComparePane</name>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>پایگاه داده مقایسه‌شده</translation>
     </message>
     <message>
         <source>Compared with %1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>مقایسه با %1 (فقط خواندنی)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاوت‌ها</translation>
     </message>
     <message>
         <source>TV or radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های تلویزیونی یا رادیویی</translation>
     </message>
     <message>
         <source>TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های تلویزیونی</translation>
     </message>
     <message>
         <source>Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های رادیویی</translation>
     </message>
     <message>
         <source>Show only &amp;differences</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش فقط &amp;تفاوت‌ها</translation>
     </message>
     <message>
         <source>Show only differences</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش فقط تفاوت‌ها</translation>
     </message>
     <message>
         <source>Take &amp;favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>همراه با &amp;گروه‌های علاقه‌مندی</translation>
     </message>
     <message>
         <source>Take favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>همراه با گروه‌های علاقه‌مندی</translation>
     </message>
     <message>
         <source>Copied channels join the favourite groups they are in there</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال‌های رونوشت‌شده به گروه‌های علاقه‌مندی‌ای که آنجا در آن‌ها هستند می‌پیوندند</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished">رونوشت به این پایگاه داده</translation>
+        <translation>رونوشت به این پایگاه داده</translation>
     </message>
     <message>
         <source>Compared database tree</source>
-        <translation type="unfinished"></translation>
+        <translation>درخت پایگاه داده مقایسه‌شده</translation>
     </message>
     <message>
         <source>Compared database channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست کانال‌های پایگاه داده مقایسه‌شده</translation>
     </message>
 </context>
 <context>
@@ -2687,11 +2701,11 @@ import-scan، import-satxml، apply-order):
     </message>
     <message>
         <source>Remove Channel from FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کانال از گروه علاقه‌مندی</translation>
     </message>
     <message>
         <source>Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام کانال</translation>
     </message>
 </context>
 <context>

@@ -206,12 +206,12 @@
     <name>CChannelKeyCommands</name>
     <message>
         <source>Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuma Taşı</translation>
     </message>
     <message numerus="yes">
         <source>Move the %n selected channel(s) to row:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seçili %n kanalı şu satıra taşı:</numerusform>
         </translation>
     </message>
 </context>
@@ -536,7 +536,7 @@ Yedeksiz kaydedilsin mi?</translation>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
 </context>
 <context>
@@ -1004,157 +1004,171 @@ Sıralamayı Dışa Aktar</translation>
     </message>
     <message>
         <source>Channel menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal menüsü</translation>
     </message>
     <message>
         <source>Reset C&amp;olumns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunları Sıfır&amp;la</translation>
     </message>
     <message>
         <source>Show every column of the channel list in its own order and width
 Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal listesinin tüm sütunlarını varsayılan sıraları ve genişlikleriyle göster
+Sütunları Sıfırla</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <source>Mark the selected channels to move them with Paste
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları Yapıştır ile taşımak için işaretle
+Kes</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <source>Copy the selected channels as text, with the column titles
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları sütun başlıklarıyla birlikte metin olarak kopyala
+Kopyala</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya&amp;pıştır</translation>
     </message>
     <message>
         <source>Move the channels marked by Cut directly before the current channel
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes ile işaretlenen kanalları geçerli kanalın hemen önüne taşı
+Yapıştır</translation>
     </message>
     <message>
         <source>Move To &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konu&amp;ma Taşı...</translation>
     </message>
     <message>
         <source>Move the selected channels to the row you give
 Move To Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları belirttiğiniz satıra taşı
+Konuma Taşı</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yukarı Taşı</translation>
     </message>
     <message>
         <source>Move the selected channels up one row
 Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları bir satır yukarı taşı
+Yukarı Taşı</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aşağı Taşı</translation>
     </message>
     <message>
         <source>Move the selected channels down one row
 Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları bir satır aşağı taşı
+Aşağı Taşı</translation>
     </message>
     <message>
         <source>Move Up a P&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Sayfa Yu&amp;karı Taşı</translation>
     </message>
     <message>
         <source>Move the selected channels up one page
 Move Up a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları bir sayfa yukarı taşı
+Bir Sayfa Yukarı Taşı</translation>
     </message>
     <message>
         <source>Move Down a Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir &amp;Sayfa Aşağı Taşı</translation>
     </message>
     <message>
         <source>Move the selected channels down one page
 Move Down a Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları bir sayfa aşağı taşı
+Bir Sayfa Aşağı Taşı</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başa Taşı</translation>
     </message>
     <message>
         <source>Move the selected channels to the top of the list
 Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları listenin başına taşı
+Başa Taşı</translation>
     </message>
     <message>
         <source>Move to &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ona Taşı</translation>
     </message>
     <message>
         <source>Move the selected channels to the end of the list
 Move to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları listenin sonuna taşı
+Sona Taşı</translation>
     </message>
     <message>
         <source>&amp;Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Yeniden &amp;Adlandır</translation>
     </message>
     <message>
         <source>Edit the name of the current channel in the list
 Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Listedeki geçerli kanalın adını düzenle
+Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV%1 Grubuna Ekle</translation>
     </message>
     <message>
         <source>Put the selected channels into FAV%1
 Add to FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları FAV%1 grubuna koy
+FAV%1 Grubuna Ekle</translation>
     </message>
     <message>
         <source>Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV%1 Grubundan Çıkar</translation>
     </message>
     <message>
         <source>Take the selected channels out of FAV%1
 Remove from FAV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kanalları FAV%1 grubundan çıkar
+FAV%1 Grubundan Çıkar</translation>
     </message>
     <message>
         <source>Move &amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seçimi Taşı</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimi Taşı</translation>
     </message>
     <message>
         <source>FAV &amp;Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAV Grupları</translation>
     </message>
     <message>
         <source>FAV Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV Grupları</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sütunlar</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunlar</translation>
     </message>
 </context>
 <context>
@@ -1772,19 +1786,19 @@ Install them with:
     <name>ChannelListColumns</name>
     <message>
         <source>FAV Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV Sütunları</translation>
     </message>
     <message>
         <source>FAV Group Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>FAV Grubu Sütunları</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunlar</translation>
     </message>
     <message>
         <source>Reset Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunları Sıfırla</translation>
     </message>
 </context>
 <context>
@@ -2204,129 +2218,129 @@ Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve 
     <name>CompareCommands</name>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başka Bir Veritabanıyla Karşılaştır...</translation>
     </message>
     <message>
         <source>Open a second database read-only beside the list and mark what differs</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci bir veritabanını listenin yanında salt okunur aç ve farklı olanları işaretle</translation>
     </message>
     <message>
         <source>Close Compa&amp;rison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştı&amp;rmayı Kapat</translation>
     </message>
     <message>
         <source>Close the database the list is compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin karşılaştırıldığı veritabanını kapat</translation>
     </message>
     <message>
         <source>Copy to &amp;This Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Veri&amp;tabanına Kopyala</translation>
     </message>
     <message>
         <source>Copy the satellites, transponders or channels selected in the compared database into this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan veritabanında seçili uyduları, transponderleri veya kanalları bu veritabanına kopyala</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka Bir Veritabanıyla Karşılaştır</translation>
     </message>
     <message>
         <source>Compared Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan Veritabanı</translation>
     </message>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan veritabanı</translation>
     </message>
     <message>
         <source>This database has everything chosen already; nothing was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu veritabanında seçilenlerin hepsi zaten var; hiçbir şey kopyalanmadı</translation>
     </message>
     <message>
         <source>Copied to this database: satellites %1, transponders %2, TV channels %3, radio channels %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu veritabanına kopyalandı: %1 uydu, %2 transponder, %3 TV kanalı, %4 radyo kanalı</translation>
     </message>
 </context>
 <context>
     <name>CompareMarks</name>
     <message>
         <source>Only in this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bu veritabanında</translation>
     </message>
     <message>
         <source>Only in the other database</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca diğer veritabanında</translation>
     </message>
     <message>
         <source>Differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı olanlar: %1</translation>
     </message>
     <message>
         <source>%1 only here, %2 only there, %3 different</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yalnızca burada, %2 yalnızca orada, %3 farklı</translation>
     </message>
     <message>
         <source>Satellites: %1. Transponders: %2. TV: %3. Radio: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydular: %1. Transponderler: %2. TV: %3. Radyo: %4.</translation>
     </message>
 </context>
 <context>
     <name>ComparePane</name>
     <message>
         <source>Compared database</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan veritabanı</translation>
     </message>
     <message>
         <source>Compared with %1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile karşılaştırılıyor (salt okunur)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklar</translation>
     </message>
     <message>
         <source>TV or radio channels</source>
-        <translation type="unfinished"></translation>
+        <translation>TV veya radyo kanalları</translation>
     </message>
     <message>
         <source>TV Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Kanalları</translation>
     </message>
     <message>
         <source>Radio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo Kanalları</translation>
     </message>
     <message>
         <source>Show only &amp;differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca &amp;farkları göster</translation>
     </message>
     <message>
         <source>Show only differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca farkları göster</translation>
     </message>
     <message>
         <source>Take &amp;favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori &amp;gruplarını da al</translation>
     </message>
     <message>
         <source>Take favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori gruplarını da al</translation>
     </message>
     <message>
         <source>Copied channels join the favourite groups they are in there</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan kanallar oradaki favori gruplarına da katılır</translation>
     </message>
     <message>
         <source>Copy to This Database</source>
-        <translation type="unfinished">Bu Veritabanına Kopyala</translation>
+        <translation>Bu Veritabanına Kopyala</translation>
     </message>
     <message>
         <source>Compared database tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan veritabanının ağacı</translation>
     </message>
     <message>
         <source>Compared database channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan veritabanının kanal listesi</translation>
     </message>
 </context>
 <context>
@@ -2687,11 +2701,11 @@ Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve 
     </message>
     <message>
         <source>Remove Channel from FAV Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı FAV Grubundan Çıkar</translation>
     </message>
     <message>
         <source>Rename Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Yeniden Adlandır</translation>
     </message>
 </context>
 <context>
