@@ -1,7 +1,8 @@
 // Benchmarks of the editor window on a full-capacity database, on the offscreen platform:
 // File > Open up to the painted channel list, each later listing that a click in the tree or
 // the View menu shows, the deletion of a satellite, the import of a saved listing page and Apply
-// Order on a rescan of the database, each up to one paint. Their times are printed as multiples
+// Order on a rescan of the database, the list's keyboard moves and rename in place, each up to
+// one paint. Their times are printed as multiples
 // of zlib's uncompress of the same payload, measured in the same run.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "bench_workload.h"
 #include "channels/channel_commands.h"
 #include "channel_filter.h"
+#include "channels/channel_key_commands.h"
 #include "channels/channel_find_bar.h"
 #include "channel_listing.h"
 #include "common/command_ids.h"
@@ -33,6 +36,7 @@
 #include "file_io.h"
 #include "full_database.h"
 #include "html_import.h"
+#include "channels/inline_rename.h"
 #include "tree/left_view.h"
 #include "shell/main_frame.h"
 #include "common/prompter.h"
@@ -463,6 +467,43 @@ void BM_GuiMoveSelected(benchmark::State& state) {
         [&rows](CChannelCommands& commands) { commands.MoveSelectionToDropRow(rows, 0); });
 }
 
+// ---- the list from the keyboard ----------------------------------------------------------
+
+// Alt+Down on the list of all TV programs, up to the painted list: the command its key runs
+// (the action's), on one row in the middle of the list (argument 0) or on a block of 1,000
+// rows there (1). Undo takes it back between the runs, untimed.
+void BM_GuiKeyMove(benchmark::State& state) {
+    const int count = state.range(0) ? 1000 : 1;
+    CChannelKeyCommands keys(g_editor->doc(), g_editor->prompter(), g_editor->list(), g_editor->frame().ChannelCommands());
+    MeasureChannelCommand(
+        state,
+        [count](Editor& editor) {
+            SelectEvery(editor, kFullTVPrograms / 2, 1, count);
+            editor.list().selectionModel()->setCurrentIndex(editor.list().model()->index(kFullTVPrograms / 2, 1),
+                                                            QItemSelectionModel::NoUpdate);
+        },
+        [&keys](CChannelCommands&) { keys.OnMoveSelection(KeyMove::Down); });
+}
+
+// A name typed in place in the middle of the list of all TV programs, from Enter up to the
+// painted list; the editor is opened (F2) and filled untimed.
+void BM_GuiInlineRename(benchmark::State& state) {
+    const int row = kFullTVPrograms / 2;
+    MeasureChannelCommand(
+        state,
+        [row](Editor& editor) {
+            SelectEvery(editor, row, 1, 1);
+            editor.list().selectionModel()->setCurrentIndex(editor.list().model()->index(row, 1),
+                                                            QItemSelectionModel::NoUpdate);
+            editor.frame().InlineRename().Start();
+            editor.frame().InlineRename().Editor()->setText(QStringLiteral("Renamed in place"));
+        },
+        [](CChannelCommands&) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(g_editor->frame().InlineRename().Editor(), &enter);
+        });
+}
+
 // ---- the find box ------------------------------------------------------------------------
 
 // Typing in the find box while the list shows every TV program, up to the painted list.
@@ -556,6 +597,8 @@ BENCHMARK(BM_GuiImportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_GuiSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDeleteSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiMoveSelected)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiKeyMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiInlineRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiFindBox)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiApplyOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -600,6 +643,9 @@ int main(int argc, char** argv) {
             {"sort by satellite, all TV / uncompress", "BM_GuiSort/3", "BM_ZlibUncompress", 1.0},
             {"delete 1,000 selected rows / uncompress", "BM_GuiDeleteSelected", "BM_ZlibUncompress", 1.0},
             {"move 1,000 selected rows / uncompress", "BM_GuiMoveSelected", "BM_ZlibUncompress", 1.0},
+            {"Alt+Down on one row, all TV listed / uncompress", "BM_GuiKeyMove/0", "BM_ZlibUncompress", 1.0},
+            {"Alt+Down on 1,000 rows, all TV listed / uncompress", "BM_GuiKeyMove/1", "BM_ZlibUncompress", 1.0},
+            {"rename in place, Enter, all TV listed / uncompress", "BM_GuiInlineRename", "BM_ZlibUncompress", 1.0},
             {"find box: first letter on all TV / uncompress", "BM_GuiFindBox/0", "BM_ZlibUncompress", 1.0},
             {"find box: next letter / uncompress", "BM_GuiFindBox/1", "BM_ZlibUncompress", 1.0},
             {"find box: emptied, all TV back / uncompress", "BM_GuiFindBox/2", "BM_ZlibUncompress", 1.0},

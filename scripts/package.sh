@@ -2,9 +2,9 @@
 # Builds the Debian package of the editor and the command-line tool with CPack, checks it and
 # prints its path. The programs are built in Release into build-package/, or taken from the
 # folder named by BUILD_DIR (CI packs its own build/; CPack strips them on the way in).
-# The check: the package holds exactly the two programs, the desktop entry, the MIME type and
-# the icon, and every shared library the programs load comes from a package that its Depends
-# line names (dpkg-shlibdeps derives that line from the programs).
+# The check: the package holds exactly the two programs, the desktop entry, the MIME type, the
+# icon and the translations, and every shared library the programs load comes from a package
+# that its Depends line names (dpkg-shlibdeps derives that line from the programs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,7 +14,7 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_TESTS=OFF \
     -DTAVRINO_BUILD_BENCH=OFF -DTAVRINO_BUILD_FUZZ=OFF -DTAVRINO_SANITIZE=
 fi
-cmake --build "$build_dir" -j "$(nproc)" --target tavrino tavrino-cli
+cmake --build "$build_dir" -j "$(nproc)" --target tavrino tavrino-cli tavrino_translations
 out="$build_dir/package"
 rm -rf "$out"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >"$build_dir/cpack.log" || { cat "$build_dir/cpack.log"; exit 1; }
@@ -27,7 +27,8 @@ expected="./usr/bin/tavrino
 ./usr/bin/tavrino-cli
 ./usr/share/applications/tavrino.desktop
 ./usr/share/icons/hicolor/scalable/apps/tavrino.svg
-./usr/share/mime/packages/tavrino-sdx.xml"
+./usr/share/mime/packages/tavrino-sdx.xml
+$(for language in ar de el es fa fr it pl ru tr zh_CN; do echo "./usr/share/tavrino/translations/tavrino_$language.qm"; done | sort)"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "the files are
 $files

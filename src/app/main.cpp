@@ -2,10 +2,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "document/document_commands.h"
-#include "shell/main_frame.h"
 #include "common/native_path.h"
+#include "document/document_commands.h"
 #include "printing/node_icons.h"
+#include "shell/language_choice.h"
+#include "shell/main_frame.h"
 #include "tavrino_doc.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.7.2"));
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrino"));
+    // The language of the system, or the one chosen in View > Language at an earlier run.
+    ApplyEditorLanguage(LocaleOfChoice(ChosenLanguageCode()));
 
     // Tens of MB of tables: on the heap, created once.
     auto doc = std::make_unique<CTavrinoDoc>();

@@ -6,11 +6,12 @@
 #include "cli_support.h"
 #include "order_reference_file.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n";
+constexpr char kUsage[] = TAVRINO_TRANSLATE_NOOP(
+    "Cli", "Usage: tavrino-cli apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n");
 
 struct Request {
     std::string file;
@@ -31,18 +32,18 @@ bool parseArguments(const std::vector<std::string>& args, Request& request, std:
         else if (arg == "--tv") tvOnly = true;
         else if (arg == "--radio") radioOnly = true;
         else if (arg.starts_with("--")) {
-            error = "unknown option " + arg;
+            error = FillIn(TavrinoTr("Cli", "unknown option %1"), {arg});
             return false;
         } else {
             positional.push_back(arg);
         }
     }
     if (tvOnly && radioOnly) {
-        error = "--tv and --radio exclude each other: without either, both are applied";
+        error = TavrinoTr("Cli", "--tv and --radio exclude each other: without either, both are applied");
         return false;
     }
     if (positional.size() != 3) {
-        error = "expected FILE REFERENCE OUT";
+        error = TavrinoTr("Cli", "expected FILE REFERENCE OUT");
         return false;
     }
     request.options.tv = !radioOnly;
@@ -59,17 +60,17 @@ int CommandApplyOrder(CTavrinoDoc& doc, const std::vector<std::string>& args, co
     Request request;
     std::string error;
     if (!parseArguments(args, request, error)) {
-        std::cerr << "tavrino-cli apply-order: " << error << "\n\n" << kUsage;
+        std::cerr << "tavrino-cli apply-order: " << error << "\n\n" << TavrinoTr("Cli", kUsage);
         return kCliExitUsage;
     }
     if (!OpenForReading(doc, request.file)) return kCliExitFailed;
     OrderReference reference;
     switch (LoadOrderReference(request.reference, doc.CurrentCharTableCode(), reference, error)) {
         case ReferenceLoadResult::CannotOpen:
-            std::cerr << kMsgCannotOpenFile << "\n" << error << "\n";
+            std::cerr << TavrinoTr("Messages", kMsgCannotOpenFile) << "\n" << error << "\n";
             return kCliExitFailed;
         case ReferenceLoadResult::NotCorrect:
-            std::cerr << kMsgNotCorrectFile << "\n" << request.reference << ": " << error << "\n";
+            std::cerr << TavrinoTr("Messages", kMsgNotCorrectFile) << "\n" << request.reference << ": " << error << "\n";
             return kCliExitFailed;
         case ReferenceLoadResult::Ok: break;
     }
@@ -81,11 +82,15 @@ int CommandApplyOrder(CTavrinoDoc& doc, const std::vector<std::string>& args, co
     for (int g = 0; g < kFavGroupCount; ++g) {
         const int leftOut = result.entriesLeftOut[size_t(g)];
         if (leftOut > 0)
-            std::cout << "FAV" << g + 1 << ": " << leftOut << (leftOut == 1 ? " member has" : " members have")
-                      << " no entry: a group lists at most 400 programs, TV and radio together\n";
+            std::cout << "FAV" << g + 1 << ": "
+                      << (leftOut == 1 ? TavrinoTr("Cli", "%n member has no entry: a group lists at most 400 programs, "
+                                                          "TV and radio together", nullptr, leftOut)
+                                       : TavrinoTr("Cli", "%n members have no entry: a group lists at most 400 programs, "
+                                                          "TV and radio together", nullptr, leftOut))
+                      << "\n";
     }
     doc.strSdxPath = request.out;
     if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;
-    std::cerr << kMsgCannotSaveFile << "\n" << doc.strLastError << "\n";
+    std::cerr << TavrinoTr("Messages", kMsgCannotSaveFile) << "\n" << doc.strLastError << "\n";
     return kCliExitFailed;
 }

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "translate.h"
+
 bool ParseDedupeArguments(const std::vector<std::string>& args, CleanupRequest& request, std::string& error) {
     std::vector<std::string> positional;
     for (const std::string& arg : args) {
@@ -9,7 +11,7 @@ bool ParseDedupeArguments(const std::vector<std::string>& args, CleanupRequest& 
         else positional.push_back(arg);
     }
     if (positional.size() != 2) {
-        error = "expected FILE OUT [--names]";
+        error = TavrinoTr("Cli", "expected FILE OUT [--names]");
         return false;
     }
     request.file = positional[0];
@@ -20,7 +22,7 @@ bool ParseDedupeArguments(const std::vector<std::string>& args, CleanupRequest& 
 bool ParseDeleteArguments(const std::vector<std::string>& args, CleanupRequest& request, std::string& error) {
     // FILE --where WORD... OUT
     if (args.size() < 4 || args[1] != "--where") {
-        error = "expected FILE --where CRITERION... OUT";
+        error = TavrinoTr("Cli", "expected FILE --where CRITERION... OUT");
         return false;
     }
     request.byCriteria = true;
@@ -29,7 +31,7 @@ bool ParseDeleteArguments(const std::vector<std::string>& args, CleanupRequest& 
     for (size_t i = 2; i + 1 < args.size(); ++i)
         if (!ParseChannelCriterion(args[i], request.criteria, error)) return false;
     if (request.criteria.IsEmpty()) {
-        error = "tv and radio choose a table only: name at least one other criterion";
+        error = TavrinoTr("Cli", "tv and radio choose a table only: name at least one other criterion");
         return false;
     }
     return true;
@@ -38,5 +40,5 @@ bool ParseDeleteArguments(const std::vector<std::string>& args, CleanupRequest& 
 void RunCleanup(CTavrinoDoc& doc, const CleanupRequest& request, std::ostream& out) {
     const DeletedChannels deleted = request.byCriteria ? DeleteChannelsWhere(doc, request.criteria)
                                                        : DeleteDuplicateChannels(doc, request.kind);
-    out << "deleted " << deleted.tv << " TV and " << deleted.radio << " radio channels\n";
+    out << FillIn(TavrinoTr("Cli", "deleted %1 TV and %2 radio channels"), {std::to_string(deleted.tv), std::to_string(deleted.radio)}) << "\n";
 }

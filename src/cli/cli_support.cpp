@@ -5,23 +5,24 @@
 
 #include "file_io.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 bool OpenForReading(CTavrinoDoc& doc, const std::string& path) {
     const OpenResult result = doc.OpenDatabase(path, {.writeSettingsDump = false, .requireWritable = false});
     if (result == OpenResult::Ok) return true;
-    std::cerr << (result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile) << "\n"
+    std::cerr << TavrinoTr("Messages", result == OpenResult::CannotOpen ? kMsgCannotOpenFile : kMsgNotCorrectFile) << "\n"
               << doc.strLastError << "\n";
     return false;
 }
 
 int WriteTextOutput(const std::string& out, const std::string& text) {
-    std::string error = "standard output";
+    std::string error = TavrinoTr("Cli", "standard output");
     if (out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         if (std::fflush(stdout) == 0) return kCliExitOk;
     } else if (WriteTextFile(out, text, error)) {
         return kCliExitOk;
     }
-    std::cerr << "Can not write the output!\n" << error << "\n";
+    std::cerr << TavrinoTr("Cli", "Can not write the output!") << "\n" << error << "\n";
     return kCliExitFailed;
 }

@@ -6,11 +6,12 @@
 #include "channel_csv.h"
 #include "cli_support.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 int CommandExportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     const bool radio = args.size() == 3;
     if (radio && args[2] != "--radio") {
-        std::cerr << "tavrino-cli export-csv: FILE OUT.csv [--radio]\n";
+        std::cerr << TavrinoTr("Cli", "tavrino-cli export-csv: FILE OUT.csv [--radio]\n");
         return kCliExitUsage;
     }
     if (!OpenForReading(doc, args[0])) return kCliExitFailed;
@@ -19,11 +20,11 @@ int CommandExportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args) {
         const std::string text = BuildChannelCsv(doc, kind);
         std::fwrite(text.data(), 1, text.size(), stdout);
         if (std::fflush(stdout) == 0) return kCliExitOk;
-        std::cerr << "Can not write the output!\nstandard output\n";
+        std::cerr << TavrinoTr("Cli", "Can not write the output!") << "\n" << TavrinoTr("Cli", "standard output") << "\n";
         return kCliExitFailed;
     }
     std::string error;
     if (WriteChannelCsvFile(doc, kind, args[1], error)) return kCliExitOk;
-    std::cerr << "Can not write the output!\n" << error << "\n";
+    std::cerr << TavrinoTr("Cli", "Can not write the output!") << "\n" << error << "\n";
     return kCliExitFailed;
 }

@@ -5,6 +5,7 @@
 #include "channel_csv_import.h"
 #include "cli_support.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
@@ -18,23 +19,26 @@ int fail(const std::string& message, const std::string& reason) {
 int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup) {
     const bool radio = args.size() == 4;
     if (radio && args[3] != "--radio") {
-        std::cerr << "tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]\n";
+        std::cerr << TavrinoTr("Cli", "tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]\n");
         return kCliExitUsage;
     }
     if (!OpenForReading(doc, args[0])) return kCliExitFailed;
 
     std::string text, error;
-    if (!ReadChannelCsvFile(args[1], text, error)) return fail("Can not read the CSV file!", error);
+    if (!ReadChannelCsvFile(args[1], text, error)) return fail(TavrinoTr("Cli", "Can not read the CSV file!"), error);
     CsvImportPlan plan;
     CsvRefusal refusal;
     if (!PlanChannelCsvImport(doc, radio ? TableKind::Radio : TableKind::TV, text, plan, refusal))
-        return fail("The CSV file was not imported: nothing changed.", refusal.Text());
+        return fail(TavrinoTr("Cli", "The CSV file was not imported: nothing changed."), refusal.Text());
 
-    std::cout << plan.rows << " rows: " << plan.renamed << " renamed, " << plan.reordered << " moved, " << plan.changed
-              << " changed, " << plan.missing << " channels not in the file (kept after the others), "
-              << plan.skipped.size() << " rows skipped\n";
+    using std::to_string;
+    std::cout << FillIn(TavrinoTr("Cli", "%1 rows: %2 renamed, %3 moved, %4 changed, %5 channels not in the file (kept "
+                                         "after the others), %6 rows skipped"),
+                        {to_string(plan.rows), to_string(plan.renamed), to_string(plan.reordered), to_string(plan.changed),
+                         to_string(plan.missing), to_string(plan.skipped.size())})
+              << "\n";
     for (const CsvSkippedRow& row : plan.skipped)
-        std::cout << "line " << row.line << " skipped: no channel with " << row.what << "\n";
+        std::cout << FillIn(TavrinoTr("Cli", "line %1 skipped: no channel with %2"), {std::to_string(row.line), row.what}) << "\n";
     ApplyChannelCsvImport(doc, plan);
 
     doc.strSdxPath = args[2];

@@ -7,15 +7,16 @@
 #include "cli_support.h"
 #include "orbital_position.h"
 #include "satellites_xml.h"
+#include "translate.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]\n";
+    TAVRINO_TRANSLATE_NOOP("Cli", "Usage: tavrino-cli import-satxml FILE satellites.xml OUT [--position=19.2E]... [--delete-missing]\n");
 constexpr char kPositionOption[] = "--position=";
 
 int usageError(const std::string& problem) {
-    std::cerr << "tavrino-cli import-satxml: " << problem << "\n" << kUsage;
+    std::cerr << "tavrino-cli import-satxml: " << problem << "\n" << TavrinoTr("Cli", kUsage);
     return kCliExitUsage;
 }
 
@@ -30,15 +31,15 @@ int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, 
             deleteMissing = true;
         } else if (arg.starts_with(kPositionOption)) {
             const std::optional<OrbitalPosition> position = ParseOrbitalPosition(arg.substr(sizeof kPositionOption - 1));
-            if (!position) return usageError("--position takes a position such as 19.2E or 30.0W, not " + arg);
+            if (!position) return usageError(FillIn(TavrinoTr("Cli", "--position takes a position such as 19.2E or 30.0W, not %1"), {arg}));
             positions.push_back(*position);
         } else if (arg.starts_with("--")) {
-            return usageError("unknown option " + arg);
+            return usageError(FillIn(TavrinoTr("Cli", "unknown option %1"), {arg}));
         } else {
             paths.push_back(arg);
         }
     }
-    if (paths.size() != 3) return usageError("expected FILE, satellites.xml and OUT");
+    if (paths.size() != 3) return usageError(TavrinoTr("Cli", "expected FILE, satellites.xml and OUT"));
 
     std::string text, error;
     std::vector<SourceSatellite> satellites;
@@ -49,8 +50,9 @@ int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, 
             if (std::none_of(satellites.begin(), satellites.end(),
                              [&](const SourceSatellite& s) { return s.position == position; }))
             {
-                std::cerr << "No satellite at " << FormatOrbitalPosition(position) << " in " << paths[1]
-                          << ": nothing was imported.\n";
+                std::cerr << FillIn(TavrinoTr("Cli", "No satellite at %1 in %2: nothing was imported."),
+                                    {FormatOrbitalPosition(position), paths[1]})
+                          << "\n";
                 return kCliExitFailed;
             }
         std::erase_if(satellites, [&](const SourceSatellite& s) {

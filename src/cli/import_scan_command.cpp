@@ -4,10 +4,11 @@
 
 #include "cli_support.h"
 #include "scan_table.h"
+#include "translate.h"
 
 namespace {
 
-constexpr char kUsage[] = "Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]\n";
+constexpr char kUsage[] = TAVRINO_TRANSLATE_NOOP("Cli", "Usage: tavrino-cli import-scan FILE SCANFILE... OUT [--delete-missing]\n");
 
 }  // namespace
 
@@ -18,14 +19,14 @@ int CommandImportScan(CTavrinoDoc& doc, const std::vector<std::string>& args, co
         if (arg == "--delete-missing") {
             deleteMissing = true;
         } else if (arg.starts_with("--")) {
-            std::cerr << "tavrino-cli import-scan: unknown option " << arg << "\n" << kUsage;
+            std::cerr << FillIn(TavrinoTr("Cli", "tavrino-cli import-scan: unknown option %1"), {arg}) << "\n" << TavrinoTr("Cli", kUsage);
             return kCliExitUsage;
         } else {
             paths.push_back(arg);
         }
     }
     if (paths.size() < 3) {
-        std::cerr << "tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT\n" << kUsage;
+        std::cerr << TavrinoTr("Cli", "tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT\n") << TavrinoTr("Cli", kUsage);
         return kCliExitUsage;
     }
 

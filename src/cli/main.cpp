@@ -32,8 +32,14 @@
 #include "name_bytes.h"
 #include "settings_dump.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 #ifdef TAVRINO_CLI_PRINT
 #include "print_command.h"
+#endif
+#ifdef TAVRINO_CLI_TRANSLATIONS
+#include <QTranslator>
+
+#include "translation_files.h"
 #endif
 
 namespace {
@@ -42,7 +48,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-constexpr char kUsage[] =
+constexpr char kUsageHead[] = TAVRINO_TRANSLATE_NOOP(
+    "Cli",
     "Usage: tavrino-cli COMMAND ARGS\n"
     "\n"
     "Commands:\n"
@@ -66,13 +73,16 @@ constexpr char kUsage[] =
     "                     the same from a satellites.xml file: the satellites at the positions\n"
     "                     given, or all of them\n"
     "  demo OUT           a demo database to try the editor on: satellites, transponders,\n"
-    "                     channels and favourite groups (names in the system language's set)\n"
-#ifdef TAVRINO_CLI_PRINT
+    "                     channels and favourite groups (names in the system language's set)\n");
+// Only where the tool prints.
+constexpr char kUsagePrint[] = TAVRINO_TRANSLATE_NOOP(
+    "Cli",
     "  print FILE list OUT.pdf [--radio]\n"
     "                     the whole TV (or radio) channel list as the editor prints it\n"
     "  print FILE tree OUT.pdf\n"
-    "                     the tree with every node expanded as the editor prints it\n"
-#endif
+    "                     the tree with every node expanded as the editor prints it\n");
+constexpr char kUsageTail[] = TAVRINO_TRANSLATE_NOOP(
+    "Cli",
     "  sort FILE KIND [--radio] OUT\n"
     "                     sort the TV (or radio) programs of FILE and save to OUT; KIND is\n"
     "                     az or za (by name), tp (by transponder) or sat (by satellite)\n"
@@ -122,7 +132,16 @@ constexpr char kUsage[] =
     "A backup that cannot be made leaves OUT as it was, and nothing is saved.\n"
     "\n"
     "Names are read and written in the character set of the system language\n"
-    "(LC_ALL, LC_MESSAGES or LANG), as in the editor.\n";
+    "(LC_ALL, LC_MESSAGES or LANG), as in the editor.\n");
+
+// The help text in the user's language.
+std::string usage() {
+    std::string text = TavrinoTr("Cli", kUsageHead);
+#ifdef TAVRINO_CLI_PRINT
+    text += TavrinoTr("Cli", kUsagePrint);
+#endif
+    return text + TavrinoTr("Cli", kUsageTail);
+}
 
 int fail(const std::string& message, const std::string& reason) {
     std::cerr << message << "\n" << reason << "\n";
@@ -202,7 +221,7 @@ std::optional<BackupOptions> parseBackupOption(const std::string& value) {
 
 int saveTo(CTavrinoDoc& doc, const std::string& path) {
     doc.strSdxPath = path;
-    return doc.SaveDatabase(g_backup) == SaveResult::Ok ? kExitOk : fail(kMsgCannotSaveFile, doc.strLastError);
+    return doc.SaveDatabase(g_backup) == SaveResult::Ok ? kExitOk : fail(TavrinoTr("Messages", kMsgCannotSaveFile), doc.strLastError);
 }
 
 int commandConvert(CTavrinoDoc& doc, const std::vector<std::string>& args) {
@@ -237,7 +256,7 @@ int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
                                                              [&](const auto& k) { return positional[1] == k.name; })
                                              : std::end(kinds);
     if (kind == std::end(kinds)) {
-        std::cerr << "tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT\n\n" << kUsage;
+        std::cerr << TavrinoTr("Cli", "tavrino-cli sort: expected FILE {az,za,tp,sat} [--radio] OUT") << "\n\n" << usage();
         return kExitUsage;
     }
     if (!openDatabase(doc, positional[0])) return kExitFailed;
@@ -251,7 +270,7 @@ int commandCleanup(CTavrinoDoc& doc, const std::vector<std::string>& args, bool 
     CleanupRequest request;
     std::string error;
     if (!(byCriteria ? ParseDeleteArguments(args, request, error) : ParseDedupeArguments(args, request, error))) {
-        std::cerr << "tavrino-cli " << (byCriteria ? "delete" : "dedupe") << ": " << error << "\n\n" << kUsage;
+        std::cerr << "tavrino-cli " << (byCriteria ? "delete" : "dedupe") << ": " << error << "\n\n" << usage();
         return kExitUsage;
     }
     if (!openDatabase(doc, request.file)) return kExitFailed;
@@ -275,6 +294,12 @@ struct Command {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef TAVRINO_CLI_TRANSLATIONS
+    // Messages in the language of the system (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); what
+    // scripts read (exports, dumps, compare lines) stays as it is.
+    static QTranslator translator;
+    if (LoadTavrinoTranslation(translator, QLocale::system())) TranslateCoreTextsWith(translator);
+#endif
     const Command commands[] = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
         {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
@@ -297,11 +322,11 @@ int main(int argc, char** argv) {
 #endif
     };
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::cout << kUsage;
+        std::cout << usage();
         return kExitOk;
     }
     if (argc < 2) {
-        std::cerr << kUsage;
+        std::cerr << usage();
         return kExitUsage;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
@@ -317,20 +342,20 @@ int main(int argc, char** argv) {
             const std::optional<BackupOptions> backup = command.saves ? parseBackupOption(*backupValue) : std::nullopt;
             if (!backup) {
                 std::cerr << "tavrino-cli " << command.name << ": "
-                          << (command.saves ? "--backup takes off, one or a count from 1 to 99"
-                                            : "--backup applies to the commands that save")
-                          << "\n\n" << kUsage;
+                          << (command.saves ? TavrinoTr("Cli", "--backup takes off, one or a count from 1 to 99")
+                                            : TavrinoTr("Cli", "--backup applies to the commands that save"))
+                          << "\n\n" << usage();
                 return kExitUsage;
             }
             g_backup = *backup;
         }
         if (args.size() < command.argumentCount || args.size() > command.argumentCount + command.optionalArguments) {
-            std::cerr << "tavrino-cli " << command.name << ": wrong number of arguments\n\n" << kUsage;
+            std::cerr << "tavrino-cli " << command.name << ": " << TavrinoTr("Cli", "wrong number of arguments") << "\n\n" << usage();
             return kExitUsage;
         }
         auto doc = std::make_unique<CTavrinoDoc>();
         return command.run(*doc, args);
     }
-    std::cerr << "tavrino-cli: unknown command \"" << argv[1] << "\"\n\n" << kUsage;
+    std::cerr << "tavrino-cli: " << FillIn(TavrinoTr("Cli", "unknown command \"%1\""), {argv[1]}) << "\n\n" << usage();
     return kExitUsage;
 }

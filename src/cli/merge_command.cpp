@@ -6,24 +6,31 @@
 #include "cli_support.h"
 #include "database_copy.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
 constexpr char kSatelliteOption[] = "--satellite=";
 
 void printCopied(const CopyResult& result, std::ostream& out) {
-    out << "added " << result.satellites << " satellites, " << result.transponders << " transponders, "
-        << result.programs[0] << " TV and " << result.programs[1] << " radio channels";
-    if (result.favouriteEntries > 0) out << " (" << result.favouriteEntries << " favourite group entries)";
+    using std::to_string;
+    out << FillIn(TavrinoTr("Cli", "added %1 satellites, %2 transponders, %3 TV and %4 radio channels"),
+                  {to_string(result.satellites), to_string(result.transponders), to_string(result.programs[0]),
+                   to_string(result.programs[1])});
+    if (result.favouriteEntries > 0)
+        out << FillIn(TavrinoTr("Cli", " (%1 favourite group entries)"), {to_string(result.favouriteEntries)});
     out << "\n";
     if (result.satellitesHere + result.transpondersHere + result.programsHere[0] + result.programsHere[1] > 0)
-        out << "already there: " << result.satellitesHere << " satellites, " << result.transpondersHere
-            << " transponders, " << result.programsHere[0] << " TV and " << result.programsHere[1]
-            << " radio channels\n";
+        out << FillIn(TavrinoTr("Cli", "already there: %1 satellites, %2 transponders, %3 TV and %4 radio channels"),
+                      {to_string(result.satellitesHere), to_string(result.transpondersHere),
+                       to_string(result.programsHere[0]), to_string(result.programsHere[1])})
+            << "\n";
     if (result.transpondersUnplaced + result.programsUnplaced[0] + result.programsUnplaced[1] > 0)
-        out << "left out: " << result.transpondersUnplaced << " transponders on no satellite, "
-            << result.programsUnplaced[0] << " TV and " << result.programsUnplaced[1]
-            << " radio channels on no transponder\n";
+        out << FillIn(TavrinoTr("Cli", "left out: %1 transponders on no satellite, %2 TV and %3 radio channels on no "
+                                       "transponder"),
+                      {to_string(result.transpondersUnplaced), to_string(result.programsUnplaced[0]),
+                       to_string(result.programsUnplaced[1])})
+            << "\n";
 }
 
 }  // namespace
@@ -37,19 +44,19 @@ bool ParseMergeArguments(const std::vector<std::string>& args, MergeRequest& req
             const std::string text = arg.substr(sizeof kSatelliteOption - 1);
             const std::optional<OrbitalPosition> position = ParseOrbitalPosition(text);
             if (!position) {
-                error = "\"" + text + "\" is no orbital position: write it like 19.2E or 30.0W";
+                error = FillIn(TavrinoTr("Cli", "\"%1\" is no orbital position: write it like 19.2E or 30.0W"), {text});
                 return false;
             }
             request.satellites.push_back(*position);
         } else if (arg.starts_with("--")) {
-            error = "unknown option " + arg;
+            error = FillIn(TavrinoTr("Cli", "unknown option %1"), {arg});
             return false;
         } else {
             positional.push_back(arg);
         }
     }
     if (positional.size() != 3) {
-        error = "expected FILE OTHER OUT [--satellite=POS]... [--favourites]";
+        error = TavrinoTr("Cli", "expected FILE OTHER OUT [--satellite=POS]... [--favourites]");
         return false;
     }
     request.file = positional[0];
@@ -63,8 +70,8 @@ int CommandMerge(CTavrinoDoc& doc, const std::vector<std::string>& args, const B
     std::string error;
     if (!ParseMergeArguments(args, request, error)) {
         std::cerr << "tavrino-cli merge: " << error << "\n\n"
-                  << "Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] [--backup=...]\n"
-                  << "(tavrino-cli --help explains every command)\n";
+                  << TavrinoTr("Cli", "Usage: tavrino-cli merge FILE OTHER OUT [--satellite=POS]... [--favourites] "
+                                      "[--backup=...]\n(tavrino-cli --help explains every command)\n");
         return kCliExitUsage;
     }
     auto other = std::make_unique<CTavrinoDoc>();
@@ -75,9 +82,9 @@ int CommandMerge(CTavrinoDoc& doc, const std::vector<std::string>& args, const B
                                   ? ChooseEverything(*other, request.favourites)
                                   : ChooseSatellitesAt(*other, request.satellites, request.favourites, &missing);
     for (const OrbitalPosition& position : missing)
-        std::cerr << "no satellite at " << FormatOrbitalPosition(position) << " in " << request.other << "\n";
+        std::cerr << FillIn(TavrinoTr("Cli", "no satellite at %1 in %2"), {FormatOrbitalPosition(position), request.other}) << "\n";
 
-    const CopyResult result = CopyFromDatabase(doc, *other, choice, "Merge");
+    const CopyResult result = CopyFromDatabase(doc, *other, choice, TAVRINO_TRANSLATE_NOOP("Messages", "Merge"));
     if (result.Refused()) {
         std::cerr << CopyRefusalMessage(result) << "\n" << CopyRefusalReason(result) << "\n";
         return kCliExitFailed;
@@ -85,6 +92,6 @@ int CommandMerge(CTavrinoDoc& doc, const std::vector<std::string>& args, const B
     printCopied(result, std::cout);
     doc.strSdxPath = request.out;
     if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;
-    std::cerr << kMsgCannotSaveFile << "\n" << doc.strLastError << "\n";
+    std::cerr << TavrinoTr("Messages", kMsgCannotSaveFile) << "\n" << doc.strLastError << "\n";
     return kCliExitFailed;
 }

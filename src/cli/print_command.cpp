@@ -13,6 +13,10 @@
 #include "printing/pdf_output.h"
 #include "tavrino_doc.h"
 #include "printing/tree_print_job.h"
+#include "translate.h"
+#ifdef TAVRINO_CLI_TRANSLATIONS
+#include "translation_files.h"
+#endif
 
 namespace {
 
@@ -27,7 +31,12 @@ std::unique_ptr<QGuiApplication> startGui() {
     static int argc = 1;
     static char name[] = "tavrino-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+#ifdef TAVRINO_CLI_TRANSLATIONS
+    // The pages' titles in the language of the tool's messages.
+    InstallCoreTranslatorInApplication();
+#endif
+    return app;
 }
 
 }  // namespace
@@ -36,7 +45,7 @@ int CommandPrint(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     const std::string& kind = args[1];
     const bool radio = args.size() == 4;
     if ((kind != "list" && kind != "tree") || (radio && args[3] != "--radio")) {
-        std::cerr << "tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]\n";
+        std::cerr << TavrinoTr("Cli", "tavrino-cli print: FILE {list,tree} OUT.pdf [--radio]\n");
         return kExitUsage;
     }
     if (!OpenForReading(doc, args[0])) return kExitFailed;
@@ -53,13 +62,13 @@ int CommandPrint(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     std::string error;
     const int pages = PrintToPdf(*job, args[2], DefaultPdfPageLayout(), error);
     if (pages < 0) {
-        std::cerr << "Can not write the output!\n" << error << "\n";
+        std::cerr << TavrinoTr("Cli", "Can not write the output!") << "\n" << error << "\n";
         return kExitFailed;
     }
     if (pages == 0) {
-        std::cerr << "There is nothing to print: the list has no rows.\n";
+        std::cerr << TavrinoTr("Cli", "There is nothing to print: the list has no rows.\n");
         return kExitFailed;
     }
-    std::cout << args[2] << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
+    std::cout << FillIn(TavrinoTr("Cli", "%1: %n page(s)", nullptr, pages), {args[2]}) << "\n";
     return kExitOk;
 }

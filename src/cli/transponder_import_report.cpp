@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "cli_support.h"
-#include "counted_text.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "satellite_commands.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 #include "transponder_commands.h"
 #include "transponder_import.h"
 
@@ -20,17 +20,19 @@ std::string satelliteName(const SATELLITE_STRUCT& satellite, int charTableCode) 
 // One line: where the satellite is, and what the import does to it. `number` is its place in
 // the tree (from 1); `programs` the programs that go with the no-longer-listed transponders.
 std::string describe(const SatelliteImportPlan& p, const std::string& name, int number, bool deleted, int programs) {
+    using std::to_string;
     std::string line = FormatOrbitalPosition(p.source.position) + " \"" + name + "\": ";
     if (p.AddsNothing())
-        return line + "not added: no DVB-S transponder (" + std::to_string(p.LeftOut()) + " left out)";
-    line += (p.IsNew() ? "new satellite " : "satellite ") + std::to_string(number) + ", " +
-            std::to_string(p.added.size()) + " added, " + std::to_string(p.kept.size()) + " kept";
-    if (p.Updated() > 0) line += " (" + std::to_string(p.Updated()) + " updated)";
-    line += ", " + std::to_string(p.LeftOut()) + " left out";
+        return line + FillIn(TavrinoTr("Cli", "not added: no DVB-S transponder (%1 left out)"), {to_string(p.LeftOut())});
+    line += FillIn(p.IsNew() ? TavrinoTr("Cli", "new satellite %1, %2 added, %3 kept")
+                             : TavrinoTr("Cli", "satellite %1, %2 added, %3 kept"),
+                   {to_string(number), to_string(p.added.size()), to_string(p.kept.size())});
+    if (p.Updated() > 0) line += FillIn(TavrinoTr("Cli", " (%1 updated)"), {to_string(p.Updated())});
+    line += FillIn(TavrinoTr("Cli", ", %1 left out"), {to_string(p.LeftOut())});
     if (!p.noLongerListed.empty()) {
-        line += ", " + std::to_string(p.noLongerListed.size()) + " no longer listed";
-        line += deleted ? " (deleted with " + CountedText(programs, "program") + ")"
-                        : " (kept; --delete-missing deletes them)";
+        line += FillIn(TavrinoTr("Cli", ", %1 no longer listed"), {to_string(p.noLongerListed.size())});
+        line += deleted ? TavrinoTr("Cli", " (deleted with %n program(s))", nullptr, programs)
+                        : TavrinoTr("Cli", " (kept; --delete-missing deletes them)");
     }
     return line;
 }
@@ -38,7 +40,7 @@ std::string describe(const SatelliteImportPlan& p, const std::string& name, int 
 }  // namespace
 
 int RefuseTransponderSource(const std::string& reason, std::ostream& err) {
-    err << kMsgTransponderListUnreadable << "\n" << reason << "\n";
+    err << TavrinoTr("Messages", kMsgTransponderListUnreadable) << "\n" << reason << "\n";
     return kCliExitFailed;
 }
 
@@ -54,9 +56,9 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
 
     std::string error;
     const TransponderImportResult result =
-        ApplyTransponderImport(doc, plan, deleteNoLongerListed, "Load Satellites", error);
+        ApplyTransponderImport(doc, plan, deleteNoLongerListed, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellites"), error);
     if (result != TransponderImportResult::Ok) {
-        err << (result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull : kMsgTransponderFull) << "\n"
+        err << TavrinoTr("Messages", result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull : kMsgTransponderFull) << "\n"
             << error << "\n";
         return kCliExitFailed;
     }
@@ -71,6 +73,6 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
     }
     doc.strSdxPath = out;
     if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;
-    err << kMsgCannotSaveFile << "\n" << doc.strLastError << "\n";
+    err << TavrinoTr("Messages", kMsgCannotSaveFile) << "\n" << doc.strLastError << "\n";
     return kCliExitFailed;
 }

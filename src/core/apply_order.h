@@ -20,10 +20,11 @@
 
 #include "order_matching.h"
 #include "order_reference.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 
-inline constexpr char kStepApplyOrder[] = "Apply Order";
+inline constexpr char kStepApplyOrder[] = TAVRINO_TRANSLATE_NOOP("Messages", "Apply Order");
 
 struct ApplyOrderOptions {
     bool takeNames = false;

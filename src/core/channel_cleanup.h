@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "translate.h"
 
 class CTavrinoDoc;
 
@@ -54,8 +55,8 @@ bool ParseChannelCriterion(std::string_view word, ChannelCriteria& criteria, std
 
 // ---- deleting ------------------------------------------------------------------------------
 
-inline constexpr char kStepDeleteDuplicates[] = "Delete Duplicate Channels";
-inline constexpr char kStepDeleteWhere[] = "Delete Channels by Criteria";
+inline constexpr char kStepDeleteDuplicates[] = TAVRINO_TRANSLATE_NOOP("Messages", "Delete Duplicate Channels");
+inline constexpr char kStepDeleteWhere[] = TAVRINO_TRANSLATE_NOOP("Messages", "Delete Channels by Criteria");
 
 struct DeletedChannels {
     int tv = 0;

@@ -36,11 +36,12 @@
 
 #include "records.h"
 #include "table_kind.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 class EditTransaction;
 
-inline constexpr char kStepImportCsv[] = "Import CSV";
+inline constexpr char kStepImportCsv[] = TAVRINO_TRANSLATE_NOOP("Messages", "Import CSV");
 // The largest file the import reads: far beyond a full table's (about 5 MB).
 inline constexpr size_t kMaxChannelCsvBytes = 64u << 20;
 

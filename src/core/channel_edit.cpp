@@ -42,9 +42,10 @@ uint32_t groupsHoldingKey(const CTavrinoDoc& doc, int bRadio, uint32_t key, int 
 }  // namespace
 
 std::string FavouriteFailureText(int result) {
-    if (result == -2) return kMsgFavFull;
-    char text[sizeof kMsgAddFavFailed + 16];
-    std::snprintf(text, sizeof text, kMsgAddFavFailed, result);
+    // In the user's language; the error number goes where the text has "%d".
+    if (result == -2) return TavrinoTr("Messages", kMsgFavFull);
+    std::string text = TavrinoTr("Messages", kMsgAddFavFailed);
+    if (const size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(result));
     return text;
 }
 
@@ -300,4 +301,61 @@ std::vector<FavouriteFailure> AddChannelsToFavourite(CTavrinoDoc& doc, int group
     std::vector<FavouriteFailure> failures = AddChannelsToFavourite(tx, group, bRadio, programs);
     tx.Commit();
     return failures;
+}
+
+void RemoveChannelsFromFavourite(EditTransaction& tx, int group, int bRadio, const std::vector<int>& programs) {
+    if (group < 0 || group >= kFavGroupCount) return;
+    CTavrinoDoc& doc = tx.Doc();
+    const int count = ProgramCount(doc, bRadio);
+    const uint32_t bit = 1u << group;
+    std::unordered_map<uint32_t, bool> leaving;   // key -> still held by another member
+    for (int p : programs) {
+        if (p < 0 || p >= count || !(uiFavMask(ProgramTable(doc, bRadio)[p]) & bit)) continue;
+        PROGRAM_STRUCT& program = tx.Program(bRadio, p);
+        set_uiFavMask(program, uiFavMask(program) & ~bit);
+        leaving.emplace(programKey(program), false);
+    }
+    if (leaving.empty()) return;
+    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+    for (int i = 0; i < count; ++i) {
+        if (!(uiFavMask(table[i]) & bit)) continue;
+        const auto it = leaving.find(programKey(table[i]));
+        if (it != leaving.end()) it->second = true;
+    }
+    const FAV_LIST_STRUCT& current = doc.astFavList[group];
+    const int entries = entryCount(current, bRadio);
+    const auto goes = [&](uint32_t key) {
+        const auto it = leaving.find(key);
+        return it != leaving.end() && !it->second;
+    };
+    bool any = false;
+    for (int e = 0; e < entries && !any; ++e) any = goes(current.auiEntry[bRadio ? kLastEntry - e : e]);
+    if (!any) return;
+    KeepFavEntries(tx.FavList(group), TableKindOf(bRadio),
+                   [&](uint32_t key) { return !goes(key); });
+}
+
+void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, int bRadio, const std::vector<int>& programs) {
+    EditTransaction tx(doc, kStepRemoveFromFavGroup);
+    RemoveChannelsFromFavourite(tx, group, bRadio, programs);
+    tx.Commit();
+}
+
+// ---- rename -------------------------------------------------------------------------------
+
+bool RenameChannel(EditTransaction& tx, int bRadio, int index, std::string_view name) {
+    if (index < 0 || index >= ProgramCount(tx.Doc(), bRadio)) return false;
+    if (name.size() >= sizeof PROGRAM_STRUCT::acName) return false;
+    PROGRAM_STRUCT& program = tx.Program(bRadio, index);
+    std::memset(program.acName, 0, sizeof program.acName);
+    std::memcpy(program.acName, name.data(), name.size());
+    program.ucNameLen = uint8_t(name.size());
+    return true;
+}
+
+bool RenameChannel(CTavrinoDoc& doc, int bRadio, int index, std::string_view name) {
+    EditTransaction tx(doc, kStepRenameChannel);
+    if (!RenameChannel(tx, bRadio, index, name)) return false;
+    tx.Commit();
+    return true;
 }

@@ -7,28 +7,32 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channel_listing.h"
 #include "records.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 class EditTransaction;
 
 // The commands' own messages.
-inline constexpr char kMsgChannelsFull[] = "Channels are full,can't append";
-inline constexpr char kTitleChannelsFull[] = "Infomation";
-inline constexpr char kMsgFavFull[] = "Favor are full, can not store more favor";
-inline constexpr char kMsgAddFavFailed[] = "Add channel to favor fail! error: %d";
-inline constexpr char kMsgConfirmDeleteChannel[] = "Are you sure to delete channel ?";
-inline constexpr char kMsgOutOfRange[] = "Out of Range";
+inline constexpr char kMsgChannelsFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Channels are full,can't append");
+inline constexpr char kTitleChannelsFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Infomation");
+inline constexpr char kMsgFavFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Favor are full, can not store more favor");
+inline constexpr char kMsgAddFavFailed[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add channel to favor fail! error: %d");
+inline constexpr char kMsgConfirmDeleteChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Are you sure to delete channel ?");
+inline constexpr char kMsgOutOfRange[] = TAVRINO_TRANSLATE_NOOP("Messages", "Out of Range");
 
 // The steps' names, as the Undo and Redo commands show them.
-inline constexpr char kStepAddChannel[] = "Add Channel";
-inline constexpr char kStepEditChannel[] = "Edit Channel";
-inline constexpr char kStepDeleteChannel[] = "Delete Channel";
-inline constexpr char kStepMoveChannel[] = "Move Channel";
-inline constexpr char kStepAddToFavGroup[] = "Add Channel to FAV Group";
+inline constexpr char kStepAddChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add Channel");
+inline constexpr char kStepEditChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Edit Channel");
+inline constexpr char kStepDeleteChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Delete Channel");
+inline constexpr char kStepMoveChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Move Channel");
+inline constexpr char kStepAddToFavGroup[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add Channel to FAV Group");
+inline constexpr char kStepRemoveFromFavGroup[] = TAVRINO_TRANSLATE_NOOP("Messages", "Remove Channel from FAV Group");
+inline constexpr char kStepRenameChannel[] = TAVRINO_TRANSLATE_NOOP("Messages", "Rename Channel");
 
 // A favourite group that refused a program: AddToFav's result (-2 the list is full).
 struct FavouriteFailure {
@@ -108,3 +112,17 @@ std::vector<FavouriteFailure> AddChannelsToFavourite(EditTransaction& tx, int gr
                                                      const std::vector<int>& programs);
 std::vector<FavouriteFailure> AddChannelsToFavourite(CTavrinoDoc& doc, int group, int bRadio,
                                                      const std::vector<int>& programs);
+// The other way: each program (positions of the current table) that has the group's bit loses
+// it, and its key leaves the group's list unless another program of the table still holds
+// it with the bit. Programs without the bit are left alone.
+void RemoveChannelsFromFavourite(EditTransaction& tx, int group, int bRadio, const std::vector<int>& programs);
+void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, int bRadio, const std::vector<int>& programs);
+
+// ---- rename -------------------------------------------------------------------------------
+
+// Gives program `index` of the current table the name `name` (name bytes, as the channel
+// dialog stores them: at most the field less its NUL), and nothing else: the name field is
+// written with NULs after the name and the name's length is set; every other byte of the
+// record stays. False, changing nothing, for a position outside the table or a name too long.
+bool RenameChannel(EditTransaction& tx, int bRadio, int index, std::string_view name);
+bool RenameChannel(CTavrinoDoc& doc, int bRadio, int index, std::string_view name);

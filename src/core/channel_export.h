@@ -5,10 +5,11 @@
 #include <string>
 
 #include "records.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 
-inline constexpr char kMsgNoChannelToExport[] = "There is no channel to export!";
+inline constexpr char kMsgNoChannelToExport[] = TAVRINO_TRANSLATE_NOOP("Messages", "There is no channel to export!");
 
 // Appends the sorted lines of one program table (bRadio 0 TV, 1 radio) to strOut.
 void BuildExportText(const CTavrinoDoc& doc, const PROGRAM_STRUCT* pTable, int nCount, std::string& strOut,

@@ -7,11 +7,21 @@
 #include <utility>
 
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
-constexpr const char* kFixedTitles[kFirstFavColumn] = {"Index", "Name", "FTA/CAS", "Lock", "Video PID",
-                                                     "Audio PID", "SID", "PCR PID", "TXT PID"};
+constexpr const char* kFixedTitles[kFirstFavColumn] = {
+    TAVRINO_TRANSLATE_NOOP("Messages", "Index"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "Name"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "FTA/CAS"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "Lock"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "Video PID"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "Audio PID"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "SID"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "PCR PID"),
+    TAVRINO_TRANSLATE_NOOP("Messages", "TXT PID"),
+};
 
 // The satellite a transponder's uiSatIndex names, or -1 when the search must go on to the
 // next transponder with the same id.

@@ -7,6 +7,7 @@
 #include "channel_edit.h"
 #include "edit_transaction.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
@@ -132,12 +133,12 @@ void permuteTable(EditTransaction& tx, int bRadio, const std::vector<int>& order
 
 const char* ChannelSortStepText(ChannelSort sort) {
     switch (sort) {
-        case ChannelSort::NameAToZ: return "Sort Channel A--->Z";
-        case ChannelSort::NameZToA: return "Sort Channel Z--->A";
-        case ChannelSort::Transponder: return "Sort Channel by Transponder";
-        case ChannelSort::Satellite: return "Sort Channel by Satellite";
+        case ChannelSort::NameAToZ: return TAVRINO_TRANSLATE_NOOP("Messages", "Sort Channel A--->Z");
+        case ChannelSort::NameZToA: return TAVRINO_TRANSLATE_NOOP("Messages", "Sort Channel Z--->A");
+        case ChannelSort::Transponder: return TAVRINO_TRANSLATE_NOOP("Messages", "Sort Channel by Transponder");
+        case ChannelSort::Satellite: return TAVRINO_TRANSLATE_NOOP("Messages", "Sort Channel by Satellite");
     }
-    return "Sort Channel";
+    return TAVRINO_TRANSLATE_NOOP("Messages", "Sort Channel");
 }
 
 std::vector<int> NameSortOrder(const CTavrinoDoc& doc, int bRadio, const std::vector<int>& rows, bool descending) {

@@ -11,6 +11,7 @@
 #include "satellite_commands.h"
 #include "table_counts.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 #include "transponder_commands.h"
 
 namespace {
@@ -300,10 +301,10 @@ CopyResult CopyFromDatabase(CTavrinoDoc& doc, const CTavrinoDoc& other, const Co
 
 std::string CopyRefusalMessage(const CopyResult& result) {
     switch (result.refused) {
-        case CopyLimit::Satellites: return kMsgSatellitesFull;
-        case CopyLimit::Transponders: return kMsgTransponderFull;
-        case CopyLimit::Programs: return kMsgChannelsFull;
-        case CopyLimit::FavouriteGroup: return kMsgFavFull;
+        case CopyLimit::Satellites: return TavrinoTr("Messages", kMsgSatellitesFull);
+        case CopyLimit::Transponders: return TavrinoTr("Messages", kMsgTransponderFull);
+        case CopyLimit::Programs: return TavrinoTr("Messages", kMsgChannelsFull);
+        case CopyLimit::FavouriteGroup: return TavrinoTr("Messages", kMsgFavFull);
         case CopyLimit::None: break;
     }
     return {};

@@ -35,11 +35,12 @@
 
 #include "orbital_position.h"
 #include "table_kind.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 class EditTransaction;
 
-inline constexpr char kStepCopyToThisDatabase[] = "Copy to This Database";
+inline constexpr char kStepCopyToThisDatabase[] = TAVRINO_TRANSLATE_NOOP("Messages", "Copy to This Database");
 
 struct ProgramRef {
     TableKind kind;

@@ -9,6 +9,7 @@
 #include "edit_transaction.h"
 #include "name_bytes.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
@@ -382,7 +383,7 @@ std::vector<Service> servicesOf(const DemoSatellite& satellite) {
 void BuildDemoDatabase(CTavrinoDoc& doc, const std::string& path) {
     doc.NewDatabase(path);
     const int code = doc.CurrentCharTableCode();
-    EditTransaction tx(doc, "Demo Database");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Demo Database"));
 
     std::vector<SATELLITE_STRUCT> satellites;
     std::vector<TRANSPONDER_STRUCT> transponders;

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-const char* const g_pszTreeRootNames[4] = {"All Services", "Antenna", "Channel List", "FAV List"};
+#include "translate.h"
+
+const char* const g_pszTreeRootNames[4] = {TAVRINO_TRANSLATE_NOOP("Messages", "All Services"), TAVRINO_TRANSLATE_NOOP("Messages", "Antenna"),
+                                           TAVRINO_TRANSLATE_NOOP("Messages", "Channel List"), TAVRINO_TRANSLATE_NOOP("Messages", "FAV List")};
 
 const char* const g_pszLnbTypeNames[18] = {
     "Universal", "9750/10750", "5150/5750", "5750/5150", "Unicable A", "Unicable B",

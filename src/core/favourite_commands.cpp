@@ -5,10 +5,11 @@
 
 #include "edit_transaction.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 void StoreFavGroupName(CTavrinoDoc& doc, int nGroup, std::string_view name) {
     if (nGroup < 0 || nGroup >= kFavGroupCount) return;
-    EditTransaction tx(doc, "Rename FAV Group Name");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Rename FAV Group Name"));
     char* field = tx.FavName(nGroup);
     // The field always keeps room for its terminator.
     const size_t length = std::min(name.find('\0'), std::min(name.size(), size_t(kFavNameLength) - 1));

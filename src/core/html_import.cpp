@@ -10,6 +10,7 @@
 #include "name_bytes.h"
 #include "progress.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 #include "transponder_commands.h"
 #include "utf8.h"
 
@@ -475,7 +476,7 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         return result;
     }
 
-    EditTransaction tx(doc, "Load Satellite from html file");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellite from html file"));
     TransponderIds ids(doc);
     std::vector<TRANSPONDER_STRUCT> transponders;
     int room = kTransponderCapacity - std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);

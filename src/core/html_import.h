@@ -19,14 +19,15 @@
 #include <vector>
 
 #include "records.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 class Progress;
 
 // The satellite-listing site whose saved pages the import reads.
 inline constexpr char kListingSiteHost[] = "www.flysat.com";
-inline constexpr char kMsgCannotOpenImportFile[] = "Can't open file !";
-inline constexpr char kMsgNoTransponderInPage[] = "No transponder found in this file !";
+inline constexpr char kMsgCannotOpenImportFile[] = TAVRINO_TRANSLATE_NOOP("Messages", "Can't open file !");
+inline constexpr char kMsgNoTransponderInPage[] = TAVRINO_TRANSLATE_NOOP("Messages", "No transponder found in this file !");
 inline constexpr size_t kMaxImportPageBytes = size_t(64) << 20;
 
 // One row of a page: MHz, kS/s, 0 horizontal (H, L) or 1 vertical (V, R), FEC 1 to 5.

@@ -7,6 +7,7 @@
 
 #include "channel_listing.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ OrderMatch MatchOrder(const CTavrinoDoc& scan, const OrderReference& reference) 
 }
 
 std::string MatchSummary(TableKind kind, const KindMatch& match) {
-    return std::string(kind == TableKind::TV ? "TV" : "Radio") + ": " + std::to_string(match.byKey) + " by key, " +
-           std::to_string(match.byName) + " by name, " + std::to_string(match.unmatched) + " unmatched";
+    return FillIn(kind == TableKind::TV ? TavrinoTr("Messages", "TV: %1 by key, %2 by name, %3 unmatched")
+                                        : TavrinoTr("Messages", "Radio: %1 by key, %2 by name, %3 unmatched"),
+                  {std::to_string(match.byKey), std::to_string(match.byName), std::to_string(match.unmatched)});
 }

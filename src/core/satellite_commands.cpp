@@ -7,6 +7,7 @@
 
 #include "edit_transaction.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool CanAddSatellite(const CTavrinoDoc& doc) { return doc.stSdxHeader.sSatNumber
 
 bool AddSatellite(CTavrinoDoc& doc, const SATELLITE_STRUCT& satellite) {
     if (!CanAddSatellite(doc)) return false;
-    EditTransaction tx(doc, "Add Antenna");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Add Antenna"));
     if (!tx.Append(TableId::Satellites, &satellite)) return false;
     tx.Commit();
     return true;
@@ -97,14 +98,14 @@ bool AddSatellite(CTavrinoDoc& doc, const SATELLITE_STRUCT& satellite) {
 
 void StoreSatellite(CTavrinoDoc& doc, int s, const SATELLITE_STRUCT& satellite) {
     if (!isSatellitePosition(doc, s)) return;
-    EditTransaction tx(doc, "Edit Antenna");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Edit Antenna"));
     tx.Satellite(s) = satellite;
     tx.Commit();
 }
 
 bool MoveSatellite(CTavrinoDoc& doc, int from, int to) {
     if (!isSatellitePosition(doc, from) || !isSatellitePosition(doc, to)) return false;
-    EditTransaction tx(doc, "Move Antenna");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Move Antenna"));
     // Positions first..last: the moved satellite lands on `to`, the others close up.
     const int first = std::min(from, to);
     const int last = std::max(from, to);
@@ -125,7 +126,7 @@ bool MoveSatellite(CTavrinoDoc& doc, int from, int to) {
 
 bool SwapSatellites(CTavrinoDoc& doc, int a, int b) {
     if (!isSatellitePosition(doc, a) || !isSatellitePosition(doc, b)) return false;
-    EditTransaction tx(doc, "Swap Antenna");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Swap Antenna"));
     if (a != b) {
         tx.Permute(TableId::Satellites, {std::min(a, b), std::max(a, b)}, {std::max(a, b), std::min(a, b)});
         renumberTransponders(tx, [&](int c) { return c == a ? b : c == b ? a : c; });
@@ -149,7 +150,7 @@ void DeleteSatellite(EditTransaction& tx, int s) {
 
 void DeleteSatellite(CTavrinoDoc& doc, int s) {
     if (!isSatellitePosition(doc, s)) return;
-    EditTransaction tx(doc, "Delete Antenna");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Delete Antenna"));
     DeleteSatellite(tx, s);
     tx.Commit();
 }

@@ -6,12 +6,13 @@
 #pragma once
 
 #include "records.h"
+#include "translate.h"
 #include "transponder_commands.h"
 
 class CTavrinoDoc;
 
-inline constexpr char kMsgSatellitesFull[] = "Satellites are full,can't append the satellite";
-inline constexpr char kMsgAntennaOutOfRange[] = "Out ot range";
+inline constexpr char kMsgSatellitesFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Satellites are full,can't append the satellite");
+inline constexpr char kMsgAntennaOutOfRange[] = TAVRINO_TRANSLATE_NOOP("Messages", "Out ot range");
 
 // "New SAT": a universal LNB (9750/10600), 22 kHz on Auto, everything else zero.
 SATELLITE_STRUCT NewSatelliteRecord();

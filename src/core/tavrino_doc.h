@@ -14,6 +14,7 @@
 
 #include "backup_files.h"
 #include "database_tables.h"
+#include "translate.h"
 
 class EditHistory;
 
@@ -21,9 +22,9 @@ class EditHistory;
 inline constexpr char kDefaultNewDatabasePassword[] = "9463";
 
 // The system's own message texts for the file commands.
-inline constexpr char kMsgNotCorrectFile[] = "This file is not a correct file,please select another!";
-inline constexpr char kMsgCannotOpenFile[] = "Can't not open the file!";
-inline constexpr char kMsgCannotSaveFile[] = "Can not save file!";
+inline constexpr char kMsgNotCorrectFile[] = TAVRINO_TRANSLATE_NOOP("Messages", "This file is not a correct file,please select another!");
+inline constexpr char kMsgCannotOpenFile[] = TAVRINO_TRANSLATE_NOOP("Messages", "Can't not open the file!");
+inline constexpr char kMsgCannotSaveFile[] = TAVRINO_TRANSLATE_NOOP("Messages", "Can not save file!");
 
 struct OpenOptions {
     // After a packed file, the receiver-settings dump goes to settingsDumpPath, which the

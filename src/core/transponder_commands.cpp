@@ -5,6 +5,7 @@
 
 #include "favourites.h"
 #include "tavrino_doc.h"
+#include "translate.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void DeleteTransponders(EditTransaction& tx, const std::vector<int>& positions) 
 }
 
 void DeleteTransponder(CTavrinoDoc& doc, int t) {
-    EditTransaction tx(doc, "Delete Transponder");
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Delete Transponder"));
     DeleteTransponders(tx, {t});
     tx.Commit();
 }

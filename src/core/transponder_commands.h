@@ -7,13 +7,14 @@
 
 #include "edit_transaction.h"
 #include "records.h"
+#include "translate.h"
 
 class CTavrinoDoc;
 
-inline constexpr char kMsgTransponderFull[] = "Transponder are full";
-inline constexpr char kMsgTransponderExists[] = "Tp is already exist";
-inline constexpr char kCaptionAddTransponder[] = "Add Transponder";
-inline constexpr char kCaptionEditTransponder[] = "Edit Transponder";
+inline constexpr char kMsgTransponderFull[] = TAVRINO_TRANSLATE_NOOP("Messages", "Transponder are full");
+inline constexpr char kMsgTransponderExists[] = TAVRINO_TRANSLATE_NOOP("Messages", "Tp is already exist");
+inline constexpr char kCaptionAddTransponder[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add Transponder");
+inline constexpr char kCaptionEditTransponder[] = TAVRINO_TRANSLATE_NOOP("Messages", "Edit Transponder");
 
 // The tree's Add Transponder (and the HTML import): marker 0xAAAA, 11747 MHz, vertical,
 // 27500 kS/s, FEC 3/4, on satellite s; everything else zero.

@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "records.h"
+#include "translate.h"
 #include "transponder_source.h"
 
 class CTavrinoDoc;
 
 // A source that cannot be read or is not correct refuses the whole import.
-inline constexpr char kMsgTransponderListUnreadable[] = "The transponder list cannot be read: nothing was imported.";
+inline constexpr char kMsgTransponderListUnreadable[] = TAVRINO_TRANSLATE_NOOP("Messages", "The transponder list cannot be read: nothing was imported.");
 
 struct SatelliteImportPlan {
     SourceSatellite source;

@@ -373,4 +373,65 @@ TEST(AddChannelsToFavourite, MoreThanFourThousandPrograms) {
     EXPECT_EQ(failures.size(), size_t(5000 - kFavListCapacity));
 }
 
+TEST(RemoveChannelsFromFavourite, ClearsTheBitAndDropsKeysNoMemberHoldsAnyMore) {
+    const struct {
+        const char* what;
+        int bRadio;
+        Rows programs;
+        bool twinOfB;   // another TV program with B's key in FAV1
+        std::vector<uint32_t> tvEntries, radioEntries;
+    } cases[] = {
+        {"B and E leave FAV1", kTV, {1, 4}, false, {key(20, 8)}, {key(10, 52), key(10, 50)}},
+        {"non-members are left alone", kTV, {0, 2}, false, {key(20, 8), key(20, 2), key(10, 5)},
+         {key(10, 52), key(10, 50)}},
+        {"a key another member holds stays", kTV, {1}, true, {key(20, 8), key(20, 2), key(10, 5)},
+         {key(10, 52), key(10, 50)}},
+        {"radio: the radio entries only", kRadio, {2}, false, {key(20, 8), key(20, 2), key(10, 5)}, {key(10, 50)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = ChannelDatabase();
+        if (c.twinOfB) testdb::AddProgram(*doc, kTV, 20, 2, "B2", kFav1);
+        doc->History().Reset(true);
+        testdb::ExpectUndoRedoExact(*doc, [&] { RemoveChannelsFromFavourite(*doc, 0, c.bRadio, c.programs); });
+        for (int p : c.programs) EXPECT_FALSE(uiFavMask(ProgramTable(*doc, c.bRadio)[p]) & kFav1) << p;
+        EXPECT_EQ(Entries(*doc, 0, kTV), c.tvEntries);
+        EXPECT_EQ(Entries(*doc, 0, kRadio), c.radioEntries);
+        EXPECT_EQ(doc->History().UndoText(), kStepRemoveFromFavGroup);
+    }
+}
+
+// ---- rename -------------------------------------------------------------------------------
+
+TEST(RenameChannel, ChangesTheNameFieldAndItsLengthOnly) {
+    auto doc = ChannelDatabase();
+    PROGRAM_STRUCT& stored = doc->astTVProgram[3];
+    std::memcpy(stored.acName, "D\0old-tail", 11);   // bytes after the NUL, as some files have them
+    stored.ucNameLen = 1;
+    std::memset(stored.aucKept24, 0xA5, sizeof stored.aucKept24);
+    doc->History().Reset(true);
+    const PROGRAM_STRUCT before = stored;
+    const std::string newName(27, 'N');   // the longest a name may be
+    testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_TRUE(RenameChannel(*doc, kTV, 3, newName)); });
+    const PROGRAM_STRUCT& after = doc->astTVProgram[3];
+    EXPECT_EQ(std::string(after.acName), newName);
+    EXPECT_EQ(after.acName[27], 0);
+    EXPECT_EQ(after.ucNameLen, 27);
+    const auto* a = reinterpret_cast<const uint8_t*>(&before);
+    const auto* b = reinterpret_cast<const uint8_t*>(&after);
+    for (size_t i = 0; i < sizeof(PROGRAM_STRUCT); ++i) {
+        if (i == offsetof(PROGRAM_STRUCT, ucNameLen)) continue;
+        if (i >= offsetof(PROGRAM_STRUCT, acName) && i < offsetof(PROGRAM_STRUCT, auiAudio)) continue;
+        EXPECT_EQ(a[i], b[i]) << "byte " << i;
+    }
+    EXPECT_EQ(doc->History().UndoText(), kStepRenameChannel);
+
+    const uint32_t tables = testdb::TablesChecksum(*doc);
+    EXPECT_FALSE(RenameChannel(*doc, kTV, 3, std::string(28, 'X'))) << "no room for the NUL";
+    EXPECT_FALSE(RenameChannel(*doc, kTV, 10, "X"));
+    EXPECT_FALSE(RenameChannel(*doc, kRadio, -1, "X"));
+    EXPECT_EQ(testdb::TablesChecksum(*doc), tables);
+    EXPECT_EQ(doc->History().UndoText(), kStepRenameChannel) << "no step for a refusal";
+}
+
 }  // namespace

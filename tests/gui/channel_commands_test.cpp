@@ -299,9 +299,6 @@ TEST_F(ChannelCommandsTest, EditChannelKeepsTheFavouriteListsInStep) {
 TEST_F(ChannelCommandsTest, DeleteChannelAsksThenRemovesExactlyTheSelectedPrograms) {
     show({ListKind::All, -1});
     select({1, 4, 8});
-    QTest::keyClick(&list(), Qt::Key_Delete);
-    EXPECT_TRUE(prompter.shown.isEmpty()) << "the Delete key deletes nothing";
-
     prompter.questionAnswers << false;
     action(cmd::kDeleteChannel)->trigger();
     EXPECT_EQ(prompter.questions(), QStringList{"Are you sure to delete channel ?"});

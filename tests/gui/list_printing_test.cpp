@@ -1,11 +1,12 @@
 // The channel list's printout, from the list's own model: the exact header and row lines and
 // the page numbers of a PDF printed headless, the page count at the page boundaries, the
 // built-in favourite titles, the place of the header on the page, and the same pages from the
-// command-line tool's listing model.
+// command-line tool's listing model, also from a window laid out right to left.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStandardItemModel>
 #include <cstring>
 #include <memory>
@@ -100,6 +101,17 @@ TEST_F(ListPrinting, ThePdfHoldsTheHeaderLineThePageNumberAndTheExactRowLines) {
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(lines.mid(lines.size() - expected.size()), expected) << lines.join('\n').toStdString();
     EXPECT_FALSE(out.text[0].join(' ').contains("Sport"));
+}
+
+// A window laid out right to left (Arabic, Farsi) prints the same pages.
+TEST_F(ListPrinting, PrintsTheSamePagesRightToLeft) {
+    view.ShowAllChannels();
+    const Printout leftToRight = PrintToPdfAndRead(*view.model());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const Printout rightToLeft = PrintToPdfAndRead(*view.model());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    ASSERT_EQ(rightToLeft.pages, 1);
+    EXPECT_EQ(rightToLeft.text, leftToRight.text);
 }
 
 TEST_F(ListPrinting, PrintsTheListAsListedNotTheTable) {

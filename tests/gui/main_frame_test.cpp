@@ -80,6 +80,15 @@ struct MainFrameTest : EditorWindowTest {
     void selectAllChannels() { tree().SelectIndex(tree().TreeModel().RootIndex(CLeftView::kRootChannelList)); }
 };
 
+// The entries of Edit > FAV Groups, as menuTexts shows them.
+QStringList favouriteKeyEntries() {
+    QStringList entries;
+    for (int g = 1; g <= 9; ++g) entries << QString("  Add to FAV%1\tCtrl+%1").arg(g);
+    entries << "  -";
+    for (int g = 1; g <= 9; ++g) entries << QString("  Remove from FAV%1\tCtrl+Shift+%1").arg(g);
+    return entries;
+}
+
 TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
     EXPECT_EQ(frame->windowTitle(), kPrefix);
     EXPECT_TRUE(kPrefix.endsWith("(ZQRT) "));
@@ -94,12 +103,20 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
                            "Export Settings &Dump...", "Apply Order &From...", "Expor&t Order...", "-",
                            "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(menuTexts(menu("menuEdit")),
-              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Add Channel", "Edit Channel", "Delete Channel",
-                           "Move Channel", "-", "Sort Channel>",
-                           "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite", "-", "&Find\tCtrl+F", "-",
-                           "Copy to &This Database\tCtrl+Shift+Ins"}));
-    EXPECT_EQ(menuTexts(menu("menuView")), (QStringList{"&TV Channel", "&Radio Channel"}));
+    const QStringList editMenu =
+              QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                           "&Paste\tCtrl+V", "-", "Add Channel", "Edit Channel", "Delete Channel\tDel",
+                           "Move Channel", "Move To &Position...\tCtrl+M", "Move &Selection>", "  Move &Up\tAlt+Up",
+                           "  Move &Down\tAlt+Down", "  Move Up a P&age\tAlt+PgUp", "  Move Down a Pa&ge\tAlt+PgDown",
+                           "  Move to &Top\tAlt+Home", "  Move to &End\tAlt+End", "&Rename Channel\tF2",
+                           "FAV &Groups>"} + favouriteKeyEntries() +
+                  (QStringList{"-", "Sort Channel>", "  A--->Z", "  Z--->A", "  -", "  Transponder", "  Satellite",
+                               "-", "&Find\tCtrl+F", "-", "Copy to &This Database\tCtrl+Shift+Ins"});
+    EXPECT_EQ(menuTexts(menu("menuEdit")), editMenu);
+    EXPECT_EQ(menuTexts(menu("menuView")),
+              (QStringList{"&TV Channel", "&Radio Channel", "-", "&Columns>", "Reset C&olumns", "-", "&Language>", "  System language", "  -",
+                           "  English", "  Türkçe", "  Italiano", "  Deutsch", "  Français", "  Español",
+                           "  Русский", "  العربية", "  فارسی", "  Polski", "  Ελληνικά", "  简体中文"}));
     EXPECT_EQ(menuTexts(menu("menuTools")), (QStringList{"Select &Duplicates (Same Service ID)",
                                                           "Select Duplicates (Same &Name)", "-",
                                                           "Select by &Criteria..."}));
@@ -183,8 +200,8 @@ TEST_F(MainFrameTest, CommandsCarryTheirNumbersPromptsAndToolTips) {
               (QList<QKeySequence>{Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}));
     EXPECT_EQ(action(cmd::kEditRedo)->shortcuts(),
               (QList<QKeySequence>{Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}));
-    const QKeySequence unbound[] = {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_V,
-                                    Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete,
+    // (Ctrl+X, Ctrl+C and Ctrl+V are the channel list's Cut, Copy and Paste.)
+    const QKeySequence unbound[] = {Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Delete,
                                     Qt::CTRL | Qt::Key_Delete};
     for (const QAction* a : frame->findChildren<QAction*>())
         for (const QKeySequence& key : unbound) EXPECT_NE(a->shortcut(), key) << a->text().toStdString();

@@ -22,6 +22,7 @@
 #include "channel_listing.h"
 #include "edit_history.h"
 #include "edit_transaction.h"
+#include "channels/list_columns.h"
 #include "scripted_prompter.h"
 #include "channels/tavrino_view.h"
 
@@ -246,12 +247,24 @@ TEST_F(ViewFixture, ClearListKeepsTheColumns) {
     EXPECT_EQ(title(11), "Sport");
 }
 
-TEST_F(ViewFixture, RebuildRestoresTheColumnsDefaultOrderAndWidths) {
+TEST_F(ViewFixture, ListingsKeepTheUsersColumnsAndResetColumnsBringsBackTheirOwnLayout) {
     QHeaderView* header = view.horizontalHeader();
+    view.ShowAllChannels();
+    EXPECT_FALSE(view.Columns().IsArranged()) << "showing a listing arranges nothing";
     header->moveSection(1, 5);
     header->resizeSection(2, 300);
-    view.ShowAllChannels();
-    for (int c = 0; c < 35; ++c) EXPECT_EQ(header->visualIndex(c), c);
+    view.Columns().ShowColumn(3, false);
+    view.ShowSatelliteChannels(0);
+    EXPECT_EQ(header->visualIndex(1), 5);
+    EXPECT_EQ(header->sectionSize(2), 300);
+    EXPECT_TRUE(header->isSectionHidden(3));
+
+    view.ResetColumns();
+    EXPECT_FALSE(view.Columns().IsArranged());
+    for (int c = 0; c < 35; ++c) {
+        EXPECT_EQ(header->visualIndex(c), c);
+        EXPECT_FALSE(header->isSectionHidden(c));
+    }
     EXPECT_EQ(header->sectionSize(2), 55);
 }
 

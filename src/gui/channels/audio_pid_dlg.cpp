@@ -21,29 +21,29 @@ std::optional<CAudioPIDDlg::Value> CAudioPIDDlg::Run(QWidget* parent, Prompter& 
 CAudioPIDDlg::CAudioPIDDlg(Prompter& prompter, const Value& initial, QWidget* parent)
     : QDialog(parent), m_prompter(prompter), m_value(initial) {
     setObjectName(QStringLiteral("audioPidDialog"));
-    setWindowTitle(QStringLiteral("Audio Parameters"));
-    setAccessibleName(QStringLiteral("Audio Parameters"));
+    setWindowTitle(tr("Audio Parameters"));
+    setAccessibleName(tr("Audio Parameters"));
     setFont(DialogFont());
 
     m_pPidEdit = new QLineEdit(this);
     m_pPidEdit->setObjectName(QStringLiteral("audioPidEdit"));
-    m_pPidEdit->setAccessibleName(QStringLiteral("Audio PID"));
+    m_pPidEdit->setAccessibleName(tr("Audio PID"));
     m_pPidEdit->setProperty("controlId", 1056);
     m_pLanguageCombo = new QComboBox(this);
     m_pLanguageCombo->setObjectName(QStringLiteral("audioLanguageCombo"));
-    m_pLanguageCombo->setAccessibleName(QStringLiteral("Audio Language"));
+    m_pLanguageCombo->setAccessibleName(tr("Audio Language"));
     m_pLanguageCombo->setProperty("controlId", 1057);
     m_pLanguageCombo->setEditable(true);
     m_pLanguageCombo->setInsertPolicy(QComboBox::NoInsert);
     for (const char* name : g_pszLanguageNames) m_pLanguageCombo->addItem(QString::fromLatin1(name));
-    m_pDefaultCheck = new QCheckBox(QStringLiteral("Default"), this);
+    m_pDefaultCheck = new QCheckBox(tr("Default"), this);
     m_pDefaultCheck->setObjectName(QStringLiteral("defaultCheck"));
     m_pDefaultCheck->setProperty("controlId", 1058);
 
-    auto* pidLabel = new QLabel(QStringLiteral("Audio PID"), this);
+    auto* pidLabel = new QLabel(tr("Audio PID"), this);
     pidLabel->setObjectName(QStringLiteral("audioPidLabel"));
     pidLabel->setBuddy(m_pPidEdit);
-    auto* languageLabel = new QLabel(QStringLiteral("Audio Language"), this);
+    auto* languageLabel = new QLabel(tr("Audio Language"), this);
     languageLabel->setObjectName(QStringLiteral("audioLanguageLabel"));
     languageLabel->setBuddy(m_pLanguageCombo);
 

@@ -3,8 +3,9 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-#include "common/app_identity.h"
 #include "channels/channel_properties_dlg.h"
+#include "common/app_identity.h"
+#include "common/message_text.h"
 #include "common/move_dlg.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
@@ -40,7 +41,7 @@ bool CChannelCommands::RunChannelDialog(PROGRAM_STRUCT& program, int number) {
 void CChannelCommands::OnAddChannel() {
     if (!Ready()) return;
     if (ChannelTablesFull(m_doc)) {
-        m_prompter.message(QString::fromLatin1(kTitleChannelsFull), QString::fromLatin1(kMsgChannelsFull),
+        m_prompter.message(MessageText(kTitleChannelsFull), MessageText(kMsgChannelsFull),
                            Prompter::Icon::Error);
         return;
     }
@@ -74,7 +75,7 @@ void CChannelCommands::OnDeleteChannel() {
     if (!Ready()) return;
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
-    if (!m_prompter.question(kAppTitle, QString::fromLatin1(kMsgConfirmDeleteChannel))) return;
+    if (!m_prompter.question(kAppTitle, MessageText(kMsgConfirmDeleteChannel))) return;
     std::vector<int> programs;
     for (int row : selected) programs.push_back(m_view.programAtRow(row));
     const int firstShown = m_view.ShownRow(selected.front());
@@ -87,8 +88,7 @@ void CChannelCommands::OnDeleteChannel() {
 // ---- move ---------------------------------------------------------------------------------
 
 QString MoveSummary(int count, int from) {
-    return count == 1 ? QStringLiteral("Move 1 channel, from %1 to:").arg(from)
-                      : QStringLiteral("Move %1 channels, from %2 to:").arg(count).arg(from);
+    return CChannelCommands::tr("Move %n channel(s), from %1 to:", nullptr, count).arg(from);
 }
 
 void CChannelCommands::OnMoveChannel() {
@@ -109,7 +109,7 @@ void CChannelCommands::OnMoveChannel() {
 void CChannelCommands::MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow) {
     if (!Ready() || rows.empty()) return;
     if (!MoveChannels(m_doc, m_view.ListedTable(), m_view.Listing(), rows, targetRow)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgOutOfRange), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, MessageText(kMsgOutOfRange), Prompter::Icon::None);
         return;
     }
     // The moved rows went with their programs and are still selected.

@@ -8,26 +8,26 @@
 #include <QLocale>
 
 #include "channels/tavrino_view.h"
+#include "common/shown_locale.h"
 
 QString ShownOfTotalText(int shown, int total) {
-    // The program's texts are English: so are its numbers.
-    const QLocale english(QLocale::English);
-    return QStringLiteral("%1 of %2 %3")
-        .arg(english.toString(shown), english.toString(total), total == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
+    // Numbers as the editor's language writes them ("1,234" in English).
+    const QLocale locale = ShownLocale();
+    return ChannelFindBar::tr("%1 of %2 channel(s)", nullptr, total).arg(locale.toString(shown), locale.toString(total));
 }
 
 ChannelFindBar::ChannelFindBar(CTavrinoView& list, QWidget* parent)
     : QWidget(parent), m_list(list), m_pEdit(new QLineEdit(this)), m_pCount(new QLabel(this)) {
     setObjectName(QStringLiteral("channelFindBar"));
-    setAccessibleName(QStringLiteral("Find channels"));
-    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    setAccessibleName(tr("Find channels"));
+    auto* label = new QLabel(tr("Find:"), this);
     label->setObjectName(QStringLiteral("channelFindLabel"));
     label->setBuddy(m_pEdit);
     m_pEdit->setObjectName(QStringLiteral("channelFindEdit"));
-    m_pEdit->setAccessibleName(QStringLiteral("Find channels"));
-    m_pEdit->setAccessibleDescription(QStringLiteral("Shows the channels whose name contains the text, or whose "
+    m_pEdit->setAccessibleName(tr("Find channels"));
+    m_pEdit->setAccessibleDescription(tr("Shows the channels whose name contains the text, or whose "
                                                      "service id or a PID is the number typed"));
-    m_pEdit->setPlaceholderText(QStringLiteral("Name, service id or PID (Ctrl+F)"));
+    m_pEdit->setPlaceholderText(tr("Name, service id or PID (Ctrl+F)"));
     m_pEdit->setClearButtonEnabled(true);
     m_pEdit->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
@@ -36,7 +36,7 @@ ChannelFindBar::ChannelFindBar(CTavrinoView& list, QWidget* parent)
     layout->addWidget(m_pEdit, 1);
 
     m_pCount->setObjectName(QStringLiteral("filterCountPane"));
-    m_pCount->setAccessibleName(QStringLiteral("Channels shown"));
+    m_pCount->setAccessibleName(tr("Channels shown"));
     m_pCount->hide();
 
     connect(m_pEdit, &QLineEdit::textChanged, &m_list, &CTavrinoView::SetFilterText);

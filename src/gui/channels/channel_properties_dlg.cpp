@@ -19,6 +19,7 @@
 #include "channels/audio_pid_dlg.h"
 #include "common/dialog_parts.h"
 #include "display_names.h"
+#include "common/message_text.h"
 #include "name_bytes.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
@@ -53,8 +54,8 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
                                              const Context& context, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_prompter(prompter), m_stProgram(initial), m_context(context) {
     setObjectName(QStringLiteral("channelPropertiesDialog"));
-    setWindowTitle(QStringLiteral("Channel Parameters"));
-    setAccessibleName(QStringLiteral("Channel Parameters"));
+    setWindowTitle(tr("Channel Parameters"));
+    setAccessibleName(tr("Channel Parameters"));
     setFont(DialogFont());
 
     auto* fields = new QGridLayout;
@@ -71,40 +72,40 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
     const auto combo = [this](const char* objectName, const QString& label, int controlId) {
         return Named(new QComboBox(this), objectName, label, controlId);
     };
-    m_pNumberEdit = edit("numberEdit", QStringLiteral("No."), 1039);
+    m_pNumberEdit = edit("numberEdit", tr("No."), 1039);
     m_pNumberEdit->setEnabled(false);
-    m_pNameEdit = edit("nameEdit", QStringLiteral("Name"), 1040);
+    m_pNameEdit = edit("nameEdit", tr("Name"), 1040);
     m_pNameEdit->setMaxLength(kMaxNameBytes);
-    m_pVideoPidEdit = edit("videoPidEdit", QStringLiteral("Video PID"), 1041);
-    m_pSatelliteCombo = combo("satelliteCombo", QStringLiteral("Satellite Name"), 1045);
-    m_pTransponderCombo = combo("transponderCombo", QStringLiteral("Transponder"), 1016);
-    m_pProviderCombo = combo("providerCombo", QStringLiteral("ProviderName"), 1010);
-    m_pPcrPidEdit = edit("pcrPidEdit", QStringLiteral("PCR"), 1043);
-    m_pTxtPidEdit = edit("txtPidEdit", QStringLiteral("TXT PID"), 1044);
-    m_pSidEdit = edit("sidEdit", QStringLiteral("SID"), 1008);
-    m_pPmtPidEdit = edit("pmtPidEdit", QStringLiteral("PMT"), 1009);
-    addField(m_pNumberEdit, QStringLiteral("No."), 0, 0);
-    addField(m_pNameEdit, QStringLiteral("Name"), 1, 0);
-    addField(m_pVideoPidEdit, QStringLiteral("Video PID"), 2, 0);
-    addField(m_pSatelliteCombo, QStringLiteral("Satellite Name"), 3, 0);
-    addField(m_pTransponderCombo, QStringLiteral("Transponder"), 4, 0);
-    addField(m_pProviderCombo, QStringLiteral("ProviderName"), 5, 0);
-    addField(m_pPcrPidEdit, QStringLiteral("PCR"), 0, 2);
-    addField(m_pTxtPidEdit, QStringLiteral("TXT PID"), 1, 2);
-    addField(m_pSidEdit, QStringLiteral("SID"), 2, 2);
-    addField(m_pPmtPidEdit, QStringLiteral("PMT"), 3, 2);
+    m_pVideoPidEdit = edit("videoPidEdit", tr("Video PID"), 1041);
+    m_pSatelliteCombo = combo("satelliteCombo", tr("Satellite Name"), 1045);
+    m_pTransponderCombo = combo("transponderCombo", tr("Transponder"), 1016);
+    m_pProviderCombo = combo("providerCombo", tr("ProviderName"), 1010);
+    m_pPcrPidEdit = edit("pcrPidEdit", tr("PCR"), 1043);
+    m_pTxtPidEdit = edit("txtPidEdit", tr("TXT PID"), 1044);
+    m_pSidEdit = edit("sidEdit", tr("SID"), 1008);
+    m_pPmtPidEdit = edit("pmtPidEdit", tr("PMT"), 1009);
+    addField(m_pNumberEdit, tr("No."), 0, 0);
+    addField(m_pNameEdit, tr("Name"), 1, 0);
+    addField(m_pVideoPidEdit, tr("Video PID"), 2, 0);
+    addField(m_pSatelliteCombo, tr("Satellite Name"), 3, 0);
+    addField(m_pTransponderCombo, tr("Transponder"), 4, 0);
+    addField(m_pProviderCombo, tr("ProviderName"), 5, 0);
+    addField(m_pPcrPidEdit, tr("PCR"), 0, 2);
+    addField(m_pTxtPidEdit, tr("TXT PID"), 1, 2);
+    addField(m_pSidEdit, tr("SID"), 2, 2);
+    addField(m_pPmtPidEdit, tr("PMT"), 3, 2);
     fields->setColumnStretch(1, 1);
 
     // The audio streams, their buttons and the audio mode.
-    auto* audioGroup = new QGroupBox(QStringLiteral("Audio PID"), this);
+    auto* audioGroup = new QGroupBox(tr("Audio PID"), this);
     audioGroup->setObjectName(QStringLiteral("audioGroup"));
-    m_pAudioList = Named(new QListWidget(audioGroup), "audioList", QStringLiteral("Audio PID"), 1066);
-    m_pAudioAddButton = Named(new QPushButton(QStringLiteral("Add"), audioGroup), "audioAddButton",
-                              QStringLiteral("Add audio"), 1032);
-    m_pAudioEditButton = Named(new QPushButton(QStringLiteral("Edit"), audioGroup), "audioEditButton",
-                               QStringLiteral("Edit audio"), 1034);
-    m_pAudioDelButton = Named(new QPushButton(QStringLiteral("Del"), audioGroup), "audioDelButton",
-                              QStringLiteral("Delete audio"), 1035);
+    m_pAudioList = Named(new QListWidget(audioGroup), "audioList", tr("Audio PID"), 1066);
+    m_pAudioAddButton = Named(new QPushButton(tr("Add"), audioGroup), "audioAddButton",
+                              tr("Add audio"), 1032);
+    m_pAudioEditButton = Named(new QPushButton(tr("Edit"), audioGroup), "audioEditButton",
+                               tr("Edit audio"), 1034);
+    m_pAudioDelButton = Named(new QPushButton(tr("Del"), audioGroup), "audioDelButton",
+                              tr("Delete audio"), 1035);
     for (QPushButton* button : {m_pAudioAddButton, m_pAudioEditButton, m_pAudioDelButton}) button->setAutoDefault(false);
     connect(m_pAudioAddButton, &QPushButton::clicked, this, &CChannelPropertiesDlg::OnAudioAdd);
     connect(m_pAudioEditButton, &QPushButton::clicked, this, &CChannelPropertiesDlg::OnAudioEdit);
@@ -122,10 +123,11 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
         const char* text;
         const char* objectName;
         int mode, controlId;
-    } modeButtons[] = {{"Left", "leftRadio", 1, 1054}, {"Stereo", "stereoRadio", 0, 1053}, {"Right", "rightRadio", 2, 1055}};
+    } modeButtons[] = {{QT_TR_NOOP("Left"), "leftRadio", 1, 1054},
+                       {QT_TR_NOOP("Stereo"), "stereoRadio", 0, 1053},
+                       {QT_TR_NOOP("Right"), "rightRadio", 2, 1055}};
     for (const auto& m : modeButtons) {
-        auto* button = Named(new QRadioButton(QString::fromLatin1(m.text), audioGroup), m.objectName,
-                             QString::fromLatin1(m.text), m.controlId);
+        auto* button = Named(new QRadioButton(tr(m.text), audioGroup), m.objectName, tr(m.text), m.controlId);
         m_pAudioModeGroup->addButton(button, m.mode);
         modes->addWidget(button);
     }
@@ -136,11 +138,11 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
     audioLayout->addLayout(audioTop);
     audioLayout->addLayout(modes);
 
-    auto* favGroup = new QGroupBox(QStringLiteral("Favorites"), this);
+    auto* favGroup = new QGroupBox(tr("Favorites"), this);
     favGroup->setObjectName(QStringLiteral("favoritesGroup"));
     auto* favLayout = new QGridLayout(favGroup);
     for (int n = 0; n < kFavGroupCount; ++n) {
-        const QString text = QStringLiteral("FAV%1").arg(n + 1);
+        const QString text = tr("FAV%1").arg(n + 1);
         const QByteArray objectName = "fav" + QByteArray::number(n + 1) + "Check";
         m_apFavoriteCheck[size_t(n)] =
             Named(new QCheckBox(text, favGroup), objectName.constData(), text, kFavoriteControlIds[size_t(n)]);
@@ -149,11 +151,11 @@ CChannelPropertiesDlg::CChannelPropertiesDlg(const CTavrinoDoc& doc, Prompter& p
     // The first box reads every field, with their checks, and does nothing else.
     connect(m_apFavoriteCheck[0], &QCheckBox::clicked, this, [this] { UpdateData(true); });
 
-    auto* stateGroup = new QGroupBox(QStringLiteral("State"), this);
+    auto* stateGroup = new QGroupBox(tr("State"), this);
     stateGroup->setObjectName(QStringLiteral("stateGroup"));
-    m_pScrambleCheck = Named(new QCheckBox(QStringLiteral("Scramble"), stateGroup), "scrambleCheck",
-                             QStringLiteral("Scramble"), 1037);
-    m_pLockCheck = Named(new QCheckBox(QStringLiteral("Lock"), stateGroup), "lockCheck", QStringLiteral("Lock"), 1038);
+    m_pScrambleCheck = Named(new QCheckBox(tr("Scramble"), stateGroup), "scrambleCheck",
+                             tr("Scramble"), 1037);
+    m_pLockCheck = Named(new QCheckBox(tr("Lock"), stateGroup), "lockCheck", tr("Lock"), 1038);
     auto* stateLayout = new QVBoxLayout(stateGroup);
     stateLayout->addWidget(m_pScrambleCheck);
     stateLayout->addWidget(m_pLockCheck);
@@ -208,8 +210,8 @@ void CChannelPropertiesDlg::OnInitDialog() {
         // position stands for them. The list offers the transponders that share its mark, so
         // that the program keeps its transponder unless the user chooses a satellite.
         m_pSatelliteCombo->setCurrentIndex(-1);
-        m_pSatelliteCombo->setPlaceholderText(owner == kSatIndexTerrestrial ? QStringLiteral("Terrestrial")
-                                              : owner == kSatIndexCable     ? QStringLiteral("Cable")
+        m_pSatelliteCombo->setPlaceholderText(owner == kSatIndexTerrestrial ? tr("Terrestrial")
+                                              : owner == kSatIndexCable     ? tr("Cable")
                                                                             : QString());
         FillTransponderLines(owner);
     }
@@ -228,7 +230,7 @@ void CChannelPropertiesDlg::FillAudioList() {
     for (int i = 0; i < int(m_fields.audio.size()); ++i) {
         const ChannelFields::Audio& audio = m_fields.audio[size_t(i)];
         QString line = QStringLiteral("%1  %2  %3").arg(i + 1).arg(audio.pid).arg(languageName(audio.language));
-        if (i == m_fields.defaultAudio) line += QStringLiteral(" Default");
+        if (i == m_fields.defaultAudio) line += tr(" Default");
         m_pAudioList->addItem(line);
     }
     if (current >= 0 && m_pAudioList->count() > 0) m_pAudioList->setCurrentRow(std::min(current, m_pAudioList->count() - 1));
@@ -322,14 +324,14 @@ bool CChannelPropertiesDlg::UpdateData(bool bSaveAndValidate) {
 void CChannelPropertiesDlg::accept() {
     // A channel without a name cannot be told from the others in the list or on the box.
     if (ChannelFields::IsBlankName(m_pNameEdit->text().toStdString(), m_doc.CurrentCharTableCode())) {
-        dialogfields::Refuse(m_prompter, m_pNameEdit, m_pNameEdit->accessibleName(), QString::fromLatin1(kMsgEnterName));
+        dialogfields::Refuse(m_prompter, m_pNameEdit, m_pNameEdit->accessibleName(), MessageText(kMsgEnterName));
         return;
     }
     if (!UpdateData(true)) return;
     // Without a transponder the program cannot be stored: the dialog ends as cancelled.
     if (m_pTransponderCombo->currentIndex() < 0 ||
         m_pTransponderCombo->currentIndex() >= int(m_anTransponderId.size())) {
-        m_prompter.message(QStringLiteral("Error"), QStringLiteral("Do not find the transponder"), Prompter::Icon::Error);
+        m_prompter.message(tr("Error"), tr("Do not find the transponder"), Prompter::Icon::Error);
         reject();
         return;
     }
@@ -342,7 +344,7 @@ void CChannelPropertiesDlg::accept() {
 
 void CChannelPropertiesDlg::OnAudioAdd() {
     if (int(m_fields.audio.size()) >= kMaxAudioEntries) {
-        m_prompter.message(kAppTitle, QStringLiteral("Audio Languages are full"), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, tr("Audio Languages are full"), Prompter::Icon::None);
         return;
     }
     const auto added = CAudioPIDDlg::Run(this, m_prompter, {.pid = 1, .language = 0, .isDefault = false});
@@ -357,7 +359,7 @@ void CChannelPropertiesDlg::OnAudioAdd() {
 void CChannelPropertiesDlg::OnAudioEdit() {
     const int i = m_pAudioList->currentRow();
     if (i < 0 || i >= int(m_fields.audio.size()) || m_pAudioList->selectedItems().isEmpty()) {
-        m_prompter.message(kAppTitle, QStringLiteral("Please select item first"), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, tr("Please select item first"), Prompter::Icon::None);
         return;
     }
     ChannelFields::Audio& audio = m_fields.audio[size_t(i)];
@@ -373,7 +375,7 @@ void CChannelPropertiesDlg::OnAudioEdit() {
 void CChannelPropertiesDlg::OnAudioDelete() {
     const int i = m_pAudioList->currentRow();
     if (i < 0 || i >= int(m_fields.audio.size()) || m_pAudioList->selectedItems().isEmpty()) {
-        m_prompter.message(kAppTitle, QStringLiteral("Please select item first"), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, tr("Please select item first"), Prompter::Icon::None);
         return;
     }
     m_fields.audio.erase(m_fields.audio.begin() + i);

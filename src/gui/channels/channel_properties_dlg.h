@@ -30,7 +30,7 @@ public:
     static constexpr int kMinSid = 0, kMaxSid = 65535;
     static constexpr int kMaxNameBytes = ChannelFields::kMaxNameBytes;
     // OK with a name of nothing but blanks, or of characters the names cannot hold.
-    static constexpr char kMsgEnterName[] = "Please enter a name.";
+    static constexpr char kMsgEnterName[] = QT_TRANSLATE_NOOP("Messages", "Please enter a name.");
     // The control ids of the "FAV1" to "FAV26" check boxes, in group order.
     static const std::array<int, kFavGroupCount> kFavoriteControlIds;
 

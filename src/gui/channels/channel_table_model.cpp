@@ -9,6 +9,7 @@
 #include "display_names.h"
 #include "common/document_signals.h"
 #include "edit_history.h"
+#include "common/message_text.h"
 #include "records.h"
 #include "row_diff.h"
 #include "channels/table_cell_id.h"
@@ -57,8 +58,12 @@ void ChannelTableModel::Relist() {
 // The favourite columns show the group names while a database is loaded.
 QStringList ChannelTableModel::ColumnTitles() const {
     QStringList titles;
-    for (const std::string& title : ChannelColumnTitles(m_doc))
-        titles << QString::fromStdString(NameToUtf8(title.data(), title.size(), m_nCharTableCode));
+    int column = 0;
+    for (const std::string& title : ChannelColumnTitles(m_doc)) {
+        // The fixed columns in the editor's language; the groups' names as the file has them.
+        titles << (column++ < kFirstFavColumn ? MessageText(title)
+                                              : QString::fromStdString(NameToUtf8(title.data(), title.size(), m_nCharTableCode)));
+    }
     return titles;
 }
 

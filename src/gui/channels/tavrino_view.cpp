@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStringList>
+#include <QTimer>
 #include <QtMath>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -27,9 +28,11 @@
 #include "channel_export.h"
 #include "channels/channel_filter_model.h"
 #include "channel_listing.h"
+#include "channels/list_columns.h"
 #include "channels/channel_table_model.h"
 #include "display_names.h"
 #include "common/file_prompts.h"
+#include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/shaped_text_cache.h"
 #include "tavrino_doc.h"
@@ -78,9 +81,11 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
       m_prompter(prompter),
       m_pModel(new ChannelTableModel(doc, this)),
       m_pFilter(new ChannelFilterModel(doc, *m_pModel, this)),
+      m_pColumns(nullptr),
+      m_pSlowClick(new QTimer(this)),
       m_nNameColumnWidth(kDefaultColumnWidths[kNameColumn]) {
     setObjectName(QStringLiteral("channelList"));
-    setAccessibleName(QStringLiteral("Channel list"));
+    setAccessibleName(tr("Channel list"));
     setModel(m_pFilter);
     setItemDelegate(new ChannelCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,7 +100,9 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
-    ResetColumns();
+    m_pColumns = new ChannelListColumns(*horizontalHeader(), this);
+    connect(m_pColumns, &ChannelListColumns::resetRequested, this, &CTavrinoView::ResetColumns);
+    LayOutColumns();
     // A width the user gives the Name column stays, in every listing.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (column != kNameColumn || m_bResettingColumns) return;
@@ -115,6 +122,20 @@ CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent
     connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, &CTavrinoView::RememberPlace);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTavrinoView::RestorePlace);
     connect(m_pFilter, &ChannelFilterModel::shownRowsChanged, this, &CTavrinoView::shownRowsChanged);
+    // Rows that come, go or change places end the Cut mark: it names rows, not programs.
+    connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { SetMarkedRows({}); });
+    connect(m_pModel, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { SetMarkedRows({}); });
+    connect(m_pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { SetMarkedRows({}); });
+    connect(m_pModel, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { SetMarkedRows({}); });
+    m_pSlowClick->setSingleShot(true);
+    connect(m_pSlowClick, &QTimer::timeout, this, &CTavrinoView::renameRequested);
+}
+
+void CTavrinoView::SetMarkedRows(std::vector<int> rows) {
+    if (rows.empty() && m_markedRows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    m_markedRows = std::move(rows);
+    viewport()->update();
 }
 
 void CTavrinoView::RememberPlace() {
@@ -160,16 +181,22 @@ QItemSelection CTavrinoView::ShownRowsSelection(const std::vector<int>& shownRow
     return selection;
 }
 
-void CTavrinoView::ResetColumns() {
+void CTavrinoView::LayOutColumns() {
     QHeaderView* header = horizontalHeader();
     m_bResettingColumns = true;
-    for (int column = 0; column < kChannelColumnCount; ++column) {
-        const int from = header->visualIndex(column);
-        if (from != column) header->moveSection(from, column);
-        header->resizeSection(column, column == 0             ? IndexColumnWidth()
-                                      : column == kNameColumn ? m_nNameColumnWidth
-                                                              : kDefaultColumnWidths[size_t(column)]);
+    m_pColumns->SetAdjusting(true);
+    // The user's arrangement stays; without one, each listing shows the list's own layout.
+    if (!m_pColumns->IsArranged()) {
+        for (int column = 0; column < kChannelColumnCount; ++column) {
+            const int from = header->visualIndex(column);
+            if (from != column) header->moveSection(from, column);
+            header->setSectionHidden(column, false);
+            header->resizeSection(column, column == 0             ? IndexColumnWidth()
+                                          : column == kNameColumn ? m_nNameColumnWidth
+                                                                  : kDefaultColumnWidths[size_t(column)]);
+        }
     }
+    m_pColumns->SetAdjusting(false);
     m_bResettingColumns = false;
     // A new listing starts at its first row and column.
     scrollToTop();
@@ -223,8 +250,18 @@ void CTavrinoView::SetNameColumnWidth(int width) {
     m_nNameColumnWidth = width;
     m_bNameColumnChosen = true;
     m_bResettingColumns = true;
+    m_pColumns->SetAdjusting(true);
     horizontalHeader()->resizeSection(kNameColumn, width);
+    m_pColumns->SetAdjusting(false);
     m_bResettingColumns = false;
+}
+
+void CTavrinoView::ResetColumns() {
+    m_pColumns->Forget();
+    m_bNameColumnChosen = false;
+    m_nNameColumnWidth = kDefaultColumnWidths[kNameColumn];
+    if (!m_pModel->rows().empty()) m_nNameColumnWidth = FittedNameColumnWidth();
+    LayOutColumns();
 }
 
 void CTavrinoView::ShowListing(const ChannelListing& listing) {
@@ -236,7 +273,7 @@ void CTavrinoView::ShowListing(const ChannelListing& listing) {
         m_nNameColumnWidth = FittedNameColumnWidth();
         m_bNameColumnFitted = true;
     }
-    ResetColumns();
+    LayOutColumns();
 }
 
 const ChannelListing& CTavrinoView::Listing() const { return m_pModel->Listing(); }
@@ -285,13 +322,13 @@ void CTavrinoView::ExportChannelList() {
     // Declining to overwrite starts the command again from its first step.
     for (;;) {
         if (m_doc.stSdxHeader.sTVNumber == 0 && m_doc.stSdxHeader.sRadioNumber == 0) {
-            m_prompter.message(kAppTitle, QString::fromUtf8(kMsgNoChannelToExport), Prompter::Icon::None);
+            m_prompter.message(kAppTitle, MessageText(kMsgNoChannelToExport), Prompter::Icon::None);
             return;
         }
         Prompter::FileRequest request;
         request.save = true;
-        request.title = QStringLiteral("Select File");
-        request.filter = QStringLiteral("TXT Files (*.txt);;All Files (*.*)");
+        request.title = tr("Select File");
+        request.filter = tr("TXT Files (*.txt);;All Files (*.*)");
         request.initialName = QStringLiteral("Channel_list");
         request.folder = StartFolderOf(FromNativePath(m_doc.strSdxPath));
         const QString chosen = m_prompter.fileName(request);
@@ -303,7 +340,7 @@ void CTavrinoView::ExportChannelList() {
 
         std::string error;
         if (!WriteExportFile(m_doc, path, error))
-            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(exportPath),
+            m_prompter.message(kAppTitle, tr("Can not write file!\n") + ShownPath(exportPath),
                                Prompter::Icon::Error, ShownText(error));
         return;
     }
@@ -366,10 +403,27 @@ void CTavrinoView::mousePressEvent(QMouseEvent* event) {
         ShowContextMenu(event->globalPosition().toPoint());
         return;
     }
+    // A click on the name of the row that is already the only one selected renames it, unless
+    // a second click makes it a double click (Edit Channel).
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool onCurrentName = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                               index.isValid() && index.column() == kNameColumn &&
+                               index.row() == currentIndex().row() && SelectedRows().size() == 1 &&
+                               selectionModel()->isRowSelected(index.row(), QModelIndex());
+    m_pSlowClick->stop();
+    m_bSlowClickArmed = onCurrentName;
     QTableView::mousePressEvent(event);
 }
 
+void CTavrinoView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (m_bSlowClickArmed && state() != DraggingState) m_pSlowClick->start(QApplication::doubleClickInterval());
+    m_bSlowClickArmed = false;
+}
+
 void CTavrinoView::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pSlowClick->stop();
+    m_bSlowClickArmed = false;
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) emit editRequested();
 }
@@ -390,9 +444,17 @@ void CTavrinoView::keyPressEvent(QKeyEvent* event) {
             emit editRequested();
             return;
         case Qt::Key_Delete:
-            // Deleting takes "Delete Channel" and its question: the key deletes nothing.
+            // The key is Delete Channel's shortcut (with its question); while that command
+            // cannot run, the key does nothing else either.
             event->accept();
             return;
+        case Qt::Key_Escape:
+            if (!m_markedRows.empty()) {
+                event->accept();
+                SetMarkedRows({});
+                return;
+            }
+            break;
         case Qt::Key_F10:
             if (event->modifiers() == Qt::ShiftModifier) {
                 QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
@@ -492,6 +554,7 @@ void CTavrinoView::dropEvent(QDropEvent* event) {
 
 void CTavrinoView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
+    PaintMarkedRows();
     if (m_nDropRow < 0) return;
     // The whole row under the cursor is the drop target.
     QStyleOption option;
@@ -499,4 +562,20 @@ void CTavrinoView::paintEvent(QPaintEvent* event) {
     option.rect = QRect(0, rowViewportPosition(m_nDropRow), viewport()->width(), rowHeight(m_nDropRow) - 1);
     QPainter painter(viewport());
     style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemDrop, &option, &painter, this);
+}
+
+// The rows Cut marked, framed by a dashed line as spreadsheets frame what they will move; only
+// the rows in sight are looked up.
+void CTavrinoView::PaintMarkedRows() {
+    if (m_markedRows.empty() || model()->rowCount() == 0) return;
+    const int first = std::max(rowAt(0), 0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0) last = model()->rowCount() - 1;
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Text), 1, Qt::DashLine);
+    painter.setPen(pen);
+    for (int shown = first; shown <= last; ++shown) {
+        if (!std::binary_search(m_markedRows.begin(), m_markedRows.end(), ListingRow(shown))) continue;
+        painter.drawRect(QRect(0, rowViewportPosition(shown), viewport()->width() - 1, rowHeight(shown) - 2));
+    }
 }

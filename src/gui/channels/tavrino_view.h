@@ -10,11 +10,13 @@
 #include "channel_listing.h"
 #include "channels/channel_selection.h"
 
+class ChannelListColumns;
 class ChannelFilterModel;
 class CTavrinoDoc;
 class Prompter;
 class ChannelTableModel;
 class QMenu;
+class QTimer;
 
 class CTavrinoView : public QTableView, public ChannelSelection {
     Q_OBJECT
@@ -57,6 +59,18 @@ public:
     int ShownRow(int listingRow) const override;
     int ListingRow(int shownRow) const override;
 
+
+    // The columns as the user arranged them (shown, order, widths), kept from listing to
+    // listing once arranged.
+    ChannelListColumns& Columns() const { return *m_pColumns; }
+    // View > Reset Columns: every column back in its own order and default width, the Name
+    // column fitted to the names again, and the user's arrangement forgotten.
+    void ResetColumns();
+
+    // The listing rows Cut marked for Paste (ascending), shown with a dashed frame. The mark
+    // goes when rows come, go or change places, when the listing changes and on Escape.
+    void SetMarkedRows(std::vector<int> rows);
+    const std::vector<int>& MarkedRows() const { return m_markedRows; }
     // Makes listing row `row` the current and only selected row and scrolls to it, when it
     // is shown.
     void SelectRow(int row) override;
@@ -103,6 +117,8 @@ signals:
     void contextMenuRequested(const QPoint& globalPos);
     // Dragged listing rows were dropped on listing row targetRow (-1: below the last row).
     void rowsDropped(const std::vector<int>& rows, int targetRow);
+    // A second, slow click on the current row's name: the user asked to rename it in place.
+    void renameRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,13 +136,15 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void SetDropRow(int row);
-    // The 35 columns back in their own order and default widths, scrolled to the first row
-    // and column.
-    void ResetColumns();
+    void PaintMarkedRows();
+    // The 35 columns back in their own order and default widths (the user's arrangement
+    // aside), scrolled to the first row and column.
+    void LayOutColumns();
     int IndexColumnWidth() const;
     int FittedNameColumnWidth() const;
     // Around a reset that followed an edit: the top row, the current row and the selection
@@ -140,6 +158,10 @@ private:
     Prompter& m_prompter;
     ChannelTableModel* m_pModel;
     ChannelFilterModel* m_pFilter;   // the view's model: m_pModel as the find box narrows it
+    ChannelListColumns* m_pColumns;
+    std::vector<int> m_markedRows;
+    QTimer* m_pSlowClick;   // a second click on the current row's name, not part of a double click
+    bool m_bSlowClickArmed = false;
     int m_nDropRow = -1;
     int m_nNameColumnWidth;
     bool m_bNameColumnChosen = false;   // set by the user, not fitted

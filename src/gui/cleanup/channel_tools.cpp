@@ -2,20 +2,22 @@
 
 #include <QLocale>
 
-#include "common/app_identity.h"
-#include "cleanup/select_channels_dlg.h"
-#include "tree/left_view.h"
-#include "common/prompter.h"
-#include "tavrino_doc.h"
 #include "channels/tavrino_view.h"
+#include "cleanup/select_channels_dlg.h"
+#include "common/app_identity.h"
+#include "common/message_text.h"
+#include "common/prompter.h"
+#include "common/shown_locale.h"
+#include "tavrino_doc.h"
+#include "tree/left_view.h"
 
 namespace {
 
 // "1 duplicate channel", "1,234 channels".
 QString channelCount(int n, bool duplicates) {
-    return QStringLiteral("%1 %2channel%3")
-        .arg(QLocale(QLocale::English).toString(n), duplicates ? QStringLiteral("duplicate ") : QString(),
-             n == 1 ? QString() : QStringLiteral("s"));
+    const QString number = ShownLocale().toString(n);
+    return duplicates ? CChannelTools::tr("%1 duplicate channel(s)", nullptr, n).arg(number)
+                      : CChannelTools::tr("%1 channel(s)", nullptr, n).arg(number);
 }
 
 }  // namespace
@@ -29,12 +31,12 @@ void CChannelTools::OnSelectDuplicates(DuplicateKind kind) {
     const std::vector<int> duplicates = FindDuplicateChannels(m_doc, m_list.m_bRadio, kind);
     SelectInWholeTable(duplicates);
     if (duplicates.empty()) {
-        Tell(QString::fromLatin1(kMsgNoDuplicates));
+        Tell(MessageText(kMsgNoDuplicates));
         return;
     }
     const char* found = kind == DuplicateKind::ServiceId ? kMsgDuplicatesSelected : kMsgDuplicateNamesSelected;
-    Tell(QString::fromLatin1(found).arg(channelCount(int(duplicates.size()), true)) + u'\n' +
-         QString::fromLatin1(kMsgSelectionHint));
+    Tell(MessageText(found).arg(channelCount(int(duplicates.size()), true)) + u'\n' +
+         MessageText(kMsgSelectionHint));
 }
 
 void CChannelTools::OnSelectByCriteria() {
@@ -44,11 +46,11 @@ void CChannelTools::OnSelectByCriteria() {
     const std::vector<int> selected = SelectChannels(m_doc, m_list.m_bRadio, *criteria);
     SelectInWholeTable(selected);
     if (selected.empty()) {
-        Tell(QString::fromLatin1(kMsgNoChannelMeetsCriteria));
+        Tell(MessageText(kMsgNoChannelMeetsCriteria));
         return;
     }
-    Tell(QString::fromLatin1(kMsgChannelsSelected).arg(channelCount(int(selected.size()), false)) + u'\n' +
-         QString::fromLatin1(kMsgSelectionHint));
+    Tell(MessageText(kMsgChannelsSelected).arg(channelCount(int(selected.size()), false)) + u'\n' +
+         MessageText(kMsgSelectionHint));
 }
 
 void CChannelTools::SelectInWholeTable(const std::vector<int>& programs) {

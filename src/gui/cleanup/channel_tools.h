@@ -18,16 +18,16 @@ class Prompter;
 // The tools' messages.
 // %1: "12 duplicate channels", "1 channel".
 inline constexpr char kMsgDuplicatesSelected[] =
-    "%1 selected: the same service id on the same transponder as an earlier channel. The first "
-    "channel of each set is not selected.";
+    QT_TRANSLATE_NOOP("Messages", "%1 selected: the same service id on the same transponder as an earlier channel. The first "
+    "channel of each set is not selected.");
 inline constexpr char kMsgDuplicateNamesSelected[] =
-    "%1 selected: the same name on the same transponder as an earlier channel. The first channel "
-    "of each set is not selected.";
-inline constexpr char kMsgChannelsSelected[] = "%1 selected.";
+    QT_TRANSLATE_NOOP("Messages", "%1 selected: the same name on the same transponder as an earlier channel. The first channel "
+    "of each set is not selected.");
+inline constexpr char kMsgChannelsSelected[] = QT_TRANSLATE_NOOP("Messages", "%1 selected.");
 inline constexpr char kMsgSelectionHint[] =
-    "Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.";
-inline constexpr char kMsgNoDuplicates[] = "No duplicate channels found.";
-inline constexpr char kMsgNoChannelMeetsCriteria[] = "No channel meets the criteria.";
+    QT_TRANSLATE_NOOP("Messages", "Delete Channel deletes them; Move Channel and a drop on a FAV group take them too.");
+inline constexpr char kMsgNoDuplicates[] = QT_TRANSLATE_NOOP("Messages", "No duplicate channels found.");
+inline constexpr char kMsgNoChannelMeetsCriteria[] = QT_TRANSLATE_NOOP("Messages", "No channel meets the criteria.");
 
 class CChannelTools : public QObject {
     Q_OBJECT

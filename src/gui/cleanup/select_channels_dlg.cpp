@@ -22,35 +22,35 @@ std::optional<ChannelCriteria> CSelectChannelsDlg::Run(QWidget* parent, Prompter
 CSelectChannelsDlg::CSelectChannelsDlg(const CTavrinoDoc& doc, const NavigationTreeModel& tree, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_tree(tree) {
     setObjectName(QStringLiteral("selectChannelsDialog"));
-    setWindowTitle(QStringLiteral("Select by Criteria"));
-    setAccessibleName(QStringLiteral("Select by Criteria"));
+    setWindowTitle(tr("Select by Criteria"));
+    setAccessibleName(tr("Select by Criteria"));
     setFont(DialogFont());
 
-    auto* intro = new QLabel(QStringLiteral("Select the channels that meet every criterion checked:"), this);
+    auto* intro = new QLabel(tr("Select the channels that meet every criterion checked:"), this);
     intro->setObjectName(QStringLiteral("introLabel"));
 
-    m_pScrambling = AddCheck(QStringLiteral("&Scrambled or free:"), "scramblingCheck");
+    m_pScrambling = AddCheck(tr("&Scrambled or free:"), "scramblingCheck");
     m_pScramblingCombo = new QComboBox(this);
     m_pScramblingCombo->setObjectName(QStringLiteral("scramblingCombo"));
-    m_pScramblingCombo->setAccessibleName(QStringLiteral("Scrambled or free"));
-    m_pScramblingCombo->addItem(QStringLiteral("Scrambled (CAS)"), int(ChannelCriteria::Scrambling::Scrambled));
-    m_pScramblingCombo->addItem(QStringLiteral("Free (FTA)"), int(ChannelCriteria::Scrambling::Free));
-    m_pLocked = AddCheck(QStringLiteral("&Locked"), "lockedCheck");
-    m_pNoVideo = AddCheck(QStringLiteral("No &video (video PID 8191)"), "noVideoCheck");
-    m_pNoAudio = AddCheck(QStringLiteral("No &audio (no audio PID but 8191)"), "noAudioCheck");
-    m_pEmptyName = AddCheck(QStringLiteral("&Empty name"), "emptyNameCheck");
-    m_pSatellite = AddCheck(QStringLiteral("On sa&tellite:"), "satelliteCheck");
+    m_pScramblingCombo->setAccessibleName(tr("Scrambled or free"));
+    m_pScramblingCombo->addItem(tr("Scrambled (CAS)"), int(ChannelCriteria::Scrambling::Scrambled));
+    m_pScramblingCombo->addItem(tr("Free (FTA)"), int(ChannelCriteria::Scrambling::Free));
+    m_pLocked = AddCheck(tr("&Locked"), "lockedCheck");
+    m_pNoVideo = AddCheck(tr("No &video (video PID 8191)"), "noVideoCheck");
+    m_pNoAudio = AddCheck(tr("No &audio (no audio PID but 8191)"), "noAudioCheck");
+    m_pEmptyName = AddCheck(tr("&Empty name"), "emptyNameCheck");
+    m_pSatellite = AddCheck(tr("On sa&tellite:"), "satelliteCheck");
     m_pSatelliteCombo = new QComboBox(this);
     m_pSatelliteCombo->setObjectName(QStringLiteral("satelliteCombo"));
-    m_pSatelliteCombo->setAccessibleName(QStringLiteral("Satellite"));
+    m_pSatelliteCombo->setAccessibleName(tr("Satellite"));
     for (int s = 0; s < m_tree.SatelliteNodeCount(); ++s)
         m_pSatelliteCombo->addItem(m_tree.SatelliteIndex(s).data().toString(), s);
-    m_pTransponder = AddCheck(QStringLiteral("On t&ransponder:"), "transponderCheck");
+    m_pTransponder = AddCheck(tr("On t&ransponder:"), "transponderCheck");
     m_pTransponderCombo = new QComboBox(this);
     m_pTransponderCombo->setObjectName(QStringLiteral("transponderCombo"));
-    m_pTransponderCombo->setAccessibleName(QStringLiteral("Transponder of the satellite chosen"));
-    m_pNoFavourite = AddCheck(QStringLiteral("In no &favourite group"), "noFavouriteCheck");
-    m_pOrphan = AddCheck(QStringLiteral("On a transponder that does not e&xist"), "orphanCheck");
+    m_pTransponderCombo->setAccessibleName(tr("Transponder of the satellite chosen"));
+    m_pNoFavourite = AddCheck(tr("In no &favourite group"), "noFavouriteCheck");
+    m_pOrphan = AddCheck(tr("On a transponder that does not e&xist"), "orphanCheck");
     for (QComboBox* combo : {m_pScramblingCombo, m_pSatelliteCombo, m_pTransponderCombo})
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 

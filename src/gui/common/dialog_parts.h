@@ -2,6 +2,7 @@
 // labels, and the checks of their numeric fields with the platform's messages.
 #pragma once
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -30,10 +31,10 @@ inline QDialogButtonBox* DialogButtons(QDialog& dialog, bool withCancel) {
     auto* buttons = new QDialogButtonBox(
         withCancel ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Ok, &dialog);
     buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("DialogParts", "OK"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
     if (withCancel) {
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("DialogParts", "Cancel"));
         buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     }
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -63,10 +64,10 @@ inline bool ReadInteger(Prompter& prompter, QLineEdit* edit, int min, int max, i
                         const QString& label = {}) {
     bool ok = false;
     const int parsed = edit->text().trimmed().toInt(&ok, 10);
-    if (!ok) return Refuse(prompter, edit, label, QStringLiteral("Please enter an integer."));
+    if (!ok) return Refuse(prompter, edit, label, QCoreApplication::translate("DialogParts", "Please enter an integer."));
     if (parsed < min || parsed > max)
         return Refuse(prompter, edit, label,
-                      QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max));
+                      QCoreApplication::translate("DialogParts", "Please enter an integer between %1 and %2.").arg(min).arg(max));
     value = parsed;
     return true;
 }
@@ -78,10 +79,10 @@ inline bool ReadNumber(Prompter& prompter, QLineEdit* edit, double min, double m
                        const QString& label = {}) {
     bool ok = false;
     const double parsed = edit->text().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(parsed)) return Refuse(prompter, edit, label, QStringLiteral("Please enter a number."));
+    if (!ok || !std::isfinite(parsed)) return Refuse(prompter, edit, label, QCoreApplication::translate("DialogParts", "Please enter a number."));
     if (parsed < min || parsed > max)
         return Refuse(prompter, edit, label,
-                      QStringLiteral("Please enter a number between %1 and %2.")
+                      QCoreApplication::translate("DialogParts", "Please enter a number between %1 and %2.")
                           .arg(min, 0, 'g', 15)
                           .arg(max, 0, 'g', 15));
     value = parsed;

@@ -1,5 +1,6 @@
 #include "common/file_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "common/native_path.h"
@@ -13,6 +14,6 @@ QString StartFolderOf(const QString& path) {
 
 bool ConfirmReplaceFile(Prompter& prompter, const QString& path) {
     return !PathExists(path) ||
-           prompter.question(QStringLiteral("This file exists"),
-                             QStringLiteral("%1 already exists. Do you want to replace it\uFF1F").arg(ShownPath(path)));
+           prompter.question(QCoreApplication::translate("FilePrompts", "This file exists"),
+                             QCoreApplication::translate("FilePrompts", "%1 already exists. Do you want to replace it\uFF1F").arg(ShownPath(path)));
 }

@@ -22,8 +22,8 @@ std::optional<CMoveDlg::Places> CMoveDlg::Run(QWidget* parent, Prompter& prompte
 CMoveDlg::CMoveDlg(Prompter& prompter, const Places& initial, const QString& summary, QWidget* parent)
     : QDialog(parent), m_prompter(prompter), m_places(initial), m_strSummary(summary) {
     setObjectName(QStringLiteral("moveDialog"));
-    setWindowTitle(QStringLiteral("Move"));
-    setAccessibleName(QStringLiteral("Move"));
+    setWindowTitle(tr("Move"));
+    setAccessibleName(tr("Move"));
     setFont(DialogFont());
 
     m_pSummaryLabel = new QLabel(this);
@@ -31,16 +31,16 @@ CMoveDlg::CMoveDlg(Prompter& prompter, const Places& initial, const QString& sum
     m_pSummaryLabel->hide();
     m_pFromEdit = new QLineEdit(this);
     m_pFromEdit->setObjectName(QStringLiteral("fromEdit"));
-    m_pFromEdit->setAccessibleName(QStringLiteral("From"));
+    m_pFromEdit->setAccessibleName(tr("From"));
     m_pFromEdit->setEnabled(false);
     m_pToEdit = new QLineEdit(this);
     m_pToEdit->setObjectName(QStringLiteral("toEdit"));
-    m_pToEdit->setAccessibleName(QStringLiteral("To"));
+    m_pToEdit->setAccessibleName(tr("To"));
 
-    auto* fromLabel = new QLabel(QStringLiteral("From"), this);
+    auto* fromLabel = new QLabel(tr("From"), this);
     fromLabel->setObjectName(QStringLiteral("fromLabel"));
     fromLabel->setBuddy(m_pFromEdit);
-    auto* toLabel = new QLabel(QStringLiteral("To"), this);
+    auto* toLabel = new QLabel(tr("To"), this);
     toLabel->setObjectName(QStringLiteral("toLabel"));
     toLabel->setBuddy(m_pToEdit);
 

@@ -7,13 +7,14 @@
 #include "channel_listing.h"
 #include "csv/csv_import_preview_dlg.h"
 #include "common/file_prompts.h"
+#include "common/message_text.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
 #include "channels/tavrino_view.h"
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("CSV Files (*.csv);;All Files (*.*)");
+QString csvFilter() { return CCsvCommands::tr("CSV Files (*.csv);;All Files (*.*)"); }
 
 }  // namespace
 
@@ -27,16 +28,16 @@ void CCsvCommands::OnExportCsv() {
     if (!m_doc.bDataLoaded) return;
     const int bRadio = m_list.m_bRadio;
     if (ProgramCount(m_doc, bRadio) == 0) {
-        m_prompter.message(kAppTitle, QString::fromUtf8(kMsgNoChannelToExport), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, MessageText(kMsgNoChannelToExport), Prompter::Icon::None);
         return;
     }
     // Declining to replace a file asks for another name.
     for (;;) {
         Prompter::FileRequest request;
         request.save = true;
-        request.title = QStringLiteral("Export CSV");
-        request.filter = kCsvFilter;
-        request.initialName = bRadio ? QStringLiteral("Radio_channels") : QStringLiteral("TV_channels");
+        request.title = tr("Export CSV");
+        request.filter = csvFilter();
+        request.initialName = bRadio ? tr("Radio_channels") : tr("TV_channels");
         request.folder = StartFolder();
         const QString chosen = m_prompter.fileName(request);
         if (chosen.isEmpty()) return;
@@ -47,7 +48,7 @@ void CCsvCommands::OnExportCsv() {
 
         std::string error;
         if (!WriteChannelCsvFile(m_doc, TableKindOf(bRadio), path, error))
-            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(shown), Prompter::Icon::Error,
+            m_prompter.message(kAppTitle, tr("Can not write file!\n") + ShownPath(shown), Prompter::Icon::Error,
                                ShownText(error));
         return;
     }
@@ -56,8 +57,8 @@ void CCsvCommands::OnExportCsv() {
 void CCsvCommands::OnImportCsv() {
     if (!m_doc.bDataLoaded) return;
     Prompter::FileRequest request;
-    request.title = QStringLiteral("Import CSV");
-    request.filter = kCsvFilter;
+    request.title = tr("Import CSV");
+    request.filter = csvFilter();
     request.folder = StartFolder();
     const QString chosen = m_prompter.fileName(request);
     if (chosen.isEmpty()) return;
@@ -65,7 +66,7 @@ void CCsvCommands::OnImportCsv() {
     const std::string path = ToNativePath(chosen);
     std::string text, error;
     if (!ReadChannelCsvFile(path, text, error)) {
-        m_prompter.message(kAppTitle, QStringLiteral("Can not read file!\n") + ShownPath(chosen), Prompter::Icon::Error,
+        m_prompter.message(kAppTitle, tr("Can not read file!\n") + ShownPath(chosen), Prompter::Icon::Error,
                            ShownText(error));
         return;
     }
@@ -74,12 +75,12 @@ void CCsvCommands::OnImportCsv() {
     CsvRefusal refusal;
     if (!PlanChannelCsvImport(m_doc, TableKindOf(bRadio), text, plan, refusal)) {
         // What is wrong and where, in the message itself: the user goes back to the spreadsheet.
-        m_prompter.message(kAppTitle, QString::fromUtf8(kMsgCsvNotImported) + u'\n' + QString::fromStdString(refusal.Text()),
+        m_prompter.message(kAppTitle, MessageText(kMsgCsvNotImported) + u'\n' + QString::fromStdString(refusal.Text()),
                            Prompter::Icon::Error, ShownPath(chosen));
         return;
     }
     if (plan.ChangesNothing() && plan.skipped.empty()) {
-        m_prompter.message(kAppTitle, QString::fromUtf8(kMsgCsvChangesNothing).arg(bRadio ? "radio" : "TV"),
+        m_prompter.message(kAppTitle, MessageText(kMsgCsvChangesNothing).arg(bRadio ? tr("radio") : tr("TV")),
                            Prompter::Icon::Information);
         return;
     }

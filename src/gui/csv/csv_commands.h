@@ -12,8 +12,8 @@ class Prompter;
 class QWidget;
 
 // The commands' own messages.
-inline constexpr char kMsgCsvNotImported[] = "The file was not imported: nothing changed.";
-inline constexpr char kMsgCsvChangesNothing[] = "The file changes nothing in the %1 channels.";
+inline constexpr char kMsgCsvNotImported[] = QT_TRANSLATE_NOOP("Messages", "The file was not imported: nothing changed.");
+inline constexpr char kMsgCsvChangesNothing[] = QT_TRANSLATE_NOOP("Messages", "The file changes nothing in the %1 channels.");
 
 class CCsvCommands : public QObject {
     Q_OBJECT

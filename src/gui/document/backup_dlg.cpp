@@ -27,12 +27,12 @@ std::optional<BackupOptions> CBackupDlg::Run(QWidget* parent, Prompter& prompter
 CBackupDlg::CBackupDlg(const BackupOptions& initial, const QString& fileName, QWidget* parent)
     : QDialog(parent), m_options(initial) {
     setObjectName(QStringLiteral("backupDialog"));
-    setWindowTitle(QStringLiteral("Backups"));
-    setAccessibleName(QStringLiteral("Backups"));
+    setWindowTitle(tr("Backups"));
+    setAccessibleName(tr("Backups"));
     setFont(DialogFont());
 
-    const QString name = fileName.isEmpty() ? QStringLiteral("NAME.sdx") : fileName;
-    auto* intro = new QLabel(QStringLiteral("When a save first replaces a database file, keep the old file:"), this);
+    const QString name = fileName.isEmpty() ? tr("NAME.sdx") : fileName;
+    auto* intro = new QLabel(tr("When a save first replaces a database file, keep the old file:"), this);
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
 
@@ -43,19 +43,19 @@ CBackupDlg::CBackupDlg(const BackupOptions& initial, const QString& fileName, QW
         connect(button, &QRadioButton::toggled, this, &CBackupDlg::UpdateCountEnabled);
         return button;
     };
-    m_pOffRadio = radio(QStringLiteral("&No backup"), "offRadio", QStringLiteral("No backup"));
-    m_pOneRadio = radio(QStringLiteral("&One backup: %1.bak").arg(name), "oneRadio", QStringLiteral("One backup"));
-    m_pNumberedRadio = radio(QStringLiteral("N&umbered backups: %1.bak, %1.1.bak, ...").arg(name), "numberedRadio",
-                             QStringLiteral("Numbered backups"));
+    m_pOffRadio = radio(tr("&No backup"), "offRadio", tr("No backup"));
+    m_pOneRadio = radio(tr("&One backup: %1.bak").arg(name), "oneRadio", tr("One backup"));
+    m_pNumberedRadio = radio(tr("N&umbered backups: %1.bak, %1.1.bak, ...").arg(name), "numberedRadio",
+                             tr("Numbered backups"));
 
     m_pCountSpin = new QSpinBox(this);
     m_pCountSpin->setObjectName(QStringLiteral("countSpin"));
-    m_pCountSpin->setAccessibleName(QStringLiteral("Numbered backups to keep"));
+    m_pCountSpin->setAccessibleName(tr("Numbered backups to keep"));
     m_pCountSpin->setRange(kMinNumbered, kMaxBackupCount);
-    auto* countLabel = new QLabel(QStringLiteral("&Keep up to"), this);
+    auto* countLabel = new QLabel(tr("&Keep up to"), this);
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setBuddy(m_pCountSpin);
-    auto* countUnit = new QLabel(QStringLiteral("backups, the oldest going first"), this);
+    auto* countUnit = new QLabel(tr("backups, the oldest going first"), this);
     countUnit->setObjectName(QStringLiteral("countUnitLabel"));
 
     QDialogButtonBox* buttons = DialogButtons(*this, true);

@@ -8,6 +8,7 @@
 #include "document/backup_dlg.h"
 #include "file_io.h"
 #include "common/file_prompts.h"
+#include "common/message_text.h"
 #include "common/prompter.h"
 #include "settings_dump.h"
 #include "document/state_folder.h"
@@ -15,12 +16,12 @@
 
 namespace {
 
-const QString kSdxOpenFilter = QStringLiteral("SDX Files (*.sdx);;All Files (*.*)");
-const QString kNewFilter = QStringLiteral("SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)");
+QString sdxOpenFilter() { return CDocumentCommands::tr("SDX Files (*.sdx);;All Files (*.*)"); }
+QString newFilter() { return CDocumentCommands::tr("SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*.*)"); }
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kPasswordKey = QStringLiteral("NewDatabasePassword");
 // After "Can not save file!": the changes can still go to another file.
-constexpr char kMsgSaveElsewhere[] = "Do you want to save the database under another name?";
+constexpr char kMsgSaveElsewhere[] = QT_TRANSLATE_NOOP("Messages", "Do you want to save the database under another name?");
 
 bool isFourDigits(const QString& text) {
     if (text.size() != 4) return false;
@@ -69,7 +70,7 @@ void CDocumentCommands::OnFileNew() {
     QString path;
     do {
         const QString chosen = m_prompter.fileName(
-            {false, QStringLiteral("New File"), kNewFilter, QString(), LastUsedFolder()});
+            {false, tr("New File"), newFilter(), QString(), LastUsedFolder()});
         if (chosen.isEmpty()) return;
         path = FromNativePath(WithNewFileExtension(ToNativePath(chosen)));
     } while (!ConfirmReplaceFile(m_prompter, path));
@@ -84,7 +85,7 @@ void CDocumentCommands::OnFileNew() {
 
 void CDocumentCommands::OnFileOpen() {
     const QString path = m_prompter.fileName(
-        {false, QStringLiteral("Select File"), kSdxOpenFilter, QString(), LastUsedFolder()});
+        {false, tr("Select File"), sdxOpenFilter(), QString(), LastUsedFolder()});
     if (path.isEmpty()) return;
     OpenFile(path);
 }
@@ -101,11 +102,11 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     options.settingsDumpPath = SettingsDumpPath();
     switch (m_doc.OpenDatabase(ToNativePath(path), options)) {
         case OpenResult::CannotOpen:
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::None,
+            m_prompter.message(kAppTitle, MessageText(kMsgCannotOpenFile), Prompter::Icon::None,
                                ShownText(m_doc.strLastError));
             return false;
         case OpenResult::NotCorrect:
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error,
+            m_prompter.message(kAppTitle, MessageText(kMsgNotCorrectFile), Prompter::Icon::Error,
                                ShownText(m_doc.strLastError));
             return false;
         case OpenResult::Ok:
@@ -144,7 +145,7 @@ bool CDocumentCommands::Save() {
     }
     // Read-only media, a folder that went away: the changes are still here and can go to
     // another file.
-    return m_prompter.question(kAppTitle, QString::fromLatin1(kMsgSaveElsewhere)) && SaveAs();
+    return m_prompter.question(kAppTitle, MessageText(kMsgSaveElsewhere)) && SaveAs();
 }
 
 bool CDocumentCommands::SaveAs() {
@@ -152,7 +153,7 @@ bool CDocumentCommands::SaveAs() {
     std::string target;
     // Declining to replace a file asks for another name.
     for (;;) {
-        const QString chosen = m_prompter.fileName({true, QStringLiteral("Select File"), kSdxOpenFilter,
+        const QString chosen = m_prompter.fileName({true, tr("Select File"), sdxOpenFilter(),
                                                     QFileInfo(current).fileName(), StartFolderOf(current)});
         if (chosen.isEmpty()) return false;
         target = WithSaveAsExtension(ToNativePath(chosen));
@@ -185,8 +186,8 @@ void CDocumentCommands::OnFileExportSettingsDump() {
     // Declining to replace a file asks for another name.
     QString path;
     do {
-        path = m_prompter.fileName({true, QStringLiteral("Export Settings Dump"),
-                                    QStringLiteral("TXT Files (*.txt);;All Files (*.*)"),
+        path = m_prompter.fileName({true, tr("Export Settings Dump"),
+                                    tr("TXT Files (*.txt);;All Files (*.*)"),
                                     QString::fromLatin1(kSettingsDumpFile),
                                     StartFolderOf(FromNativePath(m_doc.strSdxPath))});
         if (path.isEmpty()) return;
@@ -194,7 +195,7 @@ void CDocumentCommands::OnFileExportSettingsDump() {
     const std::string text = BuildBoxInfoDump(m_doc.stBoxInfo);
     std::string error;
     if (!WriteFileReplacing(ToNativePath(path), text.data(), text.size(), error))
-        m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(path), Prompter::Icon::Error,
+        m_prompter.message(kAppTitle, tr("Can not write file!\n") + ShownPath(path), Prompter::Icon::Error,
                            ShownText(error));
 }
 
@@ -219,7 +220,7 @@ bool CDocumentCommands::SaveModifiedBeforeExit() {
 
 bool CDocumentCommands::SaveChangesIfWanted() {
     if (!m_doc.IsModified()) return true;
-    switch (m_prompter.cancellableQuestion(kAppTitle, QStringLiteral("Do you want to save changed data ?"))) {
+    switch (m_prompter.cancellableQuestion(kAppTitle, tr("Do you want to save changed data ?"))) {
         case Prompter::Answer::Yes: return Save();
         case Prompter::Answer::No: return true;
         case Prompter::Answer::Cancel: break;
@@ -232,7 +233,7 @@ CDocumentCommands::SaveOutcome CDocumentCommands::SaveOrReport() {
     if (result == SaveResult::BackupFailed) {
         // The file is as it was; saving without the backup is the user's choice.
         const QString question =
-            QStringLiteral("The backup of %1 could not be made, so the file has not been changed.\n\n%2\n\n"
+            tr("The backup of %1 could not be made, so the file has not been changed.\n\n%2\n\n"
                            "Save without a backup?")
                 .arg(FromNativePath(m_doc.strSdxPath), FromNativePath(m_doc.strLastError));
         if (!m_prompter.question(kAppTitle, question)) return SaveOutcome::Declined;
@@ -244,7 +245,7 @@ CDocumentCommands::SaveOutcome CDocumentCommands::SaveOrReport() {
         emit saved(FromNativePath(m_doc.strSdxPath));
         return SaveOutcome::Saved;
     }
-    m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotSaveFile), Prompter::Icon::Error,
+    m_prompter.message(kAppTitle, MessageText(kMsgCannotSaveFile), Prompter::Icon::Error,
                        ShownText(m_doc.strLastError));
     return SaveOutcome::CannotWrite;
 }

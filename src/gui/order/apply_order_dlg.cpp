@@ -14,6 +14,7 @@
 
 #include "channel_listing.h"
 #include "common/dialog_parts.h"
+#include "common/shown_locale.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"
@@ -21,9 +22,14 @@
 
 namespace {
 
-QString number(int n) { return QLocale(QLocale::English).toString(n); }
+QString number(int n) { return ShownLocale().toString(n); }
 
 const char* kindWord(TableKind kind) { return kind == TableKind::TV ? "TV" : "Radio"; }
+
+// The kind as the dialog shows it.
+QString shownKind(TableKind kind) {
+    return kind == TableKind::TV ? CApplyOrderDlg::tr("TV") : CApplyOrderDlg::tr("Radio");
+}
 
 QLabel* countLabel(int n, const QString& objectName, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(number(n), parent);
@@ -47,11 +53,11 @@ CApplyOrderDlg::CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& ref
                                const QString& referenceName, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_match(match) {
     setObjectName(QStringLiteral("applyOrderDialog"));
-    setWindowTitle(QStringLiteral("Apply Order"));
-    setAccessibleName(QStringLiteral("Apply Order"));
+    setWindowTitle(tr("Apply Order"));
+    setAccessibleName(tr("Apply Order"));
     setFont(DialogFont());
 
-    auto* source = new QLabel(QStringLiteral("Reference: %1, %2 TV and %3 radio programs")
+    auto* source = new QLabel(tr("Reference: %1, %2 TV and %3 radio programs")
                                   .arg(referenceName, number(int(reference.Programs(TableKind::TV).size())),
                                        number(int(reference.Programs(TableKind::Radio).size()))),
                               this);
@@ -60,7 +66,7 @@ CApplyOrderDlg::CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& ref
 
     // How many match, by kind.
     auto* counts = new QGridLayout;
-    const QString headings[] = {QStringLiteral("By key"), QStringLiteral("By name"), QStringLiteral("Unmatched")};
+    const QString headings[] = {tr("By key"), tr("By name"), tr("Unmatched")};
     for (int c = 0; c < 3; ++c) {
         auto* heading = new QLabel(headings[c], this);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -69,32 +75,30 @@ CApplyOrderDlg::CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& ref
     int row = 1;
     for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
         const KindMatch& m = match.Of(kind);
-        const QString word = QString::fromLatin1(kindWord(kind));
-        const QString prefix = word.toLower();
+        const QString word = shownKind(kind);
+        const QString prefix = QString::fromLatin1(kindWord(kind)).toLower();
         counts->addWidget(new QLabel(word, this), row, 0);
-        counts->addWidget(countLabel(m.byKey, prefix + QStringLiteral("ByKey"), word + QStringLiteral(" by key"), this),
-                          row, 1);
+        counts->addWidget(countLabel(m.byKey, prefix + QStringLiteral("ByKey"), tr("%1 by key").arg(word), this), row, 1);
+        counts->addWidget(countLabel(m.byName, prefix + QStringLiteral("ByName"), tr("%1 by name").arg(word), this), row,
+                          2);
         counts->addWidget(
-            countLabel(m.byName, prefix + QStringLiteral("ByName"), word + QStringLiteral(" by name"), this), row, 2);
-        counts->addWidget(
-            countLabel(m.unmatched, prefix + QStringLiteral("Unmatched"), word + QStringLiteral(" unmatched"), this),
-            row, 3);
+            countLabel(m.unmatched, prefix + QStringLiteral("Unmatched"), tr("%1 unmatched").arg(word), this), row, 3);
         ++row;
     }
     counts->setColumnStretch(4, 1);
     counts->setHorizontalSpacing(16);
 
     auto* explanation = new QLabel(
-        QStringLiteral("The matched programs come first, in the order of the reference; the unmatched ones follow "
+        tr("The matched programs come first, in the order of the reference; the unmatched ones follow "
                        "in their own order. Nothing is deleted or added, and Edit > Undo takes it all back."),
         this);
     explanation->setWordWrap(true);
 
-    auto* unmatchedLabel = new QLabel(QStringLiteral("&Unmatched programs:"), this);
+    auto* unmatchedLabel = new QLabel(tr("&Unmatched programs:"), this);
     m_pUnmatchedModel = new QStringListModel(this);
     m_pUnmatched = new QListView(this);
     m_pUnmatched->setObjectName(QStringLiteral("unmatchedList"));
-    m_pUnmatched->setAccessibleName(QStringLiteral("Unmatched programs"));
+    m_pUnmatched->setAccessibleName(tr("Unmatched programs"));
     m_pUnmatched->setModel(m_pUnmatchedModel);
     m_pUnmatched->setUniformItemSizes(true);
     m_pUnmatched->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,13 +106,13 @@ CApplyOrderDlg::CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& ref
     unmatchedLabel->setBuddy(m_pUnmatched);
 
     // The choices.
-    auto* take = new QGroupBox(QStringLiteral("Take from the reference"), this);
+    auto* take = new QGroupBox(tr("Take from the reference"), this);
     take->setObjectName(QStringLiteral("takeGroup"));
-    m_pFavourites = new QCheckBox(QStringLiteral("&Favourite groups and their names"), take);
+    m_pFavourites = new QCheckBox(tr("&Favourite groups and their names"), take);
     m_pFavourites->setObjectName(QStringLiteral("favouritesCheck"));
-    m_pLocks = new QCheckBox(QStringLiteral("Parental &locks"), take);
+    m_pLocks = new QCheckBox(tr("Parental &locks"), take);
     m_pLocks->setObjectName(QStringLiteral("locksCheck"));
-    m_pNames = new QCheckBox(QStringLiteral("&Names"), take);
+    m_pNames = new QCheckBox(tr("&Names"), take);
     m_pNames->setObjectName(QStringLiteral("namesCheck"));
     auto* takeLayout = new QHBoxLayout(take);
     for (QCheckBox* check : {m_pFavourites, m_pLocks, m_pNames}) {
@@ -117,13 +121,13 @@ CApplyOrderDlg::CApplyOrderDlg(const CTavrinoDoc& doc, const OrderReference& ref
     }
     takeLayout->addStretch(1);
 
-    auto* apply = new QGroupBox(QStringLiteral("Apply to"), this);
+    auto* apply = new QGroupBox(tr("Apply to"), this);
     apply->setObjectName(QStringLiteral("applyToGroup"));
-    m_pBoth = new QRadioButton(QStringLiteral("TV &and radio"), apply);
+    m_pBoth = new QRadioButton(tr("TV &and radio"), apply);
     m_pBoth->setObjectName(QStringLiteral("bothRadio"));
-    m_pTvOnly = new QRadioButton(QStringLiteral("&TV only"), apply);
+    m_pTvOnly = new QRadioButton(tr("&TV only"), apply);
     m_pTvOnly->setObjectName(QStringLiteral("tvOnlyRadio"));
-    m_pRadioOnly = new QRadioButton(QStringLiteral("&Radio only"), apply);
+    m_pRadioOnly = new QRadioButton(tr("&Radio only"), apply);
     m_pRadioOnly->setObjectName(QStringLiteral("radioOnlyRadio"));
     auto* kinds = new QButtonGroup(this);
     auto* applyLayout = new QHBoxLayout(apply);
@@ -186,19 +190,19 @@ void CApplyOrderDlg::ListUnmatched() {
         for (size_t i = 0; i < match.referenceOf.size(); ++i) {
             if (match.referenceOf[i] >= 0) continue;
             const PROGRAM_STRUCT& p = table[i];
-            QString where = QStringLiteral("no transponder");
+            QString where = tr("no transponder");
             const int t = TransponderOfProgram(transponderOf, p);
             if (t >= 0) {
                 const TRANSPONDER_STRUCT& transponder = m_doc.astTransponder[t];
                 const std::optional<OrbitalPosition> position = TransponderPosition(m_doc, transponder);
                 where = QStringLiteral("%1, %2 %3")
                             .arg(position ? QString::fromStdString(FormatOrbitalPosition(*position))
-                                          : QStringLiteral("no satellite"))
+                                          : tr("no satellite"))
                             .arg(transponder.usFreq)
                             .arg(QLatin1Char("HVLR"[uiPolar(transponder) & 3]));
             }
-            rows << QStringLiteral("%1 %2: %3 (%4, service id %5)")
-                        .arg(QString::fromLatin1(kindWord(kind)))
+            rows << tr("%1 %2: %3 (%4, service id %5)")
+                        .arg(shownKind(kind))
                         .arg(i + 1)
                         .arg(QString::fromStdString(NameToUtf8(p.acName, sizeof p.acName, code)), where)
                         .arg(p.usServiceId);

@@ -8,6 +8,7 @@
 #include "channel_export.h"
 #include "file_io.h"
 #include "common/file_prompts.h"
+#include "common/message_text.h"
 #include "order/apply_order_dlg.h"
 #include "order_list.h"
 #include "order_reference_file.h"
@@ -16,9 +17,11 @@
 
 namespace {
 
-const QString kReferenceFilter =
-    QStringLiteral("SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)");
-const QString kOrderListFilter = QStringLiteral("Order Lists (*.txt);;All Files (*.*)");
+QString referenceFilter() {
+    return COrderCommands::tr(
+        "SDX Files and Order Lists (*.sdx *.txt);;SDX Files (*.sdx);;Order Lists (*.txt);;All Files (*.*)");
+}
+QString orderListFilter() { return COrderCommands::tr("Order Lists (*.txt);;All Files (*.*)"); }
 
 }  // namespace
 
@@ -27,7 +30,7 @@ COrderCommands::COrderCommands(CTavrinoDoc& doc, Prompter& prompter, QWidget* wi
 
 void COrderCommands::OnApplyOrderFrom() {
     if (!m_doc.bDataLoaded) return;
-    const QString path = m_prompter.fileName({false, QStringLiteral("Apply Order From"), kReferenceFilter, QString(),
+    const QString path = m_prompter.fileName({false, tr("Apply Order From"), referenceFilter(), QString(),
                                               StartFolderOf(FromNativePath(m_doc.strSdxPath))});
     if (path.isEmpty()) return;
 
@@ -35,11 +38,11 @@ void COrderCommands::OnApplyOrderFrom() {
     std::string error;
     switch (LoadOrderReference(ToNativePath(path), m_doc.CurrentCharTableCode(), reference, error)) {
         case ReferenceLoadResult::CannotOpen:
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenFile), Prompter::Icon::Error,
+            m_prompter.message(kAppTitle, MessageText(kMsgCannotOpenFile), Prompter::Icon::Error,
                                ShownText(error));
             return;
         case ReferenceLoadResult::NotCorrect:
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNotCorrectFile), Prompter::Icon::Error,
+            m_prompter.message(kAppTitle, MessageText(kMsgNotCorrectFile), Prompter::Icon::Error,
                                ShownText(error));
             return;
         case ReferenceLoadResult::Ok: break;
@@ -56,7 +59,7 @@ void COrderCommands::OnApplyOrderFrom() {
     for (int g = 0; g < kFavGroupCount; ++g)
         if (result.entriesLeftOut[size_t(g)] > 0) groups << QStringLiteral("FAV%1").arg(g + 1);
     m_prompter.message(kAppTitle,
-                       QString::fromLatin1(kMsgFavouriteEntriesLeftOut).arg(result.EntriesLeftOut()).arg(groups.join(", ")),
+                       MessageText(kMsgFavouriteEntriesLeftOut).arg(result.EntriesLeftOut()).arg(groups.join(", ")),
                        Prompter::Icon::Information);
 }
 
@@ -65,7 +68,7 @@ void COrderCommands::OnExportOrder() {
     const QString database = FromNativePath(m_doc.strSdxPath);
     // Declining to replace a file asks for another name.
     for (;;) {
-        const QString chosen = m_prompter.fileName({true, QStringLiteral("Export Order"), kOrderListFilter,
+        const QString chosen = m_prompter.fileName({true, tr("Export Order"), orderListFilter(),
                                                     QFileInfo(database).completeBaseName() + QStringLiteral("_order"),
                                                     StartFolderOf(database)});
         if (chosen.isEmpty()) return;
@@ -76,7 +79,7 @@ void COrderCommands::OnExportOrder() {
         const std::string text = BuildOrderList(m_doc);
         std::string error;
         if (!WriteFileReplacing(path, text.data(), text.size(), error))
-            m_prompter.message(kAppTitle, QStringLiteral("Can not write file!\n") + ShownPath(shown),
+            m_prompter.message(kAppTitle, tr("Can not write file!\n") + ShownPath(shown),
                                Prompter::Icon::Error, ShownText(error));
         return;
     }

@@ -12,9 +12,10 @@ class Prompter;
 class QWidget;
 
 // The commands' messages. %1: the number of entries; %2: the groups.
-inline constexpr char kMsgFavouriteEntriesLeftOut[] =
+inline constexpr char kMsgFavouriteEntriesLeftOut[] = QT_TRANSLATE_NOOP(
+    "Messages",
     "%1 favourite members have no entry in %2: a group lists at most 400 programs, TV and radio "
-    "together. They keep their group, as after opening a database with more members than fit.";
+    "together. They keep their group, as after opening a database with more members than fit.");
 
 class COrderCommands : public QObject {
     Q_OBJECT

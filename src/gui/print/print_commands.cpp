@@ -11,9 +11,10 @@
 #include <utility>
 
 #include "common/app_identity.h"
+#include "common/message_text.h"
+#include "print/print_dialogs.h"
 #include "printing/list_print_job.h"
 #include "printing/pdf_output.h"
-#include "print/print_dialogs.h"
 #include "progress.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
@@ -76,13 +77,13 @@ QString CPrintCommands::PdfPathBesideDatabase() const {
 }
 
 void CPrintCommands::Tell(const char* text, const QString& where, Prompter::Icon icon) {
-    m_prompter.message(QString::fromLatin1(kAppTitle), QString::fromLatin1(text).arg(ShownPath(where)), icon);
+    m_prompter.message(QString::fromLatin1(kAppTitle), MessageText(text).arg(ShownPath(where)), icon);
 }
 
 int CPrintCommands::WithProgress(const char* label, const std::function<int(Progress*)>& work) {
     // The dialog goes when the work ends, before any message: alive, it would show itself
     // over the message once its delay ran out.
-    const std::unique_ptr<Progress> progress = m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(label));
+    const std::unique_ptr<Progress> progress = m_prompter.progress(QString::fromLatin1(kAppTitle), MessageText(label));
     return work(progress.get());
 }
 

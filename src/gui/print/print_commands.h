@@ -79,8 +79,8 @@ CPrintCommands::JobSource ListPrintJobSource(const QAbstractItemView& list);
 CPrintCommands::JobSource TreePrintJobSource(const QTreeView& tree);
 
 // Texts of the printing messages.
-inline constexpr char kMsgPrintedToPdf[] = "There is no printer. The pages were saved as\n%1";
-inline constexpr char kMsgCannotPrint[] = "Can not print!\n%1";
+inline constexpr char kMsgPrintedToPdf[] = QT_TRANSLATE_NOOP("Messages", "There is no printer. The pages were saved as\n%1");
+inline constexpr char kMsgCannotPrint[] = QT_TRANSLATE_NOOP("Messages", "Can not print!\n%1");
 // Labels of the progress dialogs.
-inline constexpr char kProgressPrinting[] = "Printing...";
-inline constexpr char kProgressPreview[] = "Preparing the preview...";
+inline constexpr char kProgressPrinting[] = QT_TRANSLATE_NOOP("Messages", "Printing...");
+inline constexpr char kProgressPreview[] = QT_TRANSLATE_NOOP("Messages", "Preparing the preview...");

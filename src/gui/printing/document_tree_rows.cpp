@@ -1,5 +1,6 @@
 #include "printing/document_tree_rows.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 #include <string>
@@ -57,7 +58,7 @@ TreePrintRows DocumentTreeRows(const CTavrinoDoc& doc) {
     }
 
     for (int root = 0; root < 4; ++root) {
-        writer.Add(0, QString::fromLatin1(g_pszTreeRootNames[root]), kRootImages[root]);
+        writer.Add(0, QCoreApplication::translate("Messages", g_pszTreeRootNames[root]), kRootImages[root]);
         if (root == kRootAntenna) {
             for (int s = 0; s < satellites; ++s) {
                 const std::string label = FormatSatelliteLabel(doc.astSatellite[s], s, true);

@@ -1,5 +1,6 @@
 #include "printing/list_print_job.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -97,7 +98,7 @@ void CListPrintJob::PrintPage(QPainter& painter, int page) {
     const qreal pageNumberTop = rect.top() + kListPageNumberTop;
     painter.drawText(QPointF(rect.left() + rect.width() - kListPageNumberFromRight,
                              pageNumberTop + QFontMetricsF(m_fontPageNumber).ascent()),
-                     QStringLiteral("PAGE %1").arg(page));
+                     QCoreApplication::translate("PrintJob", "PAGE %1").arg(page));
 
     const qreal left = rect.left() + kListMarginLeft;
     m_text->Draw(painter, QPointF(left, rect.top() + kListHeaderTop), HeaderText());

@@ -46,6 +46,9 @@ int RunPrintJob(PrintJob& job, QPagedPaintDevice& device, Progress* progress) {
         if (!KeepGoing(progress, printed, selected)) return cancel();
         if (printed == 0) {
             if (!painter.begin(&device)) return -1;
+            // The pages read left to right in every language of the window: a right-to-left
+            // layout would mirror the columns and move the rules' blanks and bars.
+            painter.setLayoutDirection(Qt::LeftToRight);
         } else if (!device.newPage()) {
             painter.end();
             return -1;

@@ -1,5 +1,6 @@
 #include "printing/tree_print_job.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -46,7 +47,7 @@ void CTreePrintJob::PrintPage(QPainter& painter, int page) {
     painter.setFont(m_fontText);
     const QFontMetricsF text(m_fontText);
     painter.drawText(QPointF(m_rectDraw.width() - kTreePageNumberFromRight, kTreePageNumberTop + text.ascent()),
-                     QStringLiteral("PAGE %1").arg(page));
+                     QCoreApplication::translate("PrintJob", "PAGE %1").arg(page));
     painter.drawLine(0, kTreeRuleTop, m_rectDraw.width(), kTreeRuleTop);
 
     const PageRows rows = RowsOfPage(page, m_nLinesPerPage, int(m_rows.rows.size()));

@@ -52,17 +52,17 @@ CSatelliteChoiceDlg::CSatelliteChoiceDlg(const QString& title, const QStringList
     setAccessibleName(title);
     setFont(DialogFont());
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     m_pSearch = new QLineEdit(this);
     m_pSearch->setObjectName(QStringLiteral("searchEdit"));
-    m_pSearch->setAccessibleName(QStringLiteral("Search"));
-    m_pSearch->setPlaceholderText(QStringLiteral("name or position, e.g. Astra or 19.2E"));
+    m_pSearch->setAccessibleName(tr("Search"));
+    m_pSearch->setPlaceholderText(tr("name or position, e.g. Astra or 19.2E"));
     m_pSearch->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_pSearch);
 
     m_pList = new QTreeWidget(this);
     m_pList->setObjectName(QStringLiteral("satelliteList"));
-    m_pList->setAccessibleName(QStringLiteral("Satellites: check the ones to load"));
+    m_pList->setAccessibleName(tr("Satellites: check the ones to load"));
     m_pList->setRootIsDecorated(false);
     m_pList->setUniformRowHeights(true);
     m_pList->setHeaderLabels(columns);
@@ -74,10 +74,10 @@ CSatelliteChoiceDlg::CSatelliteChoiceDlg(const QString& title, const QStringList
     }
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    auto* checkShown = new QPushButton(QStringLiteral("Check &All Shown"), this);
+    auto* checkShown = new QPushButton(tr("Check &All Shown"), this);
     checkShown->setObjectName(QStringLiteral("checkShownButton"));
     checkShown->setAutoDefault(false);
-    auto* uncheckAll = new QPushButton(QStringLiteral("Check &None"), this);
+    auto* uncheckAll = new QPushButton(tr("Check &None"), this);
     uncheckAll->setObjectName(QStringLiteral("uncheckAllButton"));
     uncheckAll->setAutoDefault(false);
     m_pCount = new QLabel(this);
@@ -142,7 +142,7 @@ void CSatelliteChoiceDlg::UpdateControls() {
     for (int i = 0; i < m_pList->topLevelItemCount(); ++i) shown += m_pList->topLevelItem(i)->isHidden() ? 0 : 1;
     const size_t checked = Checked().size();
     m_pCount->setText(
-        QStringLiteral("%1 checked, %2 of %3 shown").arg(checked).arg(shown).arg(m_pList->topLevelItemCount()));
+        tr("%1 checked, %2 of %3 shown").arg(checked).arg(shown).arg(m_pList->topLevelItemCount()));
     m_pOk->setEnabled(checked > 0);
 }
 

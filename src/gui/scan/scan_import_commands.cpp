@@ -4,8 +4,9 @@
 #include <QSettings>
 
 #include "common/app_identity.h"
-#include "counted_text.h"
+#include "common/message_text.h"
 #include "common/native_path.h"
+#include "counted_text.h"
 #include "tree/navigation_tree_model.h"
 #include "tree/tree_selection.h"
 #include "orbital_position.h"
@@ -21,9 +22,8 @@
 
 namespace {
 
-QString counted(int n, const char* noun) { return QString::fromStdString(CountedText(n, noun)); }
 
-constexpr char kStepName[] = "Load Satellites";
+constexpr char kStepName[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites");
 
 QString position(const OrbitalPosition& p) { return QString::fromStdString(FormatOrbitalPosition(p)); }
 
@@ -39,7 +39,7 @@ QString CScanImportCommands::ScanTableFolder() {
 }
 
 void CScanImportCommands::RefuseSource(const QString& detail) {
-    m_prompter.message(kAppTitle, QString::fromLatin1(kMsgTransponderListUnreadable) + QStringLiteral("\n\n") + detail,
+    m_prompter.message(kAppTitle, MessageText(kMsgTransponderListUnreadable) + QStringLiteral("\n\n") + detail,
                        Prompter::Icon::Error);
 }
 
@@ -48,7 +48,7 @@ void CScanImportCommands::OnLoadFromScanTables() {
     const std::vector<ScanTableEntry> tables = ListScanTables(ToNativePath(folder));
     if (tables.empty()) {
         m_prompter.message(kAppTitle,
-                           QStringLiteral("No DVB-S scan tables are installed in %1.\n\nInstall them with:\n    %2")
+                           tr("No DVB-S scan tables are installed in %1.\n\nInstall them with:\n    %2")
                                .arg(ShownPath(folder), QString::fromLatin1(kScanTableInstallCommand)),
                            Prompter::Icon::Information);
         return;
@@ -58,8 +58,8 @@ void CScanImportCommands::OnLoadFromScanTables() {
         rows.push_back({QString::fromStdString(table.name.name), position(table.name.position),
                         ShownPath(FromNativePath(table.fileName))});
     const auto chosen = CSatelliteChoiceDlg::Run(
-        m_tree.DialogParent(), m_prompter, QStringLiteral("Load Satellites from Scan Tables"),
-        {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("Table")}, rows);
+        m_tree.DialogParent(), m_prompter, tr("Load Satellites from Scan Tables"),
+        {tr("Satellite"), tr("Position"), tr("Table")}, rows);
     if (!chosen) return;
 
     // Every table chosen is read before anything changes: one that is not correct stops all.
@@ -77,8 +77,8 @@ void CScanImportCommands::OnLoadFromScanTables() {
 
 void CScanImportCommands::OnLoadFromSatellitesXml() {
     Prompter::FileRequest request;
-    request.title = QStringLiteral("Select satellites.xml");
-    request.filter = QStringLiteral("satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)");
+    request.title = tr("Select satellites.xml");
+    request.filter = tr("satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)");
     const QString path = m_prompter.fileName(request);
     if (path.isEmpty()) return;
 
@@ -89,7 +89,7 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
         return RefuseSource(ShownPath(path) + QStringLiteral(": ") + ShownText(error));
     satellites = MergeByPosition(std::move(satellites));
     if (satellites.empty()) {
-        m_prompter.message(kAppTitle, QStringLiteral("%1 lists no satellite.").arg(ShownPath(path)),
+        m_prompter.message(kAppTitle, tr("%1 lists no satellite.").arg(ShownPath(path)),
                            Prompter::Icon::Information);
         return;
     }
@@ -100,8 +100,8 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
                         QString::number(satellite.transponders.size()), QString::number(satellite.leftOut.size())});
     const auto rowsChosen = CSatelliteChoiceDlg::Run(
         m_tree.DialogParent(), m_prompter,
-        QStringLiteral("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
-        {QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("DVB-S"), QStringLiteral("Left out")},
+        tr("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
+        {tr("Satellite"), tr("Position"), tr("DVB-S"), tr("Left out")},
         rows);
     if (!rowsChosen) return;
     std::vector<SourceSatellite> chosen;
@@ -120,7 +120,7 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         ApplyTransponderImport(m_doc, plan, *deleteNoLongerListed, kStepName, error);
     if (result != TransponderImportResult::Ok) {
         m_prompter.message(kAppTitle,
-                           QString::fromLatin1(result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull
+                           MessageText(result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull
                                                                                                  : kMsgTransponderFull),
                            Prompter::Icon::Error, ShownText(error));
         return;
@@ -142,11 +142,11 @@ QString CScanImportCommands::Summary(const TransponderImportPlan& plan, bool del
         kept += int(p.kept.size());
         updated += p.Updated();
     }
-    QString summary = QStringLiteral("Added %1 and %2, kept %3 (%4 updated)")
-                          .arg(counted(plan.NewSatellites(), "satellite"), counted(plan.TranspondersAdded(), "transponder"))
+    QString summary = tr("Added %1 and %2, kept %3 (%4 updated)")
+                          .arg(tr("%n satellite(s)", nullptr, plan.NewSatellites()), tr("%n transponder(s)", nullptr, plan.TranspondersAdded()))
                           .arg(kept)
                           .arg(updated);
     if (deleted && !plan.NoLongerListed().empty())
-        summary += QStringLiteral(", deleted %1 no longer listed").arg(plan.NoLongerListed().size());
+        summary += tr(", deleted %1 no longer listed").arg(plan.NoLongerListed().size());
     return summary;
 }

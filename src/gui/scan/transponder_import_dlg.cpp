@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "counted_text.h"
 #include "common/dialog_parts.h"
+#include "counted_text.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"
@@ -17,23 +17,22 @@
 
 namespace {
 
-QString counted(int n, const char* noun) { return QString::fromStdString(CountedText(n, noun)); }
 
 }  // namespace
 
 QStringList CTransponderImportDlg::RowTexts(const CTavrinoDoc& doc, const SatelliteImportPlan& plan) {
     QString target;
     if (plan.AddsNothing()) {
-        target = QStringLiteral("not added: no DVB-S transponder");
+        target = tr("not added: no DVB-S transponder");
     } else if (plan.IsNew()) {
-        target = QStringLiteral("new");
+        target = tr("new");
     } else {
         const SATELLITE_STRUCT& satellite = doc.astSatellite[plan.satellite];
         target = QStringLiteral("%1 %2").arg(plan.satellite + 1).arg(QString::fromStdString(
             NameToUtf8(satellite.acSatName, sizeof satellite.acSatName, doc.CurrentCharTableCode())));
     }
     QString kept = QString::number(plan.kept.size());
-    if (plan.Updated() > 0) kept += QStringLiteral(" (%1 updated)").arg(plan.Updated());
+    if (plan.Updated() > 0) kept += tr(" (%1 updated)").arg(plan.Updated());
     return {QString::fromStdString(plan.source.name),
             QString::fromStdString(FormatOrbitalPosition(plan.source.position)),
             target,
@@ -54,8 +53,8 @@ CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const Trans
                                              QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("transponderImportDialog"));
-    setWindowTitle(QStringLiteral("Load Satellites"));
-    setAccessibleName(QStringLiteral("Load Satellites"));
+    setWindowTitle(tr("Load Satellites"));
+    setAccessibleName(tr("Load Satellites"));
     setFont(DialogFont());
 
     int kept = 0, updated = 0, leftOut = 0;
@@ -65,38 +64,38 @@ CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const Trans
         leftOut += p.LeftOut();
     }
     auto* summary = new QLabel(
-        QStringLiteral("Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and "
+        tr("Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and "
                        "higher, or an FEC the receiver lacks.")
-            .arg(counted(plan.NewSatellites(), "satellite"), counted(plan.TranspondersAdded(), "transponder"))
+            .arg(tr("%n satellite(s)", nullptr, plan.NewSatellites()), tr("%n transponder(s)", nullptr, plan.TranspondersAdded()))
             .arg(kept)
             .arg(updated)
-            .arg(counted(leftOut, "transponder")),
+            .arg(tr("%n transponder(s)", nullptr, leftOut)),
         this);
     summary->setObjectName(QStringLiteral("summaryLabel"));
     summary->setWordWrap(true);
 
     m_pList = new QTreeWidget(this);
     m_pList->setObjectName(QStringLiteral("importList"));
-    m_pList->setAccessibleName(QStringLiteral("What each satellite gets"));
+    m_pList->setAccessibleName(tr("What each satellite gets"));
     m_pList->setRootIsDecorated(false);
-    m_pList->setHeaderLabels({QStringLiteral("Satellite"), QStringLiteral("Position"), QStringLiteral("In the database"),
-                              QStringLiteral("Added"), QStringLiteral("Kept"), QStringLiteral("Left out (DVB-S2)"),
-                              QStringLiteral("No longer listed")});
+    m_pList->setHeaderLabels({tr("Satellite"), tr("Position"), tr("In the database"),
+                              tr("Added"), tr("Kept"), tr("Left out (DVB-S2)"),
+                              tr("No longer listed")});
     for (const SatelliteImportPlan& p : plan.satellites) new QTreeWidgetItem(m_pList, RowTexts(doc, p));
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     const std::vector<int> noLongerListed = plan.NoLongerListed();
     const DeletionCascade cascade = TransponderDeletionCascade(doc, noLongerListed);
     m_pDelete = new QCheckBox(
-        QStringLiteral("&Delete the %1 no longer listed, with the %2 on them")
-            .arg(counted(int(noLongerListed.size()), "transponder"), counted(cascade.Programs(), "TV and radio program")),
+        tr("&Delete the %1 no longer listed, with the %2 on them")
+            .arg(tr("%n transponder(s)", nullptr, int(noLongerListed.size())), tr("%n TV and radio program(s)", nullptr, cascade.Programs())),
         this);
     m_pDelete->setObjectName(QStringLiteral("deleteCheck"));
-    m_pDelete->setAccessibleName(QStringLiteral("Delete the transponders no longer listed"));
+    m_pDelete->setAccessibleName(tr("Delete the transponders no longer listed"));
     m_pDelete->setEnabled(!noLongerListed.empty());
 
     QDialogButtonBox* buttons = DialogButtons(*this, true);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Load"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Load"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(m_pList, 1);

@@ -10,20 +10,20 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Velmora"));
-    setAccessibleName(QStringLiteral("About Velmora"));
+    setWindowTitle(tr("About Velmora"));
+    setAccessibleName(tr("About Velmora"));
     setFont(DialogFont());
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("aboutIcon"));
-    icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setAccessibleName(tr("Program icon"));
     icon->setPixmap(AppIcon().pixmap(32, 32));
     auto* version = new QLabel(QStringLiteral("Velmora v1.7.2"), this);
     version->setObjectName(QStringLiteral("versionText"));
-    version->setAccessibleName(QStringLiteral("Version"));
-    auto* buildDate = new QLabel(QStringLiteral("Build Date: Nov 18 2019"), this);
+    version->setAccessibleName(tr("Version"));
+    auto* buildDate = new QLabel(tr("Build Date: Nov 18 2019"), this);
     buildDate->setObjectName(QStringLiteral("buildDateText"));
-    buildDate->setAccessibleName(QStringLiteral("Build date"));
+    buildDate->setAccessibleName(tr("Build date"));
 
     QDialogButtonBox* buttons = DialogButtons(*this, false);
 

@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "channels/channel_commands.h"
 #include "channels/channel_find_bar.h"
+#include "channels/channel_key_commands.h"
 #include "cleanup/channel_tools.h"
 #include "shell/command_icons.h"
 #include "common/command_ids.h"
@@ -25,13 +27,17 @@
 #include "document/document_commands.h"
 #include "common/document_signals.h"
 #include "edit_history.h"
-#include "tree/left_view.h"
-#include "printing/node_icons.h"
-#include "print/print_commands.h"
-#include "scan/scan_import_commands.h"
-#include "tree/satellite_tree_commands.h"
+#include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/selection_look.h"
+#include "channels/inline_rename.h"
+#include "channels/list_columns.h"
+#include "print/print_commands.h"
+#include "printing/node_icons.h"
+#include "scan/scan_import_commands.h"
+#include "shell/language_choice.h"
+#include "tree/left_view.h"
+#include "tree/satellite_tree_commands.h"
 #include "order/order_commands.h"
 #include "tavrino_doc.h"
 #include "channels/tavrino_view.h"
@@ -47,6 +53,9 @@ QString tipOf(const QString& text) { return text.section(u'\n', 1); }
 constexpr int kSeparator = 0;
 constexpr int kRecentFileEntries = -1;
 constexpr int kSortChannelMenu = -2;
+constexpr int kMoveSelectionMenu = -3;
+constexpr int kFavouriteKeysMenu = -4;
+constexpr int kColumnsMenu = -5;
 
 // The menu bar, left to right, and each menu top to bottom.
 struct MenuLayout {
@@ -57,22 +66,42 @@ struct MenuLayout {
 const std::vector<MenuLayout>& menuBarLayout() {
     using namespace cmd;
     static const std::vector<MenuLayout> layout = {
-        {"&File", "menuFile",
+        {QT_TRANSLATE_NOOP("CMainFrame", "&File"), "menuFile",
          {kFileNew, kFileOpen, kFileClose, kSeparator, kFileCompareWith, kFileCloseComparison, kSeparator, kFileSave,
           kFileSaveAs, kFileBackups, kFileExportTxt, kFileExportCsv, kFileImportCsv, kFileExportSettingsDump,
           kFileApplyOrder, kFileExportOrder, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator,
           kRecentFileEntries, kSeparator, kAppExit}},
-        {"&Edit", "menuEdit",
-         {kEditUndo, kEditRedo, kSeparator, kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSeparator,
-          kSortChannelMenu, kSeparator, kEditFind, kSeparator, kEditCopyToThisDatabase}},
-        {"&View", "menuView", {kViewTv, kViewRadio}},
-        {"&Tools", "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
-        {"&Help", "menuHelp", {kAppAbout}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), "menuEdit",
+         {kEditUndo, kEditRedo, kSeparator, kEditCut, kEditCopy, kEditPaste, kSeparator, kAddChannel, kEditChannel,
+          kDeleteChannel, kMoveChannel, kMoveToPosition, kMoveSelectionMenu, kRenameChannel, kFavouriteKeysMenu,
+          kSeparator, kSortChannelMenu, kSeparator, kEditFind, kSeparator, kEditCopyToThisDatabase}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&View"), "menuView", {kViewTv, kViewRadio, kSeparator, kColumnsMenu, kViewResetColumns}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Tools"), "menuTools", {kToolSelectDuplicates, kToolSelectDuplicateNames, kSeparator, kToolSelectByCriteria}},
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), "menuHelp", {kAppAbout}},
     };
     return layout;
 }
 const std::vector<int> kSortChannelEntries = {cmd::kSortAToZ, cmd::kSortZToA, kSeparator, cmd::kSortTransponder,
                                               cmd::kSortSatellite};
+const std::vector<int> kMoveSelectionEntries = {cmd::kMoveUp,       cmd::kMoveDown,  cmd::kMovePageUp,
+                                                cmd::kMovePageDown, cmd::kMoveToTop, cmd::kMoveToEnd};
+std::vector<int> favouriteKeyEntries() {
+    std::vector<int> entries;
+    for (int g = 0; g < cmd::kFavKeyCount; ++g) entries.push_back(cmd::kAddToFav1 + g);
+    entries.push_back(kSeparator);
+    for (int g = 0; g < cmd::kFavKeyCount; ++g) entries.push_back(cmd::kRemoveFromFav1 + g);
+    return entries;
+}
+// The channel list's own commands: enabled while the list is the active pane.
+std::vector<int> listCommands() {
+    using namespace cmd;
+    std::vector<int> ids = {kAddChannel, kEditChannel,  kDeleteChannel, kMoveChannel,   kSortAToZ,       kSortZToA,
+                            kSortTransponder, kSortSatellite, kEditCut,  kEditCopy, kEditPaste,     kMoveUp,
+                            kMoveDown,    kMovePageUp,   kMovePageDown,  kMoveToTop,     kMoveToEnd,      kMoveToPosition,
+                            kRenameChannel};
+    for (int g = 0; g < kFavKeyCount; ++g) ids.insert(ids.end(), {kAddToFav1 + g, kRemoveFromFav1 + g});
+    return ids;
+}
 
 }  // namespace
 
@@ -105,7 +134,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
-        statusBar()->showMessage(QStringLiteral("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
+        statusBar()->showMessage(tr("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
     });
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
@@ -125,6 +154,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
         m_bTreeWidthChosen = true;
     }
     if (widths.nameColumn > 0) m_pChannelList->SetNameColumnWidth(widths.nameColumn);
+    m_pChannelList->Columns().Load();
 }
 
 CMainFrame::~CMainFrame() {
@@ -136,7 +166,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateClient() {
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("mainSplitter"));
-    m_pSplitter->setAccessibleName(QStringLiteral("Panes"));
+    m_pSplitter->setAccessibleName(tr("Panes"));
     m_pChannelList = new CTavrinoView(m_doc, *m_pPrompter, nullptr);
     m_pLeftView = new CLeftView(m_doc, *m_pPrompter, nullptr);
     // The tree says what to list; the list shows it.
@@ -160,6 +190,9 @@ void CMainFrame::CreateClient() {
     paneLayout->addWidget(m_pFindBar);
     paneLayout->addWidget(m_pChannelList, 1);
     m_pTools = new CChannelTools(m_doc, *m_pPrompter, *m_pLeftView, *m_pChannelList, this);
+    m_pKeyCommands = new CChannelKeyCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pChannelCommands, this);
+    m_pRename = new CInlineRename(m_doc, *m_pPrompter, *m_pChannelList, this);
+    connect(m_pChannelList, &CTavrinoView::renameRequested, m_pRename, &CInlineRename::Start);
     m_pSplitter->addWidget(m_pLeftView);
     m_pSplitter->addWidget(m_pListPane);
     m_pSplitter->setChildrenCollapsible(false);
@@ -205,80 +238,80 @@ QAction* CMainFrame::AddCommand(int id, const QString& text, const char* objectN
 void CMainFrame::CreateActions() {
     using namespace cmd;
     // File
-    connect(AddCommand(kFileNew, QStringLiteral("&New"), "actionFileNew", QStringLiteral("Create a new document\nNew"),
+    connect(AddCommand(kFileNew, tr("&New"), "actionFileNew", tr("Create a new document\nNew"),
                        QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, [this] { m_pCommands->OnFileNew(); });
-    connect(AddCommand(kFileOpen, QStringLiteral("&Open..."), "actionFileOpen",
-                       QStringLiteral("Open an existing document\nOpen"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(AddCommand(kFileOpen, tr("&Open..."), "actionFileOpen",
+                       tr("Open an existing document\nOpen"), QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { m_pCommands->OnFileOpen(); });
-    connect(AddCommand(kFileClose, QStringLiteral("&Close"), "actionFileClose", QString()), &QAction::triggered, this,
+    connect(AddCommand(kFileClose, tr("&Close"), "actionFileClose", QString()), &QAction::triggered, this,
             [this] { m_pCommands->OnFileClose(); });
-    connect(AddCommand(kFileSave, QStringLiteral("&Save"), "actionFileSave", QStringLiteral("Save the active document\nSave"),
+    connect(AddCommand(kFileSave, tr("&Save"), "actionFileSave", tr("Save the active document\nSave"),
                        QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { m_pCommands->OnFileSave(); });
-    connect(AddCommand(kFileSaveAs, QStringLiteral("Save &As..."), "actionFileSaveAs",
-                       QStringLiteral("Save the active document with a new name\nSave As")),
+    connect(AddCommand(kFileSaveAs, tr("Save &As..."), "actionFileSaveAs",
+                       tr("Save the active document with a new name\nSave As")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileSaveAs(); });
-    connect(AddCommand(kFileBackups, QStringLiteral("Bac&kups..."), "actionFileBackups",
-                       QStringLiteral("Choose which backups a save keeps of the file it replaces\nBackups")),
+    connect(AddCommand(kFileBackups, tr("Bac&kups..."), "actionFileBackups",
+                       tr("Choose which backups a save keeps of the file it replaces\nBackups")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileBackups(this); });
-    const QString exportPrompt = QStringLiteral("Export channel list to TXT\nExport");
-    connect(AddCommand(kFileExportTxt, QStringLiteral("Export TXT..."), "actionFileExportTxt", exportPrompt),
+    const QString exportPrompt = tr("Export channel list to TXT\nExport");
+    connect(AddCommand(kFileExportTxt, tr("Export TXT..."), "actionFileExportTxt", exportPrompt),
             &QAction::triggered, this, [this] { GetChannelListView()->ExportChannelList(); });
-    connect(AddCommand(kToolExport, QStringLiteral("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
+    connect(AddCommand(kToolExport, tr("Export"), "actionToolExport", exportPrompt), &QAction::triggered,
             this, [this] { GetChannelListView()->ExportChannelList(); });
-    connect(AddCommand(kFileExportCsv, QStringLiteral("&Export CSV..."), "actionFileExportCsv",
-                       QStringLiteral("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
+    connect(AddCommand(kFileExportCsv, tr("&Export CSV..."), "actionFileExportCsv",
+                       tr("Export the TV or radio channels, as View shows, to a CSV file for a spreadsheet"
                                       "\nExport CSV")),
             &QAction::triggered, this, [this] { m_pCsv->OnExportCsv(); });
-    connect(AddCommand(kFileImportCsv, QStringLiteral("&Import CSV..."), "actionFileImportCsv",
-                       QStringLiteral("Read an exported CSV file back into the TV or radio channels, as View shows"
+    connect(AddCommand(kFileImportCsv, tr("&Import CSV..."), "actionFileImportCsv",
+                       tr("Read an exported CSV file back into the TV or radio channels, as View shows"
                                       "\nImport CSV")),
             &QAction::triggered, this, [this] { m_pCsv->OnImportCsv(); });
-    connect(AddCommand(kFileExportSettingsDump, QStringLiteral("Export Settings &Dump..."), "actionFileExportSettingsDump",
-                       QStringLiteral("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
+    connect(AddCommand(kFileExportSettingsDump, tr("Export Settings &Dump..."), "actionFileExportSettingsDump",
+                       tr("Save the receiver settings as readable lines to a file you choose\nSettings Dump")),
             &QAction::triggered, this, [this] { m_pCommands->OnFileExportSettingsDump(); });
-    connect(AddCommand(kFileApplyOrder, QStringLiteral("Apply Order &From..."), "actionFileApplyOrder",
-                       QStringLiteral("Put the channels into the order of another database or an order list, with its "
+    connect(AddCommand(kFileApplyOrder, tr("Apply Order &From..."), "actionFileApplyOrder",
+                       tr("Put the channels into the order of another database or an order list, with its "
                                       "favourite groups\nApply Order")),
             &QAction::triggered, this, [this] { m_pOrder->OnApplyOrderFrom(); });
-    connect(AddCommand(kFileExportOrder, QStringLiteral("Expor&t Order..."), "actionFileExportOrder",
-                       QStringLiteral("Keep the order of the channels and their favourite groups as an order list"
+    connect(AddCommand(kFileExportOrder, tr("Expor&t Order..."), "actionFileExportOrder",
+                       tr("Keep the order of the channels and their favourite groups as an order list"
                                       "\nExport Order")),
             &QAction::triggered, this, [this] { m_pOrder->OnExportOrder(); });
     // Printing: the active pane prints itself.
-    connect(AddCommand(kFilePrint, QStringLiteral("&Print..."), "actionFilePrint",
-                       QStringLiteral("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+    connect(AddCommand(kFilePrint, tr("&Print..."), "actionFilePrint",
+                       tr("Print the active document\nPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, [this] { m_pPrinting->OnFilePrint(); });
-    connect(AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), "actionFilePrintPreview",
-                       QStringLiteral("Display full pages\nPrint Preview")),
+    connect(AddCommand(kFilePrintPreview, tr("Print Pre&view"), "actionFilePrintPreview",
+                       tr("Display full pages\nPrint Preview")),
             &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintPreview(); });
-    connect(AddCommand(kFilePrintSetup, QStringLiteral("P&rint Setup..."), "actionFilePrintSetup",
-                       QStringLiteral("Change the printer and printing options\nPrint Setup")),
+    connect(AddCommand(kFilePrintSetup, tr("P&rint Setup..."), "actionFilePrintSetup",
+                       tr("Change the printer and printing options\nPrint Setup")),
             &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintSetup(); });
     // Print Direct has no menu entry; its key prints at once.
-    QAction* printDirect = AddCommand(kFilePrintDirect, QStringLiteral("Print Direct"), "actionFilePrintDirect",
-                                      QStringLiteral("Print the active document without the print dialog\nPrint Direct"),
+    QAction* printDirect = AddCommand(kFilePrintDirect, tr("Print Direct"), "actionFilePrintDirect",
+                                      tr("Print the active document without the print dialog\nPrint Direct"),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     printDirect->setShortcutContext(Qt::WindowShortcut);
     addAction(printDirect);
     connect(printDirect, &QAction::triggered, this, [this] { m_pPrinting->OnFilePrintDirect(); });
     for (int i = 0; i < cmd::kRecentFileCount; ++i) {
         const QByteArray name = "actionRecentFile" + QByteArray::number(i + 1);
-        QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), QStringLiteral("Open this document"));
+        QAction* recent = AddCommand(kFileMru1 + i, QString(), name.constData(), tr("Open this document"));
         connect(recent, &QAction::triggered, this, [this, i] { m_pCommands->OpenRecentFile(i); });
     }
-    connect(AddCommand(kAppExit, QStringLiteral("E&xit"), "actionAppExit",
-                       QStringLiteral("Quit the application; prompts to save documents\nExit")),
+    connect(AddCommand(kAppExit, tr("E&xit"), "actionAppExit",
+                       tr("Quit the application; prompts to save documents\nExit")),
             &QAction::triggered, this, &QWidget::close);
 
     // Edit: the undo history of the document, then the channel list's commands.
-    QAction* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), "actionEditUndo",
-                               QStringLiteral("Undo the last action\nUndo"));
+    QAction* undo = AddCommand(kEditUndo, tr("&Undo"), "actionEditUndo",
+                               tr("Undo the last action\nUndo"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     connect(undo, &QAction::triggered, this, [this] { m_doc.History().Undo(); });
-    QAction* redo = AddCommand(kEditRedo, QStringLiteral("&Redo"), "actionEditRedo",
-                               QStringLiteral("Redo the previously undone action\nRedo"));
+    QAction* redo = AddCommand(kEditRedo, tr("&Redo"), "actionEditRedo",
+                               tr("Redo the previously undone action\nRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QAction::triggered, this, [this] { m_doc.History().Redo(); });
 
@@ -289,34 +322,42 @@ void CMainFrame::CreateActions() {
         const char* prompt;
         void (CChannelCommands::*run)();
     } channelCommands[] = {
-        {kAddChannel, "Add Channel", "actionAddChannel", "Add a new Channel\nAdd CH", &CChannelCommands::OnAddChannel},
-        {kEditChannel, "Edit Channel", "actionEditChannel", "Edit a channel\nEdit CH", &CChannelCommands::OnEditChannel},
-        {kDeleteChannel, "Delete Channel", "actionDeleteChannel", "Detelte a channel\nDel CH",
-         &CChannelCommands::OnDeleteChannel},
-        {kMoveChannel, "Move Channel", "actionMoveChannel", "Move channel\nMove", &CChannelCommands::OnMoveChannel},
-        {kSortAToZ, "A--->Z", "actionSortAToZ", "Sort Channels from A to Z\nAZ", &CChannelCommands::OnSortAZ},
-        {kSortZToA, "Z--->A", "actionSortZToA", "Sort Channels from Z to AZ\nZA", &CChannelCommands::OnSortZA},
-        {kSortTransponder, "Transponder", "actionSortTransponder", "Sort Channels by Transponer\nTransponder Sort",
+        {kAddChannel, QT_TRANSLATE_NOOP("CMainFrame", "Add Channel"), "actionAddChannel",
+         QT_TRANSLATE_NOOP("CMainFrame", "Add a new Channel\nAdd CH"), &CChannelCommands::OnAddChannel},
+        {kEditChannel, QT_TRANSLATE_NOOP("CMainFrame", "Edit Channel"), "actionEditChannel",
+         QT_TRANSLATE_NOOP("CMainFrame", "Edit a channel\nEdit CH"), &CChannelCommands::OnEditChannel},
+        {kDeleteChannel, QT_TRANSLATE_NOOP("CMainFrame", "Delete Channel"), "actionDeleteChannel",
+         QT_TRANSLATE_NOOP("CMainFrame", "Detelte a channel\nDel CH"), &CChannelCommands::OnDeleteChannel},
+        {kMoveChannel, QT_TRANSLATE_NOOP("CMainFrame", "Move Channel"), "actionMoveChannel",
+         QT_TRANSLATE_NOOP("CMainFrame", "Move channel\nMove"), &CChannelCommands::OnMoveChannel},
+        {kSortAToZ, QT_TRANSLATE_NOOP("CMainFrame", "A--->Z"), "actionSortAToZ",
+         QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels from A to Z\nAZ"), &CChannelCommands::OnSortAZ},
+        {kSortZToA, QT_TRANSLATE_NOOP("CMainFrame", "Z--->A"), "actionSortZToA",
+         QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels from Z to AZ\nZA"), &CChannelCommands::OnSortZA},
+        {kSortTransponder, QT_TRANSLATE_NOOP("CMainFrame", "Transponder"), "actionSortTransponder",
+         QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels by Transponer\nTransponder Sort"),
          &CChannelCommands::OnSortTransponder},
-        {kSortSatellite, "Satellite", "actionSortSatellite", "Sort Channels by Satellite\nSatellite Sort",
-         &CChannelCommands::OnSortSatellite},
+        {kSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "Satellite"), "actionSortSatellite",
+         QT_TRANSLATE_NOOP("CMainFrame", "Sort Channels by Satellite\nSatellite Sort"), &CChannelCommands::OnSortSatellite},
     };
     for (const auto& c : channelCommands) {
-        QAction* action = AddCommand(c.id, QString::fromLatin1(c.text), c.objectName, QString::fromLatin1(c.prompt));
+        QAction* action = AddCommand(c.id, tr(c.text), c.objectName, tr(c.prompt));
         connect(action, &QAction::triggered, m_pChannelCommands, c.run);
     }
 
-    QAction* find = AddCommand(kEditFind, QStringLiteral("&Find"), "actionEditFind",
-                               QStringLiteral("Show the channels whose name, service id or PID has the text typed\nFind"),
+    CreateListKeyActions();
+
+    QAction* find = AddCommand(kEditFind, tr("&Find"), "actionEditFind",
+                               tr("Show the channels whose name, service id or PID has the text typed\nFind"),
                                QKeySequence::Find);
     connect(find, &QAction::triggered, this, [this] { m_pFindBar->Activate(); });
 
     // View
     auto* channelKind = new QActionGroup(this);
     channelKind->setExclusive(true);
-    QAction* tv = AddCommand(kViewTv, QStringLiteral("&TV Channel"), "actionViewTv", QStringLiteral("Show the TV channels\nTV"));
-    QAction* radio = AddCommand(kViewRadio, QStringLiteral("&Radio Channel"), "actionViewRadio",
-                                QStringLiteral("Show the Radio channels\nRadio"));
+    QAction* tv = AddCommand(kViewTv, tr("&TV Channel"), "actionViewTv", tr("Show the TV channels\nTV"));
+    QAction* radio = AddCommand(kViewRadio, tr("&Radio Channel"), "actionViewRadio",
+                                tr("Show the Radio channels\nRadio"));
     for (QAction* a : {tv, radio}) {
         a->setCheckable(true);
         // A menu shows an action's icon in place of its check mark: the menu shows the mark,
@@ -324,34 +365,37 @@ void CMainFrame::CreateActions() {
         a->setIconVisibleInMenu(false);
         channelKind->addAction(a);
     }
+    connect(AddCommand(kViewResetColumns, tr("Reset C&olumns"), "actionViewResetColumns",
+                       tr("Show every column of the channel list in its own order and width\nReset Columns")),
+            &QAction::triggered, this, [this] { m_pChannelList->ResetColumns(); });
     connect(tv, &QAction::triggered, this, [this] { OnViewChannels(0); });
     connect(radio, &QAction::triggered, this, [this] { OnViewChannels(1); });
 
     // Tools
-    connect(AddCommand(kToolSelectDuplicates, QStringLiteral("Select &Duplicates (Same Service ID)"),
+    connect(AddCommand(kToolSelectDuplicates, tr("Select &Duplicates (Same Service ID)"),
                        "actionSelectDuplicates",
-                       QStringLiteral("Select the channels with the service id and transponder of an earlier channel"
+                       tr("Select the channels with the service id and transponder of an earlier channel"
                                       "\nDuplicates")),
             &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::ServiceId); });
-    connect(AddCommand(kToolSelectDuplicateNames, QStringLiteral("Select Duplicates (Same &Name)"),
+    connect(AddCommand(kToolSelectDuplicateNames, tr("Select Duplicates (Same &Name)"),
                        "actionSelectDuplicateNames",
-                       QStringLiteral("Select the channels with the name and transponder of an earlier channel"
+                       tr("Select the channels with the name and transponder of an earlier channel"
                                       "\nDuplicate Names")),
             &QAction::triggered, this, [this] { m_pTools->OnSelectDuplicates(DuplicateKind::Name); });
-    connect(AddCommand(kToolSelectByCriteria, QStringLiteral("Select by &Criteria..."), "actionSelectByCriteria",
-                       QStringLiteral("Select the channels that meet the criteria you choose\nSelect by Criteria")),
+    connect(AddCommand(kToolSelectByCriteria, tr("Select by &Criteria..."), "actionSelectByCriteria",
+                       tr("Select the channels that meet the criteria you choose\nSelect by Criteria")),
             &QAction::triggered, this, [this] { m_pTools->OnSelectByCriteria(); });
 
     // Help
-    connect(AddCommand(kAppAbout, QStringLiteral("&About Tavrino..."), "actionAppAbout",
-                       QStringLiteral("Display program information and version\nAbout")),
+    connect(AddCommand(kAppAbout, tr("&About Tavrino..."), "actionAppAbout",
+                       tr("Display program information and version\nAbout")),
             &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
     // F6 and Shift+F6 move the focus to the other pane; they live on the frame, not a menu.
-    QAction* next = AddCommand(kNextPane, QStringLiteral("Next Pane"), "actionNextPane",
-                               QStringLiteral("Switch to the next window pane\nNext Pane"), QKeySequence(Qt::Key_F6));
-    QAction* previous = AddCommand(kPrevPane, QStringLiteral("Previous Pane"), "actionPrevPane",
-                                   QStringLiteral("Switch back to the previous window pane\nPrevious Pane"),
+    QAction* next = AddCommand(kNextPane, tr("Next Pane"), "actionNextPane",
+                               tr("Switch to the next window pane\nNext Pane"), QKeySequence(Qt::Key_F6));
+    QAction* previous = AddCommand(kPrevPane, tr("Previous Pane"), "actionPrevPane",
+                                   tr("Switch back to the previous window pane\nPrevious Pane"),
                                    QKeySequence(Qt::SHIFT | Qt::Key_F6));
     for (QAction* a : {next, previous}) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -381,17 +425,93 @@ void CMainFrame::CreateCompareActions() {
             [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
 }
 
+// The keyboard commands of the channel list. Their keys work while the list has the focus (so
+// that the find box and the name editor keep Delete, Ctrl+X, Ctrl+C and Ctrl+V for
+// themselves); the menus show the keys and reach the commands without them.
+void CMainFrame::CreateListKeyActions() {
+    using namespace cmd;
+    const auto listKey = [this](QAction* action) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_pChannelList->addAction(action);
+        return action;
+    };
+    // Delete Channel's key, with its question.
+    listKey(Action(kDeleteChannel))->setShortcut(QKeySequence::Delete);
+
+    const struct {
+        int id;
+        const char* text;
+        const char* objectName;
+        const char* prompt;
+        QKeySequence key;
+        std::function<void(CChannelKeyCommands&)> run;
+    } commands[] = {
+        {kEditCut, QT_TR_NOOP("Cu&t"), "actionEditCut",
+         QT_TR_NOOP("Mark the selected channels to move them with Paste\nCut"), QKeySequence::Cut,
+         [](CChannelKeyCommands& c) { c.OnCut(); }},
+        {kEditCopy, QT_TR_NOOP("&Copy"), "actionEditCopy",
+         QT_TR_NOOP("Copy the selected channels as text, with the column titles\nCopy"), QKeySequence::Copy,
+         [](CChannelKeyCommands& c) { c.OnCopy(); }},
+        {kEditPaste, QT_TR_NOOP("&Paste"), "actionEditPaste",
+         QT_TR_NOOP("Move the channels marked by Cut directly before the current channel\nPaste"), QKeySequence::Paste,
+         [](CChannelKeyCommands& c) { c.OnPaste(); }},
+        {kMoveToPosition, QT_TR_NOOP("Move To &Position..."), "actionMoveToPosition",
+         QT_TR_NOOP("Move the selected channels to the row you give\nMove To Position"),
+         QKeySequence(Qt::CTRL | Qt::Key_M), [](CChannelKeyCommands& c) { c.OnMoveToPosition(); }},
+        {kMoveUp, QT_TR_NOOP("Move &Up"), "actionMoveUp", QT_TR_NOOP("Move the selected channels up one row\nMove Up"),
+         QKeySequence(Qt::ALT | Qt::Key_Up), [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Up); }},
+        {kMoveDown, QT_TR_NOOP("Move &Down"), "actionMoveDown",
+         QT_TR_NOOP("Move the selected channels down one row\nMove Down"), QKeySequence(Qt::ALT | Qt::Key_Down),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Down); }},
+        {kMovePageUp, QT_TR_NOOP("Move Up a P&age"), "actionMovePageUp",
+         QT_TR_NOOP("Move the selected channels up one page\nMove Up a Page"), QKeySequence(Qt::ALT | Qt::Key_PageUp),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::PageUp); }},
+        {kMovePageDown, QT_TR_NOOP("Move Down a Pa&ge"), "actionMovePageDown",
+         QT_TR_NOOP("Move the selected channels down one page\nMove Down a Page"),
+         QKeySequence(Qt::ALT | Qt::Key_PageDown), [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::PageDown); }},
+        {kMoveToTop, QT_TR_NOOP("Move to &Top"), "actionMoveToTop",
+         QT_TR_NOOP("Move the selected channels to the top of the list\nMove to Top"), QKeySequence(Qt::ALT | Qt::Key_Home),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::Top); }},
+        {kMoveToEnd, QT_TR_NOOP("Move to &End"), "actionMoveToEnd",
+         QT_TR_NOOP("Move the selected channels to the end of the list\nMove to End"), QKeySequence(Qt::ALT | Qt::Key_End),
+         [](CChannelKeyCommands& c) { c.OnMoveSelection(KeyMove::End); }},
+    };
+    for (const auto& c : commands) {
+        QAction* action = listKey(AddCommand(c.id, tr(c.text), c.objectName, tr(c.prompt), c.key));
+        connect(action, &QAction::triggered, this, [this, run = c.run] { run(*m_pKeyCommands); });
+    }
+    QAction* rename = listKey(AddCommand(kRenameChannel, tr("&Rename Channel"), "actionRenameChannel",
+                                         tr("Edit the name of the current channel in the list\nRename"),
+                                         QKeySequence(Qt::Key_F2)));
+    connect(rename, &QAction::triggered, m_pRename, &CInlineRename::Start);
+    for (int g = 0; g < kFavKeyCount; ++g) {
+        const auto digit = Qt::Key(Qt::Key_1 + g);
+        const QByteArray addName = "actionAddToFav" + QByteArray::number(g + 1);
+        const QByteArray removeName = "actionRemoveFromFav" + QByteArray::number(g + 1);
+        QAction* add = listKey(AddCommand(kAddToFav1 + g, tr("Add to FAV%1").arg(g + 1), addName.constData(),
+                                          tr("Put the selected channels into FAV%1\nAdd to FAV%1").arg(g + 1),
+                                          QKeySequence(Qt::CTRL | digit)));
+        connect(add, &QAction::triggered, this, [this, g] { m_pKeyCommands->OnAddToGroup(g); });
+        QAction* remove = listKey(AddCommand(kRemoveFromFav1 + g, tr("Remove from FAV%1").arg(g + 1),
+                                             removeName.constData(),
+                                             tr("Take the selected channels out of FAV%1\nRemove from FAV%1").arg(g + 1),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | digit)));
+        connect(remove, &QAction::triggered, this, [this, g] { m_pKeyCommands->OnRemoveFromGroup(g); });
+    }
+}
+
 void CMainFrame::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    bar->setAccessibleName(tr("Menu bar"));
     for (const MenuLayout& layout : menuBarLayout()) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(layout.title));
+        QMenu* menu = bar->addMenu(tr(layout.title));
         menu->setObjectName(QString::fromLatin1(layout.objectName));
-        menu->setAccessibleName(QString::fromLatin1(layout.title).remove(u'&'));
+        menu->setAccessibleName(tr(layout.title).remove(u'&'));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         FillMenu(menu, layout.entries);
         if (layout.entries.front() == cmd::kFileNew) m_pFileMenu = menu;
+        if (layout.entries.front() == cmd::kViewTv) AddLanguageMenu(menu);
     }
 }
 
@@ -400,15 +520,40 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
         switch (entry) {
             case kSeparator: menu->addSeparator(); break;
             case kRecentFileEntries:
-                m_pRecentPlaceholder = menu->addAction(QStringLiteral("Recent File"));
+                m_pRecentPlaceholder = menu->addAction(tr("Recent File"));
                 m_pRecentPlaceholder->setObjectName(QStringLiteral("actionRecentFilePlaceholder"));
                 m_pRecentPlaceholder->setEnabled(false);
                 for (int i = 0; i < cmd::kRecentFileCount; ++i) menu->addAction(Action(cmd::kFileMru1 + i));
                 break;
+            case kMoveSelectionMenu: {
+                QMenu* moves = menu->addMenu(tr("Move &Selection"));
+                moves->setObjectName(QStringLiteral("menuMoveSelection"));
+                moves->setAccessibleName(tr("Move Selection"));
+                FillMenu(moves, kMoveSelectionEntries);
+                break;
+            }
+            case kFavouriteKeysMenu: {
+                QMenu* groups = menu->addMenu(tr("FAV &Groups"));
+                groups->setObjectName(QStringLiteral("menuFavouriteGroups"));
+                groups->setAccessibleName(tr("FAV Groups"));
+                FillMenu(groups, favouriteKeyEntries());
+                break;
+            }
+            case kColumnsMenu: {
+                // Filled as it opens, from the columns as they are.
+                QMenu* columns = menu->addMenu(tr("&Columns"));
+                columns->setObjectName(QStringLiteral("menuColumns"));
+                columns->setAccessibleName(tr("Columns"));
+                connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+                    columns->clear();
+                    m_pChannelList->Columns().FillMenu(*columns);
+                });
+                break;
+            }
             case kSortChannelMenu: {
-                QMenu* sort = menu->addMenu(QStringLiteral("Sort Channel"));
+                QMenu* sort = menu->addMenu(tr("Sort Channel"));
                 sort->setObjectName(QStringLiteral("menuSortChannel"));
-                sort->setAccessibleName(QStringLiteral("Sort Channel"));
+                sort->setAccessibleName(tr("Sort Channel"));
                 FillMenu(sort, kSortChannelEntries);
                 break;
             }
@@ -417,11 +562,41 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
     }
 }
 
+// View > Language: the system's language or one of the editor's, each in its own name; the
+// choice is kept and taken at the next start.
+void CMainFrame::AddLanguageMenu(QMenu* viewMenu) {
+    viewMenu->addSeparator();
+    QMenu* languages = viewMenu->addMenu(tr("&Language"));
+    languages->setObjectName(QStringLiteral("menuLanguage"));
+    languages->setAccessibleName(tr("Language"));
+    auto* group = new QActionGroup(languages);
+    const QString chosen = ChosenLanguageCode();
+    auto add = [&](const QString& text, const QString& code) {
+        QAction* action = languages->addAction(text);
+        action->setObjectName(QStringLiteral("actionLanguage_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setData(code);
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { OnChooseLanguage(code); });
+    };
+    add(tr("System language"), QString());
+    languages->addSeparator();
+    for (const EditorLanguage& language : EditorLanguages()) add(language.ownName, language.code);
+}
+
+void CMainFrame::OnChooseLanguage(const QString& code) {
+    if (code == ChosenLanguageCode()) return;
+    SetChosenLanguageCode(code);
+    m_pPrompter->message(kAppTitle, tr("The language you chose is used from the next start of Tavrino."),
+                         Prompter::Icon::Information);
+}
+
 void CMainFrame::CreateToolBar() {
     using namespace cmd;
-    m_pToolBar = addToolBar(QStringLiteral("Standard"));
+    m_pToolBar = addToolBar(tr("Standard"));
     m_pToolBar->setObjectName(QStringLiteral("mainToolBar"));
-    m_pToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    m_pToolBar->setAccessibleName(tr("Tool bar"));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_pToolBar->setIconSize(QSize(16, 16));
     m_pToolBar->setMovable(true);
@@ -446,11 +621,11 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setAccessibleName(QStringLiteral("Status bar"));
+    bar->setAccessibleName(tr("Status bar"));
     // The idle text; status prompts of menus and buttons cover it while they show.
-    auto* message = new QLabel(QStringLiteral("Ready"), bar);
+    auto* message = new QLabel(tr("Ready"), bar);
     message->setObjectName(QStringLiteral("messagePane"));
-    message->setAccessibleName(QStringLiteral("Status message"));
+    message->setAccessibleName(tr("Status message"));
     bar->addWidget(message, 1);
     // While the find box narrows the channel list: how many of its channels show.
     bar->addPermanentWidget(m_pFindBar->CountLabel());
@@ -480,12 +655,12 @@ void CMainFrame::ShowChannelContextMenu(const QPoint& globalPos) {
     UpdateCommandStates();
     QMenu menu(m_pChannelList);
     menu.setObjectName(QStringLiteral("channelContextMenu"));
-    menu.setAccessibleName(QStringLiteral("Channel menu"));
+    menu.setAccessibleName(tr("Channel menu"));
     for (int id : {cmd::kAddChannel, cmd::kEditChannel, cmd::kDeleteChannel, cmd::kMoveChannel}) menu.addAction(Action(id));
     menu.addSeparator();
-    QMenu* sort = menu.addMenu(QStringLiteral("Sort Channel"));
+    QMenu* sort = menu.addMenu(tr("Sort Channel"));
     sort->setObjectName(QStringLiteral("channelContextSortMenu"));
-    sort->setAccessibleName(QStringLiteral("Sort Channel"));
+    sort->setAccessibleName(tr("Sort Channel"));
     sort->addAction(Action(cmd::kSortAToZ));
     sort->addAction(Action(cmd::kSortZToA));
     sort->addSeparator();
@@ -524,9 +699,7 @@ void CMainFrame::UpdateCommandStates() {
                    kToolSelectByCriteria, kFileApplyOrder, kFileExportOrder})
         Action(id)->setEnabled(loaded);
     const bool listActive = IsChannelListActive();
-    for (int id : {kAddChannel, kEditChannel, kDeleteChannel, kMoveChannel, kSortAToZ, kSortZToA, kSortTransponder,
-                   kSortSatellite})
-        Action(id)->setEnabled(listActive);
+    for (int id : listCommands()) Action(id)->setEnabled(listActive);
     m_pCompare->UpdateActions();
     const bool radio = GetChannelListView()->m_bRadio != 0;
     Action(kViewTv)->setChecked(!radio);
@@ -552,10 +725,13 @@ void CMainFrame::UpdateUndoRedo() {
     QAction* redo = Action(cmd::kEditRedo);
     undo->setEnabled(loaded && history.CanUndo());
     redo->setEnabled(loaded && history.CanRedo());
-    const QString undoText = QString::fromStdString(history.UndoText());
-    const QString redoText = QString::fromStdString(history.RedoText());
-    undo->setText(undoText.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo %1").arg(undoText));
-    redo->setText(redoText.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo %1").arg(redoText));
+    // The steps keep their English names; the menu shows them in the editor's language.
+    const std::string undoStep = history.UndoText();
+    const std::string redoStep = history.RedoText();
+    const QString undoText = undoStep.empty() ? QString() : MessageText(undoStep);
+    const QString redoText = redoStep.empty() ? QString() : MessageText(redoStep);
+    undo->setText(undoText.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoText));
+    redo->setText(redoText.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redoText));
 }
 
 void CMainFrame::UpdateRecentFileMenu() {
@@ -602,6 +778,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_bTreeWidthChosen) widths.treePane = m_pSplitter->sizes().value(0);
     if (m_pChannelList->IsNameColumnWidthChosen()) widths.nameColumn = m_pChannelList->NameColumnWidth();
     SaveWindowState(*this, widths);
+    m_pChannelList->Columns().Save();
     event->accept();
 }
 

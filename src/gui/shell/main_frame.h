@@ -9,6 +9,8 @@
 #include <vector>
 
 class CChannelCommands;
+class CChannelKeyCommands;
+class CInlineRename;
 class CChannelTools;
 class CompareCommands;
 class CCsvCommands;
@@ -49,6 +51,8 @@ public:
     ChannelFindBar& FindBar() const { return *m_pFindBar; }
     CompareCommands& Compare() const { return *m_pCompare; }
     CChannelCommands& ChannelCommands() const { return *m_pChannelCommands; }
+    // The editor of a channel's name in the list itself (F2, a slow second click on the name).
+    CInlineRename& InlineRename() const { return *m_pRename; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     // A database named on the command line opens as with File > Open.
@@ -66,6 +70,7 @@ private:
                         const QKeySequence& shortcut = {});
     void CreateActions();
     void CreateCompareActions();
+    void CreateListKeyActions();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<int>& entries);
     void CreateToolBar();
@@ -76,6 +81,8 @@ private:
     void ShowChannelContextMenu(const QPoint& globalPos);
     void OnViewChannels(int bRadio);
     void OnAppAbout();
+    void AddLanguageMenu(QMenu* viewMenu);
+    void OnChooseLanguage(const QString& code);
     void UpdateUndoRedo();
     void UpdateAccessibleName();
     void OnFocusChanged(QWidget* now);
@@ -94,6 +101,8 @@ private:
     ChannelFindBar* m_pFindBar = nullptr;
     CChannelCommands* m_pChannelCommands = nullptr;
     CChannelTools* m_pTools = nullptr;
+    CChannelKeyCommands* m_pKeyCommands = nullptr;
+    CInlineRename* m_pRename = nullptr;
     CDocumentCommands* m_pCommands = nullptr;
     DocumentSignals* m_pDocumentSignals = nullptr;
     CPrintCommands* m_pPrinting = nullptr;

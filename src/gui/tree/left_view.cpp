@@ -113,7 +113,7 @@ CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
       m_pModel(new NavigationTreeModel(doc, this)),
       m_pSatelliteCommands(new CSatelliteTreeCommands(doc, prompter, *this, this)) {
     setObjectName(QStringLiteral("navigationTree"));
-    setAccessibleName(QStringLiteral("Navigation tree"));
+    setAccessibleName(tr("Navigation tree"));
     setModel(m_pModel);
     setItemDelegate(new NodeDelegate(this));
     setHeaderHidden(true);
@@ -302,7 +302,7 @@ void CLeftView::OnDeleteKey() {
 QStringList CLeftView::ContextMenuEntries() const {
     if (!m_doc.bDataLoaded) return {};
     const Node node = SelectedNode();
-    if (node.kind == kNodeFavGroup) return {QStringLiteral("Rename FAV Group Name")};
+    if (node.kind == kNodeFavGroup) return {tr("Rename FAV Group Name")};
     return CSatelliteTreeCommands::MenuEntries(node);
 }
 
@@ -321,7 +321,7 @@ void CLeftView::ShowContextMenu(const QPoint& globalPos) {
     if (entries.isEmpty()) return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("treeContextMenu"));
-    menu.setAccessibleName(QStringLiteral("Tree node menu"));
+    menu.setAccessibleName(tr("Tree node menu"));
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i].isEmpty()) {
             menu.addSeparator();

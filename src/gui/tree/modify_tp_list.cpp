@@ -11,6 +11,7 @@
 #include "common/dialog_parts.h"
 #include "tree/tp_dlg.h"
 #include "display_names.h"
+#include "common/message_text.h"
 #include "name_bytes.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
@@ -29,8 +30,8 @@ QString lineText(int number, const TRANSPONDER_STRUCT& t) {
 }
 
 void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
-    prompter.message(QString::fromLatin1(caption),
-                     QString::fromLatin1(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
+    prompter.message(MessageText(caption),
+                     MessageText(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
                      Prompter::Icon::Error);
 }
 
@@ -51,15 +52,15 @@ CModifyTPList::CModifyTPList(TransponderListSession& session, Prompter& prompter
     const char* name = m_nSatellite >= 0 && m_nSatellite < kSatelliteCapacity ? doc.astSatellite[m_nSatellite].acSatName : "";
     const QString shownName =
         QString::fromStdString(NameToUtf8(name, kFavNameLength, doc.CurrentCharTableCode()));
-    setWindowTitle(QStringLiteral("%1--Transponder List").arg(shownName));
+    setWindowTitle(tr("%1--Transponder List").arg(shownName));
     setAccessibleName(windowTitle());
 
-    m_lbTransponders = Named(new QListWidget(this), "transponderList", QStringLiteral("Transponders"), kIdList);
+    m_lbTransponders = Named(new QListWidget(this), "transponderList", tr("Transponders"), kIdList);
     m_lbTransponders->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lbTransponders->setUniformItemSizes(true);
-    auto* add = Named(new QPushButton(QStringLiteral("Add"), this), "addButton", QStringLiteral("Add"), kIdAdd);
-    auto* edit = Named(new QPushButton(QStringLiteral("Edit"), this), "editButton", QStringLiteral("Edit"), kIdEdit);
-    auto* del = Named(new QPushButton(QStringLiteral("Del"), this), "deleteButton", QStringLiteral("Del"), kIdDelete);
+    auto* add = Named(new QPushButton(tr("Add"), this), "addButton", tr("Add"), kIdAdd);
+    auto* edit = Named(new QPushButton(tr("Edit"), this), "editButton", tr("Edit"), kIdEdit);
+    auto* del = Named(new QPushButton(tr("Del"), this), "deleteButton", tr("Del"), kIdDelete);
     for (QPushButton* button : {add, edit, del}) button->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &CModifyTPList::OnAdd);
     connect(edit, &QPushButton::clicked, this, &CModifyTPList::OnEdit);

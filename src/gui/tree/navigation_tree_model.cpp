@@ -8,6 +8,7 @@
 #include "common/channel_drag.h"
 #include "display_names.h"
 #include "common/document_signals.h"
+#include "common/message_text.h"
 #include "printing/node_icons.h"
 #include "row_diff.h"
 #include "tavrino_doc.h"
@@ -95,7 +96,7 @@ QVariant NavigationTreeModel::data(const QModelIndex& index, int role) const {
     if (node.kind == kNodeNone) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (node.kind) {
-            case kNodeRoot: return QString::fromLatin1(g_pszTreeRootNames[node.index]);
+            case kNodeRoot: return MessageText(g_pszTreeRootNames[node.index]);
             case kNodeSatellite: return m_satellites[size_t(node.index)]->label;
             case kNodeTransponder: {
                 // Made when first shown: most satellites stay collapsed.

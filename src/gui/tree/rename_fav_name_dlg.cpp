@@ -20,14 +20,14 @@ std::optional<CRenameFAVNameDlg::NameField> CRenameFAVNameDlg::Run(QWidget* pare
 
 CRenameFAVNameDlg::CRenameFAVNameDlg(const QString& initial, QWidget* parent) : QDialog(parent), m_strName(initial) {
     setObjectName(QStringLiteral("renameFavNameDialog"));
-    setWindowTitle(QStringLiteral("Rename Favorite Group"));
-    setAccessibleName(QStringLiteral("Rename Favorite Group"));
+    setWindowTitle(tr("Rename Favorite Group"));
+    setAccessibleName(tr("Rename Favorite Group"));
     setFont(DialogFont());
 
-    auto* label = new QLabel(QStringLiteral("New Favorite Group Name:"), this);
+    auto* label = new QLabel(tr("New Favorite Group Name:"), this);
     m_pNameEdit = new QLineEdit(this);
     m_pNameEdit->setObjectName(QStringLiteral("nameEdit"));
-    m_pNameEdit->setAccessibleName(QStringLiteral("New Favorite Group Name"));
+    m_pNameEdit->setAccessibleName(tr("New Favorite Group Name"));
     m_pNameEdit->setMaxLength(kMaxNameLength);
     label->setObjectName(QStringLiteral("nameLabel"));
     label->setBuddy(m_pNameEdit);

@@ -38,33 +38,33 @@ CSatelliteDlg::CSatelliteDlg(Prompter& prompter, const CTavrinoDoc& doc, int sat
     : QDialog(parent), m_prompter(prompter), m_doc(doc), m_nSatellite(satellite), m_stSatellite(initial) {
     using namespace dialogfields;
     setObjectName(QStringLiteral("satelliteDialog"));
-    setWindowTitle(QStringLiteral("Satellite Parameters"));
-    setAccessibleName(QStringLiteral("Satellite Parameters"));
+    setWindowTitle(tr("Satellite Parameters"));
+    setAccessibleName(tr("Satellite Parameters"));
     setFont(DialogFont());
 
-    m_pNameEdit = Named(new QLineEdit(this), "nameEdit", QStringLiteral("Satellite Name"), kIdName);
+    m_pNameEdit = Named(new QLineEdit(this), "nameEdit", tr("Satellite Name"), kIdName);
     m_pNameEdit->setMaxLength(kMaxNameBytes);
-    m_cbTransponder = List(this, "transponderList", QStringLiteral("Transponder"), kIdTransponder);
+    m_cbTransponder = List(this, "transponderList", tr("Transponder"), kIdTransponder);
     // Its lines are as wide as their numbers: the list shows them whole.
     m_cbTransponder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_cbLnbType = List(this, "lnbTypeList", QStringLiteral("LNB Type"), kIdLnbType, entries(g_pszLnbTypeNames));
-    m_cb22KHz = List(this, "tone22KHzList", QStringLiteral("22KHz"), kId22KHz, entries(g_pszOffOnAutoNames));
-    m_cb12V = List(this, "output12VList", QStringLiteral("0/12V"), kId12V, entries(g_pszOffOnAutoNames, 2));
-    m_cbMotor = List(this, "motorList", QStringLiteral("Motor"), kIdMotor, entries(g_pszMotorNames, 3));
-    m_cbDiseqc = List(this, "diseqcList", QStringLiteral("DiSEqC"), kIdDiseqc, entries(g_pszDiseqcNames));
-    m_pAngleEdit = Named(new QLineEdit(this), "angleEdit", QStringLiteral("Satellite Angle"), kIdAngle);
+    m_cbLnbType = List(this, "lnbTypeList", tr("LNB Type"), kIdLnbType, entries(g_pszLnbTypeNames));
+    m_cb22KHz = List(this, "tone22KHzList", tr("22KHz"), kId22KHz, entries(g_pszOffOnAutoNames));
+    m_cb12V = List(this, "output12VList", tr("0/12V"), kId12V, entries(g_pszOffOnAutoNames, 2));
+    m_cbMotor = List(this, "motorList", tr("Motor"), kIdMotor, entries(g_pszMotorNames, 3));
+    m_cbDiseqc = List(this, "diseqcList", tr("DiSEqC"), kIdDiseqc, entries(g_pszDiseqcNames));
+    m_pAngleEdit = Named(new QLineEdit(this), "angleEdit", tr("Satellite Angle"), kIdAngle);
     m_cbDirection =
-        List(this, "directionList", QStringLiteral("Satellite direction"), kIdDirection, entries(g_pszDirectionNames));
-    m_cbTuner = List(this, "tunerList", QStringLiteral("Tuner"), kIdTuner, entries(g_pszTunerNames));
+        List(this, "directionList", tr("Satellite direction"), kIdDirection, entries(g_pszDirectionNames));
+    m_cbTuner = List(this, "tunerList", tr("Tuner"), kIdTuner, entries(g_pszTunerNames));
     m_cbTuner->setEnabled(false);
 
     auto* form = new QFormLayout;
     const std::pair<QString, QWidget*> rows[] = {
-        {QStringLiteral("Satellite &Name"), m_pNameEdit},  {QStringLiteral("&Transponder"), m_cbTransponder},
-        {QStringLiteral("&LNB Type"), m_cbLnbType},        {QStringLiteral("&22KHz"), m_cb22KHz},
-        {QStringLiteral("&0/12V"), m_cb12V},               {QStringLiteral("&Motor"), m_cbMotor},
-        {QStringLiteral("&DiSEqC"), m_cbDiseqc},           {QStringLiteral("Satellite &Angle"), m_pAngleEdit},
-        {QStringLiteral("Satellite d&irection"), m_cbDirection}, {QStringLiteral("Tuner "), m_cbTuner},
+        {tr("Satellite &Name"), m_pNameEdit},  {tr("&Transponder"), m_cbTransponder},
+        {tr("&LNB Type"), m_cbLnbType},        {tr("&22KHz"), m_cb22KHz},
+        {tr("&0/12V"), m_cb12V},               {tr("&Motor"), m_cbMotor},
+        {tr("&DiSEqC"), m_cbDiseqc},           {tr("Satellite &Angle"), m_pAngleEdit},
+        {tr("Satellite d&irection"), m_cbDirection}, {tr("Tuner "), m_cbTuner},
     };
     for (const auto& [text, control] : rows) form->addRow(LabelFor(this, text, control), control);
 

@@ -13,6 +13,7 @@
 #include "tree/tp_dlg.h"
 #include "display_names.h"
 #include "html_import.h"
+#include "common/message_text.h"
 #include "tree/tree_selection.h"
 #include "name_bytes.h"
 #include "progress.h"
@@ -37,16 +38,12 @@ enum SatelliteEntry {
 enum TransponderEntry { kAddTransponder = 1, kEditTransponder = 2, kDeleteTransponder = 3 };
 
 QString loadHtmlMenuText() {
-    return QStringLiteral("Load Satellite from html file of %1...").arg(QString::fromLatin1(kListingSiteHost));
-}
-
-QString counted(int n, const char* what) {
-    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromLatin1(what)).arg(n == 1 ? "" : "s");
+    return CSatelliteTreeCommands::tr("Load Satellite from html file of %1...").arg(QString::fromLatin1(kListingSiteHost));
 }
 
 void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
-    prompter.message(QString::fromLatin1(caption),
-                     QString::fromLatin1(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
+    prompter.message(MessageText(caption),
+                     MessageText(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
                      Prompter::Icon::Error);
 }
 
@@ -60,15 +57,15 @@ QStringList CSatelliteTreeCommands::MenuEntries(const Node& node) {
     switch (node.kind) {
         case NavigationTreeModel::kNodeRoot:
             if (node.index != NavigationTreeModel::kRootAntenna) return {};
-            return {QStringLiteral("Add Antenna"), loadHtmlMenuText(), QString::fromLatin1(kMenuLoadScanTables),
-                    QString::fromLatin1(kMenuLoadSatellitesXml)};
+            return {tr("Add Antenna"), loadHtmlMenuText(), MessageText(kMenuLoadScanTables),
+                    MessageText(kMenuLoadSatellitesXml)};
         case NavigationTreeModel::kNodeSatellite:
-            return {QStringLiteral("Add Antenna"),     QStringLiteral("Edit Antenna"),  QStringLiteral("Move Antenna"),
-                    QStringLiteral("Swap Antenna"),    QStringLiteral("Delete Antenna"), QString(),
-                    QStringLiteral("Add Transponder"), QString(),                        QStringLiteral("Modify Transponders")};
+            return {tr("Add Antenna"),     tr("Edit Antenna"),  tr("Move Antenna"),
+                    tr("Swap Antenna"),    tr("Delete Antenna"), QString(),
+                    tr("Add Transponder"), QString(),                        tr("Modify Transponders")};
         case NavigationTreeModel::kNodeTransponder:
-            return {QStringLiteral("Add Transponder"), QStringLiteral("Edit Transponder"),
-                    QStringLiteral("Delete Transponder")};
+            return {tr("Add Transponder"), tr("Edit Transponder"),
+                    tr("Delete Transponder")};
         default: return {};
     }
 }
@@ -119,19 +116,18 @@ void CSatelliteTreeCommands::SelectSatellite(int s) {
 }
 
 QString CSatelliteTreeCommands::CascadeDetail(const DeletionCascade& cascade, bool withTransponders) {
-    const QString programs = QStringLiteral("%1 (%2 TV, %3 radio)")
-                                 .arg(counted(cascade.Programs(), "program"))
+    const QString programs = tr("%n program(s) (%1 TV, %2 radio)", nullptr, cascade.Programs())
                                  .arg(cascade.tvPrograms)
                                  .arg(cascade.radioPrograms);
-    if (!withTransponders) return QStringLiteral("Deleted with it: %1.").arg(programs);
-    return QStringLiteral("Deleted with it: %1, %2.").arg(counted(cascade.transponders, "transponder"), programs);
+    if (!withTransponders) return tr("Deleted with it: %1.").arg(programs);
+    return tr("Deleted with it: %1, %2.").arg(tr("%n transponder(s)", nullptr, cascade.transponders), programs);
 }
 
 // ---- satellites --------------------------------------------------------------------------
 
 void CSatelliteTreeCommands::OnAddAntenna() {
     if (!CanAddSatellite(m_doc)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, MessageText(kMsgSatellitesFull), Prompter::Icon::None);
         return;
     }
     const auto added =
@@ -167,7 +163,7 @@ void CSatelliteTreeCommands::OnMoveAntenna() {
     // The next Move proposes the place after the one typed, also when that was out of range.
     m_nNextMoveTarget = places->to < INT_MAX ? places->to + 1 : places->to;
     if (to < 0 || !MoveSatellite(m_doc, from, to)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, MessageText(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
     // Position s, which now shows another satellite.
@@ -182,7 +178,7 @@ void CSatelliteTreeCommands::OnSwapAntenna() {
     const int a = places->from - 1;
     const int b = places->TargetIndex(SatelliteCount());
     if (b < 0 || !SwapSatellites(m_doc, a, b)) {
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgAntennaOutOfRange), Prompter::Icon::None);
+        m_prompter.message(kAppTitle, MessageText(kMsgAntennaOutOfRange), Prompter::Icon::None);
         return;
     }
     SelectSatellite(a);
@@ -195,7 +191,7 @@ void CSatelliteTreeCommands::OnDeleteAntenna() {
     const SATELLITE_STRUCT& satellite = m_doc.astSatellite[s];
     const QString name = QString::fromStdString(
         NameToUtf8(satellite.acSatName, sizeof satellite.acSatName, m_doc.CurrentCharTableCode()));
-    if (!m_prompter.deleteQuestion(kAppTitle, QStringLiteral("Are you sure to delete (%1) satellite?").arg(name),
+    if (!m_prompter.deleteQuestion(kAppTitle, tr("Are you sure to delete (%1) satellite?").arg(name),
                                    CascadeDetail(SatelliteDeletionCascade(m_doc, s), true)))
         return;
     DeleteSatellite(m_doc, s);
@@ -232,7 +228,7 @@ void CSatelliteTreeCommands::OnDeleteTransponder() {
     if (node.kind != NavigationTreeModel::kNodeTransponder) return;
     const int t = node.index;
     const QString label = QString::fromStdString(FormatTransponderLabel(m_doc.astTransponder[t], node.row + 1));
-    if (!m_prompter.deleteQuestion(kAppTitle, QStringLiteral("Are you sure to delete this transponder ?\n") + label,
+    if (!m_prompter.deleteQuestion(kAppTitle, tr("Are you sure to delete this transponder ?\n") + label,
                                    CascadeDetail(TransponderDeletionCascade(m_doc, {t}), false)))
         return;
     DeleteTransponder(m_doc, t);
@@ -275,8 +271,8 @@ std::string CSatelliteTreeCommands::ImportPathBytes(const QString& path) {
 
 void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
     Prompter::FileRequest request;
-    request.title = QStringLiteral("Select saved html file from %1 ").arg(QString::fromLatin1(kListingSiteHost));
-    request.filter = QStringLiteral("HTM Files (*.htm);;All Files (*.*)");
+    request.title = tr("Select saved html file from %1 ").arg(QString::fromLatin1(kListingSiteHost));
+    request.filter = tr("HTM Files (*.htm);;All Files (*.*)");
     const QString path = m_prompter.fileName(request);
     if (path.isEmpty()) return;
 
@@ -285,31 +281,31 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
     HtmlImportResult result;
     {
         const std::unique_ptr<Progress> progress =
-            m_prompter.progress(QString::fromLatin1(kAppTitle), QString::fromLatin1(kProgressImport));
+            m_prompter.progress(QString::fromLatin1(kAppTitle), MessageText(kProgressImport));
         result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path), progress.get());
     }
     if (result.cancelled) return;
     for (const ImportPass& pass : result.passes) {
         if (pass.outcome == ImportPass::Outcome::SatellitesFull)
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgSatellitesFull), Prompter::Icon::None);
+            m_prompter.message(kAppTitle, MessageText(kMsgSatellitesFull), Prompter::Icon::None);
         else if (pass.outcome == ImportPass::Outcome::CannotOpen)
-            m_prompter.message(kAppTitle, QString::fromLatin1(kMsgCannotOpenImportFile), Prompter::Icon::Error,
+            m_prompter.message(kAppTitle, MessageText(kMsgCannotOpenImportFile), Prompter::Icon::Error,
                                ShownText(result.error));
     }
     if (result.noTransponder)
-        m_prompter.message(kAppTitle, QString::fromLatin1(kMsgNoTransponderInPage), Prompter::Icon::Information,
-                           QStringLiteral("Nothing was added from %1.").arg(ShownPath(path)));
+        m_prompter.message(kAppTitle, MessageText(kMsgNoTransponderInPage), Prompter::Icon::Information,
+                           tr("Nothing was added from %1.").arg(ShownPath(path)));
     if (result.SatellitesAdded() > 0) ShowImported(result);
 }
 
 QString CSatelliteTreeCommands::ImportSummary(const HtmlImportResult& result) {
-    QString summary = QStringLiteral("Added %1 with %2")
-                          .arg(counted(result.SatellitesAdded(), "satellite"),
-                               counted(result.TranspondersAdded(), "transponder"));
+    QString summary = tr("Added %1 with %2")
+                          .arg(tr("%n satellite(s)", nullptr, result.SatellitesAdded()),
+                               tr("%n transponder(s)", nullptr, result.TranspondersAdded()));
     int skipped = 0;
     for (const ImportPass& pass : result.passes) skipped += pass.rows - pass.transponders;
     if (skipped > 0)
-        summary += QStringLiteral(" (%1 skipped: the transponder table is full)").arg(counted(skipped, "row"));
+        summary += tr(" (%n row(s) skipped: the transponder table is full)", nullptr, skipped);
     return summary;
 }
 

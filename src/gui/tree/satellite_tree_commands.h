@@ -20,10 +20,10 @@ struct DeletionCascade;
 struct HtmlImportResult;
 
 // Label of the import's progress dialog.
-inline constexpr char kProgressImport[] = "Reading the saved listing page...";
+inline constexpr char kProgressImport[] = QT_TRANSLATE_NOOP("Messages", "Reading the saved listing page...");
 // The "Antenna" root's entries of the imports from transponder lists.
-inline constexpr char kMenuLoadScanTables[] = "Load Satellites from Scan Tables...";
-inline constexpr char kMenuLoadSatellitesXml[] = "Load Satellites from satellites.xml...";
+inline constexpr char kMenuLoadScanTables[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from Scan Tables...");
+inline constexpr char kMenuLoadSatellitesXml[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from satellites.xml...");
 
 class CSatelliteTreeCommands : public QObject {
     Q_OBJECT

@@ -19,24 +19,24 @@ CTPDlg::CTPDlg(Prompter& prompter, const TRANSPONDER_STRUCT& initial, QWidget* p
     : QDialog(parent), m_prompter(prompter), m_stTransponder(initial) {
     using namespace dialogfields;
     setObjectName(QStringLiteral("tpDialog"));
-    setWindowTitle(QStringLiteral("TP Parameters(DVB-S)"));
-    setAccessibleName(QStringLiteral("TP Parameters(DVB-S)"));
+    setWindowTitle(tr("TP Parameters(DVB-S)"));
+    setAccessibleName(tr("TP Parameters(DVB-S)"));
     setFont(DialogFont());
 
-    m_pFrequencyEdit = Named(new QLineEdit(this), "frequencyEdit", QStringLiteral("Frequency"), kIdFrequency);
-    m_pSymbolRateEdit = Named(new QLineEdit(this), "symbolRateEdit", QStringLiteral("Symbol rate"), kIdSymbolRate);
+    m_pFrequencyEdit = Named(new QLineEdit(this), "frequencyEdit", tr("Frequency"), kIdFrequency);
+    m_pSymbolRateEdit = Named(new QLineEdit(this), "symbolRateEdit", tr("Symbol rate"), kIdSymbolRate);
     QStringList polarisations;
     for (const char* name : g_pszPolarisationNames) polarisations << QString::fromLatin1(name);
-    m_cbPolarisation = List(this, "polarisationList", QStringLiteral("Polarisation"), kIdPolarisation, polarisations);
+    m_cbPolarisation = List(this, "polarisationList", tr("Polarisation"), kIdPolarisation, polarisations);
     QStringList fecs;
     for (int i = 0; i < kFecEntries; ++i) fecs << QString::fromLatin1(g_pszFecNames[i]);
-    m_cbFec = List(this, "fecList", QStringLiteral("FEC"), kIdFec, fecs);
+    m_cbFec = List(this, "fecList", tr("FEC"), kIdFec, fecs);
 
     auto* form = new QFormLayout;
-    form->addRow(LabelFor(this, QStringLiteral("&Frequency"), m_pFrequencyEdit), m_pFrequencyEdit);
-    form->addRow(LabelFor(this, QStringLiteral("&Symbol rate"), m_pSymbolRateEdit), m_pSymbolRateEdit);
-    form->addRow(LabelFor(this, QStringLiteral("&Polarisation"), m_cbPolarisation), m_cbPolarisation);
-    form->addRow(LabelFor(this, QStringLiteral("F&EC"), m_cbFec), m_cbFec);
+    form->addRow(LabelFor(this, tr("&Frequency"), m_pFrequencyEdit), m_pFrequencyEdit);
+    form->addRow(LabelFor(this, tr("&Symbol rate"), m_pSymbolRateEdit), m_pSymbolRateEdit);
+    form->addRow(LabelFor(this, tr("&Polarisation"), m_cbPolarisation), m_cbPolarisation);
+    form->addRow(LabelFor(this, tr("F&EC"), m_cbFec), m_cbFec);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(DialogButtons(*this, true));
