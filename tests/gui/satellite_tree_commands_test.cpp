@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "tree/modify_tp_list.h"
 #include "common/move_dlg.h"
@@ -95,8 +96,9 @@ Answer FillTransponder(std::function<void(CTPDlg&)> fill = {}) {
 struct SatelliteTreeCommandsTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = FiveSatellites();
     ScriptedPrompter prompter;
-    CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc, prompter};
+    DocumentSignals notices{*doc};
+    CTavrinoView list{notices, prompter};
+    CLeftView tree{notices, prompter};
     TreeProbe probe{tree};
     QAbstractItemModelTester tester{&tree.TreeModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QStringList lastMenu;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/document_signals.h"
 #include "tree/rename_fav_name_dlg.h"
 #include "display_names.h"
 #include "favourite_commands.h"
@@ -106,12 +107,12 @@ private:
 
 }  // namespace
 
-CLeftView::CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
+CLeftView::CLeftView(DocumentSignals& notices, Prompter& prompter, QWidget* parent)
     : QTreeView(parent),
-      m_doc(doc),
+      m_doc(notices.Document()),
       m_prompter(prompter),
-      m_pModel(new NavigationTreeModel(doc, this)),
-      m_pSatelliteCommands(new CSatelliteTreeCommands(doc, prompter, *this, this)) {
+      m_pModel(new NavigationTreeModel(notices, this)),
+      m_pSatelliteCommands(new CSatelliteTreeCommands(m_doc, prompter, *this, this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(tr("Navigation tree"));
     setModel(m_pModel);

@@ -18,6 +18,7 @@
 
 class CSatelliteTreeCommands;
 class CTavrinoDoc;
+class DocumentSignals;
 class Prompter;
 class QMenu;
 
@@ -35,7 +36,7 @@ public:
     static constexpr int kRootChannelList = NavigationTreeModel::kRootChannelList;
     static constexpr int kRootFavList = NavigationTreeModel::kRootFavList;
 
-    CLeftView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
+    CLeftView(DocumentSignals& notices, Prompter& prompter, QWidget* parent = nullptr);
 
     CTavrinoDoc& GetDocument() const { return m_doc; }
     NavigationTreeModel& TreeModel() const override { return *m_pModel; }
