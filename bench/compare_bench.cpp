@@ -31,11 +31,11 @@ CTavrinoDoc& ThinnedDatabase() {
         std::vector<int> transponders;
         for (int t = 0; t < kFullTransponders; t += 20) transponders.push_back(t);
         DeleteTransponders(tx, transponders);
-        for (int bRadio = 0; bRadio < 2; ++bRadio) {
+        for (const TableKind kind : kTableKinds) {
             std::vector<int> programs;
-            const int count = bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber;
+            const int count = IsRadio(kind) ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber;
             for (int p = 0; p < count; p += 10) programs.push_back(p);
-            tx.Remove(ProgramTableId(bRadio), programs);
+            tx.Remove(ProgramTableId(kind), programs);
         }
         tx.Commit();
     }

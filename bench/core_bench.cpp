@@ -114,7 +114,7 @@ void BM_ValidateFav(benchmark::State& state) {
     FAV_LIST_STRUCT& list = doc.astFavList[0];
     const FAV_LIST_STRUCT saved = list;
     list.sTVFav = int16_t(entries - kFullRadioPerGroup);
-    for (auto _ : state) benchmark::DoNotOptimize(ValidateFav(doc, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ValidateFav(doc, 0, TableKind::TV));
     list = saved;
 }
 

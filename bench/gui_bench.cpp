@@ -127,7 +127,7 @@ QString DatabasePath() { return QString::fromStdString(Workload().path); }
 Editor& OpenedEditor() {
     Editor& editor = *g_editor;
     if (!editor.doc().bDataLoaded) editor.OpenAndListAll(DatabasePath());
-    if (editor.list().m_bRadio) editor.frame().Action(cmd::kViewTv)->trigger();
+    if (editor.list().m_bRadio == TableKind::Radio) editor.frame().Action(cmd::kViewTv)->trigger();
     editor.Settle();
     return editor;
 }
@@ -209,13 +209,13 @@ void MeasureTreeClick(benchmark::State& state, Editor& editor, const QModelIndex
 void BM_GuiListAll(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     MeasureTreeClick(state, editor, editor.tree().TreeModel().RootIndex(CLeftView::kRootChannelList),
-                     ListAllChannels(editor.doc(), 0).size());
+                     ListAllChannels(editor.doc(), TableKind::TV).size());
 }
 
 void BM_GuiListSatellite(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     MeasureTreeClick(state, editor, editor.tree().TreeModel().SatelliteIndex(kSatellite),
-                     ListSatelliteChannels(editor.doc(), 0, kSatellite).size());
+                     ListSatelliteChannels(editor.doc(), TableKind::TV, kSatellite).size());
 }
 
 // The transponder's satellite is expanded first, as the user does to reach it.
@@ -235,13 +235,13 @@ void BM_GuiListTransponder(benchmark::State& state) {
     }
     tree.expand(model.SatelliteIndex(satellite));
     MeasureTreeClick(state, editor, model.TransponderIndex(satellite, row),
-                     ListTransponderChannels(editor.doc(), 0, int(uiTPId(transponder))).size());
+                     ListTransponderChannels(editor.doc(), TableKind::TV, int(uiTPId(transponder))).size());
 }
 
 void BM_GuiListFavourite(benchmark::State& state) {
     Editor& editor = OpenedEditor();
     MeasureTreeClick(state, editor, editor.tree().TreeModel().FavGroupIndex(kFavGroup),
-                     ListFavoriteChannels(editor.doc(), 0, kFavGroup).size());
+                     ListFavoriteChannels(editor.doc(), TableKind::TV, kFavGroup).size());
 }
 
 // View > TV Channel or Radio Channel while "Channel List" shows the other kind. Argument: 1
@@ -252,7 +252,7 @@ void BM_GuiViewSwitch(benchmark::State& state) {
     const int toRadio = int(state.range(0));
     QAction* to = editor.frame().Action(toRadio ? cmd::kViewRadio : cmd::kViewTv);
     QAction* back = editor.frame().Action(toRadio ? cmd::kViewTv : cmd::kViewRadio);
-    const size_t expectedRows = ListAllChannels(editor.doc(), toRadio).size();
+    const size_t expectedRows = ListAllChannels(editor.doc(), TableKindOf(toRadio)).size();
     PaintReport paints;
     for (auto _ : state) {
         paints.Untimed(state, [&] { back->trigger(); });

@@ -14,34 +14,34 @@ constexpr int kFavGroup = 5;
 
 void BM_ListAllChannels(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
-    const int bRadio = int(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(ListAllChannels(doc, bRadio));
+    const TableKind kind = TableKindOf(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ListAllChannels(doc, kind));
 }
 
 void BM_ListSatelliteChannels(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
-    const int bRadio = int(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(ListSatelliteChannels(doc, bRadio, kSatellite));
+    const TableKind kind = TableKindOf(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ListSatelliteChannels(doc, kind, kSatellite));
 }
 
 void BM_ListTransponderChannels(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
-    const int bRadio = int(state.range(0));
+    const TableKind kind = TableKindOf(int(state.range(0)));
     const int tpId = int(uiTPId(doc.astTransponder[kFullTransponders / 2]));
-    for (auto _ : state) benchmark::DoNotOptimize(ListTransponderChannels(doc, bRadio, tpId));
+    for (auto _ : state) benchmark::DoNotOptimize(ListTransponderChannels(doc, kind, tpId));
 }
 
 void BM_ListFavoriteChannels(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
-    const int bRadio = int(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(ListFavoriteChannels(doc, bRadio, kFavGroup));
+    const TableKind kind = TableKindOf(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ListFavoriteChannels(doc, kind, kFavGroup));
 }
 
 // The order of every TV program by name, as Sort A--->Z (0) and Z--->A (1) find it.
 void BM_NameSortOrder(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
-    const std::vector<int> rows = ListAllChannels(doc, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(NameSortOrder(doc, 0, rows, state.range(0) == 1));
+    const std::vector<int> rows = ListAllChannels(doc, TableKind::TV);
+    for (auto _ : state) benchmark::DoNotOptimize(NameSortOrder(doc, TableKind::TV, rows, state.range(0) == 1));
 }
 
 }  // namespace

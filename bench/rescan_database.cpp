@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "full_database.h"
+#include "table_kind.h"
 #include "tavrino_doc.h"
 
 namespace {
@@ -29,9 +30,9 @@ void FillRescanOfFullDatabase(CTavrinoDoc& doc) {
         set_uiTPId(transponder, newTransponderId(uiTPId(transponder)));
         if (t % 2) ++transponder.usFreq;
     }
-    for (int bRadio : {0, 1}) {
-        PROGRAM_STRUCT* table = bRadio ? doc.astRadioProgram : doc.astTVProgram;
-        const int count = bRadio ? h.sRadioNumber : h.sTVNumber;
+    for (const TableKind kind : kTableKinds) {
+        PROGRAM_STRUCT* table = IsRadio(kind) ? doc.astRadioProgram : doc.astTVProgram;
+        const int count = IsRadio(kind) ? h.sRadioNumber : h.sTVNumber;
         for (int i = 0; i < count; ++i) {
             PROGRAM_STRUCT& p = table[i];
             p.usTPId = newTransponderId(p.usTPId);

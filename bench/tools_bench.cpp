@@ -19,8 +19,8 @@ constexpr const char* kTyped[] = {"s", "1234"};
 // find box's model does it row by row.
 void BM_FilterAllTV(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
-    const std::vector<int> rows = ListAllChannels(doc, 0);
-    const PROGRAM_STRUCT* table = ProgramTable(doc, 0);
+    const std::vector<int> rows = ListAllChannels(doc, TableKind::TV);
+    const PROGRAM_STRUCT* table = ProgramTable(doc, TableKind::TV);
     const char* typed = kTyped[state.range(0)];
     size_t shown = 0;
     for (auto _ : state) {
@@ -37,8 +37,8 @@ void BM_FindDuplicates(benchmark::State& state) {
     const CTavrinoDoc& doc = *Workload().doc;
     const DuplicateKind kind = state.range(0) == 0 ? DuplicateKind::ServiceId : DuplicateKind::Name;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FindDuplicateChannels(doc, 0, kind));
-        benchmark::DoNotOptimize(FindDuplicateChannels(doc, 1, kind));
+        benchmark::DoNotOptimize(FindDuplicateChannels(doc, TableKind::TV, kind));
+        benchmark::DoNotOptimize(FindDuplicateChannels(doc, TableKind::Radio, kind));
     }
 }
 

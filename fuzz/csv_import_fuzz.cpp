@@ -22,9 +22,9 @@
 namespace {
 
 // The bytes an import may change: the program table and the favourite lists.
-std::vector<uint8_t> tables(const CTavrinoDoc& doc, int bRadio) {
-    const auto* programs = reinterpret_cast<const uint8_t*>(ProgramTable(doc, bRadio));
-    std::vector<uint8_t> bytes(programs, programs + size_t(ProgramCount(doc, bRadio)) * sizeof(PROGRAM_STRUCT));
+std::vector<uint8_t> tables(const CTavrinoDoc& doc, TableKind kind) {
+    const auto* programs = reinterpret_cast<const uint8_t*>(ProgramTable(doc, kind));
+    std::vector<uint8_t> bytes(programs, programs + size_t(ProgramCount(doc, kind)) * sizeof(PROGRAM_STRUCT));
     const auto* lists = reinterpret_cast<const uint8_t*>(doc.astFavList);
     bytes.insert(bytes.end(), lists, lists + sizeof doc.astFavList);
     return bytes;
@@ -42,13 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (size == 0) return 0;
     const TableKind kind = data[0] & 1 ? TableKind::Radio : TableKind::TV;
-    const int bRadio = IsRadio(kind);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     CsvImportPlan plan;
     CsvRefusal refusal;
     if (!PlanChannelCsvImport(*doc, kind, text, plan, refusal)) return 0;
-    const int count = ProgramCount(*doc, bRadio);
+    const int count = ProgramCount(*doc, kind);
     if (plan.rows + plan.missing != count) std::abort();
     for (const auto& [program, record] : plan.records)
         if (program < 0 || program >= count) std::abort();
@@ -59,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (sorted[size_t(p)] != p) std::abort();
     }
 
-    const std::vector<uint8_t> before = tables(*doc, bRadio);
+    const std::vector<uint8_t> before = tables(*doc, kind);
     ApplyChannelCsvImport(*doc, plan);
     CsvImportPlan again;
     if (!PlanChannelCsvImport(*doc, kind, BuildChannelCsv(*doc, kind), again, refusal) || !again.ChangesNothing())
         std::abort();
     if (!plan.ChangesNothing()) {
         doc->History().Undo();
-        if (tables(*doc, bRadio) != before) std::abort();
+        if (tables(*doc, kind) != before) std::abort();
         doc->History().Reset(false);
     }
     return 0;

@@ -41,8 +41,9 @@ std::unique_ptr<CTavrinoDoc> smallDatabase() {
     }
     const char* names[] = {"Name", "name ", "Other", "", "N\xE4me"};
     for (int i = 0; i < 12; ++i) {
-        const int bRadio = i % 3 == 2;
-        PROGRAM_STRUCT& p = (bRadio ? doc->astRadioProgram : doc->astTVProgram)[bRadio ? h.sRadioNumber++ : h.sTVNumber++];
+        const bool radio = i % 3 == 2;
+        PROGRAM_STRUCT& p =
+            (radio ? doc->astRadioProgram : doc->astTVProgram)[radio ? h.sRadioNumber++ : h.sTVNumber++];
         p.usServiceId = uint16_t(1 + i % 4);
         p.usTPId = uint16_t(1 + i % 4);   // 4: no transponder
         std::strcpy(p.acName, names[i % 5]);

@@ -72,15 +72,16 @@ std::string BuildComparisonText(const CTavrinoDoc& a, const CTavrinoDoc& b) {
                FecName(uiFEC(transponder)) + "\t" + fieldsText(fields);
     });
     const std::vector<int> transponderById[2] = {TransponderIndexById(a), TransponderIndexById(b)};
-    for (int bRadio = 0; bRadio < 2; ++bRadio) {
-        appendSection(out, bRadio ? "radio" : "tv", comparison.programs[bRadio], [&](bool inA, int p, uint32_t fields) {
-            const CTavrinoDoc& doc = docOf(inA);
-            const PROGRAM_STRUCT& program = ProgramTable(doc, bRadio)[p];
-            const int t = TransponderOfProgram(transponderById[inA ? 0 : 1], program);
-            return (t >= 0 ? transponderPlace(doc, doc.astTransponder[t]) : "-\t-\t-") + "\t" +
-                   std::to_string(program.usServiceId) + "\t" + fieldsText(fields) + "\t" +
-                   nameText(program.acName, sizeof program.acName, code);
-        });
+    for (const TableKind kind : kTableKinds) {
+        appendSection(out, IsRadio(kind) ? "radio" : "tv", comparison.Programs(kind),
+                      [&](bool inA, int p, uint32_t fields) {
+                          const CTavrinoDoc& doc = docOf(inA);
+                          const PROGRAM_STRUCT& program = ProgramTable(doc, kind)[p];
+                          const int t = TransponderOfProgram(transponderById[inA ? 0 : 1], program);
+                          return (t >= 0 ? transponderPlace(doc, doc.astTransponder[t]) : "-\t-\t-") + "\t" +
+                                 std::to_string(program.usServiceId) + "\t" + fieldsText(fields) + "\t" +
+                                 nameText(program.acName, sizeof program.acName, code);
+                      });
     }
     out += "summary" + counts("satellites", comparison.satellites) + counts("transponders", comparison.transponders) +
            counts("tv", comparison.programs[0]) + counts("radio", comparison.programs[1]) + "\n";

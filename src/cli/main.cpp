@@ -242,9 +242,9 @@ int commandImportHtml(CTavrinoDoc& doc, const std::vector<std::string>& args) {
 
 int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     std::vector<std::string> positional;
-    int bRadio = 0;
+    TableKind table = TableKind::TV;
     for (const std::string& arg : args) {
-        if (arg == "--radio") bRadio = 1;
+        if (arg == "--radio") table = TableKind::Radio;
         else positional.push_back(arg);
     }
     const struct {
@@ -261,7 +261,7 @@ int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     }
     if (!openDatabase(doc, positional[0])) return kExitFailed;
     // The name sorts work on what a listing shows: here every program of the table.
-    SortChannels(doc, bRadio, {ListKind::All, -1}, kind->sort);
+    SortChannels(doc, table, {ListKind::All, -1}, kind->sort);
     return saveTo(doc, positional[2]);
 }
 

@@ -54,7 +54,8 @@ int CommandPrint(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     std::unique_ptr<DocumentListingModel> listing;
     std::unique_ptr<PrintJob> job;
     if (kind == "list") {
-        listing = std::make_unique<DocumentListingModel>(doc, radio ? 1 : 0, ListAllChannels(doc, radio ? 1 : 0));
+        const TableKind table = TableKindOf(radio);
+        listing = std::make_unique<DocumentListingModel>(doc, table, ListAllChannels(doc, table));
         job = std::make_unique<CListPrintJob>(*listing);
     } else {
         job = std::make_unique<CTreePrintJob>(DocumentTreeRows(doc));

@@ -64,7 +64,6 @@ public:
                 const ApplyOrderOptions& options)
         : m_tx(tx),
           m_doc(tx.Doc()),
-          m_bRadio(IsRadio(kind)),
           m_kind(kind),
           m_reference(reference),
           m_match(match),
@@ -73,7 +72,7 @@ public:
     // False, changing nothing, when the match was not made for these tables and this
     // reference.
     bool Run(GroupEntries& groups) {
-        const int count = std::clamp(ProgramCount(m_doc, m_bRadio), 0, kProgramCapacity);
+        const int count = std::clamp(ProgramCount(m_doc, m_kind), 0, kProgramCapacity);
         const std::vector<ReferenceProgram>& candidates = m_reference.Programs(m_kind);
         if (m_match.referenceOf.size() != size_t(count)) return false;
         m_scanOf.assign(candidates.size(), -1);
@@ -99,7 +98,7 @@ private:
         for (int scan : m_scanOf)
             if (scan >= 0) order.push_back(scan);
         m_matched = int(order.size());
-        const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_bRadio);
+        const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_kind);
         for (int i = 0; i < count; ++i) {
             if (m_match.referenceOf[size_t(i)] >= 0) {
                 // The groups this program leaves or joins.
@@ -117,14 +116,14 @@ private:
             to.push_back(j);
             from.push_back(order[size_t(j)]);
         }
-        m_tx.Permute(ProgramTableId(m_bRadio), std::move(to), std::move(from));
+        m_tx.Permute(ProgramTableId(m_kind), std::move(to), std::move(from));
         m_oldOf = std::move(order);
     }
 
     // What each matched program takes from its reference program; every other byte stays.
     // Only the records that change are touched: a full database matches 20,000 programs.
     void UpdateMatchedRecords() {
-        const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_bRadio);
+        const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_kind);
         for (int j = 0; j < m_matched; ++j) {
             const ReferenceProgram& r =
                 m_reference.Programs(m_kind)[size_t(m_match.referenceOf[size_t(m_oldOf[size_t(j)])])];
@@ -135,7 +134,7 @@ private:
             const bool renamed = m_options.takeNames && !name.empty() &&
                                  (p.ucNameLen != name.size() || std::memcmp(p.acName, r.name.data(), sizeof p.acName) != 0);
             if (favBits == p.uiFavBits && flagBits == p.uiFlagBits && !renamed) continue;
-            PROGRAM_STRUCT& updated = m_tx.Program(m_bRadio, j);
+            PROGRAM_STRUCT& updated = m_tx.Program(m_kind, j);
             updated.uiFavBits = favBits;
             updated.uiFlagBits = flagBits;
             if (renamed) {
@@ -147,7 +146,7 @@ private:
 
     // The new entries of this kind of every group that a matched program leaves or joins.
     void RegroupFavourites(int count, GroupEntries& groups) {
-        const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_bRadio);
+        const PROGRAM_STRUCT* table = ProgramTable(m_doc, m_kind);
         // The unmatched members of each group, in table order.
         std::array<std::vector<int>, kFavGroupCount> others;
         for (int j = m_matched; j < count; ++j)
@@ -165,7 +164,7 @@ private:
             // The other members where the group listed them, then those it missed.
             KeySet otherKeys(others[size_t(g)].size());
             for (int j : others[size_t(g)]) otherKeys.Insert(programKey(table[j]));
-            for (uint32_t key : FavListEntries(m_doc.astFavList[g], m_bRadio))
+            for (uint32_t key : FavListEntries(m_doc.astFavList[g], m_kind))
                 if (otherKeys.Contains(key)) keys.Add(key);
             for (int j : others[size_t(g)]) keys.Add(programKey(table[j]));
             groups[size_t(g)] = keys.Take();
@@ -174,7 +173,6 @@ private:
 
     EditTransaction& m_tx;
     CTavrinoDoc& m_doc;
-    int m_bRadio;
     TableKind m_kind;
     const OrderReference& m_reference;
     const KindMatch& m_match;
@@ -191,7 +189,8 @@ private:
 int writeGroup(EditTransaction& tx, int group, const std::optional<std::vector<uint32_t>>& tv,
                const std::optional<std::vector<uint32_t>>& radio) {
     const FAV_LIST_STRUCT& current = tx.Doc().astFavList[group];
-    std::vector<uint32_t> sides[2] = {tv ? *tv : FavListEntries(current, 0), radio ? *radio : FavListEntries(current, 1)};
+    std::vector<uint32_t> sides[2] = {tv ? *tv : FavListEntries(current, TableKind::TV),
+                                      radio ? *radio : FavListEntries(current, TableKind::Radio)};
     const size_t oldCount[2] = {size_t(std::clamp<int>(current.sTVFav, 0, kFavListCapacity)),
                                 size_t(std::clamp<int>(current.sRadioFav, 0, kFavListCapacity))};
     // An unchanged side keeps its room; a new one gets what is left, TV before radio.
@@ -212,7 +211,7 @@ int writeGroup(EditTransaction& tx, int group, const std::optional<std::vector<u
         for (size_t i = sides[k].size(); i < oldCount[k]; ++i) slot(k, i) = kEmptyFavEntry;
     bool changed = false;
     for (int k : {0, 1}) {
-        changed = changed || sides[k] != FavListEntries(current, k);
+        changed = changed || sides[k] != FavListEntries(current, TableKindOf(k));
         for (size_t i = 0; i < sides[k].size(); ++i) slot(k, i) = sides[k][i];
     }
     if (!changed) return leftOut;
@@ -236,7 +235,7 @@ ApplyOrderResult ApplyOrder(CTavrinoDoc& doc, const OrderReference& reference, c
     for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
         if (!options.Applies(kind)) continue;
         KindApplier applier(tx, kind, reference, match.Of(kind), options);
-        if (applier.Run(newEntries[IsRadio(kind)])) matched += applier.Matched();
+        if (applier.Run(newEntries[TableIndex(kind)])) matched += applier.Matched();
     }
     for (int g = 0; g < kFavGroupCount; ++g) {
         if (!newEntries[0][size_t(g)] && !newEntries[1][size_t(g)]) continue;

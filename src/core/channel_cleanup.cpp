@@ -41,14 +41,14 @@ bool readNumber(std::string_view text, int first, int last, int& value) {
 
 // ---- duplicates ----------------------------------------------------------------------------
 
-std::vector<int> FindDuplicateChannels(const CTavrinoDoc& doc, int bRadio, DuplicateKind kind) {
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-    const int count = ProgramCount(doc, bRadio);
+std::vector<int> FindDuplicateChannels(const CTavrinoDoc& doc, TableKind table, DuplicateKind kind) {
+    const PROGRAM_STRUCT* programs = ProgramTable(doc, table);
+    const int count = ProgramCount(doc, table);
     if (kind == DuplicateKind::ServiceId) {
         // The key and the position in one number: sorting them puts each set together, the
         // first program of the set in front.
         std::vector<uint64_t> keyed(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) keyed[size_t(i)] = uint64_t(programKey(table[i])) << 32 | uint32_t(i);
+        for (int i = 0; i < count; ++i) keyed[size_t(i)] = uint64_t(programKey(programs[i])) << 32 | uint32_t(i);
         std::sort(keyed.begin(), keyed.end());
         std::vector<int> repeats;
         for (size_t i = 1; i < keyed.size(); ++i)
@@ -58,10 +58,10 @@ std::vector<int> FindDuplicateChannels(const CTavrinoDoc& doc, int bRadio, Dupli
     }
     // The named programs by transponder and name, each set in table order: all but the first
     // of a set repeat it.
-    const auto key = [table](int p) { return std::pair(table[p].usTPId, nameOf(table[p])); };
+    const auto key = [programs](int p) { return std::pair(programs[p].usTPId, nameOf(programs[p])); };
     std::vector<int> named;
     for (int i = 0; i < count; ++i)
-        if (!nameOf(table[i]).empty()) named.push_back(i);
+        if (!nameOf(programs[i]).empty()) named.push_back(i);
     std::sort(named.begin(), named.end(), [&](int a, int b) { return std::pair(key(a), a) < std::pair(key(b), b); });
     std::vector<int> repeats;
     for (size_t i = 1; i < named.size(); ++i)
@@ -77,9 +77,9 @@ bool ChannelCriteria::IsEmpty() const {
            transponderId < 0 && !noFavourite && !orphan;
 }
 
-std::vector<int> SelectChannels(const CTavrinoDoc& doc, int bRadio, const ChannelCriteria& c) {
+std::vector<int> SelectChannels(const CTavrinoDoc& doc, TableKind kind, const ChannelCriteria& c) {
     std::vector<int> selected;
-    if (c.IsEmpty() || (c.table >= 0 && c.table != bRadio)) return selected;
+    if (c.IsEmpty() || (c.table >= 0 && c.table != IsRadio(kind))) return selected;
     const std::vector<int> satelliteOfId = c.satellite >= 0 ? TransponderIdSatellites(doc) : std::vector<int>();
     std::vector<char> idExists;
     if (c.orphan) {
@@ -87,8 +87,8 @@ std::vector<int> SelectChannels(const CTavrinoDoc& doc, int bRadio, const Channe
         for (int t = 0, n = std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity); t < n; ++t)
             idExists[uiTPId(doc.astTransponder[t])] = 1;
     }
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-    for (int i = 0, count = ProgramCount(doc, bRadio); i < count; ++i) {
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
+    for (int i = 0, count = ProgramCount(doc, kind); i < count; ++i) {
         const PROGRAM_STRUCT& p = table[i];
         const bool scrambled = uiCAS(p) != 0;
         if ((c.scrambling == ChannelCriteria::Scrambling::Scrambled && !scrambled) ||
@@ -170,10 +170,10 @@ template <typename ProgramsOf>
 DeletedChannels deleteFromBothTables(CTavrinoDoc& doc, const char* stepText, ProgramsOf programsOf) {
     EditTransaction tx(doc, stepText);
     DeletedChannels deleted;
-    for (int bRadio : {0, 1}) {
-        const std::vector<int> programs = programsOf(bRadio);
-        (bRadio ? deleted.radio : deleted.tv) = int(programs.size());
-        DeleteChannels(tx, bRadio, programs);
+    for (const TableKind kind : kTableKinds) {
+        const std::vector<int> programs = programsOf(kind);
+        (IsRadio(kind) ? deleted.radio : deleted.tv) = int(programs.size());
+        DeleteChannels(tx, kind, programs);
     }
     if (deleted.tv + deleted.radio > 0) tx.Commit();
     return deleted;
@@ -183,9 +183,10 @@ DeletedChannels deleteFromBothTables(CTavrinoDoc& doc, const char* stepText, Pro
 
 DeletedChannels DeleteDuplicateChannels(CTavrinoDoc& doc, DuplicateKind kind) {
     return deleteFromBothTables(doc, kStepDeleteDuplicates,
-                                [&](int bRadio) { return FindDuplicateChannels(doc, bRadio, kind); });
+                                [&](TableKind table) { return FindDuplicateChannels(doc, table, kind); });
 }
 
 DeletedChannels DeleteChannelsWhere(CTavrinoDoc& doc, const ChannelCriteria& criteria) {
-    return deleteFromBothTables(doc, kStepDeleteWhere, [&](int bRadio) { return SelectChannels(doc, bRadio, criteria); });
+    return deleteFromBothTables(doc, kStepDeleteWhere,
+                                [&](TableKind kind) { return SelectChannels(doc, kind, criteria); });
 }

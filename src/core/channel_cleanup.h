@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "table_kind.h"
 #include "translate.h"
 
 class CTavrinoDoc;
@@ -17,10 +18,10 @@ enum class DuplicateKind {
     Name,        // the same name, byte for byte, on the same transponder
 };
 
-// The positions (ascending) of the programs of the TV (bRadio 0) or radio (1) table that
+// The positions (ascending) of the programs of the TV or radio table that
 // repeat an earlier program of the table; the first of each set is not among them. Programs
 // without a name are never duplicates by name.
-std::vector<int> FindDuplicateChannels(const CTavrinoDoc& doc, int bRadio, DuplicateKind kind);
+std::vector<int> FindDuplicateChannels(const CTavrinoDoc& doc, TableKind table, DuplicateKind kind);
 
 // ---- criteria ------------------------------------------------------------------------------
 
@@ -42,9 +43,9 @@ struct ChannelCriteria {
     bool IsEmpty() const;
 };
 
-// The positions (ascending) of the programs of the TV (bRadio 0) or radio (1) table that meet
+// The positions (ascending) of the programs of the TV or radio table that meet
 // every criterion; none when the criteria exclude the table, or when no criterion is set.
-std::vector<int> SelectChannels(const CTavrinoDoc& doc, int bRadio, const ChannelCriteria& criteria);
+std::vector<int> SelectChannels(const CTavrinoDoc& doc, TableKind kind, const ChannelCriteria& criteria);
 
 // The command-line tool's words for the criteria, one at a time into `criteria`:
 //   scrambled, free, locked, no-video, no-audio, empty-name, no-favourite, orphan,

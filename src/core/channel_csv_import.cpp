@@ -95,14 +95,14 @@ int elementsOutOfOrder(const std::vector<int>& values) {
 }
 
 // Position `position` among a favourite list's entries of one kind.
-uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, int bRadio) {
-    return list.auiEntry[bRadio ? kLastEntry - position : position];
+uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
+    return list.auiEntry[IsRadio(kind) ? kLastEntry - position : position];
 }
-uint32_t entryAt(const FAV_LIST_STRUCT& list, int position, int bRadio) {
-    return list.auiEntry[bRadio ? kLastEntry - position : position];
+uint32_t entryAt(const FAV_LIST_STRUCT& list, int position, TableKind kind) {
+    return list.auiEntry[IsRadio(kind) ? kLastEntry - position : position];
 }
-int entryCount(const FAV_LIST_STRUCT& list, int bRadio) {
-    return std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+int entryCount(const FAV_LIST_STRUCT& list, TableKind kind) {
+    return std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
 }
 
 uint64_t rowKey(int group, uint32_t serviceId) { return uint64_t(uint32_t(group)) << 16 | serviceId; }
@@ -134,9 +134,9 @@ class Planner {
 public:
     Planner(const CTavrinoDoc& doc, TableKind kind, CsvImportPlan& plan, CsvRefusal& refusal)
         : m_doc(doc),
-          m_bRadio(IsRadio(kind)),
-          m_table(ProgramTable(doc, m_bRadio)),
-          m_count(ProgramCount(doc, m_bRadio)),
+          m_kind(kind),
+          m_table(ProgramTable(doc, m_kind)),
+          m_count(ProgramCount(doc, m_kind)),
           m_code(doc.CurrentCharTableCode()),
           m_titles(ChannelCsvTitles(doc)),
           m_groups(doc, m_code),
@@ -539,12 +539,12 @@ private:
         for (int g = 0; g < kFavGroupCount; ++g) {
             const uint32_t bit = 1u << g;
             const FAV_LIST_STRUCT& list = m_doc.astFavList[g];
-            const int entries = entryCount(list, m_bRadio);
+            const int entries = entryCount(list, m_kind);
             std::unordered_set<uint32_t> listed;
             CsvImportPlan::GroupChange change{g, {}, {}};
             int leavingEntries = 0;
             for (int e = 0; e < entries; ++e) {
-                const uint32_t key = entryAt(list, e, m_bRadio);
+                const uint32_t key = entryAt(list, e, m_kind);
                 listed.insert(key);
                 const auto it = masks.find(key);
                 if (it == masks.end() || !(it->second.first & bit) || (it->second.second & bit)) continue;
@@ -571,7 +571,7 @@ private:
     }
 
     const CTavrinoDoc& m_doc;
-    const int m_bRadio;
+    const TableKind m_kind;
     const PROGRAM_STRUCT* m_table;
     const int m_count;
     const int m_code;
@@ -617,23 +617,23 @@ bool PlanChannelCsvImport(const CTavrinoDoc& doc, TableKind kind, std::string_vi
 }
 
 void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan) {
-    const int bRadio = IsRadio(plan.kind);
-    for (const auto& [program, record] : plan.records) tx.Program(bRadio, program) = record;
+    const TableKind kind = plan.kind;
+    for (const auto& [program, record] : plan.records) tx.Program(kind, program) = record;
     for (const CsvImportPlan::GroupChange& change : plan.groups) {
         if (!change.leaving.empty()) {
             FAV_LIST_STRUCT& list = tx.FavList(change.group);
-            const int entries = entryCount(list, bRadio);
+            const int entries = entryCount(list, kind);
             int kept = 0;
             for (int e = 0; e < entries; ++e) {
-                const uint32_t key = entryAt(list, e, bRadio);
+                const uint32_t key = entryAt(list, e, kind);
                 if (!std::binary_search(change.leaving.begin(), change.leaving.end(), key))
-                    entryAt(list, kept++, bRadio) = key;
+                    entryAt(list, kept++, kind) = key;
             }
-            for (int e = kept; e < entries; ++e) entryAt(list, e, bRadio) = kEmptyFavEntry;
-            (bRadio ? list.sRadioFav : list.sTVFav) = int16_t(kept);
+            for (int e = kept; e < entries; ++e) entryAt(list, e, kind) = kEmptyFavEntry;
+            (IsRadio(kind) ? list.sRadioFav : list.sTVFav) = int16_t(kept);
             list.bFavChanged = 1;
         }
-        for (uint32_t key : change.joining) tx.AddToFav(change.group, key, bRadio);
+        for (uint32_t key : change.joining) tx.AddToFav(change.group, key, kind);
     }
     if (!plan.order.empty()) {
         std::vector<int> positions, from;
@@ -642,7 +642,7 @@ void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan) {
             positions.push_back(int(p));
             from.push_back(plan.order[p]);
         }
-        tx.Permute(ProgramTableId(bRadio), std::move(positions), std::move(from));
+        tx.Permute(ProgramTableId(kind), std::move(positions), std::move(from));
     }
 }
 

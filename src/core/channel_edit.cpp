@@ -16,25 +16,25 @@ constexpr int kLastEntry = kFavListCapacity - 1;
 
 // Position i among a list's entries of one kind: TV entries fill auiEntry from the front,
 // radio entries from the back.
-uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, int bRadio) {
-    return list.auiEntry[bRadio ? kLastEntry - position : position];
+uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
+    return list.auiEntry[IsRadio(kind) ? kLastEntry - position : position];
 }
-int entryCount(const FAV_LIST_STRUCT& list, int bRadio) {
-    return std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+int entryCount(const FAV_LIST_STRUCT& list, TableKind kind) {
+    return std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
 }
 
 // Adds `key` to group g; a refusal is noted.
-void addToFavourite(EditTransaction& tx, int g, uint32_t key, int bRadio, std::vector<FavouriteFailure>& failures) {
-    const int result = tx.AddToFav(g, key, bRadio);
+void addToFavourite(EditTransaction& tx, int g, uint32_t key, TableKind kind, std::vector<FavouriteFailure>& failures) {
+    const int result = tx.AddToFav(g, key, kind);
     if (result < 0) failures.push_back({g, result});
 }
 
 // The groups in which another program of the table than `except` holds `key` with the
 // group's bit.
-uint32_t groupsHoldingKey(const CTavrinoDoc& doc, int bRadio, uint32_t key, int except) {
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+uint32_t groupsHoldingKey(const CTavrinoDoc& doc, TableKind kind, uint32_t key, int except) {
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
     uint32_t groups = 0;
-    for (int i = 0, count = ProgramCount(doc, bRadio); i < count; ++i)
+    for (int i = 0, count = ProgramCount(doc, kind); i < count; ++i)
         if (i != except && programKey(table[i]) == key) groups |= uiFavMask(table[i]);
     return groups;
 }
@@ -52,10 +52,10 @@ std::string FavouriteFailureText(int result) {
 // ---- add and edit -------------------------------------------------------------------------
 
 bool ChannelTablesFull(const CTavrinoDoc& doc) {
-    return ProgramCount(doc, 0) + ProgramCount(doc, 1) >= kMaxPrograms;
+    return ProgramCount(doc, TableKind::TV) + ProgramCount(doc, TableKind::Radio) >= kMaxPrograms;
 }
 
-PROGRAM_STRUCT NewChannelRecord(int bRadio, int nCurTPId) {
+PROGRAM_STRUCT NewChannelRecord(TableKind kind, int nCurTPId) {
     constexpr int16_t kFirstPid = 1;
     PROGRAM_STRUCT program;
     std::memset(&program, 0, sizeof program);
@@ -63,7 +63,7 @@ PROGRAM_STRUCT NewChannelRecord(int bRadio, int nCurTPId) {
     program.usTPId = nCurTPId != -1 ? uint16_t(nCurTPId) : 0;
     // The PIDs the channel dialog checks start at the lowest it takes, as a new audio entry's
     // does: 0 there would be refused before the user got to them.
-    program.sVideoPid = bRadio ? kNoPid : kFirstPid;
+    program.sVideoPid = IsRadio(kind) ? kNoPid : kFirstPid;
     program.sPcrPid = kFirstPid;
     program.sPmtPid = kFirstPid;
     program.sTxtPid = kNoPid;
@@ -73,13 +73,13 @@ PROGRAM_STRUCT NewChannelRecord(int bRadio, int nCurTPId) {
 ChannelEditResult AddChannel(EditTransaction& tx, const PROGRAM_STRUCT& program) {
     ChannelEditResult result;
     // The video PID alone decides the table, whatever the list shows.
-    result.bRadio = program.sVideoPid == kNoPid ? 1 : 0;
-    if (ChannelTablesFull(tx.Doc()) || !tx.Append(ProgramTableId(result.bRadio), &program)) return result;
-    result.index = ProgramCount(tx.Doc(), result.bRadio) - 1;
+    result.kind = program.sVideoPid == kNoPid ? TableKind::Radio : TableKind::TV;
+    if (ChannelTablesFull(tx.Doc()) || !tx.Append(ProgramTableId(result.kind), &program)) return result;
+    result.index = ProgramCount(tx.Doc(), result.kind) - 1;
     // The groups ticked in the dialog list the new program at once, as after an edit.
     const uint32_t key = programKey(program);
     for (int g = 0; g < kFavGroupCount; ++g)
-        if (uiFavMask(program) >> g & 1u) addToFavourite(tx, g, key, result.bRadio, result.failures);
+        if (uiFavMask(program) >> g & 1u) addToFavourite(tx, g, key, result.kind, result.failures);
     return result;
 }
 
@@ -90,52 +90,52 @@ ChannelEditResult AddChannel(CTavrinoDoc& doc, const PROGRAM_STRUCT& program) {
     return result;
 }
 
-ChannelEditResult EditChannel(EditTransaction& tx, int bRadio, int index, const PROGRAM_STRUCT& edited) {
-    ChannelEditResult result{bRadio, index, {}};
+ChannelEditResult EditChannel(EditTransaction& tx, TableKind kind, int index, const PROGRAM_STRUCT& edited) {
+    ChannelEditResult result{kind, index, {}};
     CTavrinoDoc& doc = tx.Doc();
-    if (index < 0 || index >= ProgramCount(doc, bRadio)) return {bRadio, -1, {}};
-    const PROGRAM_STRUCT& stored = ProgramTable(doc, bRadio)[index];
+    if (index < 0 || index >= ProgramCount(doc, kind)) return {kind, -1, {}};
+    const PROGRAM_STRUCT& stored = ProgramTable(doc, kind)[index];
     const uint32_t oldKey = programKey(stored), newKey = programKey(edited);
     const uint32_t oldMask = uiFavMask(stored), newMask = uiFavMask(edited);
     // Groups where another program keeps the old key listed.
-    const uint32_t sharedOldKey = oldKey == newKey ? 0 : groupsHoldingKey(doc, bRadio, oldKey, index);
+    const uint32_t sharedOldKey = oldKey == newKey ? 0 : groupsHoldingKey(doc, kind, oldKey, index);
 
     for (int g = 0; g < kFavGroupCount; ++g) {
         const bool wasIn = oldMask >> g & 1u, isIn = newMask >> g & 1u;
         if (oldKey == newKey || !wasIn) {
             if (wasIn == isIn) continue;
-            if (isIn) addToFavourite(tx, g, newKey, bRadio, result.failures);
-            else tx.RemoveFromFav(g, newKey, bRadio);
+            if (isIn) addToFavourite(tx, g, newKey, kind, result.failures);
+            else tx.RemoveFromFav(g, newKey, kind);
             continue;
         }
         // The key changed in a group the program was in: its entry follows the program.
-        const bool newListed = isIn && FindInFav(doc, g, int(newKey), bRadio) >= 0;
-        const int oldEntry = sharedOldKey >> g & 1u ? -1 : FindInFav(doc, g, int(oldKey), bRadio);
+        const bool newListed = isIn && FindInFav(doc, g, int(newKey), kind) >= 0;
+        const int oldEntry = sharedOldKey >> g & 1u ? -1 : FindInFav(doc, g, int(oldKey), kind);
         if (oldEntry >= 0 && isIn && !newListed) {
             FAV_LIST_STRUCT& list = tx.FavList(g);
-            entryAt(list, oldEntry, bRadio) = newKey;
+            entryAt(list, oldEntry, kind) = newKey;
             list.bFavChanged = 1;
             continue;
         }
-        if (oldEntry >= 0) tx.RemoveFromFav(g, oldKey, bRadio);
-        if (isIn && !newListed) addToFavourite(tx, g, newKey, bRadio, result.failures);
+        if (oldEntry >= 0) tx.RemoveFromFav(g, oldKey, kind);
+        if (isIn && !newListed) addToFavourite(tx, g, newKey, kind, result.failures);
     }
-    tx.Program(bRadio, index) = edited;
+    tx.Program(kind, index) = edited;
     return result;
 }
 
-ChannelEditResult EditChannel(CTavrinoDoc& doc, int bRadio, int index, const PROGRAM_STRUCT& edited) {
+ChannelEditResult EditChannel(CTavrinoDoc& doc, TableKind kind, int index, const PROGRAM_STRUCT& edited) {
     EditTransaction tx(doc, kStepEditChannel);
-    ChannelEditResult result = EditChannel(tx, bRadio, index, edited);
+    ChannelEditResult result = EditChannel(tx, kind, index, edited);
     if (result.index >= 0) tx.Commit();
     return result;
 }
 
 // ---- delete -------------------------------------------------------------------------------
 
-void DeleteChannels(EditTransaction& tx, int bRadio, std::vector<int> programs) {
+void DeleteChannels(EditTransaction& tx, TableKind kind, std::vector<int> programs) {
     CTavrinoDoc& doc = tx.Doc();
-    const int count = ProgramCount(doc, bRadio);
+    const int count = ProgramCount(doc, kind);
     std::sort(programs.begin(), programs.end());
     programs.erase(std::unique(programs.begin(), programs.end()), programs.end());
     programs.erase(std::remove_if(programs.begin(), programs.end(), [count](int p) { return p < 0 || p >= count; }),
@@ -143,17 +143,17 @@ void DeleteChannels(EditTransaction& tx, int bRadio, std::vector<int> programs) 
     if (programs.empty()) return;
 
     // The keys the deleted programs held, with the groups they held them in.
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
     std::unordered_map<uint32_t, uint32_t> leaving;   // key -> groups
     for (int p : programs)
         if (uiFavMask(table[p]) != 0) leaving[programKey(table[p])] |= uiFavMask(table[p]);
 
-    tx.Remove(ProgramTableId(bRadio), programs);
+    tx.Remove(ProgramTableId(kind), programs);
     if (leaving.empty()) return;
 
     // What the remaining programs still hold of those keys.
     std::unordered_map<uint32_t, uint32_t> staying;
-    for (int i = 0, left = ProgramCount(doc, bRadio); i < left; ++i) {
+    for (int i = 0, left = ProgramCount(doc, kind); i < left; ++i) {
         const auto it = leaving.find(programKey(table[i]));
         if (it != leaving.end()) staying[it->first] |= uiFavMask(table[i]);
     }
@@ -168,26 +168,26 @@ void DeleteChannels(EditTransaction& tx, int bRadio, std::vector<int> programs) 
             return kept == staying.end() || !(kept->second >> g & 1u);
         };
         FAV_LIST_STRUCT& current = doc.astFavList[g];
-        const int entries = entryCount(current, bRadio);
+        const int entries = entryCount(current, kind);
         bool any = false;
-        for (int e = 0; e < entries && !any; ++e) any = goes(entryAt(current, e, bRadio));
+        for (int e = 0; e < entries && !any; ++e) any = goes(entryAt(current, e, kind));
         if (!any) continue;
         // The entries that stay close up in their order; the freed places are marked empty.
         FAV_LIST_STRUCT& list = tx.FavList(g);
         int kept = 0;
         for (int e = 0; e < entries; ++e) {
-            const uint32_t key = entryAt(list, e, bRadio);
-            if (!goes(key)) entryAt(list, kept++, bRadio) = key;
+            const uint32_t key = entryAt(list, e, kind);
+            if (!goes(key)) entryAt(list, kept++, kind) = key;
         }
-        for (int e = kept; e < entries; ++e) entryAt(list, e, bRadio) = kEmptyFavEntry;
-        (bRadio ? list.sRadioFav : list.sTVFav) = int16_t(kept);
+        for (int e = kept; e < entries; ++e) entryAt(list, e, kind) = kEmptyFavEntry;
+        (IsRadio(kind) ? list.sRadioFav : list.sTVFav) = int16_t(kept);
         list.bFavChanged = 1;
     }
 }
 
-void DeleteChannels(CTavrinoDoc& doc, int bRadio, std::vector<int> programs) {
+void DeleteChannels(CTavrinoDoc& doc, TableKind kind, std::vector<int> programs) {
     EditTransaction tx(doc, kStepDeleteChannel);
-    DeleteChannels(tx, bRadio, std::move(programs));
+    DeleteChannels(tx, kind, std::move(programs));
     tx.Commit();
 }
 
@@ -222,13 +222,13 @@ std::vector<int> MovedRowOrder(int rowCount, const std::vector<int>& selectedRow
     return order;
 }
 
-void ReorderListing(EditTransaction& tx, int bRadio, const ChannelListing& listing, const std::vector<int>& order) {
+void ReorderListing(EditTransaction& tx, TableKind kind, const ChannelListing& listing, const std::vector<int>& order) {
     CTavrinoDoc& doc = tx.Doc();
     if (listing.kind == ListKind::Favourite) {
         const int g = listing.index;
         if (g < 0 || g >= kFavGroupCount) return;
         std::vector<int> entryOfRow;
-        const std::vector<int> rows = ListFavoriteChannels(doc, bRadio, g, entryOfRow);
+        const std::vector<int> rows = ListFavoriteChannels(doc, kind, g, entryOfRow);
         // The entries in the order their rows now come (an entry that lists two programs
         // goes where the first of them goes), placed in the positions the listed entries held.
         std::vector<int> entries;
@@ -245,12 +245,12 @@ void ReorderListing(EditTransaction& tx, int bRadio, const ChannelListing& listi
         if (places == entries) return;
         FAV_LIST_STRUCT& list = tx.FavList(g);
         std::vector<uint32_t> keys(entries.size());
-        for (size_t i = 0; i < entries.size(); ++i) keys[i] = entryAt(list, entries[i], bRadio);
-        for (size_t i = 0; i < places.size(); ++i) entryAt(list, places[i], bRadio) = keys[i];
+        for (size_t i = 0; i < entries.size(); ++i) keys[i] = entryAt(list, entries[i], kind);
+        for (size_t i = 0; i < places.size(); ++i) entryAt(list, places[i], kind) = keys[i];
         return;
     }
     // The programs change places among the table positions their rows stand for.
-    const std::vector<int> rows = ListChannels(doc, bRadio, listing);
+    const std::vector<int> rows = ListChannels(doc, kind, listing);
     std::vector<std::pair<int, int>> moves;   // (to, from)
     for (size_t r = 0; r < order.size() && r < rows.size(); ++r) {
         const int from = order[r] >= 0 && size_t(order[r]) < rows.size() ? rows[size_t(order[r])] : rows[r];
@@ -259,103 +259,103 @@ void ReorderListing(EditTransaction& tx, int bRadio, const ChannelListing& listi
     if (!std::is_sorted(moves.begin(), moves.end())) std::sort(moves.begin(), moves.end());
     std::vector<int> to(moves.size()), from(moves.size());
     for (size_t i = 0; i < moves.size(); ++i) std::tie(to[i], from[i]) = moves[i];
-    tx.Permute(ProgramTableId(bRadio), std::move(to), std::move(from));
+    tx.Permute(ProgramTableId(kind), std::move(to), std::move(from));
 }
 
-bool MoveChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, const std::vector<int>& selectedRows,
-                  int targetRow) {
-    const int rowCount = int(ListChannels(tx.Doc(), bRadio, listing).size());
+bool MoveChannels(EditTransaction& tx, TableKind kind, const ChannelListing& listing,
+                  const std::vector<int>& selectedRows, int targetRow) {
+    const int rowCount = int(ListChannels(tx.Doc(), kind, listing).size());
     if (targetRow < 0 || targetRow >= rowCount) return false;
-    ReorderListing(tx, bRadio, listing, MovedRowOrder(rowCount, selectedRows, targetRow));
+    ReorderListing(tx, kind, listing, MovedRowOrder(rowCount, selectedRows, targetRow));
     return true;
 }
 
-bool MoveChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, const std::vector<int>& selectedRows,
+bool MoveChannels(CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing, const std::vector<int>& selectedRows,
                   int targetRow) {
     EditTransaction tx(doc, kStepMoveChannel);
-    if (!MoveChannels(tx, bRadio, listing, selectedRows, targetRow)) return false;
+    if (!MoveChannels(tx, kind, listing, selectedRows, targetRow)) return false;
     tx.Commit();
     return true;
 }
 
 // ---- favourite groups ---------------------------------------------------------------------
 
-std::vector<FavouriteFailure> AddChannelsToFavourite(EditTransaction& tx, int group, int bRadio,
+std::vector<FavouriteFailure> AddChannelsToFavourite(EditTransaction& tx, int group, TableKind kind,
                                                      const std::vector<int>& programs) {
     std::vector<FavouriteFailure> failures;
     if (group < 0 || group >= kFavGroupCount) return failures;
-    const int count = ProgramCount(tx.Doc(), bRadio);
+    const int count = ProgramCount(tx.Doc(), kind);
     for (int p : programs) {
         if (p < 0 || p >= count) continue;
-        if (uiFavMask(ProgramTable(tx.Doc(), bRadio)[p]) >> group & 1u) continue;
-        PROGRAM_STRUCT& program = tx.Program(bRadio, p);
+        if (uiFavMask(ProgramTable(tx.Doc(), kind)[p]) >> group & 1u) continue;
+        PROGRAM_STRUCT& program = tx.Program(kind, p);
         set_uiFavMask(program, uiFavMask(program) | 1u << group);
-        addToFavourite(tx, group, programKey(program), bRadio, failures);
+        addToFavourite(tx, group, programKey(program), kind, failures);
     }
     return failures;
 }
 
-std::vector<FavouriteFailure> AddChannelsToFavourite(CTavrinoDoc& doc, int group, int bRadio,
+std::vector<FavouriteFailure> AddChannelsToFavourite(CTavrinoDoc& doc, int group, TableKind kind,
                                                      const std::vector<int>& programs) {
     EditTransaction tx(doc, kStepAddToFavGroup);
-    std::vector<FavouriteFailure> failures = AddChannelsToFavourite(tx, group, bRadio, programs);
+    std::vector<FavouriteFailure> failures = AddChannelsToFavourite(tx, group, kind, programs);
     tx.Commit();
     return failures;
 }
 
-void RemoveChannelsFromFavourite(EditTransaction& tx, int group, int bRadio, const std::vector<int>& programs) {
+void RemoveChannelsFromFavourite(EditTransaction& tx, int group, TableKind kind, const std::vector<int>& programs) {
     if (group < 0 || group >= kFavGroupCount) return;
     CTavrinoDoc& doc = tx.Doc();
-    const int count = ProgramCount(doc, bRadio);
+    const int count = ProgramCount(doc, kind);
     const uint32_t bit = 1u << group;
     std::unordered_map<uint32_t, bool> leaving;   // key -> still held by another member
     for (int p : programs) {
-        if (p < 0 || p >= count || !(uiFavMask(ProgramTable(doc, bRadio)[p]) & bit)) continue;
-        PROGRAM_STRUCT& program = tx.Program(bRadio, p);
+        if (p < 0 || p >= count || !(uiFavMask(ProgramTable(doc, kind)[p]) & bit)) continue;
+        PROGRAM_STRUCT& program = tx.Program(kind, p);
         set_uiFavMask(program, uiFavMask(program) & ~bit);
         leaving.emplace(programKey(program), false);
     }
     if (leaving.empty()) return;
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
     for (int i = 0; i < count; ++i) {
         if (!(uiFavMask(table[i]) & bit)) continue;
         const auto it = leaving.find(programKey(table[i]));
         if (it != leaving.end()) it->second = true;
     }
     const FAV_LIST_STRUCT& current = doc.astFavList[group];
-    const int entries = entryCount(current, bRadio);
+    const int entries = entryCount(current, kind);
     const auto goes = [&](uint32_t key) {
         const auto it = leaving.find(key);
         return it != leaving.end() && !it->second;
     };
     bool any = false;
-    for (int e = 0; e < entries && !any; ++e) any = goes(current.auiEntry[bRadio ? kLastEntry - e : e]);
+    for (int e = 0; e < entries && !any; ++e) any = goes(current.auiEntry[IsRadio(kind) ? kLastEntry - e : e]);
     if (!any) return;
-    KeepFavEntries(tx.FavList(group), TableKindOf(bRadio),
+    KeepFavEntries(tx.FavList(group), kind,
                    [&](uint32_t key) { return !goes(key); });
 }
 
-void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, int bRadio, const std::vector<int>& programs) {
+void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, TableKind kind, const std::vector<int>& programs) {
     EditTransaction tx(doc, kStepRemoveFromFavGroup);
-    RemoveChannelsFromFavourite(tx, group, bRadio, programs);
+    RemoveChannelsFromFavourite(tx, group, kind, programs);
     tx.Commit();
 }
 
 // ---- rename -------------------------------------------------------------------------------
 
-bool RenameChannel(EditTransaction& tx, int bRadio, int index, std::string_view name) {
-    if (index < 0 || index >= ProgramCount(tx.Doc(), bRadio)) return false;
+bool RenameChannel(EditTransaction& tx, TableKind kind, int index, std::string_view name) {
+    if (index < 0 || index >= ProgramCount(tx.Doc(), kind)) return false;
     if (name.size() >= sizeof PROGRAM_STRUCT::acName) return false;
-    PROGRAM_STRUCT& program = tx.Program(bRadio, index);
+    PROGRAM_STRUCT& program = tx.Program(kind, index);
     std::memset(program.acName, 0, sizeof program.acName);
     std::memcpy(program.acName, name.data(), name.size());
     program.ucNameLen = uint8_t(name.size());
     return true;
 }
 
-bool RenameChannel(CTavrinoDoc& doc, int bRadio, int index, std::string_view name) {
+bool RenameChannel(CTavrinoDoc& doc, TableKind kind, int index, std::string_view name) {
     EditTransaction tx(doc, kStepRenameChannel);
-    if (!RenameChannel(tx, bRadio, index, name)) return false;
+    if (!RenameChannel(tx, kind, index, name)) return false;
     tx.Commit();
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include "channel_listing.h"
 #include "records.h"
+#include "table_kind.h"
 #include "translate.h"
 
 class CTavrinoDoc;
@@ -52,11 +53,11 @@ bool ChannelTablesFull(const CTavrinoDoc& doc);
 // transponder (nCurTPId; -1 when no transponder is listed), no video PID for radio, no
 // teletext PID, and the lowest PID the channel dialog takes (1) for the TV video, PCR and PMT
 // PIDs.
-PROGRAM_STRUCT NewChannelRecord(int bRadio, int nCurTPId);
+PROGRAM_STRUCT NewChannelRecord(TableKind kind, int nCurTPId);
 
 struct ChannelEditResult {
-    int bRadio = 0;    // the table the program is in
-    int index = -1;    // its position there; -1 when it could not be added
+    TableKind kind = TableKind::TV;   // the table the program is in
+    int index = -1;                   // its position there; -1 when it could not be added
     std::vector<FavouriteFailure> failures;
 };
 
@@ -71,16 +72,16 @@ ChannelEditResult AddChannel(CTavrinoDoc& doc, const PROGRAM_STRUCT& program);
 // it. When the edit changed the key (service or transponder id), a group the program stays in
 // keeps its place in the list under the new key. A group that refuses the key is reported;
 // its bit stays set as the user chose.
-ChannelEditResult EditChannel(EditTransaction& tx, int bRadio, int index, const PROGRAM_STRUCT& edited);
-ChannelEditResult EditChannel(CTavrinoDoc& doc, int bRadio, int index, const PROGRAM_STRUCT& edited);
+ChannelEditResult EditChannel(EditTransaction& tx, TableKind kind, int index, const PROGRAM_STRUCT& edited);
+ChannelEditResult EditChannel(CTavrinoDoc& doc, TableKind kind, int index, const PROGRAM_STRUCT& edited);
 
 // ---- delete -------------------------------------------------------------------------------
 
 // Removes the programs at `programs` (positions of the current table, any order, repeats
 // allowed), every one of them. The favourite lists lose the keys that no remaining program
 // of the table holds with the group's bit, in the same step, so that Undo brings both back.
-void DeleteChannels(EditTransaction& tx, int bRadio, std::vector<int> programs);
-void DeleteChannels(CTavrinoDoc& doc, int bRadio, std::vector<int> programs);
+void DeleteChannels(EditTransaction& tx, TableKind kind, std::vector<int> programs);
+void DeleteChannels(CTavrinoDoc& doc, TableKind kind, std::vector<int> programs);
 
 // ---- move and reorder ---------------------------------------------------------------------
 
@@ -94,13 +95,13 @@ std::vector<int> MovedRowOrder(int rowCount, const std::vector<int>& selectedRow
 // listings of all programs, a satellite or a transponder the programs change places among the
 // table positions the rows stand for; in a favourite listing the group's entries of the
 // table's kind change places, and no program record moves.
-void ReorderListing(EditTransaction& tx, int bRadio, const ChannelListing& listing, const std::vector<int>& order);
+void ReorderListing(EditTransaction& tx, TableKind kind, const ChannelListing& listing, const std::vector<int>& order);
 
 // Move Channel and a drop on a row: the selected rows of the listing go to row targetRow. False,
 // doing nothing, when targetRow is no row of the listing ("Out of Range").
-bool MoveChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, const std::vector<int>& selectedRows,
-                  int targetRow);
-bool MoveChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, const std::vector<int>& selectedRows,
+bool MoveChannels(EditTransaction& tx, TableKind kind, const ChannelListing& listing,
+                  const std::vector<int>& selectedRows, int targetRow);
+bool MoveChannels(CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing, const std::vector<int>& selectedRows,
                   int targetRow);
 
 // ---- favourite groups ---------------------------------------------------------------------
@@ -108,15 +109,15 @@ bool MoveChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, c
 // A drop on a favourite group: each program (positions of the current table, in the order of
 // its rows) that does not have the group's bit gets it, and its key goes into the group's list.
 // A refusal leaves the bit set (as Edit Channel does) and is reported.
-std::vector<FavouriteFailure> AddChannelsToFavourite(EditTransaction& tx, int group, int bRadio,
+std::vector<FavouriteFailure> AddChannelsToFavourite(EditTransaction& tx, int group, TableKind kind,
                                                      const std::vector<int>& programs);
-std::vector<FavouriteFailure> AddChannelsToFavourite(CTavrinoDoc& doc, int group, int bRadio,
+std::vector<FavouriteFailure> AddChannelsToFavourite(CTavrinoDoc& doc, int group, TableKind kind,
                                                      const std::vector<int>& programs);
 // The other way: each program (positions of the current table) that has the group's bit loses
 // it, and its key leaves the group's list unless another program of the table still holds
 // it with the bit. Programs without the bit are left alone.
-void RemoveChannelsFromFavourite(EditTransaction& tx, int group, int bRadio, const std::vector<int>& programs);
-void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, int bRadio, const std::vector<int>& programs);
+void RemoveChannelsFromFavourite(EditTransaction& tx, int group, TableKind kind, const std::vector<int>& programs);
+void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, TableKind kind, const std::vector<int>& programs);
 
 // ---- rename -------------------------------------------------------------------------------
 
@@ -124,5 +125,5 @@ void RemoveChannelsFromFavourite(CTavrinoDoc& doc, int group, int bRadio, const 
 // dialog stores them: at most the field less its NUL), and nothing else: the name field is
 // written with NULs after the name and the name's length is set; every other byte of the
 // record stays. False, changing nothing, for a position outside the table or a name too long.
-bool RenameChannel(EditTransaction& tx, int bRadio, int index, std::string_view name);
-bool RenameChannel(CTavrinoDoc& doc, int bRadio, int index, std::string_view name);
+bool RenameChannel(EditTransaction& tx, TableKind kind, int index, std::string_view name);
+bool RenameChannel(CTavrinoDoc& doc, TableKind kind, int index, std::string_view name);

@@ -32,7 +32,7 @@ std::vector<int> transponderIndexById(const CTavrinoDoc& doc) {
 }
 
 EXPORT_LINE makeLine(const CTavrinoDoc& doc, const std::vector<int>& tpIndex, const PROGRAM_STRUCT& program,
-                     int bRadio) {
+                     TableKind kind) {
     EXPORT_LINE e;
     e.sid = program.usServiceId;
     const int tp = program.usTPId < tpIndex.size() ? tpIndex[program.usTPId] : -1;
@@ -56,7 +56,7 @@ EXPORT_LINE makeLine(const CTavrinoDoc& doc, const std::vector<int>& tpIndex, co
     std::snprintf(numbers, sizeof numbers, "T:%d:%d:%d:%d:1:", e.position, e.frequency, e.symbolRate, e.sid);
     e.line = numbers;
     e.line += kPolarisationTags[e.polarisation & 3];
-    if (bRadio) e.line += "[R]";
+    if (kind == TableKind::Radio) e.line += "[R]";
     e.line.append(program.acName, strnlen(program.acName, sizeof program.acName));
     e.line += '\n';
     return e;
@@ -65,11 +65,11 @@ EXPORT_LINE makeLine(const CTavrinoDoc& doc, const std::vector<int>& tpIndex, co
 }  // namespace
 
 void BuildExportText(const CTavrinoDoc& doc, const PROGRAM_STRUCT* pTable, int nCount, std::string& strOut,
-                     int bRadio) {
+                     TableKind kind) {
     const std::vector<int> tpIndex = transponderIndexById(doc);
     std::vector<EXPORT_LINE> lines;
     lines.reserve(size_t(std::max(nCount, 0)));
-    for (int i = 0; i < nCount; ++i) lines.push_back(makeLine(doc, tpIndex, pTable[i], bRadio));
+    for (int i = 0; i < nCount; ++i) lines.push_back(makeLine(doc, tpIndex, pTable[i], kind));
     std::stable_sort(lines.begin(), lines.end(),
                      [](const EXPORT_LINE& a, const EXPORT_LINE& b) { return a.sortKey < b.sortKey; });
     for (const EXPORT_LINE& e : lines) strOut += e.line;
@@ -77,9 +77,9 @@ void BuildExportText(const CTavrinoDoc& doc, const PROGRAM_STRUCT* pTable, int n
 
 std::string BuildExportText(const CTavrinoDoc& doc) {
     std::string text;
-    BuildExportText(doc, doc.astTVProgram, doc.stSdxHeader.sTVNumber, text, 0);
+    BuildExportText(doc, doc.astTVProgram, doc.stSdxHeader.sTVNumber, text, TableKind::TV);
     text += '\n';
-    BuildExportText(doc, doc.astRadioProgram, doc.stSdxHeader.sRadioNumber, text, 1);
+    BuildExportText(doc, doc.astRadioProgram, doc.stSdxHeader.sRadioNumber, text, TableKind::Radio);
     return text;
 }
 

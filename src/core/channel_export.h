@@ -5,15 +5,16 @@
 #include <string>
 
 #include "records.h"
+#include "table_kind.h"
 #include "translate.h"
 
 class CTavrinoDoc;
 
 inline constexpr char kMsgNoChannelToExport[] = TAVRINO_TRANSLATE_NOOP("Messages", "There is no channel to export!");
 
-// Appends the sorted lines of one program table (bRadio 0 TV, 1 radio) to strOut.
+// Appends the sorted lines of one program table (TV or radio) to strOut.
 void BuildExportText(const CTavrinoDoc& doc, const PROGRAM_STRUCT* pTable, int nCount, std::string& strOut,
-                     int bRadio);
+                     TableKind kind);
 // The whole export text of the document.
 std::string BuildExportText(const CTavrinoDoc& doc);
 // Creates or truncates strPath and writes the export text. False, with the reason in

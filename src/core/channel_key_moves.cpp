@@ -40,9 +40,9 @@ std::vector<int> PastedRowOrder(int rowCount, const std::vector<int>& marked, in
     return order;
 }
 
-bool PasteChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, const std::vector<int>& marked,
+bool PasteChannels(CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing, const std::vector<int>& marked,
                    int currentRow) {
-    const int rowCount = int(ListChannels(doc, bRadio, listing).size());
+    const int rowCount = int(ListChannels(doc, kind, listing).size());
     for (int row : marked)
         if (row < 0 || row >= rowCount) return false;
     const std::vector<int> order = PastedRowOrder(rowCount, marked, currentRow);
@@ -50,7 +50,7 @@ bool PasteChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, 
     for (size_t r = 0; r < order.size() && !moved; ++r) moved = order[r] != int(r);
     if (!moved) return false;
     EditTransaction tx(doc, kStepMoveChannel);
-    ReorderListing(tx, bRadio, listing, order);
+    ReorderListing(tx, kind, listing, order);
     tx.Commit();
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "channel_listing.h"
+#include "table_kind.h"
 
 class CTavrinoDoc;
 
@@ -39,5 +40,5 @@ std::vector<int> PastedRowOrder(int rowCount, const std::vector<int>& marked, in
 // Paste as one step of the history, named as Move Channel's: the rows of `listing` reordered
 // by PastedRowOrder, as Move reorders them (the group's entries in a favourite listing).
 // False, doing nothing, when no row changes its place or a row is outside the listing.
-bool PasteChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, const std::vector<int>& marked,
+bool PasteChannels(CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing, const std::vector<int>& marked,
                    int currentRow);

@@ -38,11 +38,11 @@ int transponderCount(const CTavrinoDoc& doc) {
 
 // The table indexes of the programs of the current table that `selects` approves, in order.
 template <typename Selects>
-std::vector<int> listWhere(const CTavrinoDoc& doc, int bRadio, Selects selects) {
+std::vector<int> listWhere(const CTavrinoDoc& doc, TableKind kind, Selects selects) {
     std::vector<int> rows;
     if (!doc.bDataLoaded) return rows;
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-    const int count = ProgramCount(doc, bRadio);
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
+    const int count = ProgramCount(doc, kind);
     for (int i = 0; i < count; ++i)
         if (selects(table[i])) rows.push_back(i);
     return rows;
@@ -71,18 +71,18 @@ std::vector<std::string> ChannelColumnTitles(const CTavrinoDoc& doc) {
     return titles;
 }
 
-const PROGRAM_STRUCT* ProgramTable(const CTavrinoDoc& doc, int bRadio) {
-    return bRadio ? doc.astRadioProgram : doc.astTVProgram;
+const PROGRAM_STRUCT* ProgramTable(const CTavrinoDoc& doc, TableKind kind) {
+    return IsRadio(kind) ? doc.astRadioProgram : doc.astTVProgram;
 }
 
-int ProgramCount(const CTavrinoDoc& doc, int bRadio) {
-    return std::clamp(int(bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber), 0,
+int ProgramCount(const CTavrinoDoc& doc, TableKind kind) {
+    return std::clamp(int(IsRadio(kind) ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber), 0,
                       kProgramCapacity);
 }
 
-int GetProgramSatellite(const CTavrinoDoc& doc, int bRadio, int nProgram) {
-    if (nProgram < 0 || nProgram >= ProgramCount(doc, bRadio)) return -1;
-    const uint32_t tpId = ProgramTable(doc, bRadio)[nProgram].usTPId;
+int GetProgramSatellite(const CTavrinoDoc& doc, TableKind kind, int nProgram) {
+    if (nProgram < 0 || nProgram >= ProgramCount(doc, kind)) return -1;
+    const uint32_t tpId = ProgramTable(doc, kind)[nProgram].usTPId;
     const int count = transponderCount(doc);
     for (int t = 0; t < count; ++t) {
         if (uiTPId(doc.astTransponder[t]) != tpId) continue;
@@ -102,28 +102,29 @@ std::vector<int> TransponderIdSatellites(const CTavrinoDoc& doc) {
     return satellites;
 }
 
-std::vector<int> ListAllChannels(const CTavrinoDoc& doc, int bRadio) {
-    return listWhere(doc, bRadio, [](const PROGRAM_STRUCT&) { return true; });
+std::vector<int> ListAllChannels(const CTavrinoDoc& doc, TableKind kind) {
+    return listWhere(doc, kind, [](const PROGRAM_STRUCT&) { return true; });
 }
 
-std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, int bRadio, int nSatellite) {
+std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, TableKind kind, int nSatellite) {
     if (nSatellite < 0 || !doc.bDataLoaded) return {};
     const std::vector<int> satellites = TransponderIdSatellites(doc);
-    return listWhere(doc, bRadio, [&](const PROGRAM_STRUCT& p) {
+    return listWhere(doc, kind, [&](const PROGRAM_STRUCT& p) {
         return p.usTPId < satellites.size() && satellites[p.usTPId] == nSatellite;
     });
 }
 
-std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, int bRadio, int nTPId) {
-    return listWhere(doc, bRadio, [&](const PROGRAM_STRUCT& p) { return p.usTPId == nTPId; });
+std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, TableKind kind, int nTPId) {
+    return listWhere(doc, kind, [&](const PROGRAM_STRUCT& p) { return p.usTPId == nTPId; });
 }
 
-std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup) {
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, TableKind kind, int nFavGroup) {
     std::vector<int> entryOfRow;
-    return ListFavoriteChannels(doc, bRadio, nFavGroup, entryOfRow);
+    return ListFavoriteChannels(doc, kind, nFavGroup, entryOfRow);
 }
 
-std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup, std::vector<int>& entryOfRow) {
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, TableKind kind, int nFavGroup,
+                                      std::vector<int>& entryOfRow) {
     entryOfRow.clear();
     if (nFavGroup < 0 || nFavGroup >= kFavGroupCount) return {};
     const uint32_t bit = 1u << nFavGroup;
@@ -132,18 +133,18 @@ std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nF
     // The members of the group whose key has an entry, sorted by key (table order within a
     // key), then for each entry in entry order its members.
     const FAV_LIST_STRUCT& list = doc.astFavList[nFavGroup];
-    const int entryCount = std::clamp(int(bRadio ? list.sRadioFav : list.sTVFav), 0, kFavListCapacity);
-    const auto entryAt = [&](int e) { return list.auiEntry[bRadio ? kFavListCapacity - 1 - e : e]; };
+    const int entryCount = std::clamp(int(IsRadio(kind) ? list.sRadioFav : list.sTVFav), 0, kFavListCapacity);
+    const auto entryAt = [&](int e) { return list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - e : e]; };
     std::vector<uint32_t> entryKeys(static_cast<size_t>(entryCount));
     for (int e = 0; e < entryCount; ++e) entryKeys[size_t(e)] = entryAt(e);
     std::sort(entryKeys.begin(), entryKeys.end());
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
     std::vector<std::pair<uint32_t, int>> members;
     std::vector<int> withoutEntry;
-    for (int i : listWhere(doc, bRadio, inGroup)) {
+    for (int i : listWhere(doc, kind, inGroup)) {
         const uint32_t key = programKey(table[i]);
         if (std::binary_search(entryKeys.begin(), entryKeys.end(), key)) members.emplace_back(key, i);
-        else if (bRadio) withoutEntry.push_back(i);
+        else if (kind == TableKind::Radio) withoutEntry.push_back(i);
     }
     std::sort(members.begin(), members.end());
 
@@ -161,12 +162,12 @@ std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nF
     return rows;
 }
 
-std::vector<int> ListChannels(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing) {
+std::vector<int> ListChannels(const CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing) {
     switch (listing.kind) {
-        case ListKind::All: return ListAllChannels(doc, bRadio);
-        case ListKind::Satellite: return ListSatelliteChannels(doc, bRadio, listing.index);
-        case ListKind::Transponder: return ListTransponderChannels(doc, bRadio, listing.index);
-        case ListKind::Favourite: return ListFavoriteChannels(doc, bRadio, listing.index);
+        case ListKind::All: return ListAllChannels(doc, kind);
+        case ListKind::Satellite: return ListSatelliteChannels(doc, kind, listing.index);
+        case ListKind::Transponder: return ListTransponderChannels(doc, kind, listing.index);
+        case ListKind::Favourite: return ListFavoriteChannels(doc, kind, listing.index);
         case ListKind::None: break;
     }
     return {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records.h"
+#include "table_kind.h"
 
 class CTavrinoDoc;
 
@@ -27,14 +28,14 @@ std::string BuiltInColumnTitle(int nColumn);
 // stored, for NameToUtf8) while a database is loaded, and "FAV1" to "FAV26" otherwise.
 std::vector<std::string> ChannelColumnTitles(const CTavrinoDoc& doc);
 
-// The current table: TV (bRadio 0) or radio (bRadio 1), and its live count (never negative).
-const PROGRAM_STRUCT* ProgramTable(const CTavrinoDoc& doc, int bRadio);
-int ProgramCount(const CTavrinoDoc& doc, int bRadio);
+// The current table: TV or radio, and its live count (never negative).
+const PROGRAM_STRUCT* ProgramTable(const CTavrinoDoc& doc, TableKind kind);
+int ProgramCount(const CTavrinoDoc& doc, TableKind kind);
 
 // Satellite index of program nProgram of the current table: the first transponder with the
 // program's id decides (below 200: that index; 254: ucTerrSatPos; 253: ucCableSatPos; any
 // other value: the search goes on); -1 when none does.
-int GetProgramSatellite(const CTavrinoDoc& doc, int bRadio, int nProgram);
+int GetProgramSatellite(const CTavrinoDoc& doc, TableKind kind, int nProgram);
 
 // The same decision for every transponder id at once (kTPIdRange entries, -1 for none), in
 // one pass over the transponder table.
@@ -50,7 +51,7 @@ struct ChannelListing {
 };
 
 // The rows of a listing of the current table; none for ListKind::None.
-std::vector<int> ListChannels(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing);
+std::vector<int> ListChannels(const CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing);
 
 // The listings. Each returns no rows while no database is loaded (bDataLoaded 0).
 //  all:         every program, in table order;
@@ -61,13 +62,14 @@ std::vector<int> ListChannels(const CTavrinoDoc& doc, int bRadio, const ChannelL
 //               programs, or none). Radio: then every other radio program with the group's bit,
 //               in table order, so that each radio member is listed (the group's radio entries
 //               give the order, as its TV entries do).
-std::vector<int> ListAllChannels(const CTavrinoDoc& doc, int bRadio);
-std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, int bRadio, int nSatellite);
-std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, int bRadio, int nTPId);
-std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup);
+std::vector<int> ListAllChannels(const CTavrinoDoc& doc, TableKind kind);
+std::vector<int> ListSatelliteChannels(const CTavrinoDoc& doc, TableKind kind, int nSatellite);
+std::vector<int> ListTransponderChannels(const CTavrinoDoc& doc, TableKind kind, int nTPId);
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, TableKind kind, int nFavGroup);
 // The same listing with, for each row, the position of the entry that lists it among the
 // group's entries of the table's kind (-1 for a radio member without an entry).
-std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, int bRadio, int nFavGroup, std::vector<int>& entryOfRow);
+std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, TableKind kind, int nFavGroup,
+                                      std::vector<int>& entryOfRow);
 
 // The text of column nColumn (1 to 34) for a program, written into strText; any other column
 // leaves strText unchanged and returns false. The name (column 1) is the stored bytes up to

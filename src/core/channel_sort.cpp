@@ -101,9 +101,9 @@ void radixSortNames(NameSortKey* begin, NameSortKey* end, size_t byte, uint8_t e
 // The table's positions in a stable order of `group` (0 .. `groups` - 1; `groups` itself for
 // the programs that have no group, which come last).
 template <typename GroupOf>
-std::vector<int> stableGroupOrder(const CTavrinoDoc& doc, int bRadio, int groups, GroupOf groupOf) {
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-    const int count = ProgramCount(doc, bRadio);
+std::vector<int> stableGroupOrder(const CTavrinoDoc& doc, TableKind kind, int groups, GroupOf groupOf) {
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
+    const int count = ProgramCount(doc, kind);
     // A counting sort: one pass to count, one to place.
     std::vector<int> start(size_t(groups) + 2, 0);
     std::vector<int> groupOfProgram(static_cast<size_t>(count));
@@ -119,14 +119,14 @@ std::vector<int> stableGroupOrder(const CTavrinoDoc& doc, int bRadio, int groups
 }
 
 // Writes the whole table in `order` (entry i: the old position of the program for position i).
-void permuteTable(EditTransaction& tx, int bRadio, const std::vector<int>& order) {
+void permuteTable(EditTransaction& tx, TableKind kind, const std::vector<int>& order) {
     std::vector<int> to, from;
     for (size_t i = 0; i < order.size(); ++i) {
         if (order[i] == int(i)) continue;
         to.push_back(int(i));
         from.push_back(order[i]);
     }
-    tx.Permute(ProgramTableId(bRadio), std::move(to), std::move(from));
+    tx.Permute(ProgramTableId(kind), std::move(to), std::move(from));
 }
 
 }  // namespace
@@ -141,8 +141,8 @@ const char* ChannelSortStepText(ChannelSort sort) {
     return TAVRINO_TRANSLATE_NOOP("Messages", "Sort Channel");
 }
 
-std::vector<int> NameSortOrder(const CTavrinoDoc& doc, int bRadio, const std::vector<int>& rows, bool descending) {
-    const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
+std::vector<int> NameSortOrder(const CTavrinoDoc& doc, TableKind kind, const std::vector<int>& rows, bool descending) {
+    const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
     std::vector<NameSortKey> keys(rows.size()), scratch(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) keys[r] = nameSortKey(table[rows[r]], uint32_t(r), descending);
     radixSortNames(keys.data(), keys.data() + keys.size(), 0, descending ? 0xFF : 0x00, scratch.data());
@@ -151,11 +151,11 @@ std::vector<int> NameSortOrder(const CTavrinoDoc& doc, int bRadio, const std::ve
     return order;
 }
 
-std::vector<int> TransponderSortOrder(const CTavrinoDoc& doc, int bRadio) {
-    return stableGroupOrder(doc, bRadio, kMaxTPId + 1, [](const PROGRAM_STRUCT& p) { return int(p.usTPId); });
+std::vector<int> TransponderSortOrder(const CTavrinoDoc& doc, TableKind kind) {
+    return stableGroupOrder(doc, kind, kMaxTPId + 1, [](const PROGRAM_STRUCT& p) { return int(p.usTPId); });
 }
 
-std::vector<int> SatelliteSortOrder(const CTavrinoDoc& doc, int bRadio) {
+std::vector<int> SatelliteSortOrder(const CTavrinoDoc& doc, TableKind kind) {
     // The satellite index of the first transponder with each id; none for ids without one.
     std::vector<int> satelliteOfId(kTPIdRange, kMaxSatellites);
     std::vector<char> found(kTPIdRange, 0);
@@ -165,21 +165,21 @@ std::vector<int> SatelliteSortOrder(const CTavrinoDoc& doc, int bRadio) {
         found[id] = 1;
         satelliteOfId[id] = int(std::min<uint32_t>(uiSatIndex(doc.astTransponder[t]), kMaxSatellites));
     }
-    return stableGroupOrder(doc, bRadio, kMaxSatellites, [&](const PROGRAM_STRUCT& p) {
+    return stableGroupOrder(doc, kind, kMaxSatellites, [&](const PROGRAM_STRUCT& p) {
         return p.usTPId < kTPIdRange ? satelliteOfId[p.usTPId] : kMaxSatellites;
     });
 }
 
-void SortChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing, ChannelSort sort,
+void SortChannels(EditTransaction& tx, TableKind kind, const ChannelListing& listing, ChannelSort sort,
                   const std::vector<int>* shownRows) {
     CTavrinoDoc& doc = tx.Doc();
     switch (sort) {
         case ChannelSort::NameAToZ:
         case ChannelSort::NameZToA: {
-            const std::vector<int> rows = ListChannels(doc, bRadio, listing);
+            const std::vector<int> rows = ListChannels(doc, kind, listing);
             const bool descending = sort == ChannelSort::NameZToA;
             if (!shownRows) {
-                ReorderListing(tx, bRadio, listing, NameSortOrder(doc, bRadio, rows, descending));
+                ReorderListing(tx, kind, listing, NameSortOrder(doc, kind, rows, descending));
                 break;
             }
             // The shown rows in name order, in the places the shown rows hold.
@@ -191,19 +191,19 @@ void SortChannels(EditTransaction& tx, int bRadio, const ChannelListing& listing
             }
             std::vector<int> order(rows.size());
             std::iota(order.begin(), order.end(), 0);
-            const std::vector<int> sorted = NameSortOrder(doc, bRadio, programs, descending);
+            const std::vector<int> sorted = NameSortOrder(doc, kind, programs, descending);
             for (size_t i = 0; i < shown.size(); ++i) order[size_t(shown[i])] = shown[size_t(sorted[i])];
-            ReorderListing(tx, bRadio, listing, order);
+            ReorderListing(tx, kind, listing, order);
             break;
         }
-        case ChannelSort::Transponder: permuteTable(tx, bRadio, TransponderSortOrder(doc, bRadio)); break;
-        case ChannelSort::Satellite: permuteTable(tx, bRadio, SatelliteSortOrder(doc, bRadio)); break;
+        case ChannelSort::Transponder: permuteTable(tx, kind, TransponderSortOrder(doc, kind)); break;
+        case ChannelSort::Satellite: permuteTable(tx, kind, SatelliteSortOrder(doc, kind)); break;
     }
 }
 
-void SortChannels(CTavrinoDoc& doc, int bRadio, const ChannelListing& listing, ChannelSort sort,
+void SortChannels(CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing, ChannelSort sort,
                   const std::vector<int>* shownRows) {
     EditTransaction tx(doc, ChannelSortStepText(sort));
-    SortChannels(tx, bRadio, listing, sort, shownRows);
+    SortChannels(tx, kind, listing, sort, shownRows);
     tx.Commit();
 }

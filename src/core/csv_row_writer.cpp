@@ -67,8 +67,8 @@ const std::string kNoTransponderCells(4, ',');
 }  // namespace
 
 CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTableCode)
-    : m_table(ProgramTable(doc, IsRadio(kind))),
-      m_count(ProgramCount(doc, IsRadio(kind))),
+    : m_table(ProgramTable(doc, kind)),
+      m_count(ProgramCount(doc, kind)),
       m_code(charTableCode),
       m_transponderCells(kTPIdRange) {
     const std::vector<std::string> titles = ChannelCsvTitles(doc);

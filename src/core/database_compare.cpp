@@ -177,26 +177,27 @@ TableMatch matchTransponders(const CTavrinoDoc& here, const CTavrinoDoc& there) 
     return match;
 }
 
-TableMatch matchPrograms(const CTavrinoDoc& here, const CTavrinoDoc& there, int bRadio, const TableMatch& transponders,
-                         const std::vector<int>& hereTransponder, const std::vector<int>& thereTransponder) {
-    const PROGRAM_STRUCT* hereTable = ProgramTable(here, bRadio);
-    const PROGRAM_STRUCT* thereTable = ProgramTable(there, bRadio);
+TableMatch matchPrograms(const CTavrinoDoc& here, const CTavrinoDoc& there, TableKind kind,
+                         const TableMatch& transponders, const std::vector<int>& hereTransponder,
+                         const std::vector<int>& thereTransponder) {
+    const PROGRAM_STRUCT* hereTable = ProgramTable(here, kind);
+    const PROGRAM_STRUCT* thereTable = ProgramTable(there, kind);
     // The key of a program: the transponder here (its own, or the pair of its own there) and
     // the service id.
     auto key = [](int transponderHere, const PROGRAM_STRUCT& p) {
         return uint64_t(uint32_t(transponderHere)) << 16 | p.usServiceId;
     };
     std::vector<KeyedRecord> hereKeys, thereKeys;
-    for (int p = 0, n = ProgramCount(here, bRadio); p < n; ++p) {
+    for (int p = 0, n = ProgramCount(here, kind); p < n; ++p) {
         const int tp = TransponderOfProgram(hereTransponder, hereTable[p]);
         if (tp >= 0) hereKeys.emplace_back(key(tp, hereTable[p]), p);
     }
-    for (int p = 0, n = ProgramCount(there, bRadio); p < n; ++p) {
+    for (int p = 0, n = ProgramCount(there, kind); p < n; ++p) {
         const int tp = TransponderOfProgram(thereTransponder, thereTable[p]);
         const int tpHere = tp >= 0 ? transponders.thereToHere[size_t(tp)] : -1;
         if (tpHere >= 0) thereKeys.emplace_back(key(tpHere, thereTable[p]), p);
     }
-    TableMatch match = emptyMatch(ProgramCount(here, bRadio), ProgramCount(there, bRadio));
+    TableMatch match = emptyMatch(ProgramCount(here, kind), ProgramCount(there, kind));
     pairEqualKeysInOrder(std::move(hereKeys), std::move(thereKeys), match);
     noteDifferences(match, [&](int h, int t) { return programDifferences(hereTable[h], thereTable[t]); });
     return match;
@@ -220,8 +221,8 @@ DatabaseComparison CompareDatabases(const CTavrinoDoc& here, const CTavrinoDoc& 
     comparison.transponders = matchTransponders(here, there);
     const std::vector<int> hereTransponder = TransponderIndexById(here);
     const std::vector<int> thereTransponder = TransponderIndexById(there);
-    for (int bRadio = 0; bRadio < 2; ++bRadio)
-        comparison.programs[bRadio] =
-            matchPrograms(here, there, bRadio, comparison.transponders, hereTransponder, thereTransponder);
+    for (const TableKind kind : kTableKinds)
+        comparison.programs[TableIndex(kind)] =
+            matchPrograms(here, there, kind, comparison.transponders, hereTransponder, thereTransponder);
     return comparison;
 }

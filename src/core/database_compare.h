@@ -63,8 +63,8 @@ struct TableMatch {
 struct DatabaseComparison {
     TableMatch satellites;
     TableMatch transponders;
-    TableMatch programs[2];   // TV, radio (IsRadio)
-    const TableMatch& Programs(TableKind kind) const { return programs[IsRadio(kind)]; }
+    TableMatch programs[2];   // TV, radio (TableIndex)
+    const TableMatch& Programs(TableKind kind) const { return programs[TableIndex(kind)]; }
 };
 
 // Pairs the records of `here` with those of `there` and notes the differences of each pair.

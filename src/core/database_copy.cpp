@@ -44,7 +44,8 @@ public:
     // False when a limit refuses the copy (noted in `result`).
     bool Plan(CopyPlan& plan, CopyResult& result) {
         Choose();
-        const std::vector<int> programs[2] = {PlacePrograms(0, result), PlacePrograms(1, result)};
+        const std::vector<int> programs[2] = {PlacePrograms(TableKind::TV, result),
+                                              PlacePrograms(TableKind::Radio, result)};
         const std::vector<int> transponders = PlaceTransponders(result);
         const std::vector<int> satellites = PlaceSatellites(result);
         if (!FitsLimits(satellites, transponders, programs, result)) return false;
@@ -72,13 +73,13 @@ public:
             set_uiTPId(record, uint32_t(idHere[size_t(t)]));
             plan.transponders.push_back(record);
         }
-        for (int bRadio = 0; bRadio < 2; ++bRadio) {
-            for (int p : programs[bRadio]) {
-                PROGRAM_STRUCT record = ProgramTable(m_other, bRadio)[p];
-                plan.otherKeys[bRadio].push_back(programKey(record));
+        for (const TableKind kind : kTableKinds) {
+            for (int p : programs[TableIndex(kind)]) {
+                PROGRAM_STRUCT record = ProgramTable(m_other, kind)[p];
+                plan.otherKeys[TableIndex(kind)].push_back(programKey(record));
                 record.usTPId = uint16_t(idHere[size_t(TransponderOfProgram(m_otherTransponderById, record))]);
                 if (!m_choice.favourites) set_uiFavMask(record, 0);
-                plan.programs[bRadio].push_back(record);
+                plan.programs[TableIndex(kind)].push_back(record);
             }
         }
         return true;
@@ -96,15 +97,15 @@ private:
             const uint32_t s = uiSatIndex(m_other.astTransponder[t]);
             if (s < uint32_t(satellites) && m_satellites[s]) m_transponders[size_t(t)] = 1;
         }
-        for (int bRadio = 0; bRadio < 2; ++bRadio) {
-            const int count = ProgramCount(m_other, bRadio);
-            m_programs[bRadio] = flagsOf(count, m_choice.programs, [bRadio](const ProgramRef& ref) {
-                return IsRadio(ref.kind) == bRadio ? ref.index : -1;
+        for (const TableKind kind : kTableKinds) {
+            const int count = ProgramCount(m_other, kind);
+            m_programs[TableIndex(kind)] = flagsOf(count, m_choice.programs, [kind](const ProgramRef& ref) {
+                return ref.kind == kind ? ref.index : -1;
             });
-            const PROGRAM_STRUCT* table = ProgramTable(m_other, bRadio);
+            const PROGRAM_STRUCT* table = ProgramTable(m_other, kind);
             for (int p = 0; p < count; ++p) {
                 const int t = TransponderOfProgram(m_otherTransponderById, table[p]);
-                if (t >= 0 && m_transponders[size_t(t)]) m_programs[bRadio][size_t(p)] = 1;
+                if (t >= 0 && m_transponders[size_t(t)]) m_programs[TableIndex(kind)][size_t(p)] = 1;
             }
         }
         m_neededTransponders.assign(size_t(transponders), 0);
@@ -116,18 +117,18 @@ private:
     bool Placeable(int t) const { return TransponderPosition(m_other, m_other.astTransponder[t]).has_value(); }
 
     // The chosen programs that are not here and can come, in table order.
-    std::vector<int> PlacePrograms(int bRadio, CopyResult& result) {
+    std::vector<int> PlacePrograms(TableKind kind, CopyResult& result) {
         std::vector<int> copied;
-        const PROGRAM_STRUCT* table = ProgramTable(m_other, bRadio);
-        for (size_t p = 0; p < m_programs[bRadio].size(); ++p) {
-            if (!m_programs[bRadio][p]) continue;
-            if (m_match.programs[bRadio].thereToHere[p] >= 0) {
-                ++result.programsHere[bRadio];
+        const PROGRAM_STRUCT* table = ProgramTable(m_other, kind);
+        for (size_t p = 0; p < m_programs[TableIndex(kind)].size(); ++p) {
+            if (!m_programs[TableIndex(kind)][p]) continue;
+            if (m_match.Programs(kind).thereToHere[p] >= 0) {
+                ++result.programsHere[TableIndex(kind)];
                 continue;
             }
             const int t = TransponderOfProgram(m_otherTransponderById, table[p]);
             if (t < 0 || !Placeable(t)) {
-                ++result.programsUnplaced[bRadio];
+                ++result.programsUnplaced[TableIndex(kind)];
                 continue;
             }
             m_neededTransponders[size_t(t)] = 1;
@@ -184,14 +185,15 @@ private:
         const size_t transponderRoom = room(TransponderCount(m_here), kTransponderCapacity);
         if (transponders.size() > transponderRoom)
             return Refuse(CopyLimit::Transponders, transponders.size(), transponderRoom, result);
-        const size_t programRoom = room(ProgramCount(m_here, 0) + ProgramCount(m_here, 1), kMaxPrograms);
+        const size_t programRoom =
+            room(ProgramCount(m_here, TableKind::TV) + ProgramCount(m_here, TableKind::Radio), kMaxPrograms);
         if (programs[0].size() + programs[1].size() > programRoom)
             return Refuse(CopyLimit::Programs, programs[0].size() + programs[1].size(), programRoom, result);
         if (!m_choice.favourites) return true;
         int members[kFavGroupCount] = {};
-        for (int bRadio = 0; bRadio < 2; ++bRadio)
-            for (int p : programs[bRadio]) {
-                const uint32_t mask = uiFavMask(ProgramTable(m_other, bRadio)[p]);
+        for (const TableKind kind : kTableKinds)
+            for (int p : programs[TableIndex(kind)]) {
+                const uint32_t mask = uiFavMask(ProgramTable(m_other, kind)[p]);
                 for (int g = 0; g < kFavGroupCount; ++g) members[g] += int(mask >> g & 1u);
             }
         for (int g = 0; g < kFavGroupCount; ++g) {
@@ -216,22 +218,22 @@ private:
 // lists first, then the members those lists lack, in table order.
 int addToFavourites(EditTransaction& tx, const CTavrinoDoc& other, const CopyPlan& plan) {
     int added = 0;
-    for (int bRadio = 0; bRadio < 2; ++bRadio) {
-        const std::vector<PROGRAM_STRUCT>& programs = plan.programs[bRadio];
+    for (const TableKind kind : kTableKinds) {
+        const std::vector<PROGRAM_STRUCT>& programs = plan.programs[TableIndex(kind)];
         std::vector<uint32_t> pending(programs.size());   // per program: the groups still to join
         std::unordered_map<uint32_t, std::vector<size_t>> byOtherKey;
         for (size_t i = 0; i < programs.size(); ++i) {
             pending[i] = uiFavMask(programs[i]);
-            if (pending[i] != 0) byOtherKey[plan.otherKeys[bRadio][i]].push_back(i);
+            if (pending[i] != 0) byOtherKey[plan.otherKeys[TableIndex(kind)][i]].push_back(i);
         }
         if (byOtherKey.empty()) continue;
         auto join = [&](int g, size_t i) {
             pending[i] &= ~(1u << g);
-            tx.AddToFav(g, programKey(programs[i]), bRadio);
+            tx.AddToFav(g, programKey(programs[i]), kind);
             ++added;
         };
         for (int g = 0; g < kFavGroupCount; ++g) {
-            for (uint32_t key : FavListEntries(other.astFavList[g], bRadio)) {
+            for (uint32_t key : FavListEntries(other.astFavList[g], kind)) {
                 const auto found = byOtherKey.find(key);
                 if (found == byOtherKey.end()) continue;
                 const auto member = std::find_if(found->second.begin(), found->second.end(),
@@ -253,7 +255,7 @@ CopyChoice ChooseEverything(const CTavrinoDoc& other, bool favourites) {
     for (int s = 0, n = SatelliteCount(other); s < n; ++s) choice.satellites.push_back(s);
     for (int t = 0, n = TransponderCount(other); t < n; ++t) choice.transponders.push_back(t);
     for (TableKind kind : {TableKind::TV, TableKind::Radio})
-        for (int p = 0, n = ProgramCount(other, IsRadio(kind)); p < n; ++p) choice.programs.push_back({kind, p});
+        for (int p = 0, n = ProgramCount(other, kind); p < n; ++p) choice.programs.push_back({kind, p});
     return choice;
 }
 
@@ -282,12 +284,14 @@ CopyResult CopyFromDatabase(EditTransaction& tx, const CTavrinoDoc& other, const
     if (!CopyPlanner(tx.Doc(), other, choice).Plan(plan, result)) return result;
     tx.Append(TableId::Satellites, plan.satellites.data(), int(plan.satellites.size()));
     tx.Append(TableId::Transponders, plan.transponders.data(), int(plan.transponders.size()));
-    for (int bRadio = 0; bRadio < 2; ++bRadio)
-        tx.Append(ProgramTableId(bRadio), plan.programs[bRadio].data(), int(plan.programs[bRadio].size()));
+    for (const TableKind kind : kTableKinds)
+        tx.Append(ProgramTableId(kind), plan.programs[TableIndex(kind)].data(),
+                  int(plan.programs[TableIndex(kind)].size()));
     if (choice.favourites) result.favouriteEntries = addToFavourites(tx, other, plan);
     result.satellites = int(plan.satellites.size());
     result.transponders = int(plan.transponders.size());
-    for (int bRadio = 0; bRadio < 2; ++bRadio) result.programs[bRadio] = int(plan.programs[bRadio].size());
+    for (const TableKind kind : kTableKinds)
+        result.programs[TableIndex(kind)] = int(plan.programs[TableIndex(kind)].size());
     return result;
 }
 

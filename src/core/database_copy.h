@@ -74,7 +74,7 @@ struct CopyResult {
 
     int satellites = 0;                    // records added
     int transponders = 0;
-    int programs[2] = {0, 0};              // TV, radio (IsRadio)
+    int programs[2] = {0, 0};              // TV, radio (TableIndex)
     int favouriteEntries = 0;
 
     int satellitesHere = 0;                // chosen records that this database has already

@@ -417,18 +417,18 @@ void BuildDemoDatabase(CTavrinoDoc& doc, const std::string& path) {
 
     // Favourite bits first, then the programs, then their keys into the lists in table order,
     // as the channel dialog keeps bits and lists in step.
-    for (int bRadio = 0; bRadio <= 1; ++bRadio) {
-        const int picksEvery = bRadio ? kPicksEveryRadio : kPicksEveryTv;
-        for (size_t i = 0; i < programs[bRadio].size(); ++i) {
+    for (const TableKind kind : kTableKinds) {
+        const int picksEvery = IsRadio(kind) ? kPicksEveryRadio : kPicksEveryTv;
+        for (size_t i = 0; i < programs[TableIndex(kind)].size(); ++i) {
             uint32_t mask = 0;
-            if (const int group = groupOfGenre(genres[bRadio][i]); group >= 0) mask |= 1u << group;
+            if (const int group = groupOfGenre(genres[TableIndex(kind)][i]); group >= 0) mask |= 1u << group;
             if (i % size_t(picksEvery) == 0) mask |= 1u << kPicksGroup;
-            set_uiFavMask(programs[bRadio][i], mask);
+            set_uiFavMask(programs[TableIndex(kind)][i], mask);
         }
-        tx.Append(ProgramTableId(bRadio), programs[bRadio].data(), int(programs[bRadio].size()));
-        for (const PROGRAM_STRUCT& program : programs[bRadio])
+        tx.Append(ProgramTableId(kind), programs[TableIndex(kind)].data(), int(programs[TableIndex(kind)].size()));
+        for (const PROGRAM_STRUCT& program : programs[TableIndex(kind)])
             for (int g = 0; g < kFavGroupCount; ++g)
-                if (uiFavMask(program) >> g & 1u) tx.AddToFav(g, programKey(program), bRadio);
+                if (uiFavMask(program) >> g & 1u) tx.AddToFav(g, programKey(program), kind);
     }
     for (int g = 0; g < int(std::size(kGroupNames)); ++g) {
         const auto field = FavGroupNameField(kGroupNames[g], code);

@@ -35,8 +35,8 @@ TRANSPONDER_STRUCT& EditTransaction::Transponder(int index) {
     return *reinterpret_cast<TRANSPONDER_STRUCT*>(Touch(TableId::Transponders, index));
 }
 
-PROGRAM_STRUCT& EditTransaction::Program(int bRadio, int index) {
-    return *reinterpret_cast<PROGRAM_STRUCT*>(Touch(ProgramTableId(bRadio), index));
+PROGRAM_STRUCT& EditTransaction::Program(TableKind kind, int index) {
+    return *reinterpret_cast<PROGRAM_STRUCT*>(Touch(ProgramTableId(kind), index));
 }
 
 FAV_LIST_STRUCT& EditTransaction::FavList(int group) {
@@ -120,16 +120,16 @@ void EditTransaction::Permute(TableId table, std::vector<int> positions, std::ve
     m_step->Add(std::make_unique<PermuteRecords>(table, std::move(positions), std::move(from)));
 }
 
-int EditTransaction::AddToFav(int nFav, uint32_t key, int bRadio) {
+int EditTransaction::AddToFav(int nFav, uint32_t key, TableKind kind) {
     if (nFav < 0 || nFav >= kFavGroupCount) return -1;
     FavList(nFav);
-    return ::AddToFav(m_doc, nFav, int(key), bRadio);
+    return ::AddToFav(m_doc, nFav, int(key), kind);
 }
 
-int EditTransaction::RemoveFromFav(int nFav, uint32_t key, int bRadio) {
+int EditTransaction::RemoveFromFav(int nFav, uint32_t key, TableKind kind) {
     if (nFav < 0 || nFav >= kFavGroupCount) return -1;
     FavList(nFav);
-    return ::RemoveFromFav(m_doc, nFav, int(key), bRadio);
+    return ::RemoveFromFav(m_doc, nFav, int(key), kind);
 }
 
 bool EditTransaction::Empty() const {

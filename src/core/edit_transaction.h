@@ -20,6 +20,7 @@
 #include "edit_step.h"
 #include "records.h"
 #include "table_change.h"
+#include "table_kind.h"
 
 class CTavrinoDoc;
 
@@ -36,7 +37,7 @@ public:
     uint8_t* Touch(TableId table, int index);
     SATELLITE_STRUCT& Satellite(int index);
     TRANSPONDER_STRUCT& Transponder(int index);
-    PROGRAM_STRUCT& Program(int bRadio, int index);
+    PROGRAM_STRUCT& Program(TableKind kind, int index);
     FAV_LIST_STRUCT& FavList(int group);
     char* FavName(int group);   // the group's 16-byte name field
 
@@ -52,8 +53,8 @@ public:
     void Permute(TableId table, std::vector<int> positions, std::vector<int> from);
 
     // The favourite-list operations of favourites.h, with the list kept for Undo.
-    int AddToFav(int nFav, uint32_t key, int bRadio);
-    int RemoveFromFav(int nFav, uint32_t key, int bRadio);
+    int AddToFav(int nFav, uint32_t key, TableKind kind);
+    int RemoveFromFav(int nFav, uint32_t key, TableKind kind);
 
     // Nothing changed so far.
     bool Empty() const;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "records.h"
+#include "table_kind.h"
 
-// The list's entries of one kind (bRadio 0 TV, 1 radio), in list order.
-inline std::vector<uint32_t> FavListEntries(const FAV_LIST_STRUCT& list, int bRadio) {
-    const int count = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+// The list's entries of one kind (TV or radio), in list order.
+inline std::vector<uint32_t> FavListEntries(const FAV_LIST_STRUCT& list, TableKind kind) {
+    const int count = std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
     std::vector<uint32_t> entries(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) entries[size_t(i)] = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
+    for (int i = 0; i < count; ++i) entries[size_t(i)] = list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - i : i];
     return entries;
 }
 
@@ -22,13 +23,13 @@ inline std::vector<uint32_t> FavListEntries(const FAV_LIST_STRUCT& list, int bRa
 class FavListPositions {
 public:
     FavListPositions() = default;
-    FavListPositions(const FAV_LIST_STRUCT& list, int bRadio) { Fill(list, bRadio); }
+    FavListPositions(const FAV_LIST_STRUCT& list, TableKind kind) { Fill(list, kind); }
 
-    void Fill(const FAV_LIST_STRUCT& list, int bRadio) {
+    void Fill(const FAV_LIST_STRUCT& list, TableKind kind) {
         m_positions.fill(-1);
-        const int count = std::clamp<int>(bRadio ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+        const int count = std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
         for (int i = 0; i < count; ++i) {
-            const uint32_t key = list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i];
+            const uint32_t key = list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - i : i];
             size_t slot = slotOf(key);
             while (m_positions[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
             if (m_positions[slot] < 0) {

@@ -19,23 +19,23 @@ namespace {
 
 constexpr int kLast = kFavListCapacity - 1;
 
-uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, int bRadio) {
-    return list.auiEntry[bRadio ? kLast - position : position];
+uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
+    return list.auiEntry[IsRadio(kind) ? kLast - position : position];
 }
 
-int16_t& countOf(FAV_LIST_STRUCT& list, int bRadio) { return bRadio ? list.sRadioFav : list.sTVFav; }
+int16_t& countOf(FAV_LIST_STRUCT& list, TableKind kind) { return IsRadio(kind) ? list.sRadioFav : list.sTVFav; }
 
 bool listIsFull(const FAV_LIST_STRUCT& list) { return list.sTVFav + list.sRadioFav >= kFavListCapacity; }
 
 // Keeps the entries of one kind whose position `keep` approves, in their order; returns how
 // many were dropped.
 template <typename Keep>
-int compactEntries(FAV_LIST_STRUCT& list, int bRadio, Keep keep) {
-    int16_t& count = countOf(list, bRadio);
+int compactEntries(FAV_LIST_STRUCT& list, TableKind kind, Keep keep) {
+    int16_t& count = countOf(list, kind);
     int dropped = 0;
     for (int i = 0; i < count; ++i) {
-        const uint32_t key = entryAt(list, i, bRadio);
-        if (keep(i, key)) entryAt(list, i - dropped, bRadio) = key;
+        const uint32_t key = entryAt(list, i, kind);
+        if (keep(i, key)) entryAt(list, i - dropped, kind) = key;
         else ++dropped;
     }
     count = int16_t(count - dropped);
@@ -71,59 +71,58 @@ int DeleteTransponder(DatabaseTables& db, int nIndex) {
     return 1;
 }
 
-int FindInFav(const DatabaseTables& db, int nFav, int nKey, int bRadio) {
+int FindInFav(const DatabaseTables& db, int nFav, int nKey, TableKind kind) {
     if (nFav >= kFavGroupCount) return -1;
     auto& list = const_cast<FAV_LIST_STRUCT&>(db.astFavList[nFav]);
-    const int count = countOf(list, bRadio);
+    const int count = countOf(list, kind);
     for (int i = 0; i < count; ++i)
-        if (entryAt(list, i, bRadio) == uint32_t(nKey)) return i;
+        if (entryAt(list, i, kind) == uint32_t(nKey)) return i;
     return -2;
 }
 
-int AddToFav(DatabaseTables& db, int nFav, int nKey, int bRadio) {
+int AddToFav(DatabaseTables& db, int nFav, int nKey, TableKind kind) {
     if (nFav >= kFavGroupCount) return -1;
     FAV_LIST_STRUCT& list = db.astFavList[nFav];
     if (listIsFull(list)) return -2;
-    int16_t& count = countOf(list, bRadio);
-    entryAt(list, count, bRadio) = uint32_t(nKey);
+    int16_t& count = countOf(list, kind);
+    entryAt(list, count, kind) = uint32_t(nKey);
     ++count;
     list.bFavChanged = 1;
     return 1;
 }
 
-int RemoveFromFav(DatabaseTables& db, int nFav, int nKey, int bRadio) {
+int RemoveFromFav(DatabaseTables& db, int nFav, int nKey, TableKind kind) {
     if (nFav >= kFavGroupCount) return -1;
-    const int position = FindInFav(db, nFav, nKey, bRadio);
+    const int position = FindInFav(db, nFav, nKey, kind);
     if (position < 0) return -2;
     FAV_LIST_STRUCT& list = db.astFavList[nFav];
-    int16_t& count = countOf(list, bRadio);
-    for (int i = position; i + 1 < count; ++i) entryAt(list, i, bRadio) = entryAt(list, i + 1, bRadio);
-    entryAt(list, count - 1, bRadio) = kEmptyFavEntry;
+    int16_t& count = countOf(list, kind);
+    for (int i = position; i + 1 < count; ++i) entryAt(list, i, kind) = entryAt(list, i + 1, kind);
+    entryAt(list, count - 1, kind) = kEmptyFavEntry;
     --count;
     list.bFavChanged = 1;
     return 1;
 }
 
-int ValidateFav(DatabaseTables& db, int nFav, int bRadio) {
+int ValidateFav(DatabaseTables& db, int nFav, TableKind kind) {
     if (nFav >= kFavGroupCount) return -1;
     FAV_LIST_STRUCT& list = db.astFavList[nFav];
     if (listIsFull(list)) return -2;
 
     const uint32_t mask = 1u << nFav;
-    const PROGRAM_STRUCT* table = bRadio ? db.astRadioProgram : db.astTVProgram;
-    const int programs = bRadio ? db.stSdxHeader.sRadioNumber : db.stSdxHeader.sTVNumber;
+    const PROGRAM_STRUCT* table = IsRadio(kind) ? db.astRadioProgram : db.astTVProgram;
+    const int programs = IsRadio(kind) ? db.stSdxHeader.sRadioNumber : db.stSdxHeader.sTVNumber;
     std::unordered_set<uint32_t> members;
     members.reserve(size_t(std::max(programs, 0)));
     for (int i = 0; i < programs; ++i)
         if (uiFavMask(table[i]) & mask) members.insert(programKey(table[i]));
-    return compactEntries(list, bRadio, [&](int, uint32_t key) { return members.count(key) != 0; });
+    return compactEntries(list, kind, [&](int, uint32_t key) { return members.count(key) != 0; });
 }
 
 int KeepFavEntries(FAV_LIST_STRUCT& list, TableKind kind, const std::function<bool(uint32_t key)>& keep) {
-    const int bRadio = IsRadio(kind);
-    const int before = countOf(list, bRadio);
-    const int dropped = compactEntries(list, bRadio, [&](int, uint32_t key) { return keep(key); });
-    for (int i = before - dropped; i < before; ++i) entryAt(list, i, bRadio) = kEmptyFavEntry;
+    const int before = countOf(list, kind);
+    const int dropped = compactEntries(list, kind, [&](int, uint32_t key) { return keep(key); });
+    for (int i = before - dropped; i < before; ++i) entryAt(list, i, kind) = kEmptyFavEntry;
     return dropped;
 }
 
@@ -153,21 +152,21 @@ int RebuildFavLists(DatabaseTables& db) {
     for (int g = 0; g < kFavGroupCount; ++g) {
         FAV_LIST_STRUCT& list = db.astFavList[g];
         bool changed = false;
-        for (int bRadio = 0; bRadio <= 1; ++bRadio) {
+        for (const TableKind kind : kTableKinds) {
             // Each member keeps the first entry that holds its key; every other entry goes,
             // and members without an entry are appended in table order.
-            firstPositions.Fill(list, bRadio);
+            firstPositions.Fill(list, kind);
             bool marked[kFavListCapacity] = {};
             missing.clear();
-            for (uint32_t key : bRadio ? radioMembers[g] : tvMembers[g]) {
+            for (uint32_t key : IsRadio(kind) ? radioMembers[g] : tvMembers[g]) {
                 const int position = firstPositions.Find(key);
                 if (position >= 0) marked[position] = true;
                 // Programs that share a key are one member: the key is appended once.
                 else if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
             }
-            if (compactEntries(list, bRadio, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
+            if (compactEntries(list, kind, [&](int i, uint32_t) { return marked[i]; }) > 0) changed = true;
             for (uint32_t key : missing)
-                if (AddToFav(db, g, int(key), bRadio) == 1) changed = true;
+                if (AddToFav(db, g, int(key), kind) == 1) changed = true;
         }
         if (changed) list.bFavChanged = 1;
     }

@@ -5,7 +5,7 @@
 //
 // Results are the receiver's own: 1 success; -1 a group number above 25; -2 the list is full
 // (AddToFav, ValidateFav) or the key is not in it (FindInFav, RemoveFromFav). Group numbers
-// are 0 to 25; bRadio 0 works on the TV entries and programs, 1 on the radio ones. A TV key
+// are 0 to 25; the TV kind works on the TV entries and programs, the radio kind on the radio ones. A TV key
 // is compared only with TV entries and TV programs, a radio key only with radio ones.
 //
 // (DeleteTransponder here removes one record; the tree's Delete Transponder command, with its
@@ -28,14 +28,14 @@ int DeleteProgramsOfTP(DatabaseTables& db, int nTPId);
 int DeleteTransponder(DatabaseTables& db, int nIndex);
 
 // Appends the key to group nFav's entries of the kind (no test for a key already there).
-int AddToFav(DatabaseTables& db, int nFav, int nKey, int bRadio);
+int AddToFav(DatabaseTables& db, int nFav, int nKey, TableKind kind);
 // Removes the first entry of the key; the others keep their order.
-int RemoveFromFav(DatabaseTables& db, int nFav, int nKey, int bRadio);
+int RemoveFromFav(DatabaseTables& db, int nFav, int nKey, TableKind kind);
 // The position of the first entry of the key among the group's entries of the kind.
-int FindInFav(const DatabaseTables& db, int nFav, int nKey, int bRadio);
+int FindInFav(const DatabaseTables& db, int nFav, int nKey, TableKind kind);
 // Drops the entries of the kind whose key no program of the kind holds with the group's bit;
 // returns how many went. A list of 400 entries is left as it is (-2).
-int ValidateFav(DatabaseTables& db, int nFav, int bRadio);
+int ValidateFav(DatabaseTables& db, int nFav, TableKind kind);
 // After a load: each list holds, per kind, exactly one entry for each program key of that
 // kind with the group's bit (within 400 entries): entries of programs without the bit, of
 // programs that are gone and repeated keys are dropped, and members without an entry are

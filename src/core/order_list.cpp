@@ -53,7 +53,7 @@ void writePrograms(const OrderReference& reference, TableKind kind, int charTabl
             field += std::to_string(g + 1) + ':' + std::to_string(place + 1);
         }
     }
-    const std::string_view word = kKindWords[IsRadio(kind)];
+    const std::string_view word = kKindWords[TableIndex(kind)];
     for (size_t i = 0; i < programs.size(); ++i) {
         const ReferenceProgram& p = programs[i];
         out.append(word).append("\t");
@@ -186,7 +186,7 @@ private:
     }
 
     bool ReadProgram(const std::vector<std::string_view>& fields, TableKind kind) {
-        const std::string word(kKindWords[IsRadio(kind)]);
+        const std::string word(kKindWords[TableIndex(kind)]);
         if (fields.size() != kProgramFields)
             return Fail("a " + word + " line has " + std::to_string(kProgramFields) +
                         " fields separated by tabs, this one has " + std::to_string(fields.size()));

@@ -132,9 +132,8 @@ private:
 }  // namespace
 
 KindMatch MatchPrograms(const CTavrinoDoc& scan, TableKind kind, const OrderReference& reference) {
-    const int bRadio = IsRadio(kind);
-    const PROGRAM_STRUCT* table = ProgramTable(scan, bRadio);
-    const int count = std::clamp(ProgramCount(scan, bRadio), 0, kProgramCapacity);
+    const PROGRAM_STRUCT* table = ProgramTable(scan, kind);
+    const int count = std::clamp(ProgramCount(scan, kind), 0, kProgramCapacity);
     const std::vector<ReferenceProgram>& candidates = reference.Programs(kind);
     KindMatch match;
     match.referenceOf.assign(size_t(count), -1);

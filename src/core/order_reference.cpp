@@ -15,7 +15,7 @@ namespace {
 // The members of each group of one kind in the order of the group's list: a key of the list
 // stands for every program of the kind with the key and the group's bit, in table order;
 // members the list misses follow in table order.
-void fillGroupMembers(const CTavrinoDoc& doc, int bRadio, const PROGRAM_STRUCT* table,
+void fillGroupMembers(const CTavrinoDoc& doc, TableKind kind, const PROGRAM_STRUCT* table,
                       const std::vector<ReferenceProgram>& programs,
                       std::array<std::vector<int>, kFavGroupCount>& groupMembers) {
     // The members of each group in table order.
@@ -30,7 +30,7 @@ void fillGroupMembers(const CTavrinoDoc& doc, int bRadio, const PROGRAM_STRUCT* 
         order.assign(inTableOrder.size(), 0);
         if (inTableOrder.empty()) continue;
         // A counting sort by place keeps the table order of the members of one place.
-        const FavListPositions places(doc.astFavList[g], bRadio);
+        const FavListPositions places(doc.astFavList[g], kind);
         std::array<int, kFavListCapacity + 2> start{};
         placeOf.resize(inTableOrder.size());
         for (size_t k = 0; k < inTableOrder.size(); ++k) {
@@ -71,9 +71,8 @@ OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc) {
     std::vector<std::optional<OrbitalPosition>> positionOf(static_cast<size_t>(transponders));
     for (size_t t = 0; t < positionOf.size(); ++t) positionOf[t] = TransponderPosition(doc, doc.astTransponder[t]);
     for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
-        const int bRadio = IsRadio(kind);
-        const PROGRAM_STRUCT* table = ProgramTable(doc, bRadio);
-        const int count = std::clamp(ProgramCount(doc, bRadio), 0, kProgramCapacity);
+        const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
+        const int count = std::clamp(ProgramCount(doc, kind), 0, kProgramCapacity);
         std::vector<ReferenceProgram>& programs = reference.Programs(kind);
         programs.resize(size_t(count));
         for (int i = 0; i < count; ++i) {
@@ -91,7 +90,7 @@ OrderReference ReferenceFromDatabase(const CTavrinoDoc& doc) {
             r.favMask = uiFavMask(p);
             r.locked = bLock(p) != 0;
         }
-        fillGroupMembers(doc, bRadio, table, programs, reference.groupMembers[size_t(bRadio)]);
+        fillGroupMembers(doc, kind, table, programs, reference.groupMembers[size_t(kind)]);
     }
     for (int g = 0; g < kFavGroupCount; ++g) {
         std::array<char, kFavNameLength> name;

@@ -7,12 +7,14 @@
 #include <span>
 #include <vector>
 
+#include "table_kind.h"
+
 // The tables an edit can change. The favourite-group names are a table of 26 records of 16
 // bytes inside the receiver settings.
 enum class TableId : uint8_t { Satellites, Transponders, TVPrograms, RadioPrograms, FavLists, FavNames };
 inline constexpr int kTableIdCount = 6;
 
-inline TableId ProgramTableId(int bRadio) { return bRadio ? TableId::RadioPrograms : TableId::TVPrograms; }
+inline TableId ProgramTableId(TableKind kind) { return IsRadio(kind) ? TableId::RadioPrograms : TableId::TVPrograms; }
 
 enum class ChangeKind : uint8_t {
     Replaced,   // records first .. first+count-1 hold other bytes

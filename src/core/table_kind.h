@@ -3,10 +3,18 @@
 // every favourite list.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
 
 enum class TableKind : uint8_t { TV = 0, Radio = 1 };
 
-// The receiver's own operations speak of the kind as bRadio (0 TV, 1 radio).
-constexpr TableKind TableKindOf(int bRadio) { return bRadio ? TableKind::Radio : TableKind::TV; }
+// Both kinds, TV first: the order of the tables in the file and in every report.
+inline constexpr std::array<TableKind, 2> kTableKinds = {TableKind::TV, TableKind::Radio};
+
+// The receiver's own values: 0 for TV, 1 for radio (a command-line flag, a stored choice).
+constexpr TableKind TableKindOf(int radio) { return radio ? TableKind::Radio : TableKind::TV; }
 constexpr int IsRadio(TableKind kind) { return kind == TableKind::Radio ? 1 : 0; }
+// The place of a kind's entry in an array that holds one per kind (TV, radio).
+constexpr size_t TableIndex(TableKind kind) { return kind == TableKind::Radio ? 1 : 0; }

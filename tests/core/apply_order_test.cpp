@@ -15,23 +15,23 @@ using testdb::kRadio;
 using testdb::kTV;
 
 // The entries of one kind of a favourite list, in list order.
-std::vector<uint32_t> Entries(const CTavrinoDoc& doc, int group, int bRadio) {
+std::vector<uint32_t> Entries(const CTavrinoDoc& doc, int group, TableKind kind) {
     const FAV_LIST_STRUCT& list = doc.astFavList[group];
     std::vector<uint32_t> entries;
-    const int count = bRadio ? list.sRadioFav : list.sTVFav;
-    for (int i = 0; i < count; ++i) entries.push_back(list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i]);
+    const int count = IsRadio(kind) ? list.sRadioFav : list.sTVFav;
+    for (int i = 0; i < count; ++i) entries.push_back(list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - i : i]);
     return entries;
 }
 
-std::vector<uint32_t> Masks(const CTavrinoDoc& doc, int bRadio) {
+std::vector<uint32_t> Masks(const CTavrinoDoc& doc, TableKind kind) {
     std::vector<uint32_t> masks;
-    for (int i = 0; i < ProgramCount(doc, bRadio); ++i) masks.push_back(uiFavMask(ProgramTable(doc, bRadio)[i]));
+    for (int i = 0; i < ProgramCount(doc, kind); ++i) masks.push_back(uiFavMask(ProgramTable(doc, kind)[i]));
     return masks;
 }
 
-std::vector<uint32_t> Locks(const CTavrinoDoc& doc, int bRadio) {
+std::vector<uint32_t> Locks(const CTavrinoDoc& doc, TableKind kind) {
     std::vector<uint32_t> locks;
-    for (int i = 0; i < ProgramCount(doc, bRadio); ++i) locks.push_back(bLock(ProgramTable(doc, bRadio)[i]));
+    for (int i = 0; i < ProgramCount(doc, kind); ++i) locks.push_back(bLock(ProgramTable(doc, kind)[i]));
     return locks;
 }
 
@@ -166,21 +166,21 @@ TEST(ApplyOrder, GeneratedRescanComesBackWhole) {
     CTavrinoDoc& scan = *pair.scan;
     const OrderReference reference = ReferenceFromDatabase(*pair.reference);
     const OrderMatch match = MatchOrder(scan, reference);
-    for (int bRadio : {kTV, kRadio}) {
-        const int count = bRadio ? 1000 : 3000;
+    for (TableKind kind : {kTV, kRadio}) {
+        const int count = IsRadio(kind) ? 1000 : 3000;
         const int renumbered = (count + 16) / 17 - (count + 50) / 170;   // every 17th, less the thinned
-        EXPECT_EQ(match.kinds[size_t(bRadio)].byName, renumbered);
-        EXPECT_EQ(match.kinds[size_t(bRadio)].unmatched, 0);
+        EXPECT_EQ(match.kinds[size_t(kind)].byName, renumbered);
+        EXPECT_EQ(match.kinds[size_t(kind)].unmatched, 0);
     }
     testdb::ExpectUndoRedoExact(scan, [&] { ApplyOrder(scan, reference, match, {.takeNames = true}); });
 
-    for (int bRadio : {kTV, kRadio}) {
-        SCOPED_TRACE(bRadio ? "radio" : "TV");
-        const PROGRAM_STRUCT* table = ProgramTable(scan, bRadio);
-        const PROGRAM_STRUCT* original = ProgramTable(*pair.reference, bRadio);
-        const std::vector<int>& survivors = pair.survivors[bRadio];
-        ASSERT_EQ(ProgramCount(scan, bRadio), int(survivors.size()));
-        std::vector<uint32_t> scanKeyOf(size_t(ProgramCount(*pair.reference, bRadio)), 0);
+    for (TableKind kind : {kTV, kRadio}) {
+        SCOPED_TRACE(IsRadio(kind) ? "radio" : "TV");
+        const PROGRAM_STRUCT* table = ProgramTable(scan, kind);
+        const PROGRAM_STRUCT* original = ProgramTable(*pair.reference, kind);
+        const std::vector<int>& survivors = pair.survivors[TableIndex(kind)];
+        ASSERT_EQ(ProgramCount(scan, kind), int(survivors.size()));
+        std::vector<uint32_t> scanKeyOf(size_t(ProgramCount(*pair.reference, kind)), 0);
         for (size_t j = 0; j < survivors.size(); ++j) {
             const int origin = ordertest::OriginOf(table[j]);
             ASSERT_EQ(origin, survivors[j]) << "position " << j;
@@ -191,11 +191,11 @@ TEST(ApplyOrder, GeneratedRescanComesBackWhole) {
         }
         for (int g = 0; g < kFavGroupCount; ++g) {
             std::vector<uint32_t> expected;
-            for (uint32_t key : Entries(*pair.reference, g, bRadio)) {
+            for (uint32_t key : Entries(*pair.reference, g, kind)) {
                 const int origin = int(key & 0xFFFF) - 1;   // service id = origin + 1
                 if (origin % 10 != 9) expected.push_back(scanKeyOf[size_t(origin)]);
             }
-            EXPECT_EQ(Entries(scan, g, bRadio), expected) << "FAV" << g + 1;
+            EXPECT_EQ(Entries(scan, g, kind), expected) << "FAV" << g + 1;
         }
     }
 }

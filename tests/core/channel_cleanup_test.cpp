@@ -79,11 +79,11 @@ std::unique_ptr<CTavrinoDoc> CriteriaDatabase() {
     return doc;
 }
 
-std::string SelectedNames(const CTavrinoDoc& doc, int bRadio, const ChannelCriteria& criteria) {
+std::string SelectedNames(const CTavrinoDoc& doc, TableKind kind, const ChannelCriteria& criteria) {
     std::string names;
-    for (int i : SelectChannels(doc, bRadio, criteria)) {
+    for (int i : SelectChannels(doc, kind, criteria)) {
         if (!names.empty()) names += ",";
-        names += ProgramTable(doc, bRadio)[i].acName;
+        names += ProgramTable(doc, kind)[i].acName;
     }
     return names;
 }

@@ -107,7 +107,7 @@ TEST(MovedRowOrder, EqualsTheRowByRowRuleForEverySelectionAndTarget) {
 TEST(MoveChannels, ReordersWhatEachListingShows) {
     const struct {
         const char* what;
-        int bRadio;
+        TableKind kind;
         ChannelListing listing;
         Rows selected;
         int target;
@@ -129,9 +129,10 @@ TEST(MoveChannels, ReordersWhatEachListingShows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto doc = ChannelDatabase();
-        testdb::ExpectUndoRedoExact(*doc, [&] { EXPECT_TRUE(MoveChannels(*doc, c.bRadio, c.listing, c.selected, c.target)); });
-        EXPECT_EQ(ListedNames(*doc, c.bRadio, c.listing), c.listedAfter);
-        EXPECT_EQ(TableNames(*doc, c.bRadio), c.tableAfter);
+        testdb::ExpectUndoRedoExact(*doc,
+                                    [&] { EXPECT_TRUE(MoveChannels(*doc, c.kind, c.listing, c.selected, c.target)); });
+        EXPECT_EQ(ListedNames(*doc, c.kind, c.listing), c.listedAfter);
+        EXPECT_EQ(TableNames(*doc, c.kind), c.tableAfter);
         EXPECT_EQ(Entries(*doc, 0, kTV), c.tvEntries);
         EXPECT_EQ(Entries(*doc, 0, kRadio), c.radioEntries);
         EXPECT_EQ(doc->astFavList[0].bFavChanged, 0) << "a reorder is no change of membership";
@@ -165,7 +166,7 @@ TEST(AddChannel, TheVideoPidChoosesTheTableAndTickedGroupsListTheProgram) {
         const char* what;
         int16_t videoPid;
         uint32_t favMask;
-        int bRadio;
+        TableKind kind;
         std::vector<uint32_t> fav2TV, fav2Radio;
     } cases[] = {
         {"TV program", 600, 0, kTV, {}, {}},
@@ -183,11 +184,11 @@ TEST(AddChannel, TheVideoPidChoosesTheTableAndTickedGroupsListTheProgram) {
         set_uiFavMask(program, c.favMask);
         ChannelEditResult result;
         testdb::ExpectUndoRedoExact(*doc, [&] { result = AddChannel(*doc, program); });
-        EXPECT_EQ(result.bRadio, c.bRadio);
-        EXPECT_EQ(result.index, ProgramCount(*doc, c.bRadio) - 1);
-        EXPECT_TRUE(std::memcmp(&ProgramTable(*doc, c.bRadio)[result.index], &program, sizeof program) == 0);
-        EXPECT_EQ(ProgramCount(*doc, kTV), c.bRadio ? 10 : 11);
-        EXPECT_EQ(ProgramCount(*doc, kRadio), c.bRadio ? 4 : 3);
+        EXPECT_EQ(result.kind, c.kind);
+        EXPECT_EQ(result.index, ProgramCount(*doc, c.kind) - 1);
+        EXPECT_TRUE(std::memcmp(&ProgramTable(*doc, c.kind)[result.index], &program, sizeof program) == 0);
+        EXPECT_EQ(ProgramCount(*doc, kTV), IsRadio(c.kind) ? 10 : 11);
+        EXPECT_EQ(ProgramCount(*doc, kRadio), IsRadio(c.kind) ? 4 : 3);
         EXPECT_EQ(Entries(*doc, 1, kTV), c.fav2TV);
         EXPECT_EQ(Entries(*doc, 1, kRadio), c.fav2Radio);
         EXPECT_TRUE(result.failures.empty());
@@ -289,7 +290,7 @@ TEST(EditChannel, TheFailureTexts) {
 TEST(DeleteChannels, RemovesExactlyTheGivenProgramsAndTheirFavouriteKeys) {
     const struct {
         const char* what;
-        int bRadio;
+        TableKind kind;
         Rows programs;
         std::function<void(CTavrinoDoc&)> prepare;
         std::string tableAfter;
@@ -308,10 +309,10 @@ TEST(DeleteChannels, RemovesExactlyTheGivenProgramsAndTheirFavouriteKeys) {
         auto doc = ChannelDatabase();
         if (c.prepare) c.prepare(*doc);
         doc->History().Reset(true);
-        testdb::ExpectUndoRedoExact(*doc, [&] { DeleteChannels(*doc, c.bRadio, c.programs); });
-        EXPECT_EQ(TableNames(*doc, c.bRadio), c.tableAfter);
-        EXPECT_EQ(Entries(*doc, 0, c.bRadio), c.fav1);
-        EXPECT_EQ(TableNames(*doc, 1 - c.bRadio), c.bRadio ? "A B C D E F G H I J" : "R0 R1 R2");
+        testdb::ExpectUndoRedoExact(*doc, [&] { DeleteChannels(*doc, c.kind, c.programs); });
+        EXPECT_EQ(TableNames(*doc, c.kind), c.tableAfter);
+        EXPECT_EQ(Entries(*doc, 0, c.kind), c.fav1);
+        EXPECT_EQ(TableNames(*doc, c.kind == kTV ? kRadio : kTV), IsRadio(c.kind) ? "A B C D E F G H I J" : "R0 R1 R2");
     }
 }
 
@@ -332,7 +333,7 @@ TEST(AddChannelsToFavourite, SetsTheBitAndAppendsTheKeysOfTheNewMembers) {
     const struct {
         const char* what;
         int group;
-        int bRadio;
+        TableKind kind;
         Rows programs;
         bool fullGroup;
         std::vector<uint32_t> entries;
@@ -350,13 +351,14 @@ TEST(AddChannelsToFavourite, SetsTheBitAndAppendsTheKeysOfTheNewMembers) {
         if (c.fullGroup) FillGroup(*doc, c.group);
         doc->History().Reset(true);
         std::vector<FavouriteFailure> failures;
-        testdb::ExpectUndoRedoExact(*doc, [&] { failures = AddChannelsToFavourite(*doc, c.group, c.bRadio, c.programs); });
-        for (int p : c.programs) EXPECT_TRUE(uiFavMask(ProgramTable(*doc, c.bRadio)[p]) >> c.group & 1u) << p;
+        testdb::ExpectUndoRedoExact(*doc,
+                                    [&] { failures = AddChannelsToFavourite(*doc, c.group, c.kind, c.programs); });
+        for (int p : c.programs) EXPECT_TRUE(uiFavMask(ProgramTable(*doc, c.kind)[p]) >> c.group & 1u) << p;
         if (!c.fullGroup) {
-            EXPECT_EQ(Entries(*doc, c.group, c.bRadio), c.entries);
+            EXPECT_EQ(Entries(*doc, c.group, c.kind), c.entries);
         }
         EXPECT_EQ(failures.size(), c.failures);
-        if (c.bRadio) {
+        if (c.kind == kRadio) {
             EXPECT_TRUE(Entries(*doc, c.group, kTV).empty()) << "no TV entry for a radio program";
         }
     }
@@ -376,7 +378,7 @@ TEST(AddChannelsToFavourite, MoreThanFourThousandPrograms) {
 TEST(RemoveChannelsFromFavourite, ClearsTheBitAndDropsKeysNoMemberHoldsAnyMore) {
     const struct {
         const char* what;
-        int bRadio;
+        TableKind kind;
         Rows programs;
         bool twinOfB;   // another TV program with B's key in FAV1
         std::vector<uint32_t> tvEntries, radioEntries;
@@ -393,8 +395,8 @@ TEST(RemoveChannelsFromFavourite, ClearsTheBitAndDropsKeysNoMemberHoldsAnyMore) 
         auto doc = ChannelDatabase();
         if (c.twinOfB) testdb::AddProgram(*doc, kTV, 20, 2, "B2", kFav1);
         doc->History().Reset(true);
-        testdb::ExpectUndoRedoExact(*doc, [&] { RemoveChannelsFromFavourite(*doc, 0, c.bRadio, c.programs); });
-        for (int p : c.programs) EXPECT_FALSE(uiFavMask(ProgramTable(*doc, c.bRadio)[p]) & kFav1) << p;
+        testdb::ExpectUndoRedoExact(*doc, [&] { RemoveChannelsFromFavourite(*doc, 0, c.kind, c.programs); });
+        for (int p : c.programs) EXPECT_FALSE(uiFavMask(ProgramTable(*doc, c.kind)[p]) & kFav1) << p;
         EXPECT_EQ(Entries(*doc, 0, kTV), c.tvEntries);
         EXPECT_EQ(Entries(*doc, 0, kRadio), c.radioEntries);
         EXPECT_EQ(doc->History().UndoText(), kStepRemoveFromFavGroup);

@@ -35,7 +35,14 @@ TEST(ExportText, TwoTvProgramsAndOneRadioProgram) {
 }
 
 TEST(ExportText, PolarisationTagsAndWestPositions) {
-    const struct { const char* what; uint32_t angle; bool west; uint32_t polar; int bRadio; const char* line; } cases[] = {
+    const struct {
+        const char* what;
+        uint32_t angle;
+        bool west;
+        uint32_t polar;
+        TableKind kind;
+        const char* line;
+    } cases[] = {
         {"horizontal TV", 130, false, 0, kTV, "T:130:12000:27500:1:1:[H]P\n"},
         {"vertical TV", 130, false, 1, kTV, "T:130:12000:27500:1:1:[V]P\n"},
         {"left TV", 130, false, 2, kTV, "T:130:12000:27500:1:1:[L]P\n"},
@@ -51,9 +58,9 @@ TEST(ExportText, PolarisationTagsAndWestPositions) {
         auto doc = testdb::NewDoc();
         testdb::AddSatellite(*doc, "S", c.angle, c.west);
         testdb::AddTransponder(*doc, 0, 1, 12000, 27500, c.polar);
-        const PROGRAM_STRUCT& p = testdb::AddProgram(*doc, c.bRadio, 1, 1, "P");
+        const PROGRAM_STRUCT& p = testdb::AddProgram(*doc, c.kind, 1, 1, "P");
         std::string text;
-        BuildExportText(*doc, &p, 1, text, c.bRadio);
+        BuildExportText(*doc, &p, 1, text, c.kind);
         EXPECT_EQ(text, c.line);
     }
 }

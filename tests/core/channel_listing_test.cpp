@@ -65,7 +65,7 @@ TEST(GetProgramSatellite, TerrestrialAndCableBeforeTheirPositionsAreSet) {
 
 struct ListingCase {
     const char* what;
-    int bRadio;
+    TableKind table;
     int kind;   // 0 all, 1 satellite, 2 transponder
     int argument;
     Rows rows;
@@ -90,9 +90,9 @@ TEST(Listings, SatelliteDatabaseTable) {
     for (const ListingCase& c : cases) {
         Rows rows;
         switch (c.kind) {
-            case 0: rows = ListAllChannels(*doc, c.bRadio); break;
-            case 1: rows = ListSatelliteChannels(*doc, c.bRadio, c.argument); break;
-            default: rows = ListTransponderChannels(*doc, c.bRadio, c.argument); break;
+            case 0: rows = ListAllChannels(*doc, c.table); break;
+            case 1: rows = ListSatelliteChannels(*doc, c.table, c.argument); break;
+            default: rows = ListTransponderChannels(*doc, c.table, c.argument); break;
         }
         EXPECT_EQ(rows, c.rows) << c.what;
     }
@@ -168,7 +168,7 @@ TEST(Listings, FavouriteTable) {
     auto doc = FavouriteDatabase();
     const struct {
         const char* what;
-        int bRadio;
+        TableKind kind;
         int group;
         Rows rows;
     } cases[] = {
@@ -180,7 +180,7 @@ TEST(Listings, FavouriteTable) {
         {"group out of range", kTV, 26, {}},
         {"negative group", kTV, -1, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ListFavoriteChannels(*doc, c.bRadio, c.group), c.rows) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(ListFavoriteChannels(*doc, c.kind, c.group), c.rows) << c.what;
     // The listing itself changes nothing; the view validates the group afterwards.
     EXPECT_EQ(doc->astFavList[2].sTVFav, 5);
     EXPECT_EQ(doc->astFavList[2].sRadioFav, 2);

@@ -21,9 +21,9 @@ namespace {
 using testdb::kRadio;
 using testdb::kTV;
 
-std::string TableNames(const CTavrinoDoc& doc, int bRadio) { return testdb::TableNames(doc, bRadio, ","); }
-std::string ListedNames(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing) {
-    return testdb::ListedNames(doc, bRadio, listing, ",");
+std::string TableNames(const CTavrinoDoc& doc, TableKind kind) { return testdb::TableNames(doc, kind, ","); }
+std::string ListedNames(const CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing) {
+    return testdb::ListedNames(doc, kind, listing, ",");
 }
 
 // A TV table of the given names, all on one transponder of satellite 0.

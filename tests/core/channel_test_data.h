@@ -50,30 +50,30 @@ inline std::unique_ptr<CTavrinoDoc> ChannelDatabase() {
 }
 
 // The names of the programs of a table, or of a listing's rows, joined by `separator`.
-inline std::string TableNames(const CTavrinoDoc& doc, int bRadio, const char* separator = " ") {
+inline std::string TableNames(const CTavrinoDoc& doc, TableKind kind, const char* separator = " ") {
     std::string names;
-    for (int i = 0; i < ProgramCount(doc, bRadio); ++i) {
+    for (int i = 0; i < ProgramCount(doc, kind); ++i) {
         if (i > 0) names += separator;
-        names += ProgramTable(doc, bRadio)[i].acName;
+        names += ProgramTable(doc, kind)[i].acName;
     }
     return names;
 }
-inline std::string ListedNames(const CTavrinoDoc& doc, int bRadio, const ChannelListing& listing,
+inline std::string ListedNames(const CTavrinoDoc& doc, TableKind kind, const ChannelListing& listing,
                                const char* separator = " ") {
     std::string names;
-    for (int i : ListChannels(doc, bRadio, listing)) {
+    for (int i : ListChannels(doc, kind, listing)) {
         if (!names.empty()) names += separator;
-        names += ProgramTable(doc, bRadio)[i].acName;
+        names += ProgramTable(doc, kind)[i].acName;
     }
     return names;
 }
 
 // The keys of a group's entries of one kind, in entry order.
-inline std::vector<uint32_t> FavEntries(const CTavrinoDoc& doc, int group, int bRadio) {
+inline std::vector<uint32_t> FavEntries(const CTavrinoDoc& doc, int group, TableKind kind) {
     const FAV_LIST_STRUCT& list = doc.astFavList[group];
     std::vector<uint32_t> keys;
-    for (int e = 0; e < (bRadio ? list.sRadioFav : list.sTVFav); ++e)
-        keys.push_back(list.auiEntry[bRadio ? kFavListCapacity - 1 - e : e]);
+    for (int e = 0; e < (IsRadio(kind) ? list.sRadioFav : list.sTVFav); ++e)
+        keys.push_back(list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - e : e]);
     return keys;
 }
 

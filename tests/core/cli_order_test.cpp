@@ -52,18 +52,18 @@ TEST(CliOrder, RescanTakesTheOrderOfADatabaseOrOfItsList) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, "TV: 2540 by key, 160 by name, 0 unmatched\nRadio: 847 by key, 53 by name, 0 unmatched\n");
         const auto result = Opened(out);
-        for (int bRadio : {kTV, kRadio}) {
-            const std::vector<int>& survivors = pair.survivors[bRadio];
-            ASSERT_EQ(ProgramCount(*result, bRadio), int(survivors.size()));
+        for (TableKind kind : {kTV, kRadio}) {
+            const std::vector<int>& survivors = pair.survivors[TableIndex(kind)];
+            ASSERT_EQ(ProgramCount(*result, kind), int(survivors.size()));
             for (size_t j = 0; j < survivors.size(); ++j)
-                ASSERT_EQ(ordertest::OriginOf(ProgramTable(*result, bRadio)[j]), survivors[j]) << j;
+                ASSERT_EQ(ordertest::OriginOf(ProgramTable(*result, kind)[j]), survivors[j]) << j;
         }
         // Every group lists its members that survived the thinning.
         for (int g = 0; g < kFavGroupCount; ++g) {
             int members = 0;
-            for (int bRadio : {kTV, kRadio})
-                for (int i = 0; i < ProgramCount(*pair.reference, bRadio); ++i)
-                    members += (uiFavMask(ProgramTable(*pair.reference, bRadio)[i]) >> g & 1) && i % 10 != 9;
+            for (TableKind kind : {kTV, kRadio})
+                for (int i = 0; i < ProgramCount(*pair.reference, kind); ++i)
+                    members += (uiFavMask(ProgramTable(*pair.reference, kind)[i]) >> g & 1) && i % 10 != 9;
             EXPECT_EQ(result->astFavList[g].sTVFav + result->astFavList[g].sRadioFav, members) << "FAV" << g + 1;
         }
     }

@@ -331,10 +331,10 @@ std::string untidyDatabase() {
     return doc->strSdxPath;
 }
 
-std::string tableNames(const CTavrinoDoc& doc, int bRadio) {
+std::string tableNames(const CTavrinoDoc& doc, TableKind kind) {
     std::string names;
-    const PROGRAM_STRUCT* table = bRadio ? doc.astRadioProgram : doc.astTVProgram;
-    for (int i = 0; i < (bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber); ++i)
+    const PROGRAM_STRUCT* table = IsRadio(kind) ? doc.astRadioProgram : doc.astTVProgram;
+    for (int i = 0; i < (IsRadio(kind) ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber); ++i)
         names += std::string(names.empty() ? "" : ",") + table[i].acName;
     return names;
 }
@@ -366,8 +366,8 @@ TEST(Cli, DedupeAndDeleteSaveTheDatabaseWithoutWhatTheyFind) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.printed);
         auto cleaned = opened(out);
-        EXPECT_EQ(tableNames(*cleaned, 0), c.tv);
-        EXPECT_EQ(tableNames(*cleaned, 1), c.radio);
+        EXPECT_EQ(tableNames(*cleaned, testdb::kTV), c.tv);
+        EXPECT_EQ(tableNames(*cleaned, testdb::kRadio), c.radio);
         ASSERT_GE(cleaned->astFavList[0].sTVFav, 1);
         EXPECT_EQ(cleaned->astFavList[0].auiEntry[0], programKey(cleaned->astTVProgram[0])) << "First keeps its group";
     }
@@ -462,8 +462,8 @@ TEST(Cli, MergeAddsWhatTheFileLacksAndSavesIt) {
         auto merged = opened(out);
         EXPECT_EQ(merged->stSdxHeader.sSatNumber, c.satellites);
         EXPECT_EQ(merged->stSdxHeader.sTPNumber, c.transponders);
-        EXPECT_EQ(tableNames(*merged, 0), c.tv);
-        EXPECT_EQ(tableNames(*merged, 1), "Radio One");
+        EXPECT_EQ(tableNames(*merged, testdb::kTV), c.tv);
+        EXPECT_EQ(tableNames(*merged, testdb::kRadio), "Radio One");
         EXPECT_EQ(merged->astFavList[2].sTVFav, c.fav3);
         EXPECT_EQ(merged->astTVProgram[0].sTxtPid, kNoPid) << "First stays as it was";
     }

@@ -55,16 +55,16 @@ TEST(CompareDatabases, PairsByPositionFrequencyAndServiceIdNotByTablePlaceOrId) 
     EXPECT_EQ(c.satellites.thereToHere, (std::vector<int>{2, 0, -1}));
     EXPECT_EQ(c.transponders.hereToThere, (std::vector<int>{3, -1, 0, 2}));
     EXPECT_EQ(c.transponders.thereToHere, (std::vector<int>{2, -1, 3, 0, -1}));
-    EXPECT_EQ(c.programs[kTV].hereToThere, (std::vector<int>{1, -1, 0, -1}));
-    EXPECT_EQ(c.programs[kTV].thereToHere, (std::vector<int>{2, 0, -1}));
-    EXPECT_EQ(c.programs[kRadio].hereToThere, (std::vector<int>{0, -1}));
-    EXPECT_EQ(c.programs[kRadio].thereToHere, (std::vector<int>{0}));
+    EXPECT_EQ(c.Programs(kTV).hereToThere, (std::vector<int>{1, -1, 0, -1}));
+    EXPECT_EQ(c.Programs(kTV).thereToHere, (std::vector<int>{2, 0, -1}));
+    EXPECT_EQ(c.Programs(kRadio).hereToThere, (std::vector<int>{0, -1}));
+    EXPECT_EQ(c.Programs(kRadio).thereToHere, (std::vector<int>{0}));
 
     const auto counts = [](const TableMatch& m) { return std::vector<int>{m.onlyHere, m.onlyThere, m.different}; };
     EXPECT_EQ(counts(c.satellites), (std::vector<int>{1, 1, 2}));     // both paired ones renamed
     EXPECT_EQ(counts(c.transponders), (std::vector<int>{1, 2, 2}));   // 11836/11837, 650/651
-    EXPECT_EQ(counts(c.programs[kTV]), (std::vector<int>{2, 1, 0}));
-    EXPECT_EQ(counts(c.programs[kRadio]), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(counts(c.programs[TableIndex(kTV)]), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(counts(c.programs[TableIndex(kRadio)]), (std::vector<int>{1, 0, 0}));
 }
 
 TEST(CompareDatabases, NearerFrequenciesPairFirstAndDuplicatesPairInTableOrder) {
@@ -97,7 +97,7 @@ TEST(CompareDatabases, NotesEachFieldInWhichPairedRecordsDiffer) {
     auto differences = [&] {
         const DatabaseComparison c = CompareDatabases(*a, *b);
         return std::vector<uint32_t>{c.satellites.differences[0], c.transponders.differences[0],
-                                     c.programs[kTV].differences[0]};
+                                     c.Programs(kTV).differences[0]};
     };
     struct Case {
         const char* what;
@@ -151,7 +151,7 @@ TEST(CompareDatabases, AFullDatabaseWithItsDuplicatesPairsEveryRecordWithItself)
     auto doc = testdb::NewDoc();
     testdb::FillFullCapacity(*doc);
     const DatabaseComparison c = CompareDatabases(*doc, *doc);
-    for (const TableMatch* m : {&c.satellites, &c.transponders, &c.programs[kTV], &c.programs[kRadio]}) {
+    for (const TableMatch* m : {&c.satellites, &c.transponders, &c.Programs(kTV), &c.Programs(kRadio)}) {
         for (size_t i = 0; i < m->hereToThere.size(); ++i) ASSERT_EQ(m->hereToThere[i], int(i));
         EXPECT_EQ(m->onlyHere + m->onlyThere + m->different, 0);
     }

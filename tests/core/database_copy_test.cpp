@@ -80,8 +80,8 @@ TEST(CopyFromDatabase, WhatThisDatabaseHasIsNeitherCopiedNorChanged) {
     const PROGRAM_STRUCT before = f.here->astTVProgram[0];
     // Here One is here; Astra New is on a transponder that is here under another id.
     const CopyResult result = CopyFromDatabase(*f.here, *f.other, {.programs = {{TableKind::TV, 0}, {TableKind::TV, 1}}});
-    EXPECT_EQ(result.programs[kTV], 1);
-    EXPECT_EQ(result.programsHere[kTV], 1);
+    EXPECT_EQ(result.programs[TableIndex(kTV)], 1);
+    EXPECT_EQ(result.programsHere[TableIndex(kTV)], 1);
     EXPECT_EQ(result.transponders + result.satellites, 0);
     ASSERT_EQ(f.here->stSdxHeader.sTVNumber, 2);
     EXPECT_EQ(std::memcmp(&f.here->astTVProgram[0], &before, sizeof before), 0);
@@ -92,7 +92,7 @@ TEST(CopyFromDatabase, WhatThisDatabaseHasIsNeitherCopiedNorChanged) {
     f.here->History().Reset(true);
     const CopyResult again = CopyFromDatabase(*f.here, *f.other, {.programs = {{TableKind::TV, 0}, {TableKind::TV, 1}}});
     EXPECT_FALSE(again.AddedAnything());
-    EXPECT_EQ(again.programsHere[kTV], 2);
+    EXPECT_EQ(again.programsHere[TableIndex(kTV)], 2);
     EXPECT_FALSE(f.here->History().CanUndo());
 }
 
@@ -101,7 +101,7 @@ TEST(CopyFromDatabase, ASatelliteBringsItsTranspondersAndTheirProgramsInTheOther
     const CopyResult result = CopyFromDatabase(*f.here, *f.other, {.satellites = {1}});
     EXPECT_EQ(result.satellitesHere, 1);
     EXPECT_EQ(result.transpondersHere, 1);
-    EXPECT_EQ(result.programsHere[kTV], 1);
+    EXPECT_EQ(result.programsHere[TableIndex(kTV)], 1);
     ASSERT_EQ(f.here->stSdxHeader.sSatNumber, 1);
     ASSERT_EQ(f.here->stSdxHeader.sTPNumber, 3);
     EXPECT_EQ(f.here->astTransponder[2].usFreq, 11900);
@@ -121,7 +121,7 @@ TEST(CopyFromDatabase, EverythingWithFavouritesFollowsTheOtherListsOrderAndLeave
     EXPECT_EQ((std::vector<int>{result.satellites, result.transponders, result.programs[0], result.programs[1]}),
               (std::vector<int>{1, 3, 3, 1}));
     EXPECT_EQ(result.transpondersUnplaced, 1);
-    EXPECT_EQ(result.programsUnplaced[kTV], 1);
+    EXPECT_EQ(result.programsUnplaced[TableIndex(kTV)], 1);
 
     // Transponders 1, 2 and 3 of the other list, with ids 1, 3 and 4; the terrestrial one keeps 254.
     const CTavrinoDoc& here = *f.here;
@@ -147,9 +147,9 @@ TEST(CopyFromDatabase, EverythingWithFavouritesFollowsTheOtherListsOrderAndLeave
     EXPECT_EQ(c.satellites.onlyHere + c.satellites.onlyThere, 0);
     EXPECT_EQ(c.transponders.onlyHere, 1);
     EXPECT_EQ(c.transponders.onlyThere, 1);
-    EXPECT_EQ(c.programs[kTV].onlyThere, 1);
-    EXPECT_EQ(c.programs[kTV].different, 1);
-    EXPECT_EQ(c.programs[kTV].differences[0], kFieldFavourites);
+    EXPECT_EQ(c.Programs(kTV).onlyThere, 1);
+    EXPECT_EQ(c.Programs(kTV).different, 1);
+    EXPECT_EQ(c.Programs(kTV).differences[0], kFieldFavourites);
 }
 
 TEST(CopyFromDatabase, ACopyBeyondALimitSaysWhichAndChangesNothing) {
@@ -196,7 +196,7 @@ TEST(CopyFromDatabase, ACopyBeyondALimitSaysWhichAndChangesNothing) {
         EXPECT_FALSE(c.here->History().CanUndo());
     }
     // Without its favourite groups the program fits.
-    EXPECT_EQ(CopyFromDatabase(*small, *other, {.programs = {{TableKind::TV, 0}}}).programs[kTV], 1);
+    EXPECT_EQ(CopyFromDatabase(*small, *other, {.programs = {{TableKind::TV, 0}}}).programs[TableIndex(kTV)], 1);
 }
 
 TEST(CopyFromDatabase, EverythingIntoAnEmptyDatabaseGivesTheSameRecordsAndIntoItselfNothing) {
@@ -206,14 +206,14 @@ TEST(CopyFromDatabase, EverythingIntoAnEmptyDatabaseGivesTheSameRecordsAndIntoIt
     testdb::ExpectUndoRedoExact(*here, [&] { CopyFromDatabase(*here, *other, ChooseEverything(*other, true)); });
 
     const DatabaseComparison c = CompareDatabases(*here, *other);
-    for (const TableMatch* m : {&c.satellites, &c.transponders, &c.programs[kTV], &c.programs[kRadio]})
+    for (const TableMatch* m : {&c.satellites, &c.transponders, &c.Programs(kTV), &c.Programs(kRadio)})
         EXPECT_EQ(m->onlyHere + m->onlyThere + m->different, 0);
     // Every favourite list holds the same programs in the same order, under their new keys.
-    for (int bRadio = 0; bRadio < 2; ++bRadio) {
-        const PROGRAM_STRUCT* table = bRadio ? here->astRadioProgram : here->astTVProgram;
-        const PROGRAM_STRUCT* otherTable = bRadio ? other->astRadioProgram : other->astTVProgram;
+    for (const TableKind kind : kTableKinds) {
+        const PROGRAM_STRUCT* table = IsRadio(kind) ? here->astRadioProgram : here->astTVProgram;
+        const PROGRAM_STRUCT* otherTable = IsRadio(kind) ? other->astRadioProgram : other->astTVProgram;
         std::unordered_map<uint32_t, uint32_t> otherKeyOf;   // key here -> key there
-        const TableMatch& programs = c.programs[bRadio];
+        const TableMatch& programs = c.programs[TableIndex(kind)];
         for (size_t p = 0; p < programs.hereToThere.size(); ++p)
             otherKeyOf[programKey(table[p])] = programKey(otherTable[programs.hereToThere[p]]);
         for (int g = 0; g < kFavGroupCount; ++g) {
@@ -221,9 +221,9 @@ TEST(CopyFromDatabase, EverythingIntoAnEmptyDatabaseGivesTheSameRecordsAndIntoIt
             const FAV_LIST_STRUCT& otherList = other->astFavList[g];
             ASSERT_EQ(list.sTVFav, otherList.sTVFav);
             ASSERT_EQ(list.sRadioFav, otherList.sRadioFav);
-            const int count = bRadio ? list.sRadioFav : list.sTVFav;
+            const int count = IsRadio(kind) ? list.sRadioFav : list.sTVFav;
             for (int i = 0; i < count; ++i) {
-                const int at = bRadio ? kFavListCapacity - 1 - i : i;
+                const int at = IsRadio(kind) ? kFavListCapacity - 1 - i : i;
                 ASSERT_EQ(otherKeyOf[list.auiEntry[at]], otherList.auiEntry[at]) << "group " << g << " entry " << i;
             }
         }
@@ -231,7 +231,7 @@ TEST(CopyFromDatabase, EverythingIntoAnEmptyDatabaseGivesTheSameRecordsAndIntoIt
 
     const CopyResult itself = CopyFromDatabase(*other, *other, ChooseEverything(*other, true));
     EXPECT_FALSE(itself.AddedAnything());
-    EXPECT_EQ(itself.programsHere[kTV] + itself.programsHere[kRadio], kMaxPrograms);
+    EXPECT_EQ(itself.programsHere[TableIndex(kTV)] + itself.programsHere[TableIndex(kRadio)], kMaxPrograms);
     EXPECT_FALSE(other->History().CanUndo());
 }
 

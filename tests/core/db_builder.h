@@ -38,12 +38,13 @@
 #include "edit_history.h"
 #include "favourites.h"
 #include "records.h"
+#include "table_kind.h"
 #include "tavrino_doc.h"
 
 namespace testdb {
 
-inline constexpr int kTV = 0;
-inline constexpr int kRadio = 1;
+inline constexpr TableKind kTV = TableKind::TV;
+inline constexpr TableKind kRadio = TableKind::Radio;
 
 // A document holding a new, empty database (as File > New leaves it), bDataLoaded 1. The
 // document is tens of MB: always on the heap.
@@ -83,15 +84,15 @@ inline TRANSPONDER_STRUCT& AddTransponder(CTavrinoDoc& doc, uint32_t satIndex, u
 }
 
 // Program appended to the TV (kTV) or radio (kRadio) table; ucNameLen is the name's length.
-inline PROGRAM_STRUCT& AddProgram(CTavrinoDoc& doc, int bRadio, uint16_t tpId, uint16_t sid, const char* name,
+inline PROGRAM_STRUCT& AddProgram(CTavrinoDoc& doc, TableKind kind, uint16_t tpId, uint16_t sid, const char* name,
                                   uint32_t favMask = 0) {
-    int16_t& count = bRadio ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber;
-    PROGRAM_STRUCT& p = (bRadio ? doc.astRadioProgram : doc.astTVProgram)[count++];
+    int16_t& count = IsRadio(kind) ? doc.stSdxHeader.sRadioNumber : doc.stSdxHeader.sTVNumber;
+    PROGRAM_STRUCT& p = (IsRadio(kind) ? doc.astRadioProgram : doc.astTVProgram)[count++];
     std::memset(&p, 0, sizeof p);
     p.uiMagic = kProgramMagic;
     p.usTPId = tpId;
     p.usServiceId = sid;
-    p.sVideoPid = bRadio ? kNoPid : 512;
+    p.sVideoPid = IsRadio(kind) ? kNoPid : 512;
     p.sTxtPid = kNoPid;
     std::memcpy(p.acName, name, strnlen(name, sizeof p.acName - 1));   // the record was cleared
     p.ucNameLen = uint8_t(std::strlen(p.acName));

@@ -89,14 +89,14 @@ TEST(DemoDatabase, ReferencesResolveAndFavouritesAgreeWithTheBits) {
         EXPECT_TRUE(ids.insert(int(uiTPId(tp))).second) << "transponder ids are unique";
         EXPECT_TRUE(tp.usFreq >= 10700 && tp.usFreq <= 12750 && tp.usSymbolRate >= 22000) << tp.usFreq;
     }
-    for (int bRadio = 0; bRadio <= 1; ++bRadio) {
-        const PROGRAM_STRUCT* table = bRadio ? doc->astRadioProgram : doc->astTVProgram;
+    for (const TableKind kind : kTableKinds) {
+        const PROGRAM_STRUCT* table = IsRadio(kind) ? doc->astRadioProgram : doc->astTVProgram;
         std::set<uint32_t> keys;
-        for (int i = 0; i < (bRadio ? h.sRadioNumber : h.sTVNumber); ++i) {
+        for (int i = 0; i < (IsRadio(kind) ? h.sRadioNumber : h.sTVNumber); ++i) {
             const PROGRAM_STRUCT& p = table[i];
             EXPECT_TRUE(ids.count(p.usTPId)) << "program " << i << " names a transponder that exists";
             EXPECT_TRUE(keys.insert(programKey(p)).second) << "keys are unique";
-            EXPECT_EQ(p.sVideoPid == kNoPid, bRadio == 1);
+            EXPECT_EQ(p.sVideoPid == kNoPid, kind == TableKind::Radio);
             EXPECT_EQ(p.ucNameLen, std::strlen(p.acName));
             EXPECT_EQ(FilterNameBytes(p.acName, 1), p.acName) << "the name holds only bytes a name may hold";
         }

@@ -62,7 +62,7 @@ void ExpectUndoRedoExact(CTavrinoDoc& doc, const std::function<void(EditTransact
 
 TEST(EditStep, EachKindOfEditIsTakenBackAndDoneAgainByteForByte) {
     const std::vector<std::pair<const char*, std::function<void(EditTransaction&)>>> edits = {
-        {"replace a program", [](EditTransaction& tx) { std::strcpy(tx.Program(0, 2).acName, "Changed"); }},
+        {"replace a program", [](EditTransaction& tx) { std::strcpy(tx.Program(TableKind::TV, 2).acName, "Changed"); }},
         {"replace a satellite and a transponder",
          [](EditTransaction& tx) {
              set_uiAngle(tx.Satellite(1), 600);
@@ -94,8 +94,8 @@ TEST(EditStep, EachKindOfEditIsTakenBackAndDoneAgainByteForByte) {
              EXPECT_EQ(Names(tx.Doc()), "AEBDCF");
          }},
         {"favourite lists", [](EditTransaction& tx) {
-             EXPECT_EQ(tx.RemoveFromFav(0, programKey(tx.Doc().astTVProgram[1]), 0), 1);
-             EXPECT_EQ(tx.AddToFav(3, programKey(tx.Doc().astTVProgram[1]), 0), 1);
+             EXPECT_EQ(tx.RemoveFromFav(0, programKey(tx.Doc().astTVProgram[1]), TableKind::TV), 1);
+             EXPECT_EQ(tx.AddToFav(3, programKey(tx.Doc().astTVProgram[1]), TableKind::TV), 1);
          }},
         {"a cascade: programs of a transponder, the transponder, the satellites after it",
          [](EditTransaction& tx) {
@@ -153,7 +153,7 @@ TEST(EditStep, RemapFollowsRecordsThroughEveryKindOfChange) {
         std::vector<int> expected;   // new place of programs A..F
     };
     const std::vector<Case> cases = {
-        {"replace", [](EditTransaction& tx) { tx.Program(0, 3).usServiceId = 7; }, {0, 1, 2, 3, 4, 5}},
+        {"replace", [](EditTransaction& tx) { tx.Program(TableKind::TV, 3).usServiceId = 7; }, {0, 1, 2, 3, 4, 5}},
         {"remove", [](EditTransaction& tx) { tx.Remove(TableId::TVPrograms, {1, 2, 5}); }, {0, -1, -1, 1, 2, -1}},
         {"insert",
          [](EditTransaction& tx) {
@@ -236,10 +236,10 @@ TEST(EditHistory, UncommittedTransactionTakesEverythingBack) {
     doc->History().AddObserver(&observer);
     {
         EditTransaction tx(*doc, "Abandoned");
-        tx.Program(0, 0).usServiceId = 1;
+        tx.Program(TableKind::TV, 0).usServiceId = 1;
         tx.Remove(TableId::TVPrograms, {2, 3});
-        tx.Program(0, 0).usTPId = 77;
-        tx.AddToFav(1, 1234, 0);
+        tx.Program(TableKind::TV, 0).usTPId = 77;
+        tx.AddToFav(1, 1234, TableKind::TV);
     }
     EXPECT_TRUE(Snapshot(*doc) == before);
     EXPECT_EQ(observer.steps, 0);
@@ -252,7 +252,7 @@ TEST(EditHistory, AStepThatChangedNothingStillCountsAsAChange) {
     {
         EditTransaction tx(*doc, "Sort Channels");
         tx.Permute(TableId::TVPrograms, {0, 1}, {0, 1});
-        tx.Program(0, 1);   // touched, left as it was
+        tx.Program(TableKind::TV, 1);   // touched, left as it was
         EXPECT_TRUE(tx.Empty());
         tx.Commit();
     }

@@ -28,11 +28,11 @@ std::vector<std::string> names(const PROGRAM_STRUCT* table, int count) {
 }
 
 // The entries of one kind of a list, in list order.
-std::vector<uint32_t> entries(const CTavrinoDoc& doc, int group, int bRadio) {
+std::vector<uint32_t> entries(const CTavrinoDoc& doc, int group, TableKind kind) {
     const FAV_LIST_STRUCT& list = doc.astFavList[group];
     std::vector<uint32_t> out;
-    const int count = bRadio ? list.sRadioFav : list.sTVFav;
-    for (int i = 0; i < count; ++i) out.push_back(list.auiEntry[bRadio ? 399 - i : i]);
+    const int count = IsRadio(kind) ? list.sRadioFav : list.sTVFav;
+    for (int i = 0; i < count; ++i) out.push_back(list.auiEntry[IsRadio(kind) ? 399 - i : i]);
     return out;
 }
 

@@ -25,13 +25,13 @@ struct Program {
     const char* name = "Das Erste";
 };
 
-// A database holding one satellite, one transponder (id `tpId`) and one program of `bRadio`.
-std::unique_ptr<CTavrinoDoc> OneProgram(const Program& p, int bRadio = kTV, uint16_t tpId = 7, int code = 1) {
+// A database holding one satellite, one transponder (id `tpId`) and one program of `kind`.
+std::unique_ptr<CTavrinoDoc> OneProgram(const Program& p, TableKind kind = kTV, uint16_t tpId = 7, int code = 1) {
     auto doc = testdb::NewDoc();
     doc->nCharTableOverride = code;
     testdb::AddSatellite(*doc, "Sat", p.where.angle, p.where.west);
     testdb::AddTransponder(*doc, p.where.satIndex, tpId, p.where.frequency, 27500, p.where.polarisation);
-    testdb::AddProgram(*doc, bRadio, tpId, p.serviceId, p.name);
+    testdb::AddProgram(*doc, kind, tpId, p.serviceId, p.name);
     return doc;
 }
 

@@ -61,9 +61,9 @@ inline std::unique_ptr<CTavrinoDoc> ScanDatabase() {
     testdb::AddProgram(*doc, kTV, 5, 10, "Das Erste");
     testdb::AddProgram(*doc, kTV, 6, 40, "Sat 1");
     testdb::AddProgram(*doc, kRadio, 5, 100, "Bayern 3");
-    for (int bRadio : {kTV, kRadio}) {
-        PROGRAM_STRUCT* table = bRadio ? doc->astRadioProgram : doc->astTVProgram;
-        for (int i = 0; i < ProgramCount(*doc, bRadio); ++i) {
+    for (TableKind kind : {kTV, kRadio}) {
+        PROGRAM_STRUCT* table = IsRadio(kind) ? doc->astRadioProgram : doc->astTVProgram;
+        for (int i = 0; i < ProgramCount(*doc, kind); ++i) {
             table[i].sPcrPid = int16_t(200 + i);   // bytes the order must not touch
             table[i].aucKept24[3] = uint8_t(0x40 + i);
         }
@@ -111,15 +111,15 @@ inline GeneratedPair GenerateRescan(int tv, int radio) {
         testdb::AddTransponder(scan, uint32_t(t / kPerSatellite), uint32_t(1000 + t), uint16_t(frequency + t % 2),
                                27500, uint32_t(t % 2));
     }
-    for (int bRadio : {kTV, kRadio}) {
-        const int count = bRadio ? radio : tv;
+    for (TableKind kind : {kTV, kRadio}) {
+        const int count = IsRadio(kind) ? radio : tv;
         for (int i = 0; i < count; ++i) {
             char name[28];
-            std::snprintf(name, sizeof name, bRadio ? "Radio %d" : "Program %d", i);
+            std::snprintf(name, sizeof name, IsRadio(kind) ? "Radio %d" : "Program %d", i);
             const auto tp = uint16_t((i * 37) % (kSatellites * kPerSatellite));
             const auto sid = uint16_t(i + 1);
             const uint32_t fav = i % 7 == 0 ? 1u << (i / 7 % kFavGroupCount) : 0;
-            PROGRAM_STRUCT& p = testdb::AddProgram(reference, bRadio, tp, sid, name, fav);
+            PROGRAM_STRUCT& p = testdb::AddProgram(reference, kind, tp, sid, name, fav);
             set_bLock(p, i % 11 == 0 ? 1 : 0);
             std::memcpy(p.aucKept40, &i, sizeof i);
         }
@@ -128,18 +128,18 @@ inline GeneratedPair GenerateRescan(int tv, int radio) {
         for (int k = 0; k < count; ++k) {
             const int i = int((int64_t(k) * 7919) % count);
             if (i % 10 == 9) continue;
-            PROGRAM_STRUCT p = (bRadio ? reference.astRadioProgram : reference.astTVProgram)[i];
+            PROGRAM_STRUCT p = (IsRadio(kind) ? reference.astRadioProgram : reference.astTVProgram)[i];
             p.usTPId = uint16_t(p.usTPId + 1000);
             set_uiFavMask(p, 0);
             set_bLock(p, 0);
             if (i % 13 == 0)
                 for (char* c = p.acName; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
             if (i % 17 == 0) p.usServiceId = uint16_t(p.usServiceId + 30000);
-            (bRadio ? scan.astRadioProgram : scan.astTVProgram)[(bRadio ? scan.stSdxHeader.sRadioNumber
+            (IsRadio(kind) ? scan.astRadioProgram : scan.astTVProgram)[(IsRadio(kind) ? scan.stSdxHeader.sRadioNumber
                                                                         : scan.stSdxHeader.sTVNumber)++] = p;
         }
         for (int i = 0; i < count; ++i)
-            if (i % 10 != 9) pair.survivors[bRadio].push_back(i);
+            if (i % 10 != 9) pair.survivors[TableIndex(kind)].push_back(i);
     }
     RebuildFavLists(reference);
     // Each group's lists in the reverse of table order.

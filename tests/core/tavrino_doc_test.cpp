@@ -344,7 +344,7 @@ std::unique_ptr<CTavrinoDoc> patternedDatabase() {
     for (int i = 0; i < 6; ++i) {
         const bool radio = i >= 4;
         const std::string name = "Channel " + std::string(size_t(i + 1), char('a' + i));
-        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, radio, uint16_t(100 + i % 5), uint16_t(3000 + i), "");
+        PROGRAM_STRUCT& p = testdb::AddProgram(*doc, TableKindOf(radio), uint16_t(100 + i % 5), uint16_t(3000 + i), "");
         fillPattern(&p, 52, uint8_t(0x40 + i));   // bytes 0-51, the kept ones with them
         p.ucNameLen = uint8_t(name.size());
         p.ucAudioNumber = uint8_t(i * 6);         // 0 to 30 entries

@@ -46,11 +46,11 @@ std::unique_ptr<CTavrinoDoc> TablesWithFavourites() {
 }
 
 // The keys of a group's entries of one kind, in list order.
-std::vector<uint32_t> FavKeys(const CTavrinoDoc& doc, int group, int bRadio) {
+std::vector<uint32_t> FavKeys(const CTavrinoDoc& doc, int group, TableKind kind) {
     const FAV_LIST_STRUCT& list = doc.astFavList[group];
     std::vector<uint32_t> keys;
-    for (int i = 0; i < (bRadio ? list.sRadioFav : list.sTVFav); ++i)
-        keys.push_back(list.auiEntry[bRadio ? kFavListCapacity - 1 - i : i]);
+    for (int i = 0; i < (IsRadio(kind) ? list.sRadioFav : list.sTVFav); ++i)
+        keys.push_back(list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - i : i]);
     return keys;
 }
 
@@ -219,7 +219,8 @@ TEST(DeleteTransponder, EveryDeleteThatTakesProgramsTakesTheirFavouriteEntriesIn
         EXPECT_EQ(FavKeys(*doc, 5, testdb::kTV), c.group5TV);
         // No stale entry is left for anything else to repair.
         for (int g = 0; g < kFavGroupCount; ++g)
-            for (int bRadio : {0, 1}) EXPECT_EQ(ValidateFav(*doc, g, bRadio), 0) << g << " " << bRadio;
+            for (const TableKind kind : kTableKinds)
+                EXPECT_EQ(ValidateFav(*doc, g, kind), 0) << g << " " << IsRadio(kind);
     }
 }
 

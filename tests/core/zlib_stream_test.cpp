@@ -167,7 +167,7 @@ const Database kDatabases[] = {
          testdb::AddTransponder(doc, 0, 1, 10700, 22000);
          for (int i = 1; i < 256; i += 9) {
              const char name[] = {char(i), char(255 - i), char(i | 0x80), 0};
-             testdb::AddProgram(doc, i % 2, 1, uint16_t(i), name);
+             testdb::AddProgram(doc, TableKindOf(i % 2), 1, uint16_t(i), name);
          }
      }},
     {"full capacity", testdb::FillFullCapacity},

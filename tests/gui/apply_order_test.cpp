@@ -160,11 +160,11 @@ TEST_F(ApplyOrderWindowTest, RescanComesBackFromADatabaseOrItsExportedList) {
             return dlg.result();
         };
         action(cmd::kFileApplyOrder)->trigger();
-        for (int bRadio : {kTV, kRadio}) {
-            const std::vector<int>& survivors = pair.survivors[bRadio];
-            ASSERT_EQ(ProgramCount(*doc, bRadio), int(survivors.size()));
+        for (TableKind kind : {kTV, kRadio}) {
+            const std::vector<int>& survivors = pair.survivors[TableIndex(kind)];
+            ASSERT_EQ(ProgramCount(*doc, kind), int(survivors.size()));
             for (size_t j = 0; j < survivors.size(); ++j)
-                ASSERT_EQ(ordertest::OriginOf(ProgramTable(*doc, bRadio)[j]), survivors[j]) << j;
+                ASSERT_EQ(ordertest::OriginOf(ProgramTable(*doc, kind)[j]), survivors[j]) << j;
         }
         ASSERT_EQ(list().rowCountListed(), 2700);
         EXPECT_EQ(list().model()->index(0, 1).data().toString().toStdString(), doc->astTVProgram[0].acName);

@@ -90,7 +90,7 @@ struct ChannelCommandsTest : testing::Test {
         for (int r = 0; r < list().model()->rowCount(); ++r) texts << list().model()->index(r, 1).data().toString();
         return texts;
     }
-    std::vector<uint32_t> entries(int g, int bRadio) const { return testdb::FavEntries(*doc, g, bRadio); }
+    std::vector<uint32_t> entries(int g, TableKind kind) const { return testdb::FavEntries(*doc, g, kind); }
     // The channel dialog, shown and filled by `fill`, then OK.
     void answerChannelDialog(std::function<void(CChannelPropertiesDlg&)> fill) {
         prompter.dialogAnswers << [fill](QDialog& d) {
@@ -170,7 +170,7 @@ TEST_F(ChannelCommandsTest, AddChannelAppendsTheDialogsProgramAndMakesItsRowCurr
 // needs. Without an audio track its "Audio PID" cell stays empty.
 TEST_F(ChannelCommandsTest, AddChannelPrefillsWhatTheDialogTakes) {
     const struct {
-        int bRadio;
+        TableKind kind;
         ChannelListing listing;
         QStringList pids;   // Video PID, PCR, TXT PID, SID, PMT
     } cases[] = {
@@ -178,11 +178,11 @@ TEST_F(ChannelCommandsTest, AddChannelPrefillsWhatTheDialogTakes) {
         {kRadio, {ListKind::Transponder, 20}, {"8191", "1", "8191", "0", "1"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bRadio);
-        action(c.bRadio ? cmd::kViewRadio : cmd::kViewTv)->trigger();
+        SCOPED_TRACE(IsRadio(c.kind) ? "radio" : "TV");
+        action(IsRadio(c.kind) ? cmd::kViewRadio : cmd::kViewTv)->trigger();
         show(c.listing);
         list().setFocus();
-        const int count = ProgramCount(*doc, c.bRadio);
+        const int count = ProgramCount(*doc, c.kind);
         QStringList shown;
         answerChannelDialog([&](CChannelPropertiesDlg& dlg) {
             for (const char* field : {"videoPidEdit", "pcrPidEdit", "txtPidEdit", "sidEdit", "pmtPidEdit"})
@@ -194,7 +194,7 @@ TEST_F(ChannelCommandsTest, AddChannelPrefillsWhatTheDialogTakes) {
         action(cmd::kAddChannel)->trigger();
         EXPECT_EQ(shown, c.pids);
         EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
-        ASSERT_EQ(ProgramCount(*doc, c.bRadio), count + 1);
+        ASSERT_EQ(ProgramCount(*doc, c.kind), count + 1);
         const int row = list().currentIndex().row();
         EXPECT_EQ(list().model()->index(row, 1).data().toString(), "New");
         EXPECT_EQ(list().model()->index(row, 5).data().toString(), "") << "no audio track, no audio PID";
@@ -369,7 +369,7 @@ TEST_F(ChannelCommandsTest, MoveChannelMovesTheSelectedRowsWhichStaySelected) {
 
 TEST_F(ChannelCommandsTest, MoveChannelInAFavouriteListingReordersTheGroup) {
     const struct {
-        int bRadio;
+        TableKind kind;
         QStringList before, after;
         std::vector<uint32_t> entriesAfter;
     } cases[] = {
@@ -377,19 +377,19 @@ TEST_F(ChannelCommandsTest, MoveChannelInAFavouriteListingReordersTheGroup) {
         {kRadio, {"R2", "R0"}, {"R0", "R2"}, {key(10, 50), key(10, 52)}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bRadio);
-        action(c.bRadio ? cmd::kViewRadio : cmd::kViewTv)->trigger();
+        SCOPED_TRACE(IsRadio(c.kind) ? "radio" : "TV");
+        action(IsRadio(c.kind) ? cmd::kViewRadio : cmd::kViewTv)->trigger();
         showGroup(0);
         list().setFocus();
         EXPECT_EQ(names(), c.before);
         select({int(c.before.size()) - 1});
         answerMoveDialog(1);
-        const std::string table(reinterpret_cast<const char*>(ProgramTable(*doc, c.bRadio)),
-                                sizeof(PROGRAM_STRUCT) * size_t(ProgramCount(*doc, c.bRadio)));
+        const std::string table(reinterpret_cast<const char*>(ProgramTable(*doc, c.kind)),
+                                sizeof(PROGRAM_STRUCT) * size_t(ProgramCount(*doc, c.kind)));
         testdb::ExpectUndoRedoExact(*doc, [&] { action(cmd::kMoveChannel)->trigger(); });
         EXPECT_EQ(names(), c.after);
-        EXPECT_EQ(entries(0, c.bRadio), c.entriesAfter);
-        EXPECT_EQ(std::memcmp(table.data(), ProgramTable(*doc, c.bRadio), table.size()), 0) << "no record moved";
+        EXPECT_EQ(entries(0, c.kind), c.entriesAfter);
+        EXPECT_EQ(std::memcmp(table.data(), ProgramTable(*doc, c.kind), table.size()), 0) << "no record moved";
         EXPECT_EQ(selectedRows(), Rows{0});
     }
 }

@@ -56,7 +56,7 @@ struct ChannelModelTest : testing::Test {
     QStringList names() const { return column(1); }
 
     void ExpectListedAfresh(const char* when) {
-        EXPECT_EQ(model.rows(), ListChannels(*doc, model.bRadio(), model.Listing())) << when;
+        EXPECT_EQ(model.rows(), ListChannels(*doc, model.Kind(), model.Listing())) << when;
         QStringList numbers;
         for (int r = 1; r <= model.rowCount(); ++r) numbers << QString::number(r);
         EXPECT_EQ(column(0), numbers) << when;
@@ -80,29 +80,50 @@ TEST_F(ChannelModelTest, RowsFollowEveryKindOfEditInEveryListing) {
     std::strcpy(x.acName, "X");
     x.usTPId = 5;
     const Case cases[] = {
-        {"rows deleted", {ListKind::All, -1}, [](EditTransaction& tx) { tx.Remove(TableId::TVPrograms, {0, 2, 3}); },
+        {"rows deleted",
+         {ListKind::All, -1},
+         [](EditTransaction& tx) {
+             tx.Remove(TableId::TVPrograms, {0, 2, 3});
+         },
          {"B", "E", "F"}},
-        {"a program appended", {ListKind::All, -1}, [&](EditTransaction& tx) { tx.Append(TableId::TVPrograms, &x); },
+        {"a program appended",
+         {ListKind::All, -1},
+         [&](EditTransaction& tx) { tx.Append(TableId::TVPrograms, &x); },
          {"A", "B", "C", "D", "E", "F", "X"}},
-        {"a program renamed", {ListKind::All, -1},
-         [](EditTransaction& tx) { std::strcpy(tx.Program(0, 4).acName, "Echo"); }, {"A", "B", "C", "D", "Echo", "F"}},
-        {"programs moved", {ListKind::All, -1},
-         [](EditTransaction& tx) { tx.Permute(TableId::TVPrograms, {0, 1, 2, 3}, {3, 0, 1, 2}); },
+        {"a program renamed",
+         {ListKind::All, -1},
+         [](EditTransaction& tx) { std::strcpy(tx.Program(TableKind::TV, 4).acName, "Echo"); },
+         {"A", "B", "C", "D", "Echo", "F"}},
+        {"programs moved",
+         {ListKind::All, -1},
+         [](EditTransaction& tx) {
+             tx.Permute(TableId::TVPrograms, {0, 1, 2, 3}, {3, 0, 1, 2});
+         },
          {"D", "A", "B", "C", "E", "F"}},
-        {"a program left its satellite", {ListKind::Satellite, 0},
-         [](EditTransaction& tx) { tx.Program(0, 2).usTPId = 6; }, {"A", "E"}},
-        {"a program came to the satellite", {ListKind::Satellite, 1},
-         [](EditTransaction& tx) { tx.Program(0, 0).usTPId = 6; }, {"A", "B", "D", "F"}},
-        {"programs appended to a transponder", {ListKind::Transponder, 5},
-         [&](EditTransaction& tx) { tx.Insert(TableId::TVPrograms, {1}, &x); }, {"A", "X", "C", "E"}},
-        {"a member left the group", {ListKind::Favourite, 2},
-         [](EditTransaction& tx) { tx.RemoveFromFav(2, programKey(tx.Doc().astTVProgram[2]), 0); }, {"A", "D"}},
-        {"a transponder went to another satellite", {ListKind::Satellite, 0},
-         [](EditTransaction& tx) { set_uiSatIndex(tx.Transponder(0), 1); }, {}},
+        {"a program left its satellite",
+         {ListKind::Satellite, 0},
+         [](EditTransaction& tx) { tx.Program(TableKind::TV, 2).usTPId = 6; },
+         {"A", "E"}},
+        {"a program came to the satellite",
+         {ListKind::Satellite, 1},
+         [](EditTransaction& tx) { tx.Program(TableKind::TV, 0).usTPId = 6; },
+         {"A", "B", "D", "F"}},
+        {"programs appended to a transponder",
+         {ListKind::Transponder, 5},
+         [&](EditTransaction& tx) { tx.Insert(TableId::TVPrograms, {1}, &x); },
+         {"A", "X", "C", "E"}},
+        {"a member left the group",
+         {ListKind::Favourite, 2},
+         [](EditTransaction& tx) { tx.RemoveFromFav(2, programKey(tx.Doc().astTVProgram[2]), TableKind::TV); },
+         {"A", "D"}},
+        {"a transponder went to another satellite",
+         {ListKind::Satellite, 0},
+         [](EditTransaction& tx) { set_uiSatIndex(tx.Transponder(0), 1); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.SetListing(c.listing, 0);
+        model.SetListing(c.listing, TableKind::TV);
         const QStringList before = names();
         Edit(c.edit);
         EXPECT_EQ(names(), c.after);
@@ -119,7 +140,7 @@ TEST_F(ChannelModelTest, RowsFollowEveryKindOfEditInEveryListing) {
 // A move shows the listing afresh, telling the view during the reset where each old row went,
 // so that it can put the selection back with the programs.
 TEST_F(ChannelModelTest, MovedProgramsAreShownAfreshWithTheRowsTheyFollow) {
-    model.SetListing({ListKind::All, -1}, 0);
+    model.SetListing({ListKind::All, -1}, TableKind::TV);
     std::vector<int> followed;
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { followed = model.RowsFollowed(); });
     Edit([](EditTransaction& tx) { tx.Permute(TableId::TVPrograms, {0, 1, 2, 3, 4, 5}, {2, 0, 1, 3, 4, 5}); });
@@ -129,16 +150,16 @@ TEST_F(ChannelModelTest, MovedProgramsAreShownAfreshWithTheRowsTheyFollow) {
 }
 
 TEST_F(ChannelModelTest, ChangesOfTheOtherTableLeaveTheRowsAlone) {
-    model.SetListing({ListKind::All, -1}, 0);
+    model.SetListing({ListKind::All, -1}, TableKind::TV);
     PROGRAM_STRUCT radio = {};
     Edit([&](EditTransaction& tx) { tx.Append(TableId::RadioPrograms, &radio); });
     EXPECT_EQ(model.rowCount(), 6);
-    model.SetListing({ListKind::All, -1}, 1);
+    model.SetListing({ListKind::All, -1}, TableKind::Radio);
     EXPECT_EQ(model.rowCount(), 1);
 }
 
 TEST_F(ChannelModelTest, GroupNamesAreTheColumnTitles) {
-    model.SetListing({ListKind::All, -1}, 0);
+    model.SetListing({ListKind::All, -1}, TableKind::TV);
     const auto title = [&] { return model.headerData(kFirstFavColumn, Qt::Horizontal).toString(); };
     EXPECT_EQ(title(), "Movie");
     Edit([](EditTransaction& tx) { std::strcpy(tx.FavName(0), "Films"); });

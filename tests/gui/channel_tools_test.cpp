@@ -50,7 +50,7 @@ std::unique_ptr<CTavrinoDoc> UntidyDatabase() {
 struct ChannelToolsTest : ChannelWindowTest {
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenWindowOn(UntidyDatabase())); }
 
-    std::string table(int bRadio = kTV) const { return testdb::TableNames(*doc, bRadio, ","); }
+    std::string table(TableKind kind = kTV) const { return testdb::TableNames(*doc, kind, ","); }
 
     // Starts from a narrow view: Hotbird listed, the find box narrowing it.
     void narrowTheList() {

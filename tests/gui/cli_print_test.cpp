@@ -54,14 +54,14 @@ std::string SavedDatabase(bool withRadio = true) {
 }
 
 // The editor's printout of all TV or radio programs of the database at `db`, read back.
-std::vector<QStringList> EditorListPrintout(const std::string& db, int bRadio, double& charPoints) {
+std::vector<QStringList> EditorListPrintout(const std::string& db, TableKind kind, double& charPoints) {
     auto doc = std::make_unique<CTavrinoDoc>();
     doc->nCharTableOverride = 1;
     EXPECT_EQ(doc->OpenDatabase(db, {.writeSettingsDump = false}), OpenResult::Ok);
     ScriptedPrompter prompter;
     DocumentSignals notices{*doc};
     CTavrinoView view(notices, prompter);
-    view.RefreshList(bRadio);
+    view.RefreshList(kind);
     view.ShowAllChannels();
     CListPrintJob job(*view.model());
     const std::string pdf = testdb::TempPath("editor.pdf");
@@ -73,20 +73,23 @@ std::vector<QStringList> EditorListPrintout(const std::string& db, int bRadio, d
 
 TEST(CliPrint, TheListHasTheEditorsPages) {
     const std::string db = SavedDatabase();
-    for (const int bRadio : {0, 1}) {
-        SCOPED_TRACE(bRadio);
+    for (const TableKind kind : kTableKinds) {
+        SCOPED_TRACE(IsRadio(kind) ? "radio" : "TV");
         double charPoints = 0;
-        const std::vector<QStringList> editor = EditorListPrintout(db, bRadio, charPoints);
+        const std::vector<QStringList> editor = EditorListPrintout(db, kind, charPoints);
         const std::string pdf = testdb::TempPath("cli-list.pdf");
         QStringList args{"print", path(db), "list", path(pdf)};
-        if (bRadio) args << "--radio";
+        if (kind == TableKind::Radio) args << "--radio";
         const CliRun run = runCli(args);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, pdf + ": 1 page\n");
         const std::vector<QStringList> cli = pdftext::Pages(pdf, charPoints);
         EXPECT_EQ(cli, editor);
         ASSERT_EQ(cli.size(), 1u);
-        EXPECT_EQ(pdftext::FromColumnOf(cli[0], "|Index|").filter(bRadio ? " 1     Radio One " : " 3     Gamma ").size(), 1);
+        EXPECT_EQ(pdftext::FromColumnOf(cli[0], "|Index|")
+                      .filter(IsRadio(kind) ? " 1     Radio One " : " 3     Gamma ")
+                      .size(),
+                  1);
     }
 }
 

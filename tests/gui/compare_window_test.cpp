@@ -154,7 +154,7 @@ TEST_F(CompareWindowTest, OpensTheOtherDatabaseBesideTheListWithTheDifferencesMa
     EXPECT_EQ(list.rowCount(), 4);
     EXPECT_EQ(ownList.rowCountShown(), 3);
     // Radio: the other database has none.
-    pane().ShowKind(1);
+    pane().ShowKind(TableKind::Radio);
     EXPECT_EQ(list.rowCount(), 0);
 }
 
@@ -234,7 +234,7 @@ TEST_F(CompareWindowTest, NodesAndRowsDraggedFromThePaneAreCopiedWhereTheyAreDro
     // What the editor's own list drags is no copy.
     DocumentSignals notices{*doc};
     ChannelTableModel ownRows(notices);
-    ownRows.SetListing({ListKind::All, -1}, 0);
+    ownRows.SetListing({ListKind::All, -1}, TableKind::TV);
     std::unique_ptr<QMimeData> own(ownRows.mimeData({ownRows.index(0, 0)}));
     EXPECT_FALSE(compare().DropCopy(own.get()));
 }

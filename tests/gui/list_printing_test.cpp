@@ -124,7 +124,7 @@ TEST_F(ListPrinting, PrintsTheListAsListedNotTheTable) {
     EXPECT_EQ(lines.filter("One").size(), 1);
     EXPECT_TRUE(lines.filter("Two").isEmpty());
 
-    view.RefreshList(1);   // the radio programs of that group: none
+    view.RefreshList(TableKind::Radio);   // the radio programs of that group: none
     EXPECT_EQ(PrintToPdfAndRead(*view.model()).pages, 0);
 }
 
@@ -219,10 +219,10 @@ TEST(ListPrintingFonts, TheTableTextIsFixedPitch) {
 
 // The command-line tool prints DocumentListingModel: its cells are the channel list's.
 TEST_F(ListPrinting, TheToolsListingModelShowsTheListsCells) {
-    for (const int bRadio : {0, 1}) {
-        view.RefreshList(bRadio);
+    for (const TableKind kind : kTableKinds) {
+        view.RefreshList(kind);
         view.ShowAllChannels();
-        DocumentListingModel listing(*doc, bRadio, ListAllChannels(*doc, bRadio));
+        DocumentListingModel listing(*doc, kind, ListAllChannels(*doc, kind));
         QAbstractItemModelTester tester(&listing, QAbstractItemModelTester::FailureReportingMode::Fatal);
         ASSERT_EQ(listing.rowCount(), view.model()->rowCount());
         ASSERT_EQ(listing.columnCount(), view.model()->columnCount());

@@ -329,13 +329,13 @@ TEST_F(MainFrameTest, TvAndRadioRelistTheChannelsAndMoveTheCheckMark) {
 
     auto* toolBar = frame->findChild<QToolBar*>("mainToolBar");
     QTest::mouseClick(toolBar->widgetForAction(action(cmd::kViewRadio)), Qt::LeftButton);
-    EXPECT_EQ(list().m_bRadio, 1);
+    EXPECT_EQ(list().m_bRadio, TableKind::Radio);
     EXPECT_EQ(list().rowCountListed(), 1);
     EXPECT_TRUE(action(cmd::kViewRadio)->isChecked());
     EXPECT_FALSE(action(cmd::kViewTv)->isChecked());
 
     action(cmd::kViewTv)->trigger();
-    EXPECT_EQ(list().m_bRadio, 0);
+    EXPECT_EQ(list().m_bRadio, TableKind::TV);
     EXPECT_EQ(list().rowCountListed(), 3);
     EXPECT_TRUE(action(cmd::kViewTv)->isChecked());
     EXPECT_FALSE(action(cmd::kViewRadio)->isChecked());

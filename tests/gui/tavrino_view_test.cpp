@@ -81,7 +81,7 @@ TEST_F(ViewFixture, StartsEmptyWithItsColumns) {
     EXPECT_EQ(view.objectName(), "channelList");
     EXPECT_EQ(view.accessibleName(), "Channel list");
     EXPECT_EQ(view.Listing().kind, ListKind::None);
-    EXPECT_EQ(view.m_bRadio, 0);
+    EXPECT_EQ(view.m_bRadio, TableKind::TV);
     EXPECT_EQ(view.rowCountListed(), 0);
     EXPECT_EQ(view.model()->columnCount(), 35);
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
@@ -220,20 +220,20 @@ TEST_F(ViewFixture, RefreshListSwitchesTableAndKeepsTheListing) {
         {"favourite group 3", [&] { view.ShowFavoriteChannels(2); }, {"Alpha"}, {"Radio A", "Radio C"}},
     };
     for (const Step& s : steps) {
-        view.RefreshList(0);
+        view.RefreshList(TableKind::TV);
         s.select();
         EXPECT_EQ(names(), s.tv) << s.what;
-        view.RefreshList(1);
-        EXPECT_EQ(view.m_bRadio, 1);
+        view.RefreshList(TableKind::Radio);
+        EXPECT_EQ(view.m_bRadio, TableKind::Radio);
         EXPECT_EQ(names(), s.radio) << s.what;
-        view.RefreshList(0);
+        view.RefreshList(TableKind::TV);
         EXPECT_EQ(names(), s.tv) << s.what << " back to TV";
     }
 }
 
 TEST_F(ViewFixture, RefreshListBeforeAnySelectionOnlyStoresTheTable) {
-    view.RefreshList(1);
-    EXPECT_EQ(view.m_bRadio, 1);
+    view.RefreshList(TableKind::Radio);
+    EXPECT_EQ(view.m_bRadio, TableKind::Radio);
     EXPECT_EQ(view.rowCountListed(), 0);
     view.ShowAllChannels();
     EXPECT_EQ(names(), (QStringList{"Radio A", "Radio B", "Radio C"}));
@@ -407,7 +407,7 @@ TEST(ChannelListView, ANewListingStartsAtTheTop) {
     view.resize(400, 200);
     view.show();
     const std::function<void()> listings[] = {
-        [&] { view.RefreshList(0); },
+        [&] { view.RefreshList(TableKind::TV); },
         [&] { view.ShowSatelliteChannels(0); },
         [&] { view.ShowAllChannels(); },
     };

@@ -29,7 +29,7 @@ bool CChannelCommands::RunChannelDialog(PROGRAM_STRUCT& program, int number) {
     const auto edited = CChannelPropertiesDlg::Run(
         m_view.DialogParent(), m_prompter, m_doc, program,
         {.number = number,
-         .kind = TableKindOf(m_view.ListedTable()),
+         .kind = m_view.ListedTable(),
          .allowTransponderChange = m_view.Listing().kind != ListKind::Transponder});
     if (!edited) return false;
     program = *edited;
@@ -46,13 +46,13 @@ void CChannelCommands::OnAddChannel() {
         return;
     }
     const ChannelListing listing = m_view.Listing();
-    const int bRadio = m_view.ListedTable();
-    PROGRAM_STRUCT program = NewChannelRecord(bRadio, listing.kind == ListKind::Transponder ? listing.index : -1);
-    if (!RunChannelDialog(program, ProgramCount(m_doc, bRadio) + 1)) return;
+    const TableKind kind = m_view.ListedTable();
+    PROGRAM_STRUCT program = NewChannelRecord(kind, listing.kind == ListKind::Transponder ? listing.index : -1);
+    if (!RunChannelDialog(program, ProgramCount(m_doc, kind) + 1)) return;
     const ChannelEditResult result = AddChannel(m_doc, program);
     ShowFailures(result.failures, false);
     // The new channel's row, when this listing shows it, is the one to look at.
-    if (result.index < 0 || result.bRadio != m_view.ListedTable()) return;
+    if (result.index < 0 || result.kind != m_view.ListedTable()) return;
     const std::vector<int>& rows = m_view.rowMap();
     const auto row = std::find(rows.begin(), rows.end(), result.index);
     if (row != rows.end()) m_view.SelectRow(int(row - rows.begin()));
@@ -62,13 +62,13 @@ void CChannelCommands::OnEditChannel() {
     if (!Ready()) return;
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
-    const int bRadio = m_view.ListedTable();
+    const TableKind kind = m_view.ListedTable();
     const int index = m_view.programAtRow(selected.back());
     if (index < 0) return;
-    PROGRAM_STRUCT program = ProgramTable(m_doc, bRadio)[index];
+    PROGRAM_STRUCT program = ProgramTable(m_doc, kind)[index];
     // "No." shows the program's place in its table, not its row.
     if (!RunChannelDialog(program, index + 1)) return;
-    ShowFailures(EditChannel(m_doc, bRadio, index, program).failures, false);
+    ShowFailures(EditChannel(m_doc, kind, index, program).failures, false);
 }
 
 void CChannelCommands::OnDeleteChannel() {
@@ -128,8 +128,8 @@ void CChannelCommands::Sort(ChannelSort sort) {
     m_view.ScrollToCurrentRow();
 }
 
-void CChannelCommands::AddSelectionToFavorite(int group, int bRadio, const std::vector<int>& programs) {
+void CChannelCommands::AddSelectionToFavorite(int group, TableKind kind, const std::vector<int>& programs) {
     if (!Ready() || programs.empty()) return;
     // One message says that the group is full, however many programs it refused.
-    ShowFailures(AddChannelsToFavourite(m_doc, group, bRadio, programs), true);
+    ShowFailures(AddChannelsToFavourite(m_doc, group, kind, programs), true);
 }

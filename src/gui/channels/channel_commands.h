@@ -40,8 +40,8 @@ public:
 
     // Dragged rows dropped on row targetRow of the list (-1: below the last row).
     void MoveSelectionToDropRow(const std::vector<int>& rows, int targetRow);
-    // Dragged programs of the TV (bRadio 0) or radio table dropped on the node of `group`.
-    void AddSelectionToFavorite(int group, int bRadio, const std::vector<int>& programs);
+    // Dragged programs of the TV or radio table dropped on the node of `group`.
+    void AddSelectionToFavorite(int group, TableKind kind, const std::vector<int>& programs);
 
 private:
     bool Ready() const;

@@ -59,13 +59,13 @@ bool ChannelFilterModel::Accepts(int listingRow) const {
     const std::vector<int>& rows = m_listing.rows();
     if (listingRow < 0 || size_t(listingRow) >= rows.size()) return false;
     const int program = rows[size_t(listingRow)];
-    const int bRadio = m_listing.bRadio();
-    if (program < 0 || program >= ProgramCount(m_doc, bRadio)) return false;
-    if (m_programFilter && !m_programFilter(bRadio, program)) return false;
+    const TableKind kind = m_listing.Kind();
+    if (program < 0 || program >= ProgramCount(m_doc, kind)) return false;
+    if (m_programFilter && !m_programFilter(kind, program)) return false;
     if (m_filter.IsEmpty()) return true;
     if (m_filter.CharTableCode() != m_listing.CharTableCode())
         m_filter = ChannelFilter(m_filter.Text(), m_listing.CharTableCode());
-    return m_filter.Matches(ProgramTable(m_doc, bRadio)[program]);
+    return m_filter.Matches(ProgramTable(m_doc, kind)[program]);
 }
 
 void ChannelFilterModel::Rebuild() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "channel_filter.h"
+#include "table_kind.h"
 
 class CTavrinoDoc;
 class ChannelTableModel;
@@ -29,9 +30,9 @@ public:
     void SetFilterText(const QString& text);
     const QString& FilterText() const { return m_text; }
     // A second narrowing beside the text (a comparison's "only differences"): only the rows
-    // whose program (bRadio, table position) `accepts` takes; none for every program.
+    // whose program (kind, table position) `accepts` takes; none for every program.
     // RefreshProgramFilter shows the rows afresh when its answers changed.
-    using ProgramFilter = std::function<bool(int bRadio, int program)>;
+    using ProgramFilter = std::function<bool(TableKind kind, int program)>;
     void SetProgramFilter(ProgramFilter accepts);
     void RefreshProgramFilter();
     bool IsFiltering() const { return !m_text.isEmpty() || m_programFilter; }

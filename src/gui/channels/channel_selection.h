@@ -14,7 +14,7 @@ class ChannelSelection {
 public:
     virtual const ChannelListing& Listing() const = 0;
     // 1 while the list shows the radio programs, 0 for the TV programs.
-    virtual int ListedTable() const = 0;
+    virtual TableKind ListedTable() const = 0;
     // The listing's rows: the table index of each row's program, and one row's (-1 outside).
     virtual const std::vector<int>& rowMap() const = 0;
     virtual int programAtRow(int row) const = 0;

@@ -34,19 +34,19 @@ ChannelTableModel::ChannelTableModel(DocumentSignals& notices, QObject* parent)
     UpdateTitles();
 }
 
-void ChannelTableModel::SetListing(const ChannelListing& listing, int bRadio) {
+void ChannelTableModel::SetListing(const ChannelListing& listing, TableKind kind) {
     beginResetModel();
     m_listing = listing;
-    m_bRadio = bRadio;
+    m_kind = kind;
     Relist();
     endResetModel();
 }
 
-void ChannelTableModel::clearRows() { SetListing({}, m_bRadio); }
+void ChannelTableModel::clearRows() { SetListing({}, m_kind); }
 
 void ChannelTableModel::Relist() {
     m_nCharTableCode = m_doc.CurrentCharTableCode();
-    m_rows = ListChannels(m_doc, m_bRadio, m_listing);
+    m_rows = ListChannels(m_doc, m_kind, m_listing);
     m_numbers.resize(m_rows.size());
     std::iota(m_numbers.begin(), m_numbers.end(), 1);
     m_generation = m_doc.History().Generation();
@@ -85,7 +85,7 @@ bool ChannelTableModel::Concerns(const std::vector<TableChange>& changes) const 
             break;
         default: break;
     }
-    return Touches(ProgramTableId(m_bRadio), changes);
+    return Touches(ProgramTableId(m_kind), changes);
 }
 
 void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes) {
@@ -95,12 +95,12 @@ void ChannelTableModel::OnTablesChanged(const std::vector<TableChange>& changes)
     m_generation = m_doc.History().Generation();
     if (!Concerns(changes)) return;
 
-    const TableId table = ProgramTableId(m_bRadio);
+    const TableId table = ProgramTableId(m_kind);
     const std::vector<int> remap =
         Touches(table, changes, true)
-            ? RemapIndexes(table, CountBeforeChanges(table, ProgramCount(m_doc, m_bRadio), changes), changes)
+            ? RemapIndexes(table, CountBeforeChanges(table, ProgramCount(m_doc, m_kind), changes), changes)
             : std::vector<int>();
-    std::vector<int> newRows = ListChannels(m_doc, m_bRadio, m_listing);
+    std::vector<int> newRows = ListChannels(m_doc, m_kind, m_listing);
     const RowDiff diff = DiffRows(m_rows, remap, newRows);
     const std::vector<std::pair<int, int>> removed = RowRuns(diff.removedRows);
     const std::vector<std::pair<int, int>> inserted = RowRuns(diff.insertedRows);
@@ -193,8 +193,8 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (column == 0) return QString::number(m_numbers[size_t(index.row())]);
     const int program = m_rows[size_t(index.row())];
-    if (program < 0 || program >= ProgramCount(m_doc, m_bRadio)) return {};
-    const PROGRAM_STRUCT& p = ProgramTable(m_doc, m_bRadio)[program];
+    if (program < 0 || program >= ProgramCount(m_doc, m_kind)) return {};
+    const PROGRAM_STRUCT& p = ProgramTable(m_doc, m_kind)[program];
     if (column == 1) return QString::fromStdString(NameToUtf8(p.acName, sizeof p.acName, m_nCharTableCode));
     return QString::fromStdString(FormatCell(column, p));
 }
@@ -219,7 +219,7 @@ QStringList ChannelTableModel::mimeTypes() const { return {kChannelRowsMimeType}
 QMimeData* ChannelTableModel::mimeData(const QModelIndexList& indexes) const {
     ChannelDrag drag;
     drag.source = this;
-    drag.bRadio = m_bRadio;
+    drag.kind = m_kind;
     for (const QModelIndex& index : indexes)
         if (index.isValid() && index.row() < int(m_rows.size())) drag.rows.push_back(index.row());
     std::sort(drag.rows.begin(), drag.rows.end());

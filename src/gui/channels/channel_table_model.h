@@ -26,10 +26,10 @@ class ChannelTableModel : public QAbstractTableModel {
 public:
     explicit ChannelTableModel(DocumentSignals& notices, QObject* parent = nullptr);
 
-    // Shows a listing of the TV (bRadio 0) or radio (1) table afresh.
-    void SetListing(const ChannelListing& listing, int bRadio);
+    // Shows a listing of the TV or radio table afresh.
+    void SetListing(const ChannelListing& listing, TableKind kind);
     const ChannelListing& Listing() const { return m_listing; }
-    int bRadio() const { return m_bRadio; }
+    TableKind Kind() const { return m_kind; }
     // The character set the names are shown in, fixed for one listing.
     int CharTableCode() const { return m_nCharTableCode; }
     // Lists nothing; the columns stay.
@@ -76,7 +76,7 @@ private:
 
     const CTavrinoDoc& m_doc;
     ChannelListing m_listing;
-    int m_bRadio = 0;
+    TableKind m_kind = TableKind::TV;
     int m_nCharTableCode = 1;          // of the names, fixed for one listing
     QStringList m_titles;
     std::vector<int> m_rows;           // row r shows program m_rows[r] of the current table

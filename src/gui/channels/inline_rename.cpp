@@ -30,11 +30,11 @@ void CInlineRename::Start() {
     if (m_pEditor || !m_doc.bDataLoaded) return;
     const QModelIndex current = m_view.currentIndex();
     if (!current.isValid()) return;
-    m_bRadio = m_view.m_bRadio;
+    m_kind = m_view.m_bRadio;
     m_nProgram = m_view.programAtRow(m_view.ListingRow(current.row()));
     if (m_nProgram < 0) return;
     m_view.scrollTo(m_view.model()->index(current.row(), CTavrinoView::kNameColumn));
-    const PROGRAM_STRUCT& program = ProgramTable(m_doc, m_bRadio)[m_nProgram];
+    const PROGRAM_STRUCT& program = ProgramTable(m_doc, m_kind)[m_nProgram];
     auto* editor = new QLineEdit(m_view.viewport());
     editor->setObjectName(QStringLiteral("channelNameEditor"));
     editor->setAccessibleName(tr("Name"));
@@ -101,14 +101,15 @@ void CInlineRename::Commit(bool focusLeft) {
         if (m_pEditor) m_pEditor->setFocus();
         return;
     }
-    const int bRadio = m_bRadio, program = m_nProgram;
+    const TableKind kind = m_kind;
+    const int program = m_nProgram;
     Close();
     // The same name again is no change and no step.
-    const PROGRAM_STRUCT* table = ProgramTable(m_doc, bRadio);
-    if (program >= ProgramCount(m_doc, bRadio)) return;
+    const PROGRAM_STRUCT* table = ProgramTable(m_doc, kind);
+    if (program >= ProgramCount(m_doc, kind)) return;
     if (std::string(table[program].acName, strnlen(table[program].acName, sizeof table[program].acName)) == name)
         return;
-    RenameChannel(m_doc, bRadio, program, name);
+    RenameChannel(m_doc, kind, program, name);
 }
 
 void CInlineRename::Close() {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "table_kind.h"
+
 class CTavrinoDoc;
 class CTavrinoView;
 class Prompter;
@@ -38,6 +40,6 @@ private:
     CTavrinoView& m_view;
     QPointer<QLineEdit> m_pEditor;
     int m_nProgram = -1;   // position in the table of the view's kind
-    int m_bRadio = 0;
+    TableKind m_kind = TableKind::TV;
     bool m_bClosing = false;
 };

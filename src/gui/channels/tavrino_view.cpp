@@ -279,8 +279,8 @@ void CTavrinoView::ShowListing(const ChannelListing& listing) {
 
 const ChannelListing& CTavrinoView::Listing() const { return m_pModel->Listing(); }
 
-void CTavrinoView::RefreshList(int bRadio) {
-    m_bRadio = bRadio;
+void CTavrinoView::RefreshList(TableKind kind) {
+    m_bRadio = kind;
     if (Listing().kind != ListKind::None) ShowListing(Listing());
 }
 

@@ -29,13 +29,13 @@ public:
     // entries that no program answers any more.
     void ShowListing(const ChannelListing& listing);
     const ChannelListing& Listing() const override;
-    int ListedTable() const override { return m_bRadio; }
+    TableKind ListedTable() const override { return m_bRadio; }
     void ShowAllChannels() { ShowListing({ListKind::All, -1}); }
     void ShowSatelliteChannels(int nSatellite) { ShowListing({ListKind::Satellite, nSatellite}); }
     void ShowTransponderChannels(int nTPId) { ShowListing({ListKind::Transponder, nTPId}); }
     void ShowFavoriteChannels(int nFavGroup) { ShowListing({ListKind::Favourite, nFavGroup}); }
-    // Stores bRadio in m_bRadio and repeats the listing shown.
-    void RefreshList(int bRadio);
+    // Stores kind in m_bRadio and repeats the listing shown.
+    void RefreshList(TableKind kind);
     // Deletes all rows; the columns stay.
     void ClearList();
     // File > Export TXT...: checks, file dialog, overwrite question, then writes the file.
@@ -107,7 +107,8 @@ public:
     // The shown row a drag shows as the drop target; -1 when none.
     int DropRow() const { return m_nDropRow; }
 
-    int m_bRadio = 0;
+    // The table the rows refer to: TV or radio. Only RefreshList changes it.
+    TableKind m_bRadio = TableKind::TV;
 
 signals:
     // The find box's text, or the rows it shows, changed.

@@ -46,7 +46,7 @@ QMimeData* EncodeChannelDrag(const ChannelDrag& drag, const CTavrinoDoc& doc) {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     const Origin origin = originOf(doc);
     out << origin.process << origin.document << origin.generation << quint64(reinterpret_cast<quintptr>(drag.source))
-        << qint32(drag.bRadio);
+        << qint32(IsRadio(drag.kind));
     writeInts(out, drag.rows);
     writeInts(out, drag.programs);
     auto* data = new QMimeData;
@@ -60,15 +60,15 @@ std::optional<ChannelDrag> DecodeChannelDrag(const QMimeData* data, const CTavri
     QDataStream in(bytes);
     Origin origin{};
     quint64 source = 0;
-    qint32 bRadio = 0;
-    in >> origin.process >> origin.document >> origin.generation >> source >> bRadio;
+    qint32 radio = 0;
+    in >> origin.process >> origin.document >> origin.generation >> source >> radio;
     const Origin now = originOf(doc);
     if (in.status() != QDataStream::Ok || origin.process != now.process || origin.document != now.document ||
         origin.generation != now.generation)
         return std::nullopt;
     ChannelDrag drag;
     drag.source = reinterpret_cast<const void*>(quintptr(source));
-    drag.bRadio = bRadio != 0 ? 1 : 0;
+    drag.kind = TableKindOf(radio);
     if (!readInts(in, drag.rows) || !readInts(in, drag.programs)) return std::nullopt;
     return drag;
 }

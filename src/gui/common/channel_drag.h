@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "table_kind.h"
+
 class CTavrinoDoc;
 class QMimeData;
 
@@ -15,7 +17,7 @@ inline const QString kChannelRowsMimeType = QStringLiteral("application/x-tavrin
 
 struct ChannelDrag {
     const void* source = nullptr;   // the list's model
-    int bRadio = 0;
+    TableKind kind = TableKind::TV;
     std::vector<int> rows;          // ascending
     std::vector<int> programs;      // the program of each row, in row order
 };

@@ -156,7 +156,7 @@ void CompareCommands::MarkOwnViews(bool on) {
         [this, marks](const QModelIndex& index) -> CompareMarkDelegate::MarkAt {
             const int program = m_list.programAtRow(m_list.ListingRow(index.row()));
             if (program < 0) return {};
-            const TableKind kind = TableKindOf(m_list.m_bRadio);
+            const TableKind kind = m_list.m_bRadio;
             return {marks->ProgramMark(kHere, kind, program), marks->ProgramFields(kHere, kind, program)};
         },
         &m_list));
@@ -183,8 +183,8 @@ void CompareCommands::FilterOwnList(bool onlyDifferences) {
         return;
     }
     const CompareMarks* marks = m_pMarks.get();
-    filter.SetProgramFilter([marks](int bRadio, int program) {
-        return marks->ProgramMark(kHere, TableKindOf(bRadio), program) != CompareMarks::Mark::Same;
+    filter.SetProgramFilter([marks](TableKind kind, int program) {
+        return marks->ProgramMark(kHere, kind, program) != CompareMarks::Mark::Same;
     });
 }
 

@@ -27,7 +27,7 @@ CompareListModel::CompareListModel(const CTavrinoDoc& there, ChannelTableModel& 
 uint32_t CompareListModel::MarkKey(int sourceRow) const {
     const std::vector<int>& rows = m_listing.rows();
     if (sourceRow < 0 || size_t(sourceRow) >= rows.size()) return 0;
-    const TableKind kind = TableKindOf(m_listing.bRadio());
+    const TableKind kind = m_listing.Kind();
     const int program = rows[size_t(sourceRow)];
     return uint32_t(m_marks.ProgramMark(kThere, kind, program)) << 24 | m_marks.ProgramFields(kThere, kind, program);
 }
@@ -76,7 +76,7 @@ bool CompareListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     if (!m_onlyDifferences) return true;
     const std::vector<int>& rows = m_listing.rows();
     if (sourceRow < 0 || size_t(sourceRow) >= rows.size()) return false;
-    return m_marks.ProgramMark(kThere, TableKindOf(m_listing.bRadio()), rows[size_t(sourceRow)]) !=
+    return m_marks.ProgramMark(kThere, m_listing.Kind(), rows[size_t(sourceRow)]) !=
            CompareMarks::Mark::Same;
 }
 
@@ -86,7 +86,7 @@ QVariant CompareListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !CompareMarks::IsMarkRole(role) || (role == Qt::DisplayRole && index.column() != 0))
         return value;
     const int program = ProgramAt(index.row());
-    const TableKind kind = TableKindOf(m_listing.bRadio());
+    const TableKind kind = m_listing.Kind();
     return CompareMarks::MarkedValue(kThere, m_marks.ProgramMark(kThere, kind, program),
                                      m_marks.ProgramFields(kThere, kind, program), role, value);
 }
@@ -101,7 +101,7 @@ QStringList CompareListModel::mimeTypes() const { return {kDatabaseCopyMimeType}
 
 QMimeData* CompareListModel::mimeData(const QModelIndexList& indexes) const {
     CopyChoice choice;
-    const TableKind kind = TableKindOf(m_listing.bRadio());
+    const TableKind kind = m_listing.Kind();
     for (const QModelIndex& index : indexes) {
         if (index.model() != this) continue;
         const int program = ProgramAt(index.row());

@@ -130,7 +130,7 @@ ComparePane::ComparePane(CTavrinoDoc& there, const QString& path, const CompareM
     layout->addLayout(controls);
     layout->addWidget(views, 1);
 
-    connect(m_pKind, &QComboBox::currentIndexChanged, this, &ComparePane::ShowKind);
+    connect(m_pKind, &QComboBox::currentIndexChanged, this, [this](int index) { ShowKind(TableKindOf(index)); });
     connect(m_pOnlyDifferences, &QCheckBox::toggled, m_pListModel, &CompareListModel::SetOnlyDifferences);
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &ComparePane::OnTreeCurrentChanged);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_pTree), static_cast<QAbstractItemView*>(m_pList)}) {
@@ -158,8 +158,8 @@ bool ComparePane::eventFilter(QObject* watched, QEvent* event) {
 
 void ComparePane::UpdateSummary() { m_pSummary->setText(m_marks.Summary()); }
 
-void ComparePane::ShowKind(int bRadio) {
-    if (m_pKind->currentIndex() != bRadio) m_pKind->setCurrentIndex(bRadio);   // comes back here
+void ComparePane::ShowKind(TableKind kind) {
+    if (m_pKind->currentIndex() != IsRadio(kind)) m_pKind->setCurrentIndex(IsRadio(kind));   // comes back here
     else OnTreeCurrentChanged();
 }
 
@@ -175,7 +175,7 @@ void ComparePane::OnTreeCurrentChanged() {
         case NavigationTreeModel::kNodeFavGroup: listing = {ListKind::Favourite, node.index}; break;
         default: break;
     }
-    m_pChannels->SetListing(listing, m_pKind->currentIndex());
+    m_pChannels->SetListing(listing, TableKindOf(m_pKind->currentIndex()));
 }
 
 CopyChoice ComparePane::SelectedChoice() const {

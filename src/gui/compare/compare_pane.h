@@ -37,7 +37,7 @@ public:
     QCheckBox& TakeFavourites() const { return *m_pTakeFavourites; }
 
     // Lists the TV (0) or radio (1) programs of the node selected in the tree.
-    void ShowKind(int bRadio);
+    void ShowKind(TableKind kind);
     // What Copy to This Database takes: the rows selected in the list when the list was the
     // last of the two views to be chosen in (focus or selection), else the satellites and
     // transponders selected in the tree; with the favourite groups as the check box says.

@@ -26,8 +26,8 @@ QString CCsvCommands::StartFolder() const { return StartFolderOf(FromNativePath(
 
 void CCsvCommands::OnExportCsv() {
     if (!m_doc.bDataLoaded) return;
-    const int bRadio = m_list.m_bRadio;
-    if (ProgramCount(m_doc, bRadio) == 0) {
+    const TableKind kind = m_list.m_bRadio;
+    if (ProgramCount(m_doc, kind) == 0) {
         m_prompter.message(kAppTitle, MessageText(kMsgNoChannelToExport), Prompter::Icon::None);
         return;
     }
@@ -37,7 +37,7 @@ void CCsvCommands::OnExportCsv() {
         request.save = true;
         request.title = tr("Export CSV");
         request.filter = csvFilter();
-        request.initialName = bRadio ? tr("Radio_channels") : tr("TV_channels");
+        request.initialName = IsRadio(kind) ? tr("Radio_channels") : tr("TV_channels");
         request.folder = StartFolder();
         const QString chosen = m_prompter.fileName(request);
         if (chosen.isEmpty()) return;
@@ -47,7 +47,7 @@ void CCsvCommands::OnExportCsv() {
         if (!ConfirmReplaceFile(m_prompter, shown)) continue;
 
         std::string error;
-        if (!WriteChannelCsvFile(m_doc, TableKindOf(bRadio), path, error))
+        if (!WriteChannelCsvFile(m_doc, kind, path, error))
             m_prompter.message(kAppTitle, tr("Can not write file!\n") + ShownPath(shown), Prompter::Icon::Error,
                                ShownText(error));
         return;
@@ -70,17 +70,17 @@ void CCsvCommands::OnImportCsv() {
                            ShownText(error));
         return;
     }
-    const int bRadio = m_list.m_bRadio;
+    const TableKind kind = m_list.m_bRadio;
     CsvImportPlan plan;
     CsvRefusal refusal;
-    if (!PlanChannelCsvImport(m_doc, TableKindOf(bRadio), text, plan, refusal)) {
+    if (!PlanChannelCsvImport(m_doc, kind, text, plan, refusal)) {
         // What is wrong and where, in the message itself: the user goes back to the spreadsheet.
         m_prompter.message(kAppTitle, MessageText(kMsgCsvNotImported) + u'\n' + QString::fromStdString(refusal.Text()),
                            Prompter::Icon::Error, ShownPath(chosen));
         return;
     }
     if (plan.ChangesNothing() && plan.skipped.empty()) {
-        m_prompter.message(kAppTitle, MessageText(kMsgCsvChangesNothing).arg(bRadio ? tr("radio") : tr("TV")),
+        m_prompter.message(kAppTitle, MessageText(kMsgCsvChangesNothing).arg(IsRadio(kind) ? tr("radio") : tr("TV")),
                            Prompter::Icon::Information);
         return;
     }

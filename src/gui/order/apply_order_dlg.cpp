@@ -186,7 +186,7 @@ void CApplyOrderDlg::ListUnmatched() {
     for (const TableKind kind : {TableKind::TV, TableKind::Radio}) {
         if (!options.Applies(kind)) continue;
         const KindMatch& match = m_match.Of(kind);
-        const PROGRAM_STRUCT* table = ProgramTable(m_doc, IsRadio(kind));
+        const PROGRAM_STRUCT* table = ProgramTable(m_doc, kind);
         for (size_t i = 0; i < match.referenceOf.size(); ++i) {
             if (match.referenceOf[i] >= 0) continue;
             const PROGRAM_STRUCT& p = table[i];

@@ -6,10 +6,11 @@
 #include "display_names.h"
 #include "tavrino_doc.h"
 
-DocumentListingModel::DocumentListingModel(const CTavrinoDoc& doc, int bRadio, std::vector<int> rows, QObject* parent)
+DocumentListingModel::DocumentListingModel(const CTavrinoDoc& doc, TableKind kind, std::vector<int> rows,
+                                           QObject* parent)
     : QAbstractTableModel(parent),
       m_doc(doc),
-      m_bRadio(bRadio),
+      m_kind(kind),
       m_rows(std::move(rows)),
       m_nCharTableCode(doc.CurrentCharTableCode()) {}
 
@@ -25,8 +26,8 @@ QVariant DocumentListingModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(m_rows.size())) return {};
     if (index.column() == 0) return QString::number(index.row() + 1);
     const int program = m_rows[size_t(index.row())];
-    if (program < 0 || program >= ProgramCount(m_doc, m_bRadio)) return {};
-    const PROGRAM_STRUCT& p = ProgramTable(m_doc, m_bRadio)[program];
+    if (program < 0 || program >= ProgramCount(m_doc, m_kind)) return {};
+    const PROGRAM_STRUCT& p = ProgramTable(m_doc, m_kind)[program];
     if (index.column() == 1) return QString::fromStdString(NameToUtf8(p.acName, sizeof p.acName, m_nCharTableCode));
     return QString::fromStdString(FormatCell(index.column(), p));
 }

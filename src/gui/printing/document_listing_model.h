@@ -5,12 +5,14 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "table_kind.h"
+
 class CTavrinoDoc;
 
 class DocumentListingModel : public QAbstractTableModel {
 public:
-    // `rows`: table indexes of the TV (bRadio 0) or radio (1) table, as a listing returns them.
-    DocumentListingModel(const CTavrinoDoc& doc, int bRadio, std::vector<int> rows, QObject* parent = nullptr);
+    // `rows`: table indexes of the TV or radio table, as a listing returns them.
+    DocumentListingModel(const CTavrinoDoc& doc, TableKind kind, std::vector<int> rows, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -18,7 +20,7 @@ public:
 
 private:
     const CTavrinoDoc& m_doc;
-    int m_bRadio;
+    TableKind m_kind;
     std::vector<int> m_rows;
     int m_nCharTableCode;
 };

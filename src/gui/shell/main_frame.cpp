@@ -370,8 +370,8 @@ void CMainFrame::CreateActions() {
     connect(AddCommand(kViewResetColumns, tr("Reset C&olumns"), "actionViewResetColumns",
                        tr("Show every column of the channel list in its own order and width\nReset Columns")),
             &QAction::triggered, this, [this] { m_pChannelList->ResetColumns(); });
-    connect(tv, &QAction::triggered, this, [this] { OnViewChannels(0); });
-    connect(radio, &QAction::triggered, this, [this] { OnViewChannels(1); });
+    connect(tv, &QAction::triggered, this, [this] { OnViewChannels(TableKind::TV); });
+    connect(radio, &QAction::triggered, this, [this] { OnViewChannels(TableKind::Radio); });
 
     // Tools
     connect(AddCommand(kToolSelectDuplicates, tr("Select &Duplicates (Same Service ID)"),
@@ -703,7 +703,7 @@ void CMainFrame::UpdateCommandStates() {
     const bool listActive = IsChannelListActive();
     for (int id : listCommands()) Action(id)->setEnabled(listActive);
     m_pCompare->UpdateActions();
-    const bool radio = GetChannelListView()->m_bRadio != 0;
+    const bool radio = GetChannelListView()->m_bRadio == TableKind::Radio;
     Action(kViewTv)->setChecked(!radio);
     Action(kViewRadio)->setChecked(radio);
     UpdateUndoRedo();
@@ -761,8 +761,8 @@ void CMainFrame::OnNextPane() {
     UpdateCommandStates();
 }
 
-void CMainFrame::OnViewChannels(int bRadio) {
-    GetChannelListView()->RefreshList(bRadio);
+void CMainFrame::OnViewChannels(TableKind kind) {
+    GetChannelListView()->RefreshList(kind);
     UpdateCommandStates();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "table_kind.h"
+
 class CChannelCommands;
 class CChannelKeyCommands;
 class CInlineRename;
@@ -79,7 +81,7 @@ private:
     void UpdateRecentFileMenu();
     void OnNextPane();
     void ShowChannelContextMenu(const QPoint& globalPos);
-    void OnViewChannels(int bRadio);
+    void OnViewChannels(TableKind kind);
     void OnAppAbout();
     void AddLanguageMenu(QMenu* viewMenu);
     void OnChooseLanguage(const QString& code);

@@ -138,7 +138,7 @@ bool NavigationTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction act
                                        const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent)) return false;
     const ChannelDrag drag = *DecodeChannelDrag(data, m_doc);
-    emit programsDropped(NodeAt(parent).index, drag.bRadio, drag.programs);
+    emit programsDropped(NodeAt(parent).index, drag.kind, drag.programs);
     return true;
 }
 

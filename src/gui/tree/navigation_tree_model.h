@@ -67,7 +67,7 @@ public:
 signals:
     void changesFollowed();
     // Programs (positions of the TV or radio table) were dropped on the node of `group`.
-    void programsDropped(int group, int bRadio, const std::vector<int>& programs);
+    void programsDropped(int group, TableKind kind, const std::vector<int>& programs);
 
 private:
     struct SatelliteNode {
