@@ -32,7 +32,7 @@ struct DocumentCommandsTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
     ScriptedPrompter prompter;
     CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc, prompter};
+    CLeftView tree{*doc};
     TreeProbe probe{tree};
     CDocumentCommands commands{*doc, prompter};
     QString title = kPrefix;

@@ -63,7 +63,7 @@ struct TreePrinting : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = Database(150);
     ScriptedPrompter prompter;
     CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc, prompter};
+    CLeftView tree{*doc};
     QTreeView& view = tree;   // printing knows the tree as a QTreeView over its model
 
     void SetUp() override {
