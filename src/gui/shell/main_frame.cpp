@@ -798,8 +798,6 @@ void CMainFrame::UpdateCommandStates() {
     UpdateUndoRedo();
 }
 
-// The title as the window shows it: the placeholder "[*]" as the modified mark or nothing,
-// and "[*][*]" (a "[*]" of the path) as "[*]".
 void CMainFrame::UpdateTreeActions() {
     using namespace cmd;
     const bool loaded = m_doc.bDataLoaded != 0;
@@ -816,6 +814,8 @@ void CMainFrame::UpdateTreeActions() {
     Action(kRenameFavGroup)->setEnabled(loaded && kind == CLeftView::kNodeFavGroup);
 }
 
+// The title as the window shows it: the placeholder "[*]" as the modified mark or nothing,
+// and "[*][*]" (a "[*]" of the path) as "[*]".
 void CMainFrame::UpdateAccessibleName() {
     const QString escaped = QStringLiteral("[*][*]");
     QStringList parts = windowTitle().split(escaped);
