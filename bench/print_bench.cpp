@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/document_signals.h"
 #include "bench_report.h"
 #include "bench_workload.h"
 #include "printing/document_tree_rows.h"
@@ -30,7 +31,8 @@ std::string PdfPath(const char* name) { return (Workload().folder / name).string
 // laying out and drawing 15,000 lines, and writing the PDF file.
 void BM_PrintTVListToPdf(benchmark::State& state) {
     SilentPrompter prompter;
-    CTavrinoView list(*Workload().doc, prompter);
+    DocumentSignals notices(*Workload().doc);
+    CTavrinoView list(notices, prompter);
     list.ShowAllChannels();
     if (list.rowCountListed() != kFullTVPrograms) state.SkipWithError("not every TV program is listed");
     const std::string pdf = PdfPath("list.pdf");
@@ -60,7 +62,8 @@ void BM_PrintTreeToPdf(benchmark::State& state) {
 // gets when there is none: the PDF page).
 void BM_Preview(benchmark::State& state) {
     SilentPrompter prompter;
-    CTavrinoView list(*Workload().doc, prompter);
+    DocumentSignals notices(*Workload().doc);
+    CTavrinoView list(notices, prompter);
     list.ShowAllChannels();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

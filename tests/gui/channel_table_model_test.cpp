@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "channel_listing.h"
 #include "channels/channel_table_model.h"
@@ -37,7 +38,8 @@ std::unique_ptr<CTavrinoDoc> SixPrograms() {
 
 struct ChannelModelTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = SixPrograms();
-    ChannelTableModel model{*doc};
+    DocumentSignals notices{*doc};
+    ChannelTableModel model{notices};
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QTableView view;
 

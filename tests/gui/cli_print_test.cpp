@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/document_signals.h"
 #include "../core/cli_run.h"
 #include "../core/db_builder.h"
 #include "printing/document_tree_rows.h"
@@ -58,7 +59,8 @@ std::vector<QStringList> EditorListPrintout(const std::string& db, int bRadio, d
     doc->nCharTableOverride = 1;
     EXPECT_EQ(doc->OpenDatabase(db, {.writeSettingsDump = false}), OpenResult::Ok);
     ScriptedPrompter prompter;
-    CTavrinoView view(*doc, prompter);
+    DocumentSignals notices{*doc};
+    CTavrinoView view(notices, prompter);
     view.RefreshList(bRadio);
     view.ShowAllChannels();
     CListPrintJob job(*view.model());

@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <QTest>
 
+#include "common/document_signals.h"
 #include "channels/channel_table_model.h"
 #include "common/command_ids.h"
 #include "compare/compare_commands.h"
@@ -231,7 +232,8 @@ TEST_F(CompareWindowTest, NodesAndRowsDraggedFromThePaneAreCopiedWhereTheyAreDro
     EXPECT_GE(tvNamed("Four"), 0);
 
     // What the editor's own list drags is no copy.
-    ChannelTableModel ownRows(*doc);
+    DocumentSignals notices{*doc};
+    ChannelTableModel ownRows(notices);
     ownRows.SetListing({ListKind::All, -1}, 0);
     std::unique_ptr<QMimeData> own(ownRows.mimeData({ownRows.index(0, 0)}));
     EXPECT_FALSE(compare().DropCopy(own.get()));

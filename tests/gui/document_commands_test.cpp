@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "editor_test_data.h"
 #include "document/document_commands.h"
@@ -31,8 +32,9 @@ struct DocumentCommandsTest : testing::Test {
     std::string folder = testdb::TempFolder("commands");
     std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();
     ScriptedPrompter prompter;
-    CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc};
+    DocumentSignals notices{*doc};
+    CTavrinoView list{notices, prompter};
+    CLeftView tree{notices};
     TreeProbe probe{tree};
     CDocumentCommands commands{*doc, prompter};
     QString title = kPrefix;

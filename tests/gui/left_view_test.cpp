@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "tree/rename_fav_name_dlg.h"
 #include "display_names.h"
@@ -54,8 +55,9 @@ std::unique_ptr<CTavrinoDoc> SmallDatabase() {
 struct LeftViewTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = SmallDatabase();
     ScriptedPrompter prompter;
-    CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc};
+    DocumentSignals notices{*doc};
+    CTavrinoView list{notices, prompter};
+    CLeftView tree{notices};
     CFavGroupCommands favGroups{*doc, prompter, tree};
     TreeProbe probe{tree};
     QAbstractItemModelTester tester{&tree.TreeModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
@@ -394,8 +396,9 @@ TEST(LeftViewCapacityTest, ShowsEverySatelliteAndTransponderTheTablesHold) {
     for (int s = 0; s < kMaxSatellites; ++s) testdb::AddSatellite(*doc, "Sat", uint32_t(s));
     for (int t = 0; t < 400; ++t) testdb::AddTransponder(*doc, kMaxSatellites - 1, uint32_t(t), uint16_t(10700 + t), 27500);
     ScriptedPrompter prompter;
-    CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc};
+    DocumentSignals notices{*doc};
+    CTavrinoView list{notices, prompter};
+    CLeftView tree{notices};
     WireTreeToList(tree, list);
     TreeProbe probe{tree};
     doc->History().Reset(true);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "channel_listing.h"
 #include "printing/document_listing_model.h"
@@ -75,7 +76,8 @@ Printout PrintToPdfAndRead(const QAbstractItemModel& model) {
 struct ListPrinting : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = SmallDatabase();
     ScriptedPrompter prompter;
-    CTavrinoView view{*doc, prompter};
+    DocumentSignals notices{*doc};
+    CTavrinoView view{notices, prompter};
 };
 
 TEST_F(ListPrinting, ThePdfHoldsTheHeaderLineThePageNumberAndTheExactRowLines) {
@@ -155,7 +157,8 @@ TEST(ListPrintingText, CharactersTheTableFontLacksStillPrintInTheirColumns) {
 TEST(ListPrintingPages, TwoFullPagesAndOneRowMoreMakeAThirdPage) {
     ScriptedPrompter prompter;
     auto probe = DatabaseOf(1);
-    CTavrinoView probeView(*probe, prompter);
+    DocumentSignals noticesProbe{*probe};
+    CTavrinoView probeView(noticesProbe, prompter);
     probeView.ShowAllChannels();
     const int perPage = PrintToPdfAndRead(*probeView.model()).layout.nLinesPerPage;
     ASSERT_GT(perPage, 10);
@@ -163,7 +166,8 @@ TEST(ListPrintingPages, TwoFullPagesAndOneRowMoreMakeAThirdPage) {
     for (const int rows : {2 * perPage, 2 * perPage + 1}) {
         SCOPED_TRACE(rows);
         auto doc = DatabaseOf(rows);
-        CTavrinoView view(*doc, prompter);
+        DocumentSignals notices{*doc};
+        CTavrinoView view(notices, prompter);
         view.ShowAllChannels();
         const Printout out = PrintToPdfAndRead(*view.model());
         EXPECT_EQ(out.layout.nLinesPerPage, perPage);
@@ -183,7 +187,8 @@ TEST(ListPrintingPages, TwoFullPagesAndOneRowMoreMakeAThirdPage) {
 TEST(ListPrintingPages, TheHeaderSitsWhereThePageLayoutPutsIt) {
     auto doc = SmallDatabase();
     ScriptedPrompter prompter;
-    CTavrinoView view(*doc, prompter);
+    DocumentSignals notices{*doc};
+    CTavrinoView view(notices, prompter);
     view.ShowAllChannels();
     CListPrintJob job(*view.model());
     const QImage page = printtest::PageImage(job, 1, QSize(4600, 2000));

@@ -24,6 +24,8 @@
 #include "editor_test_data.h"
 #include "editor_window_fixture.h"
 #include "common/command_ids.h"
+#include "common/document_signals.h"
+#include "compare/compare_commands.h"
 #include "document/document_commands.h"
 #include "favourite_commands.h"
 #include "tree/left_view.h"
@@ -252,6 +254,15 @@ TEST_F(MainFrameTest, TheTreeStartsOnTheLeftAt180Pixels) {
     EXPECT_TRUE(splitter->widget(1)->isAncestorOf(&list()));
     EXPECT_TRUE(splitter->widget(1)->isAncestorOf(frame->findChild<QLineEdit*>("channelFindEdit")));
     EXPECT_EQ(splitter->sizes().value(0), 180);
+}
+
+// The panes, the command states and a comparison follow one source of change notices per
+// document, so that each edit reaches them once and in one order.
+TEST_F(MainFrameTest, EachDocumentHasOneSourceOfChangeNotices) {
+    openDatabase();
+    EXPECT_EQ(frame->findChildren<DocumentSignals*>().size(), 1);
+    ASSERT_TRUE(frame->Compare().OpenComparison(q(dbPath)));
+    EXPECT_EQ(frame->findChildren<DocumentSignals*>().size(), 2);
 }
 
 TEST_F(MainFrameTest, FileCommandsFollowTheDocumentState) {

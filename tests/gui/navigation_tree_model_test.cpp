@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "edit_history.h"
 #include "edit_transaction.h"
@@ -43,7 +44,8 @@ QStringList Dump(const QAbstractItemModel& model, const QModelIndex& parent = {}
 
 struct TreeModelTest : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = FourSatellites();
-    NavigationTreeModel model{*doc};
+    DocumentSignals notices{*doc};
+    NavigationTreeModel model{notices};
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QTreeView view;
 
@@ -51,7 +53,7 @@ struct TreeModelTest : testing::Test {
 
     // The model that followed the edits shows what one built from the tables now shows.
     void ExpectAsBuiltAfresh(const char* when) {
-        NavigationTreeModel fresh{*doc};
+        NavigationTreeModel fresh{notices};
         EXPECT_EQ(Dump(model), Dump(fresh)) << when;
     }
 
@@ -119,7 +121,8 @@ TEST_F(TreeModelTest, EditedSatellitesShowTheLongLabelUntilTheNextRebuild) {
     testdb::AddSatellite(*dvbt, "DVB-T", 0);
     testdb::AddSatellite(*dvbt, "Astra", 192);
     dvbt->History().Reset(true);
-    NavigationTreeModel tree{*dvbt};
+    DocumentSignals noticesDvbt{*dvbt};
+    NavigationTreeModel tree{noticesDvbt};
     const auto label = [&](int s) { return tree.SatelliteIndex(s).data().toString(); };
     EXPECT_EQ(label(0), "| 1 | DVB-T |");
     {

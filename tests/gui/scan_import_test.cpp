@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "common/app_identity.h"
 #include "editor_test_data.h"
@@ -86,8 +87,9 @@ struct ScanImportTest : testing::Test {
 
     std::unique_ptr<CTavrinoDoc> doc;
     ScriptedPrompter prompter;
-    CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc};
+    DocumentSignals notices{*doc};
+    CTavrinoView list{notices, prompter};
+    CLeftView tree{notices};
     TreeProbe probe{tree};
     CScanImportCommands scan{*doc, prompter, tree};
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "channel_export.h"
 #include "channel_listing.h"
@@ -61,7 +62,8 @@ std::unique_ptr<CTavrinoDoc> SmallDatabase() {
 struct ViewFixture : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = SmallDatabase();
     ScriptedPrompter prompter;
-    CTavrinoView view{*doc, prompter};
+    DocumentSignals notices{*doc};
+    CTavrinoView view{notices, prompter};
 
     QString cell(int row, int column) const {
         return view.model()->data(view.model()->index(row, column)).toString();
@@ -377,7 +379,8 @@ TEST(ChannelListView, TheIndexColumnFitsTheLargestRowNumber) {
     ScriptedPrompter prompter;
     for (int pointSize : {0, 14, 24}) {
         SCOPED_TRACE(pointSize);
-        CTavrinoView view{*doc, prompter};
+        DocumentSignals notices{*doc};
+        CTavrinoView view{notices, prompter};
         if (pointSize > 0) {
             QFont font = view.font();
             font.setPointSize(pointSize);
@@ -399,7 +402,8 @@ TEST(ChannelListView, TheIndexColumnFitsTheLargestRowNumber) {
 TEST(ChannelListView, ANewListingStartsAtTheTop) {
     auto doc = DatabaseWithPrograms(300);
     ScriptedPrompter prompter;
-    CTavrinoView view{*doc, prompter};
+    DocumentSignals notices{*doc};
+    CTavrinoView view{notices, prompter};
     view.resize(400, 200);
     view.show();
     const std::function<void()> listings[] = {
@@ -433,7 +437,8 @@ TEST(ChannelListPlaceTest, AnEditOfManyScatteredRowsKeepsTheTopRowCurrentRowAndS
     for (int i = 0; i < 400; ++i) testdb::AddProgram(*doc, kTV, 1, uint16_t(i), ("P" + std::to_string(i)).c_str());
     doc->History().Reset(true);
     ScriptedPrompter prompter;
-    CTavrinoView view{*doc, prompter};
+    DocumentSignals notices{*doc};
+    CTavrinoView view{notices, prompter};
     view.resize(600, 300);
     view.show();
     view.ShowAllChannels();

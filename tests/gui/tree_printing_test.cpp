@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/document_signals.h"
 #include "../core/db_builder.h"
 #include "printing/document_tree_rows.h"
 #include "edit_history.h"
@@ -62,8 +63,9 @@ QStringList nodeLines(const std::vector<QStringList>& pages) {
 struct TreePrinting : testing::Test {
     std::unique_ptr<CTavrinoDoc> doc = Database(150);
     ScriptedPrompter prompter;
-    CTavrinoView list{*doc, prompter};
-    CLeftView tree{*doc};
+    DocumentSignals notices{*doc};
+    CTavrinoView list{notices, prompter};
+    CLeftView tree{notices};
     QTreeView& view = tree;   // printing knows the tree as a QTreeView over its model
 
     void SetUp() override {

@@ -23,14 +23,14 @@ constexpr size_t kMaxRowRuns = 32;
 
 }  // namespace
 
-ChannelTableModel::ChannelTableModel(CTavrinoDoc& doc, QObject* parent) : QAbstractTableModel(parent), m_doc(doc) {
-    auto* notices = new DocumentSignals(doc, this);
-    connect(notices, &DocumentSignals::documentReset, this, [this] {
+ChannelTableModel::ChannelTableModel(DocumentSignals& notices, QObject* parent)
+    : QAbstractTableModel(parent), m_doc(notices.Document()) {
+    connect(&notices, &DocumentSignals::documentReset, this, [this] {
         beginResetModel();
         Relist();
         endResetModel();
     });
-    connect(notices, &DocumentSignals::tablesChanged, this, &ChannelTableModel::OnTablesChanged);
+    connect(&notices, &DocumentSignals::tablesChanged, this, &ChannelTableModel::OnTablesChanged);
     UpdateTitles();
 }
 

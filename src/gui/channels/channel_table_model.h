@@ -19,11 +19,12 @@
 #include "table_change.h"
 
 class CTavrinoDoc;
+class DocumentSignals;
 
 class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ChannelTableModel(CTavrinoDoc& doc, QObject* parent = nullptr);
+    explicit ChannelTableModel(DocumentSignals& notices, QObject* parent = nullptr);
 
     // Shows a listing of the TV (bRadio 0) or radio (1) table afresh.
     void SetListing(const ChannelListing& listing, int bRadio);

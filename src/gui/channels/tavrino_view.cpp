@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "common/document_signals.h"
 #include "common/app_identity.h"
 #include "common/channel_drag.h"
 #include "common/context_menu.h"
@@ -75,12 +76,12 @@ private:
 };
 }  // namespace
 
-CTavrinoView::CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent)
+CTavrinoView::CTavrinoView(DocumentSignals& notices, Prompter& prompter, QWidget* parent)
     : QTableView(parent),
-      m_doc(doc),
+      m_doc(notices.Document()),
       m_prompter(prompter),
-      m_pModel(new ChannelTableModel(doc, this)),
-      m_pFilter(new ChannelFilterModel(doc, *m_pModel, this)),
+      m_pModel(new ChannelTableModel(notices, this)),
+      m_pFilter(new ChannelFilterModel(m_doc, *m_pModel, this)),
       m_pColumns(nullptr),
       m_pSlowClick(new QTimer(this)),
       m_nNameColumnWidth(kDefaultColumnWidths[kNameColumn]) {

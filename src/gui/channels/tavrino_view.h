@@ -13,6 +13,7 @@
 class ChannelListColumns;
 class ChannelFilterModel;
 class CTavrinoDoc;
+class DocumentSignals;
 class Prompter;
 class ChannelTableModel;
 class QMenu;
@@ -21,7 +22,7 @@ class QTimer;
 class CTavrinoView : public QTableView, public ChannelSelection {
     Q_OBJECT
 public:
-    CTavrinoView(CTavrinoDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
+    CTavrinoView(DocumentSignals& notices, Prompter& prompter, QWidget* parent = nullptr);
 
     // What the list shows (the tree asks for it); each listing is built afresh, with its
     // columns in their own order and widths. A favourite group's listing drops the group's

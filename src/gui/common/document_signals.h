@@ -1,5 +1,8 @@
 // The document's change notices as Qt signals: the item models and the main frame connect
-// to them instead of each other. One per document; it listens for as long as it lives.
+// to them instead of each other. One per document, made by whoever shows the document (the
+// main window for the edited one, the comparison pane for the other) and handed to its
+// models, so that each edit reaches them once and in one order; it listens for as long as it
+// lives.
 #pragma once
 
 #include <QObject>

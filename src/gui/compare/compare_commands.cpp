@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 
+#include "common/document_signals.h"
 #include "common/app_identity.h"
 #include "channels/channel_filter_model.h"
 #include "compare/compare_mark_delegate.h"
@@ -30,9 +31,9 @@ constexpr CompareMarks::Side kHere = CompareMarks::Side::Here;
 
 }  // namespace
 
-CompareCommands::CompareCommands(CTavrinoDoc& doc, Prompter& prompter, QMainWindow& window, CTavrinoView& list,
-                                 CLeftView& tree, QObject* parent)
-    : QObject(parent), m_doc(doc), m_prompter(prompter), m_window(window), m_list(list), m_tree(tree) {
+CompareCommands::CompareCommands(DocumentSignals& notices, Prompter& prompter, QMainWindow& window,
+                                 CTavrinoView& list, CLeftView& tree, QObject* parent)
+    : QObject(parent), m_doc(notices.Document()), m_notices(notices), m_prompter(prompter), m_window(window), m_list(list), m_tree(tree) {
     m_pCompareWith = new QAction(tr("Co&mpare With..."), this);
     m_pCompareWith->setObjectName(QStringLiteral("actionFileCompareWith"));
     m_pCompareWith->setStatusTip(tr("Open a second database read-only beside the list and mark what differs"));
@@ -96,7 +97,7 @@ bool CompareCommands::OpenComparison(const QString& name) {
     }
     OnCloseComparison();
     m_pOther = std::move(other);
-    m_pMarks = std::make_unique<CompareMarks>(m_doc, *m_pOther);
+    m_pMarks = std::make_unique<CompareMarks>(m_notices, *m_pOther);
 
     m_pDock = new QDockWidget(tr("Compared Database"), &m_window);
     m_pDock->setObjectName(QStringLiteral("compareDock"));

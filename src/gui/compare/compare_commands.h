@@ -15,6 +15,7 @@ class CLeftView;
 class CompareMarks;
 class ComparePane;
 class CTavrinoDoc;
+class DocumentSignals;
 class CTavrinoView;
 class Prompter;
 class QAction;
@@ -28,8 +29,8 @@ class CompareCommands : public QObject {
 public:
     // `list` and `tree` are the editor's own views: they get the marks, the list the "only
     // differences" filter, and both take the drops.
-    CompareCommands(CTavrinoDoc& doc, Prompter& prompter, QMainWindow& window, CTavrinoView& list, CLeftView& tree,
-                    QObject* parent = nullptr);
+    CompareCommands(DocumentSignals& notices, Prompter& prompter, QMainWindow& window, CTavrinoView& list,
+                    CLeftView& tree, QObject* parent = nullptr);
     ~CompareCommands() override;
 
     // The commands' actions; the main window puts them in its menus.
@@ -72,6 +73,7 @@ private:
     void FilterOwnList(bool onlyDifferences);
 
     CTavrinoDoc& m_doc;
+    DocumentSignals& m_notices;   // the edited database's change notices
     Prompter& m_prompter;
     QMainWindow& m_window;
     CTavrinoView& m_list;

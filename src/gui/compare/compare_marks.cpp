@@ -3,11 +3,10 @@
 #include "common/document_signals.h"
 #include "tavrino_doc.h"
 
-CompareMarks::CompareMarks(CTavrinoDoc& here, const CTavrinoDoc& there, QObject* parent)
-    : QObject(parent), m_here(here), m_there(there) {
-    auto* notices = new DocumentSignals(here, this);
-    connect(notices, &DocumentSignals::tablesChanged, this, &CompareMarks::Recompute);
-    connect(notices, &DocumentSignals::documentReset, this, &CompareMarks::Recompute);
+CompareMarks::CompareMarks(DocumentSignals& here, const CTavrinoDoc& there, QObject* parent)
+    : QObject(parent), m_here(here.Document()), m_there(there) {
+    connect(&here, &DocumentSignals::tablesChanged, this, &CompareMarks::Recompute);
+    connect(&here, &DocumentSignals::documentReset, this, &CompareMarks::Recompute);
     m_comparison = CompareDatabases(m_here, m_there);
 }
 

@@ -16,6 +16,7 @@
 #include "table_kind.h"
 
 class CTavrinoDoc;
+class DocumentSignals;
 
 class CompareMarks : public QObject {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     enum class Side { Here, There };
     enum class Mark { Same, Only, Differs };
 
-    CompareMarks(CTavrinoDoc& here, const CTavrinoDoc& there, QObject* parent = nullptr);
+    CompareMarks(DocumentSignals& here, const CTavrinoDoc& there, QObject* parent = nullptr);
 
     const DatabaseComparison& Comparison() const { return m_comparison; }
     // The mark of a record of one side; Same for a position outside its table.

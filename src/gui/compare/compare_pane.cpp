@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/document_signals.h"
 #include "channels/channel_table_model.h"
 #include "compare/compare_list_model.h"
 #include "compare/compare_marks.h"
@@ -46,8 +47,10 @@ ComparePane::ComparePane(CTavrinoDoc& there, const QString& path, const CompareM
     setObjectName(QStringLiteral("comparePane"));
     setAccessibleName(tr("Compared database"));
 
-    m_pNavigation = new NavigationTreeModel(there, this);
-    m_pChannels = new ChannelTableModel(there, this);
+    // The other database's one source of change notices, for both its models.
+    auto* notices = new DocumentSignals(there, this);
+    m_pNavigation = new NavigationTreeModel(*notices, this);
+    m_pChannels = new ChannelTableModel(*notices, this);
     m_pTreeModel = new CompareTreeModel(there, *m_pNavigation, marks, this);
     m_pListModel = new CompareListModel(there, *m_pChannels, marks, this);
 

@@ -135,6 +135,9 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     setWindowIcon(AppIcon());
     resize(1024, 700);
 
+    // The document's one source of change notices: the panes' models, the comparison's marks
+    // and the command states follow it.
+    m_pDocumentSignals = new DocumentSignals(m_doc, this);
     CreateClient();
     CreateActions();
     CreateMenus();
@@ -144,7 +147,6 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, this);
     connect(m_pCommands, &CDocumentCommands::databaseLoaded, m_pLeftView, &CLeftView::LoadAllData);
     connect(m_pCommands, &CDocumentCommands::databaseClosed, m_pLeftView, &CLeftView::ResetTree);
-    m_pDocumentSignals = new DocumentSignals(m_doc, this);
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
     m_pOrder = new COrderCommands(m_doc, *m_pPrompter, this, this);
     m_pPrinting = new CPrintCommands(m_doc, *m_pPrompter, *m_pChannelList, *m_pLeftView,
@@ -185,8 +187,8 @@ void CMainFrame::CreateClient() {
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("mainSplitter"));
     m_pSplitter->setAccessibleName(tr("Panes"));
-    m_pChannelList = new CTavrinoView(m_doc, *m_pPrompter, nullptr);
-    m_pLeftView = new CLeftView(m_doc, nullptr);
+    m_pChannelList = new CTavrinoView(*m_pDocumentSignals, *m_pPrompter, nullptr);
+    m_pLeftView = new CLeftView(*m_pDocumentSignals, nullptr);
     // The tree says what to list; the list shows it.
     connect(m_pLeftView, &CLeftView::listingRequested, m_pChannelList, &CTavrinoView::ShowListing);
     // The tree's commands act on the node selected in it; the tree reports what the user did.
@@ -436,7 +438,7 @@ void CMainFrame::CreateActions() {
 
 // A second database beside the list: its commands own their actions; the menus show them.
 void CMainFrame::CreateCompareActions() {
-    m_pCompare = new CompareCommands(m_doc, *m_pPrompter, *this, *m_pChannelList, *m_pLeftView, this);
+    m_pCompare = new CompareCommands(*m_pDocumentSignals, *m_pPrompter, *this, *m_pChannelList, *m_pLeftView, this);
     const std::pair<int, QAction*> actions[] = {{cmd::kFileCompareWith, &m_pCompare->CompareWithAction()},
                                                 {cmd::kFileCloseComparison, &m_pCompare->CloseComparisonAction()},
                                                 {cmd::kEditCopyToThisDatabase, &m_pCompare->CopyAction()}};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/document_signals.h"
 #include "display_names.h"
 #include "common/shaped_text_cache.h"
 #include "tavrino_doc.h"
@@ -101,8 +102,8 @@ private:
 
 }  // namespace
 
-CLeftView::CLeftView(CTavrinoDoc& doc, QWidget* parent)
-    : QTreeView(parent), m_doc(doc), m_pModel(new NavigationTreeModel(doc, this)) {
+CLeftView::CLeftView(DocumentSignals& notices, QWidget* parent)
+    : QTreeView(parent), m_doc(notices.Document()), m_pModel(new NavigationTreeModel(notices, this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(tr("Navigation tree"));
     setModel(m_pModel);

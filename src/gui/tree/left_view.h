@@ -18,6 +18,7 @@
 #include "tree/tree_selection.h"
 
 class CTavrinoDoc;
+class DocumentSignals;
 class QMenu;
 
 class CLeftView : public QTreeView, public TreeSelection {
@@ -34,7 +35,7 @@ public:
     static constexpr int kRootChannelList = NavigationTreeModel::kRootChannelList;
     static constexpr int kRootFavList = NavigationTreeModel::kRootFavList;
 
-    explicit CLeftView(CTavrinoDoc& doc, QWidget* parent = nullptr);
+    explicit CLeftView(DocumentSignals& notices, QWidget* parent = nullptr);
 
     CTavrinoDoc& GetDocument() const { return m_doc; }
     NavigationTreeModel& TreeModel() const override { return *m_pModel; }

@@ -21,10 +21,10 @@ constexpr int kRootImages[4] = {5, 6, 7, 8};
 
 }  // namespace
 
-NavigationTreeModel::NavigationTreeModel(CTavrinoDoc& doc, QObject* parent) : QAbstractItemModel(parent), m_doc(doc) {
-    auto* notices = new DocumentSignals(doc, this);
-    connect(notices, &DocumentSignals::documentReset, this, &NavigationTreeModel::Rebuild);
-    connect(notices, &DocumentSignals::tablesChanged, this, &NavigationTreeModel::OnTablesChanged);
+NavigationTreeModel::NavigationTreeModel(DocumentSignals& notices, QObject* parent)
+    : QAbstractItemModel(parent), m_doc(notices.Document()) {
+    connect(&notices, &DocumentSignals::documentReset, this, &NavigationTreeModel::Rebuild);
+    connect(&notices, &DocumentSignals::tablesChanged, this, &NavigationTreeModel::OnTablesChanged);
     Rebuild();
 }
 

@@ -35,7 +35,7 @@ public:
         int row = -1;
     };
 
-    explicit NavigationTreeModel(CTavrinoDoc& doc, QObject* parent = nullptr);
+    explicit NavigationTreeModel(DocumentSignals& notices, QObject* parent = nullptr);
     ~NavigationTreeModel() override;
 
     Node NodeAt(const QModelIndex& index) const;
