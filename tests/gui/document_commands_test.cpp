@@ -34,7 +34,7 @@ struct DocumentCommandsTest : testing::Test {
     ScriptedPrompter prompter;
     DocumentSignals notices{*doc};
     CTavrinoView list{notices, prompter};
-    CLeftView tree{notices, prompter};
+    CLeftView tree{notices};
     TreeProbe probe{tree};
     CDocumentCommands commands{*doc, prompter};
     QString title = kPrefix;

@@ -1,13 +1,13 @@
 // The navigation tree on a small database: its nodes and labels, what each selection asks of
-// the channel list, the context menu of the selected node, favourite-group renaming, and the
-// silence of every handler while no database is loaded.
+// the channel list, the context menu asked for on the clicked node, favourite-group renaming,
+// and the silence of every handler while no database is loaded.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -20,6 +20,7 @@
 #include "display_names.h"
 #include "edit_history.h"
 #include "favourites.h"
+#include "tree/fav_group_commands.h"
 #include "tree/left_view.h"
 #include "scripted_prompter.h"
 #include "channels/tavrino_view.h"
@@ -56,38 +57,26 @@ struct LeftViewTest : testing::Test {
     ScriptedPrompter prompter;
     DocumentSignals notices{*doc};
     CTavrinoView list{notices, prompter};
-    CLeftView tree{notices, prompter};
+    CLeftView tree{notices};
+    CFavGroupCommands favGroups{*doc, prompter, tree};
     TreeProbe probe{tree};
     QAbstractItemModelTester tester{&tree.TreeModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
-    int menusShown = 0;
-    QStringList lastMenu;
-    int menuChoice = 0;   // entry number to pick, 0 = dismiss
+    QSignalSpy menuRequests{&tree, &CLeftView::contextMenuRequested};
 
     void SetUp() override {
         WireTreeToList(tree, list);
         doc->History().Reset(true);   // the database as just opened
         tree.LoadAllData();
-        tree.m_menuRunner = [this](QMenu& menu, const QPoint&) -> QAction* {
-            ++menusShown;
-            lastMenu.clear();
-            QAction* chosen = nullptr;
-            for (QAction* action : menu.actions()) {
-                lastMenu << action->text();
-                if (action->data().toInt() == menuChoice && menuChoice != 0) chosen = action;
-            }
-            return chosen;
-        };
     }
 
     QModelIndex root(int r) const { return probe.root(r); }
     QModelIndex satellite(int s) const { return probe.satellite(s); }
     QModelIndex favGroup(int g) const { return probe.favGroup(g); }
 
-    // Picks "Rename FAV Group Name" on group g, turns the text the dialog's edit shows into
+    // Renames group g as its menu does: turns the text the dialog's edit shows into
     // edit(text) and presses OK; returns the text the edit showed.
     QString renameEditing(int g, const std::function<QString(const QString&)>& edit) {
         probe.select(favGroup(g));
-        menuChoice = 1;
         QString shown;
         prompter.dialogAnswers << [&edit, &shown](QDialog& d) {
             auto& dlg = static_cast<CRenameFAVNameDlg&>(d);
@@ -98,7 +87,7 @@ struct LeftViewTest : testing::Test {
             dlg.accept();
             return dlg.result();
         };
-        tree.ShowContextMenu(QPoint());
+        favGroups.OnRenameFavGroup();
         return shown;
     }
 
@@ -191,7 +180,7 @@ TEST_F(LeftViewTest, OtherRootsLeaveTheListAsItWas) {
     }
 }
 
-TEST_F(LeftViewTest, ARightClickOpensTheMenuOfTheClickedNodeAndItsCommandActsOnIt) {
+TEST_F(LeftViewTest, ARightClickMakesTheClickedNodeCurrentAndAsksForItsMenu) {
     tree.resize(400, 600);
     tree.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
@@ -199,54 +188,40 @@ TEST_F(LeftViewTest, ARightClickOpensTheMenuOfTheClickedNodeAndItsCommandActsOnI
     probe.click(favGroup(0));
     ASSERT_EQ(tree.currentIndex(), favGroup(0));
 
-    // "Movie" is selected; a right click on "News" renames "News".
-    menuChoice = 1;
-    QString offered;
-    prompter.dialogAnswers << [&offered](QDialog& d) {
-        d.show();
-        QLineEdit* line = d.findChild<QLineEdit*>("nameEdit");
-        offered = line->text();
-        line->setText("Kids");
-        d.accept();
-        return d.result();
-    };
+    // "Movie" is selected; a right click on "News" asks for the menu of "News", at the mouse.
     probe.click(favGroup(2), Qt::RightButton);
-    EXPECT_EQ(menusShown, 1);
-    EXPECT_EQ(lastMenu, QStringList{"Rename FAV Group Name"});
-    EXPECT_EQ(offered, "News");
-    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[2]), "Kids");
-    EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[0]), "Movie");
+    ASSERT_EQ(menuRequests.size(), 1);
+    EXPECT_EQ(menuRequests[0][0].toPoint(), tree.viewport()->mapToGlobal(tree.visualRect(favGroup(2)).center()));
     // The clicked node is the current one, and the list shows its channels.
     EXPECT_EQ(tree.currentIndex(), favGroup(2));
     EXPECT_EQ(list.Listing(), (ChannelListing{ListKind::Favourite, 2}));
 
-    // A satellite's menu on a satellite, even when dismissed; off the nodes, no menu at all.
-    menuChoice = 0;
+    // A satellite's menu on a satellite; off the nodes, no menu at all.
     probe.click(satellite(2), Qt::RightButton);
-    EXPECT_EQ(menusShown, 2);
-    EXPECT_EQ(lastMenu.value(1), "Edit Antenna");
+    EXPECT_EQ(menuRequests.size(), 2);
     EXPECT_EQ(tree.currentIndex(), satellite(2));
     tree.collapse(root(CLeftView::kRootFavList));
     probe.clickAt(QPoint(5, tree.viewport()->height() - 5), Qt::RightButton);
-    EXPECT_EQ(menusShown, 2);
+    EXPECT_EQ(menuRequests.size(), 2);
     EXPECT_EQ(tree.currentIndex(), satellite(2));
 
-    // From the keyboard, the current node's menu: Shift+F10, and the Menu key (the platform
-    // turns it into a keyboard context-menu event).
+    // From the keyboard, the current node's menu, below it: Shift+F10, and the Menu key (the
+    // platform turns it into a keyboard context-menu event).
+    const QPoint belowTheNode = tree.viewport()->mapToGlobal(tree.visualRect(satellite(2)).bottomLeft());
     QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(menusShown, 3);
-    EXPECT_EQ(lastMenu.value(1), "Edit Antenna");
+    ASSERT_EQ(menuRequests.size(), 3);
+    EXPECT_EQ(menuRequests[2][0].toPoint(), belowTheNode);
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(&tree, &menuKey);
-    EXPECT_EQ(menusShown, 4);
+    EXPECT_EQ(menuRequests.size(), 4);
     EXPECT_EQ(tree.currentIndex(), satellite(2));
 
-    // The other roots have no menu.
+    // A right click on any other node makes it the current one as well (which nodes have a
+    // menu is the main window's to say).
     for (const QModelIndex& index : {root(0), root(2), root(3)}) {
         probe.click(index, Qt::RightButton);
         EXPECT_EQ(tree.currentIndex(), index);
     }
-    EXPECT_EQ(menusShown, 4);
 }
 
 TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
@@ -360,19 +335,18 @@ TEST_F(LeftViewTest, RenameShowsTheCurrentName) {
         presetSeen = static_cast<CRenameFAVNameDlg&>(d).Name();
         return int(QDialog::Rejected);
     };
-    tree.ShowContextMenu(QPoint());
+    favGroups.OnRenameFavGroup();
     EXPECT_EQ(presetSeen, "Jazz");
 }
 
 TEST_F(LeftViewTest, CancelledRenameChangesNothing) {
     probe.select(favGroup(0));
-    menuChoice = 1;
     prompter.dialogAnswers << [](QDialog& d) {
         d.findChild<QLineEdit*>("nameEdit")->setText("Other");
         d.reject();
         return d.result();
     };
-    tree.ShowContextMenu(QPoint());
+    favGroups.OnRenameFavGroup();
     EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[0]), "Movie");
     EXPECT_EQ(probe.label(favGroup(0)), "Movie");
     EXPECT_FALSE(doc->IsModified());
@@ -394,6 +368,8 @@ TEST_F(LeftViewTest, ResetTreeLeavesTheFourRootsCollapsedAndEmptiesTheList) {
 }
 
 TEST_F(LeftViewTest, WithoutADatabaseSelectionKeysAndMenusDoNothing) {
+    QSignalSpy editRequests(&tree, &CLeftView::editRequested);
+    QSignalSpy deleteRequests(&tree, &CLeftView::deleteRequested);
     doc->CloseDatabase();
     tree.ResetTree();
     tree.resize(400, 600);
@@ -409,7 +385,9 @@ TEST_F(LeftViewTest, WithoutADatabaseSelectionKeysAndMenusDoNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     probe.click(root(CLeftView::kRootAntenna), Qt::RightButton);
     EXPECT_EQ(tree.currentIndex(), root(CLeftView::kRootChannelList));
-    EXPECT_EQ(menusShown, 0);
+    EXPECT_TRUE(menuRequests.isEmpty());
+    EXPECT_TRUE(editRequests.isEmpty());
+    EXPECT_TRUE(deleteRequests.isEmpty());
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
@@ -420,7 +398,7 @@ TEST(LeftViewCapacityTest, ShowsEverySatelliteAndTransponderTheTablesHold) {
     ScriptedPrompter prompter;
     DocumentSignals notices{*doc};
     CTavrinoView list{notices, prompter};
-    CLeftView tree{notices, prompter};
+    CLeftView tree{notices};
     WireTreeToList(tree, list);
     TreeProbe probe{tree};
     doc->History().Reset(true);

@@ -518,7 +518,7 @@ TEST_F(MainFrameTest, SizeMaximisedStateAndSplitterAreRemembered) {
 }
 
 TEST_F(MainFrameTest, TheTreesReportsShowInTheStatusBar) {
-    emit tree().statusMessage("Added 2 satellites with 76 transponders");
+    emit frame->SatelliteCommands().statusMessage("Added 2 satellites with 76 transponders");
     EXPECT_EQ(frame->statusBar()->currentMessage(), "Added 2 satellites with 76 transponders");
 }
 

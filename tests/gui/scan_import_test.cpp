@@ -1,12 +1,11 @@
-// Loading satellites from scan tables and satellites.xml through the "Antenna" node's real
-// menu and dialogs: the searchable choice, the preview of what changes, the choice to delete
+// Loading satellites from scan tables and satellites.xml on the "Antenna" node, through the
+// real dialogs: the searchable choice, the preview of what changes, the choice to delete
 // what the lists no longer have, the refusals that change nothing, and Undo as one step.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -25,7 +24,6 @@
 #include "scan/satellite_choice_dlg.h"
 #include "scan/scan_import_commands.h"
 #include "scan/transponder_import_dlg.h"
-#include "tree/satellite_tree_commands.h"
 #include "scripted_prompter.h"
 #include "channels/tavrino_view.h"
 #include "transponder_import.h"
@@ -91,10 +89,9 @@ struct ScanImportTest : testing::Test {
     ScriptedPrompter prompter;
     DocumentSignals notices{*doc};
     CTavrinoView list{notices, prompter};
-    CLeftView tree{notices, prompter};
+    CLeftView tree{notices};
     TreeProbe probe{tree};
     CScanImportCommands scan{*doc, prompter, tree};
-    QStringList menu;
 
     static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
 
@@ -115,11 +112,6 @@ struct ScanImportTest : testing::Test {
     void SetUp() override {
         UseScanTables(kData / "scan-tables");
         WireTreeToList(tree, list);
-        // As the main window wires them: the "Antenna" menu's entries run the imports.
-        QObject::connect(&tree.SatelliteCommands(), &CSatelliteTreeCommands::loadScanTablesRequested, &scan,
-                         &CScanImportCommands::OnLoadFromScanTables);
-        QObject::connect(&tree.SatelliteCommands(), &CSatelliteTreeCommands::loadSatellitesXmlRequested, &scan,
-                         &CScanImportCommands::OnLoadFromSatellitesXml);
         doc->History().Reset(true);
         tree.LoadAllData();
     }
@@ -129,19 +121,10 @@ struct ScanImportTest : testing::Test {
             .setValue(kScanTableFolderKey, QString::fromStdString(folder.string()));
     }
 
-    // Right-click on "Antenna" and pick the entry with this text from the real menu.
-    void PickFromAntennaMenu(const char* text) {
+    // Selects "Antenna" and runs one of its imports, as its menu does.
+    void RunOnAntenna(void (CScanImportCommands::*import)()) {
         probe.select(probe.antenna());
-        tree.m_menuRunner = [this, text](QMenu& shown, const QPoint&) -> QAction* {
-            menu.clear();
-            QAction* chosen = nullptr;
-            for (QAction* action : shown.actions()) {
-                menu << action->text();
-                if (action->text() == text) chosen = action;
-            }
-            return chosen;
-        };
-        tree.ShowContextMenu(QPoint());
+        (scan.*import)();
     }
 };
 
@@ -153,11 +136,9 @@ TEST_F(ScanImportTest, ChosenScanTablesArePreviewedAndLoadedAsOneStep) {
     prompter.dialogAnswers << Choose("13.0", &shown) << Preview(&rows, false, &deleteText);
     const testdb::Snapshot before(*doc);
     QSignalSpy status(&scan, &CScanImportCommands::statusMessage);
-    testdb::ExpectUndoRedoExact(*doc, [&] { PickFromAntennaMenu(kMenuLoadScanTables); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables); });
     ASSERT_EQ(status.size(), 1);
     EXPECT_EQ(status[0][0].toString(), "Added 0 satellites and 2 transponders, kept 1 (1 updated)");
-    EXPECT_EQ(menu, (QStringList{"Add Antenna", "Load Satellite from html file of www.flysat.com...",
-                                 "Load Satellites from Scan Tables...", "Load Satellites from satellites.xml..."}));
     // The tables of the folder, README.md not among them; the search keeps the two at 13.0E.
     EXPECT_EQ(shown, (QStringList{"Eastsat-3 | 13.0E | Eastsat-3-13.0E", "Eastsat_4 | 13.0E | Eastsat_4_13.0E"}));
     // One satellite per position: the database's Eastsat, 11747 V kept (its FEC now 3/4),
@@ -181,7 +162,7 @@ TEST_F(ScanImportTest, ChosenScanTablesArePreviewedAndLoadedAsOneStep) {
 TEST_F(ScanImportTest, TheNoLongerListedGoOnlyWhenTheUserSaysSo) {
     QStringList rows;
     prompter.dialogAnswers << Choose("Eastsat-3") << Preview(&rows, true);
-    testdb::ExpectUndoRedoExact(*doc, [&] { PickFromAntennaMenu(kMenuLoadScanTables); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables); });
     EXPECT_EQ(probe.childLabels(probe.satellite(0)),
               (QStringList{"01 | 11747 | VER | 27500 | 3/4", "02 | 12015 | HOR | 27500 | 2/3"}));
     ASSERT_EQ(doc->stSdxHeader.sTVNumber, 1);
@@ -190,16 +171,16 @@ TEST_F(ScanImportTest, TheNoLongerListedGoOnlyWhenTheUserSaysSo) {
     // Cancel in the preview or the choice changes nothing.
     const testdb::Snapshot before(*doc);
     prompter.dialogAnswers << Choose("Nordsat") << [](QDialog&) { return int(QDialog::Rejected); };
-    PickFromAntennaMenu(kMenuLoadScanTables);
+    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
     prompter.dialogAnswers << [](QDialog&) { return int(QDialog::Rejected); };
-    PickFromAntennaMenu(kMenuLoadScanTables);
+    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
 }
 
 TEST_F(ScanImportTest, WithoutTablesTheMessageSaysHowToInstallThem) {
     UseScanTables(testdb::TempFolder("no-tables"));
     const testdb::Snapshot before(*doc);
-    PickFromAntennaMenu(kMenuLoadScanTables);
+    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages()[0].startsWith("No DVB-S scan tables are installed in "));
     EXPECT_TRUE(prompter.messages()[0].endsWith("Install them with:\n    sudo apt install dtv-scan-tables"));
@@ -214,7 +195,7 @@ TEST_F(ScanImportTest, ATableThatIsNotCorrectRefusesAllAndSaysWhere) {
     UseScanTables(folder);
     const testdb::Snapshot before(*doc);
     prompter.dialogAnswers << Choose("");
-    PickFromAntennaMenu(kMenuLoadScanTables);
+    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_EQ(prompter.messages()[0], QString::fromLatin1(kMsgTransponderListUnreadable) + "\n\n" +
                                           QString::fromStdString(folder) +
@@ -227,7 +208,7 @@ TEST_F(ScanImportTest, SatellitesOfASatellitesXmlAreChosenAndLoaded) {
     prompter.fileAnswers << QString::fromStdString((kData / "satellites-xml" / "satellites.xml").string());
     QStringList shown, rows;
     prompter.dialogAnswers << Choose("", &shown) << Preview(&rows);
-    PickFromAntennaMenu(kMenuLoadSatellitesXml);
+    RunOnAntenna(&CScanImportCommands::OnLoadFromSatellitesXml);
     ASSERT_EQ(prompter.fileRequests.size(), 1);
     EXPECT_EQ(prompter.fileRequests[0].title, "Select satellites.xml");
     EXPECT_FALSE(prompter.fileRequests[0].save);
@@ -252,7 +233,7 @@ TEST_F(ScanImportFullTest, AFullTableSaysSoAndChangesNothing) {
     const testdb::Snapshot before(*doc);
     QStringList rows;
     prompter.dialogAnswers << Choose("Nordsat") << Preview(&rows);
-    PickFromAntennaMenu(kMenuLoadScanTables);
+    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
     EXPECT_EQ(prompter.messages(), (QStringList{"Satellites are full,can't append the satellite"}));
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_FALSE(doc->History().CanUndo());

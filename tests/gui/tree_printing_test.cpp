@@ -65,7 +65,7 @@ struct TreePrinting : testing::Test {
     ScriptedPrompter prompter;
     DocumentSignals notices{*doc};
     CTavrinoView list{notices, prompter};
-    CLeftView tree{notices, prompter};
+    CLeftView tree{notices};
     QTreeView& view = tree;   // printing knows the tree as a QTreeView over its model
 
     void SetUp() override {

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +25,7 @@
 #include "common/document_signals.h"
 #include "common/app_identity.h"
 #include "common/channel_drag.h"
+#include "common/context_menu.h"
 #include "channel_export.h"
 #include "channels/channel_filter_model.h"
 #include "channel_listing.h"
@@ -118,7 +118,7 @@ CTavrinoView::CTavrinoView(DocumentSignals& notices, Prompter& prompter, QWidget
     setDragDropOverwriteMode(true);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(false);
-    m_menuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
+    m_menuRunner = PopUpMenuRunner();
     connect(m_pModel, &ChannelTableModel::rowsDropped, this, &CTavrinoView::rowsDropped);
     connect(m_pModel, &QAbstractItemModel::modelAboutToBeReset, this, &CTavrinoView::RememberPlace);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTavrinoView::RestorePlace);
@@ -389,13 +389,7 @@ void CTavrinoView::SelectRows(const std::vector<int>& rows) {
 
 void CTavrinoView::ShowContextMenu(const QPoint& globalPos) { emit contextMenuRequested(globalPos); }
 
-void CTavrinoView::RunMenu(QMenu& menu, const QPoint& globalPos) {
-    // The real menu triggers the chosen action itself; a runner of the tests only names it.
-    bool triggered = false;
-    connect(&menu, &QMenu::triggered, this, [&triggered] { triggered = true; });
-    QAction* chosen = m_menuRunner(menu, globalPos);
-    if (chosen && !triggered && chosen->isEnabled()) chosen->trigger();
-}
+void CTavrinoView::RunMenu(QMenu& menu, const QPoint& globalPos) { RunContextMenu(menu, globalPos, m_menuRunner); }
 
 void CTavrinoView::mousePressEvent(QMouseEvent* event) {
     // The right button opens the menu on the selection as it is; it never moves the selection.

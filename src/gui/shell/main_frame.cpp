@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "document/document_commands.h"
 #include "common/document_signals.h"
 #include "edit_history.h"
+#include "html_import.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/selection_look.h"
@@ -36,6 +38,7 @@
 #include "printing/node_icons.h"
 #include "scan/scan_import_commands.h"
 #include "shell/language_choice.h"
+#include "tree/fav_group_commands.h"
 #include "tree/left_view.h"
 #include "tree/satellite_tree_commands.h"
 #include "order/order_commands.h"
@@ -101,6 +104,21 @@ std::vector<int> listCommands() {
                             kRenameChannel};
     for (int g = 0; g < kFavKeyCount; ++g) ids.insert(ids.end(), {kAddToFav1 + g, kRemoveFromFav1 + g});
     return ids;
+}
+// The tree's context menu of the selected node, top to bottom; the other nodes have none.
+std::vector<int> treeMenuEntries(const NavigationTreeModel::Node& node) {
+    using namespace cmd;
+    switch (node.kind) {
+        case NavigationTreeModel::kNodeRoot:
+            if (node.index != NavigationTreeModel::kRootAntenna) return {};
+            return {kAddAntenna, kLoadSatelliteHtml, kLoadScanTables, kLoadSatellitesXml};
+        case NavigationTreeModel::kNodeSatellite:
+            return {kAddAntenna, kEditAntenna,    kMoveAntenna, kSwapAntenna,       kDeleteAntenna,
+                    kSeparator,  kAddTransponder, kSeparator,   kModifyTransponders};
+        case NavigationTreeModel::kNodeTransponder: return {kAddTransponder, kEditTransponder, kDeleteTransponder};
+        case NavigationTreeModel::kNodeFavGroup: return {kRenameFavGroup};
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -170,9 +188,18 @@ void CMainFrame::CreateClient() {
     m_pSplitter->setObjectName(QStringLiteral("mainSplitter"));
     m_pSplitter->setAccessibleName(tr("Panes"));
     m_pChannelList = new CTavrinoView(*m_pDocumentSignals, *m_pPrompter, nullptr);
-    m_pLeftView = new CLeftView(*m_pDocumentSignals, *m_pPrompter, nullptr);
+    m_pLeftView = new CLeftView(*m_pDocumentSignals, nullptr);
     // The tree says what to list; the list shows it.
     connect(m_pLeftView, &CLeftView::listingRequested, m_pChannelList, &CTavrinoView::ShowListing);
+    // The tree's commands act on the node selected in it; the tree reports what the user did.
+    m_pSatelliteCommands = new CSatelliteTreeCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    m_pFavGroupCommands = new CFavGroupCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    connect(m_pLeftView, &CLeftView::contextMenuRequested, this, &CMainFrame::ShowTreeContextMenu);
+    connect(m_pLeftView, &CLeftView::editRequested, this, [this] { RunTreeCommand(cmd::kEditAntenna); });
+    connect(m_pLeftView, &CLeftView::deleteRequested, this, [this] {
+        const bool transponder = m_pLeftView->SelectedNode().kind == CLeftView::kNodeTransponder;
+        RunTreeCommand(transponder ? cmd::kDeleteTransponder : cmd::kDeleteAntenna);
+    });
     // Channel rows dropped on a favourite group of the tree go into that group.
     // The channel commands act on the list's selection; the list reports what the user did.
     m_pChannelCommands = new CChannelCommands(m_doc, *m_pPrompter, *m_pChannelList, this);
@@ -206,13 +233,9 @@ void CMainFrame::CreateClient() {
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthChosen = true; });
     connect(m_pLeftView, &CLeftView::dataLoaded, this, &CMainFrame::FitTreePane);
     const auto showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); };
-    connect(m_pLeftView, &CLeftView::statusMessage, this, showStatus);
+    connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, showStatus);
     // The "Antenna" root's imports from transponder lists.
     m_pScanImport = new CScanImportCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
-    connect(&m_pLeftView->SatelliteCommands(), &CSatelliteTreeCommands::loadScanTablesRequested, m_pScanImport,
-            &CScanImportCommands::OnLoadFromScanTables);
-    connect(&m_pLeftView->SatelliteCommands(), &CSatelliteTreeCommands::loadSatellitesXmlRequested, m_pScanImport,
-            &CScanImportCommands::OnLoadFromSatellitesXml);
     connect(m_pScanImport, &CScanImportCommands::statusMessage, this, showStatus);
     ShowSelectionInactiveWithoutFocus(*m_pLeftView);
     ShowSelectionInactiveWithoutFocus(*m_pChannelList);
@@ -406,6 +429,7 @@ void CMainFrame::CreateActions() {
     }
 
     CreateCompareActions();
+    CreateTreeActions();
 
     // Commands change the document: enabling follows after each of them.
     for (QAction* a : std::as_const(m_actions))
@@ -425,6 +449,52 @@ void CMainFrame::CreateCompareActions() {
     connect(m_pCompare, &CompareCommands::comparisonChanged, this, &CMainFrame::UpdateCommandStates);
     connect(m_pCompare, &CompareCommands::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
+}
+
+// The commands of the tree's context menus. The menus and the tree's keys show and run them on
+// the selected node; they carry the texts the tree's menus always had.
+void CMainFrame::CreateTreeActions() {
+    using namespace cmd;
+    const struct {
+        int id;
+        const char* text;
+        const char* objectName;
+        void (CSatelliteTreeCommands::*run)();
+    } satelliteCommands[] = {
+        {kAddAntenna, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Add Antenna"), "actionAddAntenna",
+         &CSatelliteTreeCommands::OnAddAntenna},
+        {kEditAntenna, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Edit Antenna"), "actionEditAntenna",
+         &CSatelliteTreeCommands::OnEditAntenna},
+        {kMoveAntenna, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Move Antenna"), "actionMoveAntenna",
+         &CSatelliteTreeCommands::OnMoveAntenna},
+        {kSwapAntenna, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Swap Antenna"), "actionSwapAntenna",
+         &CSatelliteTreeCommands::OnSwapAntenna},
+        {kDeleteAntenna, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Delete Antenna"), "actionDeleteAntenna",
+         &CSatelliteTreeCommands::OnDeleteAntenna},
+        {kAddTransponder, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Add Transponder"), "actionAddTransponder",
+         &CSatelliteTreeCommands::OnAddTransponder},
+        {kEditTransponder, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Edit Transponder"), "actionEditTransponder",
+         &CSatelliteTreeCommands::OnEditTransponder},
+        {kDeleteTransponder, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Delete Transponder"),
+         "actionDeleteTransponder", &CSatelliteTreeCommands::OnDeleteTransponder},
+        {kModifyTransponders, QT_TRANSLATE_NOOP("CSatelliteTreeCommands", "Modify Transponders"),
+         "actionModifyTransponders", &CSatelliteTreeCommands::OnModifyTransponders},
+    };
+    for (const auto& c : satelliteCommands)
+        connect(AddCommand(c.id, CSatelliteTreeCommands::tr(c.text), c.objectName, QString()), &QAction::triggered,
+                m_pSatelliteCommands, c.run);
+    const QString loadHtml = CSatelliteTreeCommands::tr("Load Satellite from html file of %1...")
+                                 .arg(QString::fromLatin1(kListingSiteHost));
+    connect(AddCommand(kLoadSatelliteHtml, loadHtml, "actionLoadSatelliteHtml", QString()), &QAction::triggered,
+            m_pSatelliteCommands, &CSatelliteTreeCommands::OnLoadSatelliteHtml);
+    connect(AddCommand(kLoadScanTables, MessageText(kMenuLoadScanTables), "actionLoadScanTables", QString()),
+            &QAction::triggered, m_pScanImport, &CScanImportCommands::OnLoadFromScanTables);
+    connect(AddCommand(kLoadSatellitesXml, MessageText(kMenuLoadSatellitesXml), "actionLoadSatellitesXml", QString()),
+            &QAction::triggered, m_pScanImport, &CScanImportCommands::OnLoadFromSatellitesXml);
+    connect(AddCommand(kRenameFavGroup, CLeftView::tr("Rename FAV Group Name"), "actionRenameFavGroup", QString()),
+            &QAction::triggered, m_pFavGroupCommands, &CFavGroupCommands::OnRenameFavGroup);
+    // A node of another kind, or another node, changes which of them can act.
+    connect(m_pLeftView->selectionModel(), &QItemSelectionModel::currentChanged, this, &CMainFrame::UpdateTreeActions);
 }
 
 // The keyboard commands of the channel list. Their keys work while the list has the focus (so
@@ -671,6 +741,26 @@ void CMainFrame::ShowChannelContextMenu(const QPoint& globalPos) {
     m_pChannelList->RunMenu(menu, globalPos);
 }
 
+// The tree's context menu holds the tree commands' own actions, those of the selected node (a
+// right click made the clicked node the selected one), so that none of them is greyed.
+void CMainFrame::ShowTreeContextMenu(const QPoint& globalPos) {
+    if (!m_doc.bDataLoaded) return;
+    const std::vector<int> entries = treeMenuEntries(m_pLeftView->SelectedNode());
+    if (entries.empty()) return;
+    UpdateTreeActions();
+    QMenu menu(m_pLeftView);
+    menu.setObjectName(QStringLiteral("treeContextMenu"));
+    // The menu is the tree's, and so is the name a screen reader reads.
+    menu.setAccessibleName(CLeftView::tr("Tree node menu"));
+    FillMenu(&menu, entries);
+    m_pLeftView->RunMenu(menu, globalPos);
+}
+
+void CMainFrame::RunTreeCommand(int commandId) {
+    UpdateTreeActions();
+    Action(commandId)->trigger();
+}
+
 bool CMainFrame::IsChannelListActive() const { return m_pActivePane == m_pChannelList; }
 
 void CMainFrame::OnFocusChanged(QWidget* now) {
@@ -703,10 +793,27 @@ void CMainFrame::UpdateCommandStates() {
     const bool listActive = IsChannelListActive();
     for (int id : listCommands()) Action(id)->setEnabled(listActive);
     m_pCompare->UpdateActions();
+    UpdateTreeActions();
     const bool radio = GetChannelListView()->m_bRadio == TableKind::Radio;
     Action(kViewTv)->setChecked(!radio);
     Action(kViewRadio)->setChecked(radio);
     UpdateUndoRedo();
+}
+
+void CMainFrame::UpdateTreeActions() {
+    using namespace cmd;
+    const bool loaded = m_doc.bDataLoaded != 0;
+    const CLeftView::NodeKind kind = m_pLeftView->SelectedNode().kind;
+    const bool satellite = loaded && kind == CLeftView::kNodeSatellite;
+    const bool transponder = loaded && kind == CLeftView::kNodeTransponder;
+    // A new satellite and the imports go to the end of the table, whatever node is selected.
+    for (int id : {kAddAntenna, kLoadSatelliteHtml, kLoadScanTables, kLoadSatellitesXml}) Action(id)->setEnabled(loaded);
+    for (int id : {kEditAntenna, kMoveAntenna, kSwapAntenna, kDeleteAntenna, kModifyTransponders})
+        Action(id)->setEnabled(satellite);
+    // A satellite's new transponder, or one beside the selected transponder.
+    Action(kAddTransponder)->setEnabled(satellite || transponder);
+    for (int id : {kEditTransponder, kDeleteTransponder}) Action(id)->setEnabled(transponder);
+    Action(kRenameFavGroup)->setEnabled(loaded && kind == CLeftView::kNodeFavGroup);
 }
 
 // The title as the window shows it: the placeholder "[*]" as the modified mark or nothing,

@@ -17,11 +17,13 @@ class CChannelTools;
 class CompareCommands;
 class CCsvCommands;
 class CDocumentCommands;
+class CFavGroupCommands;
 class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
 class COrderCommands;
 class CPrintCommands;
+class CSatelliteTreeCommands;
 class CScanImportCommands;
 class CTavrinoDoc;
 class CTavrinoView;
@@ -53,6 +55,8 @@ public:
     ChannelFindBar& FindBar() const { return *m_pFindBar; }
     CompareCommands& Compare() const { return *m_pCompare; }
     CChannelCommands& ChannelCommands() const { return *m_pChannelCommands; }
+    // The tree's commands on satellites and transponders.
+    CSatelliteTreeCommands& SatelliteCommands() const { return *m_pSatelliteCommands; }
     // The editor of a channel's name in the list itself (F2, a slow second click on the name).
     CInlineRename& InlineRename() const { return *m_pRename; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
@@ -73,6 +77,7 @@ private:
     void CreateActions();
     void CreateCompareActions();
     void CreateListKeyActions();
+    void CreateTreeActions();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<int>& entries);
     void CreateToolBar();
@@ -81,6 +86,11 @@ private:
     void UpdateRecentFileMenu();
     void OnNextPane();
     void ShowChannelContextMenu(const QPoint& globalPos);
+    void ShowTreeContextMenu(const QPoint& globalPos);
+    // The tree's commands are enabled while a database is open, each for the nodes it acts on.
+    void UpdateTreeActions();
+    // Runs the tree command `commandId` on the selected node (a key of the tree asked for it).
+    void RunTreeCommand(int commandId);
     void OnViewChannels(TableKind kind);
     void OnAppAbout();
     void AddLanguageMenu(QMenu* viewMenu);
@@ -102,6 +112,8 @@ private:
     QWidget* m_pListPane = nullptr;        // the find box above the channel list
     ChannelFindBar* m_pFindBar = nullptr;
     CChannelCommands* m_pChannelCommands = nullptr;
+    CSatelliteTreeCommands* m_pSatelliteCommands = nullptr;
+    CFavGroupCommands* m_pFavGroupCommands = nullptr;
     CChannelTools* m_pTools = nullptr;
     CChannelKeyCommands* m_pKeyCommands = nullptr;
     CInlineRename* m_pRename = nullptr;

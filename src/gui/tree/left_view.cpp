@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,11 +13,7 @@
 #include <vector>
 
 #include "common/document_signals.h"
-#include "tree/rename_fav_name_dlg.h"
 #include "display_names.h"
-#include "favourite_commands.h"
-#include "common/prompter.h"
-#include "tree/satellite_tree_commands.h"
 #include "common/shaped_text_cache.h"
 #include "tavrino_doc.h"
 
@@ -107,12 +102,8 @@ private:
 
 }  // namespace
 
-CLeftView::CLeftView(DocumentSignals& notices, Prompter& prompter, QWidget* parent)
-    : QTreeView(parent),
-      m_doc(notices.Document()),
-      m_prompter(prompter),
-      m_pModel(new NavigationTreeModel(notices, this)),
-      m_pSatelliteCommands(new CSatelliteTreeCommands(m_doc, prompter, *this, this)) {
+CLeftView::CLeftView(DocumentSignals& notices, QWidget* parent)
+    : QTreeView(parent), m_doc(notices.Document()), m_pModel(new NavigationTreeModel(notices, this)) {
     setObjectName(QStringLiteral("navigationTree"));
     setAccessibleName(tr("Navigation tree"));
     setModel(m_pModel);
@@ -127,7 +118,7 @@ CLeftView::CLeftView(DocumentSignals& notices, Prompter& prompter, QWidget* pare
     // Long satellite labels scroll sideways instead of being cut off.
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
-    m_menuRunner = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
+    m_menuRunner = PopUpMenuRunner();
     // Channel rows dropped on a favourite group's node go into that group (the model decides
     // which nodes take them); the node under the cursor shows the drop highlight.
     setAcceptDrops(true);
@@ -141,7 +132,6 @@ CLeftView::CLeftView(DocumentSignals& notices, Prompter& prompter, QWidget* pare
         m_bListingPending = false;
         OnSelChanged();
     });
-    connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, &CLeftView::statusMessage);
 }
 
 void CLeftView::LoadAllData() {
@@ -290,63 +280,15 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
 }
 
-void CLeftView::OnReturn() { m_pSatelliteCommands->OnEditAntenna(); }
+void CLeftView::OnReturn() { emit editRequested(); }
 
 void CLeftView::OnDeleteKey() {
     const NodeKind kind = SelectedNode().kind;
-    if (kind == kNodeTransponder) m_pSatelliteCommands->OnDeleteTransponder();
-    else if (kind == kNodeSatellite) m_pSatelliteCommands->OnDeleteAntenna();
+    if (kind == kNodeTransponder || kind == kNodeSatellite) emit deleteRequested();
 }
 
 // ---- context menus -----------------------------------------------------------------------
 
-QStringList CLeftView::ContextMenuEntries() const {
-    if (!m_doc.bDataLoaded) return {};
-    const Node node = SelectedNode();
-    if (node.kind == kNodeFavGroup) return {tr("Rename FAV Group Name")};
-    return CSatelliteTreeCommands::MenuEntries(node);
-}
+void CLeftView::ShowContextMenu(const QPoint& globalPos) { emit contextMenuRequested(globalPos); }
 
-void CLeftView::RunContextMenuEntry(int nEntry) {
-    if (!m_doc.bDataLoaded) return;
-    const Node node = SelectedNode();
-    if (node.kind == kNodeFavGroup) {
-        if (nEntry == 1) OnRenameFavGroup();
-        return;
-    }
-    m_pSatelliteCommands->RunMenuEntry(node, nEntry);
-}
-
-void CLeftView::ShowContextMenu(const QPoint& globalPos) {
-    const QStringList entries = ContextMenuEntries();
-    if (entries.isEmpty()) return;
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("treeContextMenu"));
-    menu.setAccessibleName(tr("Tree node menu"));
-    for (int i = 0; i < entries.size(); ++i) {
-        if (entries[i].isEmpty()) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(entries[i]);
-        action->setData(i + 1);
-        action->setObjectName(QStringLiteral("treeMenuEntry%1").arg(i + 1));
-    }
-    if (QAction* chosen = m_menuRunner(menu, globalPos)) RunContextMenuEntry(chosen->data().toInt());
-}
-
-// ---- favourite groups --------------------------------------------------------------------
-
-int CLeftView::RenameFAVGroup(int nGroup) {
-    const auto field =
-        CRenameFAVNameDlg::Run(this, m_prompter, m_doc.stBoxInfo.aucFavReName[nGroup], m_doc.CurrentCharTableCode());
-    if (!field) return 0;
-    StoreFavGroupName(m_doc, nGroup, std::string(field->data(), strnlen(field->data(), field->size())));
-    return 1;
-}
-
-void CLeftView::OnRenameFavGroup() {
-    const Node node = SelectedNode();
-    // The node's label follows the stored name by itself.
-    if (node.kind == kNodeFavGroup) RenameFAVGroup(node.index);
-}
+void CLeftView::RunMenu(QMenu& menu, const QPoint& globalPos) { RunContextMenu(menu, globalPos, m_menuRunner); }

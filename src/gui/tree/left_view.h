@@ -1,25 +1,24 @@
 // The navigation tree: the roots "All Services", "Antenna", "Channel List" and "FAV List",
 // the satellites with their transponders under "Antenna" and the 26 favourite groups under
 // "FAV List" (NavigationTreeModel). Selecting a node asks for a listing of the channel list.
-// A right click makes the node under the mouse the current one and opens its context menu;
-// Shift+F10 and the Menu key open the current node's.
+// The tree reports what the user asks of a node and holds no command: a right click makes the
+// node under the mouse the current one and asks for its context menu (Shift+F10 and the Menu
+// key ask for the current node's); Enter on a satellite asks to edit it, the Delete key on a
+// satellite or transponder to delete it. The main window answers with its commands.
 #pragma once
 
 #include <QPoint>
-#include <QStringList>
 #include <QTreeView>
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "channel_listing.h"
+#include "common/context_menu.h"
 #include "tree/navigation_tree_model.h"
 #include "tree/tree_selection.h"
 
-class CSatelliteTreeCommands;
 class CTavrinoDoc;
 class DocumentSignals;
-class Prompter;
 class QMenu;
 
 class CLeftView : public QTreeView, public TreeSelection {
@@ -36,12 +35,10 @@ public:
     static constexpr int kRootChannelList = NavigationTreeModel::kRootChannelList;
     static constexpr int kRootFavList = NavigationTreeModel::kRootFavList;
 
-    CLeftView(DocumentSignals& notices, Prompter& prompter, QWidget* parent = nullptr);
+    explicit CLeftView(DocumentSignals& notices, QWidget* parent = nullptr);
 
     CTavrinoDoc& GetDocument() const { return m_doc; }
     NavigationTreeModel& TreeModel() const override { return *m_pModel; }
-    // The commands on satellites and transponders of this tree.
-    CSatelliteTreeCommands& SatelliteCommands() const { return *m_pSatelliteCommands; }
 
     // After New or Open: "Antenna" expanded and "Channel List" selected, so that the TV
     // programs show; then dataLoaded().
@@ -59,28 +56,26 @@ public:
     // scroll bar beside; 0 when there is no satellite.
     int PaneWidthForSatelliteLabels() const;
 
-    // The context menu of the selected node (entry texts, numbered from 1; separators are
-    // empty strings), and the command of entry nEntry on that node.
-    QStringList ContextMenuEntries() const;
-    void RunContextMenuEntry(int nEntry);
-    // Shows the selected node's context menu at globalPos and runs the chosen entry.
+    // Asks for the selected node's context menu at globalPos (the main window fills it with
+    // its commands' actions).
     void ShowContextMenu(const QPoint& globalPos);
-
-    // Favourite-group renaming: the dialog, then the name as one undoable step. 1 after OK.
-    int RenameFAVGroup(int nGroup);
-    void OnRenameFavGroup();
-
+    // Runs a context menu at globalPos: the chosen action is triggered.
+    void RunMenu(QMenu& menu, const QPoint& globalPos);
     // Runs a pop-up menu and returns the chosen action (nullptr when dismissed); tests
     // replace it to pick an entry without a real pop-up.
-    std::function<QAction*(QMenu&, const QPoint&)> m_menuRunner;
+    MenuRunner m_menuRunner;
 
 signals:
     // The channel list is to show this listing (the selected node asks for one).
     void listingRequested(const ChannelListing& listing);
     // A database was opened or created and its nodes are shown.
     void dataLoaded();
-    // A short report of what a command did, for the status bar.
-    void statusMessage(const QString& text);
+    // The user asked for the selected node's context menu at globalPos.
+    void contextMenuRequested(const QPoint& globalPos);
+    // Enter on the selected satellite node: the user asked to edit it.
+    void editRequested();
+    // The Delete key on the selected satellite or transponder node: the user asked to delete it.
+    void deleteRequested();
 
 protected:
     int sizeHintForColumn(int column) const override;
@@ -91,17 +86,14 @@ protected:
 
 private:
     void OnSelChanged();
-    // Enter on a satellite node: Edit Antenna. The Delete key: Delete Transponder on a
-    // transponder node, Delete Antenna on a satellite node.
+    // Enter on a satellite node asks to edit it; the Delete key on a satellite or transponder
+    // node asks to delete it.
     void OnReturn();
     void OnDeleteKey();
     // The width the widest of `labels` (depth, label) needs in the column, with its branches.
     int LabelsWidth(const std::vector<std::pair<int, QString>>& labels) const;
 
     CTavrinoDoc& m_doc;
-    Prompter& m_prompter;
     NavigationTreeModel* m_pModel;
-    // The commands on satellites and transponders, and the import of a saved listing page.
-    CSatelliteTreeCommands* m_pSatelliteCommands;
     bool m_bListingPending = false;   // the selection moved while the model followed a change
 };

@@ -24,23 +24,6 @@
 
 namespace {
 
-// Entries of the menus.
-enum AntennaRootEntry { kRootAddAntenna = 1, kRootLoadHtml = 2, kRootLoadScanTables = 3, kRootLoadSatellitesXml = 4 };
-enum SatelliteEntry {
-    kAddAntenna = 1,
-    kEditAntenna = 2,
-    kMoveAntenna = 3,
-    kSwapAntenna = 4,
-    kDeleteAntenna = 5,
-    kSatelliteAddTransponder = 7,
-    kModifyTransponders = 9,
-};
-enum TransponderEntry { kAddTransponder = 1, kEditTransponder = 2, kDeleteTransponder = 3 };
-
-QString loadHtmlMenuText() {
-    return CSatelliteTreeCommands::tr("Load Satellite from html file of %1...").arg(QString::fromLatin1(kListingSiteHost));
-}
-
 void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
     prompter.message(MessageText(caption),
                      MessageText(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
@@ -52,57 +35,6 @@ void showRefusal(Prompter& prompter, TransponderResult result, const char* capti
 CSatelliteTreeCommands::CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree,
                                                QObject* parent)
     : QObject(parent), m_doc(doc), m_prompter(prompter), m_tree(tree) {}
-
-QStringList CSatelliteTreeCommands::MenuEntries(const Node& node) {
-    switch (node.kind) {
-        case NavigationTreeModel::kNodeRoot:
-            if (node.index != NavigationTreeModel::kRootAntenna) return {};
-            return {tr("Add Antenna"), loadHtmlMenuText(), MessageText(kMenuLoadScanTables),
-                    MessageText(kMenuLoadSatellitesXml)};
-        case NavigationTreeModel::kNodeSatellite:
-            return {tr("Add Antenna"),     tr("Edit Antenna"),  tr("Move Antenna"),
-                    tr("Swap Antenna"),    tr("Delete Antenna"), QString(),
-                    tr("Add Transponder"), QString(),                        tr("Modify Transponders")};
-        case NavigationTreeModel::kNodeTransponder:
-            return {tr("Add Transponder"), tr("Edit Transponder"),
-                    tr("Delete Transponder")};
-        default: return {};
-    }
-}
-
-void CSatelliteTreeCommands::RunMenuEntry(const Node& node, int nEntry) {
-    switch (node.kind) {
-        case NavigationTreeModel::kNodeRoot:
-            if (node.index != NavigationTreeModel::kRootAntenna) return;
-            if (nEntry == kRootAddAntenna) OnAddAntenna();
-            else if (nEntry == kRootLoadHtml) OnLoadSatelliteHtml();
-            else if (nEntry == kRootLoadScanTables) emit loadScanTablesRequested();
-            else if (nEntry == kRootLoadSatellitesXml)
-                emit loadSatellitesXmlRequested();
-            return;
-        case NavigationTreeModel::kNodeSatellite:
-            switch (nEntry) {
-                case kAddAntenna: OnAddAntenna(); break;
-                case kEditAntenna: OnEditAntenna(); break;
-                case kMoveAntenna: OnMoveAntenna(); break;
-                case kSwapAntenna: OnSwapAntenna(); break;
-                case kDeleteAntenna: OnDeleteAntenna(); break;
-                case kSatelliteAddTransponder: OnAddTransponder(); break;
-                case kModifyTransponders: OnModifyTransponders(); break;
-                default: break;
-            }
-            return;
-        case NavigationTreeModel::kNodeTransponder:
-            switch (nEntry) {
-                case kAddTransponder: OnAddTransponder(); break;
-                case kEditTransponder: OnEditTransponder(); break;
-                case kDeleteTransponder: OnDeleteTransponder(); break;
-                default: break;
-            }
-            return;
-        default: return;
-    }
-}
 
 CSatelliteTreeCommands::Node CSatelliteTreeCommands::Selected() const { return m_tree.SelectedNode(); }
 

@@ -1,14 +1,12 @@
 // The tree's commands on satellites and transponders: Add, Edit, Move, Swap and Delete
 // Antenna, Add, Edit and Delete Transponder, Modify Transponders, and the import of a saved
-// listing page; with the context-menu entries of the "Antenna" root, the satellite nodes and
-// the transponder nodes. Each command asks through its dialogs, hands the values to one core
-// command (one undoable step) and then selects what the tree is to show; the tree's nodes and
-// the channel list follow the change by themselves.
+// listing page, each on the node selected in the tree. Each command asks through its dialogs,
+// hands the values to one core command (one undoable step) and then selects what the tree is
+// to show; the tree's nodes and the channel list follow the change by themselves.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <string>
 
 #include "tree/navigation_tree_model.h"
@@ -21,7 +19,7 @@ struct HtmlImportResult;
 
 // Label of the import's progress dialog.
 inline constexpr char kProgressImport[] = QT_TRANSLATE_NOOP("Messages", "Reading the saved listing page...");
-// The "Antenna" root's entries of the imports from transponder lists.
+// The names of the "Antenna" root's imports from transponder lists.
 inline constexpr char kMenuLoadScanTables[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from Scan Tables...");
 inline constexpr char kMenuLoadSatellitesXml[] = QT_TRANSLATE_NOOP("Messages", "Load Satellites from satellites.xml...");
 
@@ -31,12 +29,6 @@ public:
     using Node = NavigationTreeModel::Node;
 
     CSatelliteTreeCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelection& tree, QObject* parent = nullptr);
-
-    // The menu of the "Antenna" root, a satellite node or a transponder node (entries numbered
-    // from 1, separators as empty strings); empty for any other node.
-    static QStringList MenuEntries(const Node& node);
-    // Runs entry nEntry of that node's menu.
-    void RunMenuEntry(const Node& node, int nEntry);
 
     // Satellites (the selected satellite node's).
     void OnAddAntenna();
@@ -67,9 +59,6 @@ public:
     int NextMoveTarget() const { return m_nNextMoveTarget; }
 
 signals:
-    // The "Antenna" root's entries of the transponder-list imports were chosen.
-    void loadScanTablesRequested();
-    void loadSatellitesXmlRequested();
     // A short report of what a command did, for the status bar.
     void statusMessage(const QString& text);
 
