@@ -22,10 +22,10 @@
 #include <functional>
 #include <string>
 
-#include "common/document_signals.h"
 #include "common/app_identity.h"
 #include "common/channel_drag.h"
 #include "common/context_menu.h"
+#include "common/document_signals.h"
 #include "channel_export.h"
 #include "channels/channel_filter_model.h"
 #include "channel_listing.h"

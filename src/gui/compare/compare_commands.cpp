@@ -10,8 +10,8 @@
 #include <QMainWindow>
 #include <QMimeData>
 
-#include "common/document_signals.h"
 #include "common/app_identity.h"
+#include "common/document_signals.h"
 #include "channels/channel_filter_model.h"
 #include "compare/compare_mark_delegate.h"
 #include "compare/compare_marks.h"

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/document_signals.h"
 #include "channels/channel_table_model.h"
+#include "common/document_signals.h"
 #include "compare/compare_list_model.h"
 #include "compare/compare_marks.h"
 #include "compare/compare_tree_model.h"
