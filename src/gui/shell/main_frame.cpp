@@ -154,7 +154,7 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     m_pCsv = new CCsvCommands(m_doc, *m_pPrompter, *m_pChannelList, this, this);
     connect(m_pCommands, &CDocumentCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_pCommands, &CDocumentCommands::saved, this, [this](const QString& path) {
-        statusBar()->showMessage(tr("Saved %1").arg(ShownPath(path)), kStatusMessageMs);
+        ShowStatus(tr("Saved %1").arg(ShownPath(path)));
     });
     connect(m_pCommands, &CDocumentCommands::stateChanged, this, [this] {
         UpdateRecentFileMenu();
@@ -232,11 +232,10 @@ void CMainFrame::CreateClient() {
     // Until the user drags the divider, the tree pane fits each database's satellites.
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthChosen = true; });
     connect(m_pLeftView, &CLeftView::dataLoaded, this, &CMainFrame::FitTreePane);
-    const auto showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); };
-    connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, showStatus);
+    connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, &CMainFrame::ShowStatus);
     // The "Antenna" root's imports from transponder lists.
     m_pScanImport = new CScanImportCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
-    connect(m_pScanImport, &CScanImportCommands::statusMessage, this, showStatus);
+    connect(m_pScanImport, &CScanImportCommands::statusMessage, this, &CMainFrame::ShowStatus);
     ShowSelectionInactiveWithoutFocus(*m_pLeftView);
     ShowSelectionInactiveWithoutFocus(*m_pChannelList);
 }
@@ -447,8 +446,7 @@ void CMainFrame::CreateCompareActions() {
         m_actions.insert(id, action);
     }
     connect(m_pCompare, &CompareCommands::comparisonChanged, this, &CMainFrame::UpdateCommandStates);
-    connect(m_pCompare, &CompareCommands::statusMessage, this,
-            [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
+    connect(m_pCompare, &CompareCommands::statusMessage, this, &CMainFrame::ShowStatus);
 }
 
 // The commands of the tree's context menus. The menus and the tree's keys show and run them on
@@ -597,41 +595,37 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<int>& entries) {
                 m_pRecentPlaceholder->setEnabled(false);
                 for (int i = 0; i < cmd::kRecentFileCount; ++i) menu->addAction(Action(cmd::kFileMru1 + i));
                 break;
-            case kMoveSelectionMenu: {
-                QMenu* moves = menu->addMenu(tr("Move &Selection"));
-                moves->setObjectName(QStringLiteral("menuMoveSelection"));
-                moves->setAccessibleName(tr("Move Selection"));
-                FillMenu(moves, kMoveSelectionEntries);
+            case kMoveSelectionMenu:
+                AddSubmenu(menu, tr("Move &Selection"), "menuMoveSelection", tr("Move Selection"),
+                           kMoveSelectionEntries);
                 break;
-            }
-            case kFavouriteKeysMenu: {
-                QMenu* groups = menu->addMenu(tr("FAV &Groups"));
-                groups->setObjectName(QStringLiteral("menuFavouriteGroups"));
-                groups->setAccessibleName(tr("FAV Groups"));
-                FillMenu(groups, favouriteKeyEntries());
+            case kFavouriteKeysMenu:
+                AddSubmenu(menu, tr("FAV &Groups"), "menuFavouriteGroups", tr("FAV Groups"), favouriteKeyEntries());
                 break;
-            }
             case kColumnsMenu: {
                 // Filled as it opens, from the columns as they are.
-                QMenu* columns = menu->addMenu(tr("&Columns"));
-                columns->setObjectName(QStringLiteral("menuColumns"));
-                columns->setAccessibleName(tr("Columns"));
+                QMenu* columns = AddSubmenu(menu, tr("&Columns"), "menuColumns", tr("Columns"), {});
                 connect(columns, &QMenu::aboutToShow, this, [this, columns] {
                     columns->clear();
                     m_pChannelList->Columns().FillMenu(*columns);
                 });
                 break;
             }
-            case kSortChannelMenu: {
-                QMenu* sort = menu->addMenu(tr("Sort Channel"));
-                sort->setObjectName(QStringLiteral("menuSortChannel"));
-                sort->setAccessibleName(tr("Sort Channel"));
-                FillMenu(sort, kSortChannelEntries);
+            case kSortChannelMenu:
+                AddSubmenu(menu, tr("Sort Channel"), "menuSortChannel", tr("Sort Channel"), kSortChannelEntries);
                 break;
-            }
             default: menu->addAction(Action(entry)); break;
         }
     }
+}
+
+QMenu* CMainFrame::AddSubmenu(QMenu* menu, const QString& title, const char* objectName,
+                              const QString& accessibleName, const std::vector<int>& entries) {
+    QMenu* submenu = menu->addMenu(title);
+    submenu->setObjectName(QString::fromLatin1(objectName));
+    submenu->setAccessibleName(accessibleName);
+    FillMenu(submenu, entries);
+    return submenu;
 }
 
 // View > Language: the system's language or one of the editor's, each in its own name; the
@@ -728,16 +722,8 @@ void CMainFrame::ShowChannelContextMenu(const QPoint& globalPos) {
     QMenu menu(m_pChannelList);
     menu.setObjectName(QStringLiteral("channelContextMenu"));
     menu.setAccessibleName(tr("Channel menu"));
-    for (int id : {cmd::kAddChannel, cmd::kEditChannel, cmd::kDeleteChannel, cmd::kMoveChannel}) menu.addAction(Action(id));
-    menu.addSeparator();
-    QMenu* sort = menu.addMenu(tr("Sort Channel"));
-    sort->setObjectName(QStringLiteral("channelContextSortMenu"));
-    sort->setAccessibleName(tr("Sort Channel"));
-    sort->addAction(Action(cmd::kSortAToZ));
-    sort->addAction(Action(cmd::kSortZToA));
-    sort->addSeparator();
-    sort->addAction(Action(cmd::kSortTransponder));
-    sort->addAction(Action(cmd::kSortSatellite));
+    FillMenu(&menu, {cmd::kAddChannel, cmd::kEditChannel, cmd::kDeleteChannel, cmd::kMoveChannel, kSeparator});
+    AddSubmenu(&menu, tr("Sort Channel"), "channelContextSortMenu", tr("Sort Channel"), kSortChannelEntries);
     m_pChannelList->RunMenu(menu, globalPos);
 }
 
@@ -755,6 +741,8 @@ void CMainFrame::ShowTreeContextMenu(const QPoint& globalPos) {
     FillMenu(&menu, entries);
     m_pLeftView->RunMenu(menu, globalPos);
 }
+
+void CMainFrame::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); }
 
 void CMainFrame::RunTreeCommand(int commandId) {
     UpdateTreeActions();

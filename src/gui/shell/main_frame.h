@@ -80,6 +80,11 @@ private:
     void CreateTreeActions();
     void CreateMenus();
     void FillMenu(QMenu* menu, const std::vector<int>& entries);
+    // A pop-up of `menu` holding `entries`, with its object and accessible names.
+    QMenu* AddSubmenu(QMenu* menu, const QString& title, const char* objectName, const QString& accessibleName,
+                      const std::vector<int>& entries);
+    // A command's short report, for a while in the status bar.
+    void ShowStatus(const QString& text);
     void CreateToolBar();
     void CreateStatusBar();
     void CreateClient();
