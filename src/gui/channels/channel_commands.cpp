@@ -76,10 +76,8 @@ void CChannelCommands::OnDeleteChannel() {
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
     if (!m_prompter.question(kAppTitle, MessageText(kMsgConfirmDeleteChannel))) return;
-    std::vector<int> programs;
-    for (int row : selected) programs.push_back(m_view.programAtRow(row));
     const int firstShown = m_view.ShownRow(selected.front());
-    DeleteChannels(m_doc, m_view.ListedTable(), programs);
+    DeleteChannels(m_doc, m_view.ListedTable(), m_view.ProgramsAtRows(selected));
     // The row shown in the place of the first deleted one goes on from there.
     const int rows = m_view.rowCountShown();
     if (rows > 0) m_view.SelectRow(m_view.ListingRow(std::min(firstShown, rows - 1)));

@@ -19,12 +19,6 @@ CChannelKeyCommands::CChannelKeyCommands(CTavrinoDoc& doc, Prompter& prompter, C
 
 bool CChannelKeyCommands::Ready() const { return m_doc.bDataLoaded != 0 && m_view.Listing().kind != ListKind::None; }
 
-std::vector<int> CChannelKeyCommands::SelectedPrograms() const {
-    std::vector<int> programs;
-    for (int row : m_view.SelectedRows()) programs.push_back(m_view.programAtRow(row));
-    return programs;
-}
-
 void CChannelKeyCommands::MoveRowsTo(const std::vector<int>& rows, int shownTarget) {
     m_commands.MoveSelectionToDropRow(rows, m_view.ListingRow(shownTarget));
 }
@@ -111,11 +105,11 @@ void CChannelKeyCommands::OnMoveToPosition() {
 
 void CChannelKeyCommands::OnAddToGroup(int group) {
     if (!Ready()) return;
-    m_commands.AddSelectionToFavorite(group, m_view.m_bRadio, SelectedPrograms());
+    m_commands.AddSelectionToFavorite(group, m_view.m_bRadio, m_view.SelectedPrograms());
 }
 
 void CChannelKeyCommands::OnRemoveFromGroup(int group) {
     if (!Ready()) return;
-    const std::vector<int> programs = SelectedPrograms();
+    const std::vector<int> programs = m_view.SelectedPrograms();
     if (!programs.empty()) RemoveChannelsFromFavourite(m_doc, group, m_view.m_bRadio, programs);
 }

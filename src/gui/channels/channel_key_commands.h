@@ -46,7 +46,6 @@ public:
 
 private:
     bool Ready() const;
-    std::vector<int> SelectedPrograms() const;
     // Moves the selected listing rows `rows` to the shown row `shownTarget`.
     void MoveRowsTo(const std::vector<int>& rows, int shownTarget);
 

@@ -13,7 +13,7 @@ class QWidget;
 class ChannelSelection {
 public:
     virtual const ChannelListing& Listing() const = 0;
-    // 1 while the list shows the radio programs, 0 for the TV programs.
+    // The table listed: TV or radio.
     virtual TableKind ListedTable() const = 0;
     // The listing's rows: the table index of each row's program, and one row's (-1 outside).
     virtual const std::vector<int>& rowMap() const = 0;
@@ -25,6 +25,14 @@ public:
     virtual int ListingRow(int shownRow) const = 0;
     // The selected listing rows, ascending.
     virtual std::vector<int> SelectedRows() const = 0;
+    // The programs of listing rows `rows`, and of the selected rows, in row order.
+    std::vector<int> ProgramsAtRows(const std::vector<int>& rows) const {
+        std::vector<int> programs;
+        programs.reserve(rows.size());
+        for (int row : rows) programs.push_back(programAtRow(row));
+        return programs;
+    }
+    std::vector<int> SelectedPrograms() const { return ProgramsAtRows(SelectedRows()); }
     // Makes listing row `row` the current and only selected row, scrolled to.
     virtual void SelectRow(int row) = 0;
     // Scrolls the current row into view (after a sort or a move it went with its program).
