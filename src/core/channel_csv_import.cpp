@@ -15,6 +15,7 @@
 #include "csv_row_writer.h"
 #include "csv_transponder_groups.h"
 #include "edit_transaction.h"
+#include "fav_list_entries.h"
 #include "file_io.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr size_t kMaxNameBytes = sizeof(PROGRAM_STRUCT::acName) - 1;   // and the NUL
 constexpr int kMaxPid = kNoPid;
-constexpr int kLastEntry = kFavListCapacity - 1;
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -92,17 +92,6 @@ int elementsOutOfOrder(const std::vector<int>& values) {
         else *it = v;
     }
     return int(values.size() - tails.size());
-}
-
-// Position `position` among a favourite list's entries of one kind.
-uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
-    return list.auiEntry[IsRadio(kind) ? kLastEntry - position : position];
-}
-uint32_t entryAt(const FAV_LIST_STRUCT& list, int position, TableKind kind) {
-    return list.auiEntry[IsRadio(kind) ? kLastEntry - position : position];
-}
-int entryCount(const FAV_LIST_STRUCT& list, TableKind kind) {
-    return std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
 }
 
 uint64_t rowKey(int group, uint32_t serviceId) { return uint64_t(uint32_t(group)) << 16 | serviceId; }
@@ -539,12 +528,12 @@ private:
         for (int g = 0; g < kFavGroupCount; ++g) {
             const uint32_t bit = 1u << g;
             const FAV_LIST_STRUCT& list = m_doc.astFavList[g];
-            const int entries = entryCount(list, m_kind);
+            const int entries = FavEntryCount(list, m_kind);
             std::unordered_set<uint32_t> listed;
             CsvImportPlan::GroupChange change{g, {}, {}};
             int leavingEntries = 0;
             for (int e = 0; e < entries; ++e) {
-                const uint32_t key = entryAt(list, e, m_kind);
+                const uint32_t key = FavEntryAt(list, e, m_kind);
                 listed.insert(key);
                 const auto it = masks.find(key);
                 if (it == masks.end() || !(it->second.first & bit) || (it->second.second & bit)) continue;
@@ -622,14 +611,14 @@ void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan) {
     for (const CsvImportPlan::GroupChange& change : plan.groups) {
         if (!change.leaving.empty()) {
             FAV_LIST_STRUCT& list = tx.FavList(change.group);
-            const int entries = entryCount(list, kind);
+            const int entries = FavEntryCount(list, kind);
             int kept = 0;
             for (int e = 0; e < entries; ++e) {
-                const uint32_t key = entryAt(list, e, kind);
+                const uint32_t key = FavEntryAt(list, e, kind);
                 if (!std::binary_search(change.leaving.begin(), change.leaving.end(), key))
-                    entryAt(list, kept++, kind) = key;
+                    FavEntryAt(list, kept++, kind) = key;
             }
-            for (int e = kept; e < entries; ++e) entryAt(list, e, kind) = kEmptyFavEntry;
+            for (int e = kept; e < entries; ++e) FavEntryAt(list, e, kind) = kEmptyFavEntry;
             (IsRadio(kind) ? list.sRadioFav : list.sTVFav) = int16_t(kept);
             list.bFavChanged = 1;
         }

@@ -7,21 +7,11 @@
 #include <tuple>
 
 #include "edit_transaction.h"
+#include "fav_list_entries.h"
 #include "favourites.h"
 #include "tavrino_doc.h"
 
 namespace {
-
-constexpr int kLastEntry = kFavListCapacity - 1;
-
-// Position i among a list's entries of one kind: TV entries fill auiEntry from the front,
-// radio entries from the back.
-uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
-    return list.auiEntry[IsRadio(kind) ? kLastEntry - position : position];
-}
-int entryCount(const FAV_LIST_STRUCT& list, TableKind kind) {
-    return std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
-}
 
 // Adds `key` to group g; a refusal is noted.
 void addToFavourite(EditTransaction& tx, int g, uint32_t key, TableKind kind, std::vector<FavouriteFailure>& failures) {
@@ -113,7 +103,7 @@ ChannelEditResult EditChannel(EditTransaction& tx, TableKind kind, int index, co
         const int oldEntry = sharedOldKey >> g & 1u ? -1 : FindInFav(doc, g, int(oldKey), kind);
         if (oldEntry >= 0 && isIn && !newListed) {
             FAV_LIST_STRUCT& list = tx.FavList(g);
-            entryAt(list, oldEntry, kind) = newKey;
+            FavEntryAt(list, oldEntry, kind) = newKey;
             list.bFavChanged = 1;
             continue;
         }
@@ -168,18 +158,18 @@ void DeleteChannels(EditTransaction& tx, TableKind kind, std::vector<int> progra
             return kept == staying.end() || !(kept->second >> g & 1u);
         };
         FAV_LIST_STRUCT& current = doc.astFavList[g];
-        const int entries = entryCount(current, kind);
+        const int entries = FavEntryCount(current, kind);
         bool any = false;
-        for (int e = 0; e < entries && !any; ++e) any = goes(entryAt(current, e, kind));
+        for (int e = 0; e < entries && !any; ++e) any = goes(FavEntryAt(current, e, kind));
         if (!any) continue;
         // The entries that stay close up in their order; the freed places are marked empty.
         FAV_LIST_STRUCT& list = tx.FavList(g);
         int kept = 0;
         for (int e = 0; e < entries; ++e) {
-            const uint32_t key = entryAt(list, e, kind);
-            if (!goes(key)) entryAt(list, kept++, kind) = key;
+            const uint32_t key = FavEntryAt(list, e, kind);
+            if (!goes(key)) FavEntryAt(list, kept++, kind) = key;
         }
-        for (int e = kept; e < entries; ++e) entryAt(list, e, kind) = kEmptyFavEntry;
+        for (int e = kept; e < entries; ++e) FavEntryAt(list, e, kind) = kEmptyFavEntry;
         (IsRadio(kind) ? list.sRadioFav : list.sTVFav) = int16_t(kept);
         list.bFavChanged = 1;
     }
@@ -245,8 +235,8 @@ void ReorderListing(EditTransaction& tx, TableKind kind, const ChannelListing& l
         if (places == entries) return;
         FAV_LIST_STRUCT& list = tx.FavList(g);
         std::vector<uint32_t> keys(entries.size());
-        for (size_t i = 0; i < entries.size(); ++i) keys[i] = entryAt(list, entries[i], kind);
-        for (size_t i = 0; i < places.size(); ++i) entryAt(list, places[i], kind) = keys[i];
+        for (size_t i = 0; i < entries.size(); ++i) keys[i] = FavEntryAt(list, entries[i], kind);
+        for (size_t i = 0; i < places.size(); ++i) FavEntryAt(list, places[i], kind) = keys[i];
         return;
     }
     // The programs change places among the table positions their rows stand for.
@@ -323,13 +313,13 @@ void RemoveChannelsFromFavourite(EditTransaction& tx, int group, TableKind kind,
         if (it != leaving.end()) it->second = true;
     }
     const FAV_LIST_STRUCT& current = doc.astFavList[group];
-    const int entries = entryCount(current, kind);
+    const int entries = FavEntryCount(current, kind);
     const auto goes = [&](uint32_t key) {
         const auto it = leaving.find(key);
         return it != leaving.end() && !it->second;
     };
     bool any = false;
-    for (int e = 0; e < entries && !any; ++e) any = goes(current.auiEntry[IsRadio(kind) ? kLastEntry - e : e]);
+    for (int e = 0; e < entries && !any; ++e) any = goes(FavEntryAt(current, e, kind));
     if (!any) return;
     KeepFavEntries(tx.FavList(group), kind,
                    [&](uint32_t key) { return !goes(key); });

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "fav_list_entries.h"
 #include "tavrino_doc.h"
 #include "translate.h"
 
@@ -133,8 +134,8 @@ std::vector<int> ListFavoriteChannels(const CTavrinoDoc& doc, TableKind kind, in
     // The members of the group whose key has an entry, sorted by key (table order within a
     // key), then for each entry in entry order its members.
     const FAV_LIST_STRUCT& list = doc.astFavList[nFavGroup];
-    const int entryCount = std::clamp(int(IsRadio(kind) ? list.sRadioFav : list.sTVFav), 0, kFavListCapacity);
-    const auto entryAt = [&](int e) { return list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - e : e]; };
+    const int entryCount = FavEntryCount(list, kind);
+    const auto entryAt = [&](int e) { return FavEntryAt(list, e, kind); };
     std::vector<uint32_t> entryKeys(static_cast<size_t>(entryCount));
     for (int e = 0; e < entryCount; ++e) entryKeys[size_t(e)] = entryAt(e);
     std::sort(entryKeys.begin(), entryKeys.end());

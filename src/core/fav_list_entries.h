@@ -10,11 +10,24 @@
 #include "records.h"
 #include "table_kind.h"
 
+// Position `position` among the list's entries of one kind.
+inline uint32_t& FavEntryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
+    return list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - position : position];
+}
+inline uint32_t FavEntryAt(const FAV_LIST_STRUCT& list, int position, TableKind kind) {
+    return list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - position : position];
+}
+// How many entries of one kind the list holds; a stored count outside 0..400 reads as the
+// nearest of the two.
+inline int FavEntryCount(const FAV_LIST_STRUCT& list, TableKind kind) {
+    return std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+}
+
 // The list's entries of one kind (TV or radio), in list order.
 inline std::vector<uint32_t> FavListEntries(const FAV_LIST_STRUCT& list, TableKind kind) {
-    const int count = std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+    const int count = FavEntryCount(list, kind);
     std::vector<uint32_t> entries(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) entries[size_t(i)] = list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - i : i];
+    for (int i = 0; i < count; ++i) entries[size_t(i)] = FavEntryAt(list, i, kind);
     return entries;
 }
 
@@ -27,9 +40,9 @@ public:
 
     void Fill(const FAV_LIST_STRUCT& list, TableKind kind) {
         m_positions.fill(-1);
-        const int count = std::clamp<int>(IsRadio(kind) ? list.sRadioFav : list.sTVFav, 0, kFavListCapacity);
+        const int count = FavEntryCount(list, kind);
         for (int i = 0; i < count; ++i) {
-            const uint32_t key = list.auiEntry[IsRadio(kind) ? kFavListCapacity - 1 - i : i];
+            const uint32_t key = FavEntryAt(list, i, kind);
             size_t slot = slotOf(key);
             while (m_positions[slot] >= 0 && m_keys[slot] != key) slot = (slot + 1) % kSlots;
             if (m_positions[slot] < 0) {

@@ -17,12 +17,6 @@
 
 namespace {
 
-constexpr int kLast = kFavListCapacity - 1;
-
-uint32_t& entryAt(FAV_LIST_STRUCT& list, int position, TableKind kind) {
-    return list.auiEntry[IsRadio(kind) ? kLast - position : position];
-}
-
 int16_t& countOf(FAV_LIST_STRUCT& list, TableKind kind) { return IsRadio(kind) ? list.sRadioFav : list.sTVFav; }
 
 bool listIsFull(const FAV_LIST_STRUCT& list) { return list.sTVFav + list.sRadioFav >= kFavListCapacity; }
@@ -34,8 +28,8 @@ int compactEntries(FAV_LIST_STRUCT& list, TableKind kind, Keep keep) {
     int16_t& count = countOf(list, kind);
     int dropped = 0;
     for (int i = 0; i < count; ++i) {
-        const uint32_t key = entryAt(list, i, kind);
-        if (keep(i, key)) entryAt(list, i - dropped, kind) = key;
+        const uint32_t key = FavEntryAt(list, i, kind);
+        if (keep(i, key)) FavEntryAt(list, i - dropped, kind) = key;
         else ++dropped;
     }
     count = int16_t(count - dropped);
@@ -76,7 +70,7 @@ int FindInFav(const DatabaseTables& db, int nFav, int nKey, TableKind kind) {
     auto& list = const_cast<FAV_LIST_STRUCT&>(db.astFavList[nFav]);
     const int count = countOf(list, kind);
     for (int i = 0; i < count; ++i)
-        if (entryAt(list, i, kind) == uint32_t(nKey)) return i;
+        if (FavEntryAt(list, i, kind) == uint32_t(nKey)) return i;
     return -2;
 }
 
@@ -85,7 +79,7 @@ int AddToFav(DatabaseTables& db, int nFav, int nKey, TableKind kind) {
     FAV_LIST_STRUCT& list = db.astFavList[nFav];
     if (listIsFull(list)) return -2;
     int16_t& count = countOf(list, kind);
-    entryAt(list, count, kind) = uint32_t(nKey);
+    FavEntryAt(list, count, kind) = uint32_t(nKey);
     ++count;
     list.bFavChanged = 1;
     return 1;
@@ -97,8 +91,8 @@ int RemoveFromFav(DatabaseTables& db, int nFav, int nKey, TableKind kind) {
     if (position < 0) return -2;
     FAV_LIST_STRUCT& list = db.astFavList[nFav];
     int16_t& count = countOf(list, kind);
-    for (int i = position; i + 1 < count; ++i) entryAt(list, i, kind) = entryAt(list, i + 1, kind);
-    entryAt(list, count - 1, kind) = kEmptyFavEntry;
+    for (int i = position; i + 1 < count; ++i) FavEntryAt(list, i, kind) = FavEntryAt(list, i + 1, kind);
+    FavEntryAt(list, count - 1, kind) = kEmptyFavEntry;
     --count;
     list.bFavChanged = 1;
     return 1;
@@ -122,7 +116,7 @@ int ValidateFav(DatabaseTables& db, int nFav, TableKind kind) {
 int KeepFavEntries(FAV_LIST_STRUCT& list, TableKind kind, const std::function<bool(uint32_t key)>& keep) {
     const int before = countOf(list, kind);
     const int dropped = compactEntries(list, kind, [&](int, uint32_t key) { return keep(key); });
-    for (int i = before - dropped; i < before; ++i) entryAt(list, i, kind) = kEmptyFavEntry;
+    for (int i = before - dropped; i < before; ++i) FavEntryAt(list, i, kind) = kEmptyFavEntry;
     return dropped;
 }
 
