@@ -58,7 +58,7 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
     const TransponderImportResult result =
         ApplyTransponderImport(doc, plan, deleteNoLongerListed, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellites"), error);
     if (result != TransponderImportResult::Ok) {
-        err << TavrinoTr("Messages", result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull : kMsgTransponderFull) << "\n"
+        err << TavrinoTr("Messages", TransponderImportRefusalMessage(result)) << "\n"
             << error << "\n";
         return kCliExitFailed;
     }

@@ -188,7 +188,23 @@ TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const Tra
                 std::to_string(kTransponderCapacity);
         return TransponderImportResult::TranspondersFull;
     }
+    const int freeIds = TransponderIds(doc, deleteNoLongerListed ? plan.NoLongerListed() : std::vector<int>{}).Free();
+    if (plan.TranspondersAdded() > freeIds) {
+        error = "the import adds " + CountedText(plan.TranspondersAdded(), "transponder") + "; " +
+                std::to_string(freeIds) + " free ids are named by no channel";
+        return TransponderImportResult::NoFreeIds;
+    }
     return TransponderImportResult::Ok;
+}
+
+const char* TransponderImportRefusalMessage(TransponderImportResult result) {
+    switch (result) {
+        case TransponderImportResult::SatellitesFull: return kMsgSatellitesFull;
+        case TransponderImportResult::TranspondersFull: return kMsgTransponderFull;
+        case TransponderImportResult::NoFreeIds: return kMsgNoFreeTransponderId;
+        case TransponderImportResult::Ok: break;
+    }
+    return "";
 }
 
 TransponderImportResult ApplyTransponderImport(CTavrinoDoc& doc, const TransponderImportPlan& plan,

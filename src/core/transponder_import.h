@@ -58,10 +58,15 @@ struct TransponderImportPlan {
 // What the sources would do to the database (merged by orbital position first).
 TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources);
 
-enum class TransponderImportResult { Ok, SatellitesFull, TranspondersFull };
+// NoFreeIds: the transponder table has room, but too few ids are free of the programs whose
+// transponder is missing.
+enum class TransponderImportResult { Ok, SatellitesFull, TranspondersFull, NoFreeIds };
+// The program's message for a refused import.
+const char* TransponderImportRefusalMessage(TransponderImportResult result);
 
 // Whether the tables have room for the plan (with the no-longer-listed transponders deleted,
-// when asked): 200 satellites, 8000 transponders. `error` tells the numbers when not.
+// when asked): 200 satellites, 8000 transponders, and an id for each new transponder that no
+// program names. `error` tells the numbers when not.
 TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const TransponderImportPlan& plan,
                                                bool deleteNoLongerListed, std::string& error);
 

@@ -120,8 +120,7 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         ApplyTransponderImport(m_doc, plan, *deleteNoLongerListed, kStepName, error);
     if (result != TransponderImportResult::Ok) {
         m_prompter.message(kAppTitle,
-                           MessageText(result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull
-                                                                                                 : kMsgTransponderFull),
+                           MessageText(TransponderImportRefusalMessage(result)),
                            Prompter::Icon::Error, ShownText(error));
         return;
     }
