@@ -74,11 +74,12 @@ std::vector<AddingCommand> addingCommands() {
         {"the satellites.xml import",
          [=](CTavrinoDoc& doc) {
              std::vector<SourceSatellite> satellites;
+             std::vector<LeftOutRow> satellitesLeftOut;
              std::string error;
              EXPECT_TRUE(ReadSatellitesXml("<satellites><sat name='Nordsat' position='192'><transponder "
                                            "frequency='12188000' symbol_rate='27500000' polarization='0'/></sat>"
                                            "</satellites>",
-                                           satellites, error))
+                                           satellites, satellitesLeftOut, error))
                  << error;
              return importSources(doc, satellites);
          }},
