@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
+#include "common/native_path.h"
 #include "counted_text.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
@@ -95,7 +96,7 @@ CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const Trans
     leftOutList->setRootIsDecorated(false);
     leftOutList->setHeaderHidden(true);
     for (const LeftOutRow& row : leftOutForValues)
-        new QTreeWidgetItem(leftOutList, {QString::fromStdString(LeftOutRowText(row))});
+        new QTreeWidgetItem(leftOutList, {ShownText(LeftOutRowText(row))});
     leftOutLabel->setBuddy(leftOutList);
     leftOutLabel->setVisible(!leftOutForValues.empty());
     leftOutList->setVisible(!leftOutForValues.empty());
