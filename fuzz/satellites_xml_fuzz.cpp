@@ -10,8 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<SourceSatellite> satellites;
+    std::vector<LeftOutRow> satellitesLeftOut;
     std::string error;
-    if (ReadSatellitesXml(std::string_view(reinterpret_cast<const char*>(data), size), satellites, error))
+    if (ReadSatellitesXml(std::string_view(reinterpret_cast<const char*>(data), size), satellites, satellitesLeftOut,
+                          error))
         CheckAndImportSources(satellites);
     else if (error.empty()) std::abort();
     return 0;

@@ -1,6 +1,7 @@
 // What the fuzz targets of the transponder-list readers check on whatever a reader accepted:
-// every row fits the records, and the import into a database adds only what its plan says
-// and is taken back whole by Undo.
+// every row kept is a transponder a satellite can have (2000 to 20,000 MHz, 501 to 45,000
+// kS/s), every row left out for its values says where and why, and the import into a
+// database adds only what its plan says and is taken back whole by Undo.
 #pragma once
 
 #include <cstdlib>
@@ -15,9 +16,12 @@
 inline void CheckAndImportSources(const std::vector<SourceSatellite>& satellites) {
     for (const SourceSatellite& satellite : satellites)
         for (const SourceTransponder& row : satellite.transponders)
-            if (row.frequency < 1 || row.frequency > 0xFFFF || row.symbolRate < 1 || row.symbolRate > 0xFFFF ||
+            if (row.frequency < 2000 || row.frequency > 20000 || row.symbolRate < 501 || row.symbolRate > 45000 ||
                 row.polarisation < 0 || row.polarisation > 3 || row.fec < 0 || row.fec > 6)
                 std::abort();
+    for (const SourceSatellite& satellite : satellites)
+        for (const LeftOutRow& row : satellite.leftOutForValues)
+            if (row.line < 1 || row.reason.empty()) std::abort();
 
     static const std::unique_ptr<CTavrinoDoc> doc = [] {
         auto d = std::make_unique<CTavrinoDoc>();

@@ -38,12 +38,16 @@ done
 mkdir -p "$seeds/order_list_fuzz"
 printf 'Tavrino order list 1\n# comment\ngroup\t1\tNews\nTV\t2\tname\t19.2E\t11837\tH\t1\t1:1 2\tLock\nTV\t1\tN\303\244me\t30.0W\t11837\tV\t2\t\tUnlock\nRadio\t1\tOther\tDVB-T\t11838\t-\t3\t1\tUnlock\n' \
   >"$seeds/order_list_fuzz/list"
-# The transponder lists written for the tests: a scan table gets its file name as first line.
+# The transponder lists written for the tests and the real ones: the scan tables that
+# dtv-scan-tables installs, and the satellites.xml published for set-top boxes. A scan table
+# gets its file name as first line.
 mkdir -p "$seeds/scan_table_fuzz" "$seeds/satellites_xml_fuzz"
-for table in tests/data/scan-tables/*[EW]; do
+for table in tests/data/scan-tables/*[EW] /usr/share/dvb/dvb-s/*[EW]; do
+  [ -f "$table" ] || continue
   { basename "$table"; cat "$table"; } >"$seeds/scan_table_fuzz/$(basename "$table")"
 done
 cp tests/data/satellites-xml/satellites.xml "$seeds/satellites_xml_fuzz/"
+cp tests/data/published-satellites-xml/satellites.xml "$seeds/satellites_xml_fuzz/published.xml"
 
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"

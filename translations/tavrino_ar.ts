@@ -1736,10 +1736,6 @@ Install them with:
         <source>Load Satellites</source>
         <translation>تحميل الأقمار الصناعية</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>يُضيف %1 و%2؛ ويُبقي %3 (مع تحديث %4). يُستبعد %5 من القوائم: DVB-S2 أو 8PSK وما فوقه أو FEC لا يدعمه جهاز الاستقبال.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1787,10 +1783,6 @@ Install them with:
         <translation>مُبقى</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>مستبعد (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>لم يعد مدرجًا</translation>
     </message>
@@ -1816,6 +1808,26 @@ Install them with:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;تحميل</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (أُبقيت)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>يضيف %1 و%2؛ ويُبقي %3 (ويحدّث %4). يُستبعد من القوائم %5: DVB-S2 و8PSK وما فوقه، أو FEC لا يعرفه جهاز الاستقبال، أو قيم لا يقبلها.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>المستبعد</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>مستبعد بسبب قيمه:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>الأسطر المستبعدة بسبب قيمها</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2319,14 @@ Names are read and written in the character set of the system language
 تُقرأ الأسماء وتُكتب بمجموعة محارف لغة النظام
 (LC_ALL أو LC_MESSAGES أو LANG)، كما في المحرر.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (أُبقيت: استُبعدت أسطر من القائمة بسبب قيمها)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>مستبعد: %1</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2822,10 @@ Names are read and written in the character set of the system language
         <source>Rename Channel</source>
         <translation>إعادة تسمية القناة</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>كل معرّف ترانسبوندر متاح تشير إليه قناة ترانسبوندرها مفقود: لم يُضف شيء. احذف تلك القنوات أولًا.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2822,6 +2846,197 @@ Names are read and written in the character set of the system language
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; بلا %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 ليس عددًا صحيحًا: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 خارج النطاق (%4 إلى %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>يحتوي الملف على &lt;%1&gt; لا على &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>الكتلة بلا %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 مذكور مرتين في الكتلة</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 ليس عددًا صحيحًا: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>استقطاب غير معروف &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>FEC غير معروف &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>اسم الملف &quot;%1&quot; لا ينتهي بموقع مداري مثل -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>رأس الكتلة بلا ] إغلاق</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>ليس سطرًا بصيغة KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 يأتي قبل أول سطر [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>الجدول بلا كتلة [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>التردد %1 خارج النطاق 2000 إلى 20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>معدل الرموز %1 خارج النطاق 501 إلى 45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1، السطر %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>علامة &amp; لا تبدأ كيانًا مثل &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>كيان غير معروف &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>نص بعد العنصر الجذر</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>نص قبل العنصر الجذر</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>علامة &apos;&lt;&apos; لا تبدأ وسمًا</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>عنصر جذر ثانٍ &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; متداخل بعمق يتجاوز %2 عنصرًا</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>ينتهي الملف داخل الوسم &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; فيه أكثر من %2 سمة</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>سمة غير صحيحة الصيغة في &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>السمة %1 بلا قيمة</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>قيمة %1 ليست بين علامتي اقتباس</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>علامة &apos;&lt;&apos; في قيمة %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>السمة %1 مذكورة مرتين</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>وسم إغلاق غير صحيح الصيغة</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>ينتهي الملف داخل الوسم &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>وسم إغلاق غير صحيح الصيغة &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; لا يغلق أي عنصر</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; يغلق &lt;%2&gt; من السطر %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>ينتهي الملف داخل تعليمة &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>ينتهي الملف داخل تعليق</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>قسم CDATA خارج العنصر الجذر</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>ينتهي الملف داخل قسم CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>DOCTYPE بعد العنصر الجذر</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>DOCTYPE بتصريحات خاصة به، ولا يُقرأ</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>ينتهي الملف داخل DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>ترميز غير معروف &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>ينتهي الملف داخل &lt;%1&gt; من السطر %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>لا يحتوي الملف على أي عنصر</translation>
     </message>
 </context>
 </TS>

@@ -1696,10 +1696,6 @@ Installieren Sie sie mit:
         <source>Load Satellites</source>
         <translation>Satelliten laden</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Fügt %1 und %2 hinzu; behält %3 (%4 davon aktualisiert). %5 der Listen werden ausgelassen: DVB-S2, 8PSK und höher oder eine FEC, die der Empfänger nicht kennt.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1739,10 +1735,6 @@ Installieren Sie sie mit:
         <translation>Behalten</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Ausgelassen (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Nicht mehr aufgeführt</translation>
     </message>
@@ -1764,6 +1756,26 @@ Installieren Sie sie mit:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (behalten)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Fügt %1 und %2 hinzu; behält %3 (%4 davon aktualisiert). %5 der Listen werden ausgelassen: DVB-S2, 8PSK und höher, eine FEC, die der Empfänger nicht kennt, oder Werte, die er nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Ausgelassen</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Wegen ihrer Werte ausgelassen:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Wegen ihrer Werte ausgelassene Zeilen</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,14 @@ Eine Sicherungskopie, die nicht angelegt werden kann, lässt OUT unverändert, u
 Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
 (LC_ALL, LC_MESSAGES oder LANG), wie im Editor.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (behalten: Zeilen der Liste wurden wegen ihrer Werte ausgelassen)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ausgelassen: %1</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2750,10 @@ Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
         <source>Rename Channel</source>
         <translation>Sender umbenennen</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Jede freie Transponder-ID wird von einem Sender genannt, dessen Transponder fehlt: nichts wurde hinzugefügt. Löschen Sie zuerst diese Sender.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2750,6 +2774,197 @@ Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; hat kein %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 ist keine ganze Zahl: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 liegt außerhalb des Bereichs (%4 bis %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>die Datei enthält &lt;%1&gt;, nicht &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>dem Block fehlt %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 steht zweimal im Block</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 ist keine ganze Zahl: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>unbekannte Polarisation &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>unbekannte FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>der Dateiname &quot;%1&quot; endet nicht mit einer Orbitposition wie -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>dem Blockkopf fehlt die schließende ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>keine Zeile KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 steht vor der ersten Zeile [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>die Tabelle hat keinen Block [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>die Frequenz %1 liegt außerhalb von 2000 bis 20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>die Symbolrate %1 liegt außerhalb von 501 bis 45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>ein &amp;, das keine Entität wie &amp;amp; beginnt</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>unbekannte Entität &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>Text nach dem Wurzelelement</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>Text vor dem Wurzelelement</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>ein &apos;&lt;&apos;, das kein Tag beginnt</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>ein zweites Wurzelelement &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; ist tiefer als %2 Elemente verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>die Datei endet im Tag &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; hat mehr als %2 Attribute</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>ein fehlerhaftes Attribut in &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>das Attribut %1 hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>der Wert von %1 steht nicht in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>ein &apos;&lt;&apos; im Wert von %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>das Attribut %1 steht zweimal</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>ein fehlerhaftes End-Tag</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>die Datei endet im Tag &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>ein fehlerhaftes End-Tag &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; schließt kein Element</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; schließt &lt;%2&gt; aus Zeile %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>die Datei endet in einer Anweisung &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>die Datei endet in einem Kommentar</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>ein CDATA-Abschnitt außerhalb des Wurzelelements</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>die Datei endet in einem CDATA-Abschnitt</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>ein DOCTYPE nach dem Wurzelelement</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>ein DOCTYPE mit eigenen Deklarationen, die nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>die Datei endet im DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>unbekanntes Markup &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>die Datei endet in &lt;%1&gt; aus Zeile %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>die Datei enthält kein Element</translation>
     </message>
 </context>
 </TS>

@@ -1696,10 +1696,6 @@ Install them with:
         <source>Load Satellites</source>
         <translation>Φόρτωση δορυφόρων</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Προστίθενται: %1 και %2· διατηρούνται: %3 (ενημερώνονται: %4). Από τις λίστες μένουν εκτός: %5 (DVB-S2, 8PSK και ανώτερα, ή FEC που δεν υποστηρίζει ο δέκτης).</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1739,10 +1735,6 @@ Install them with:
         <translation>Διατηρούνται</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Εκτός (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Δεν περιλαμβάνονται πια</translation>
     </message>
@@ -1764,6 +1756,26 @@ Install them with:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Φόρτωση</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (διατηρήθηκαν)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Προσθέτει %1 και %2· διατηρεί %3 (ενημερώνοντας %4). Εκτός μένουν %5 των λιστών: DVB-S2, 8PSK και ανώτερα, FEC που δεν έχει ο δέκτης, ή τιμές που δεν δέχεται.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Εκτός</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Εκτός λόγω των τιμών τους:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Γραμμές εκτός λόγω των τιμών τους</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2243,14 @@ import-scan, import-satxml, apply-order):
 Τα ονόματα διαβάζονται και γράφονται στο σύνολο χαρακτήρων της γλώσσας του συστήματος
 (LC_ALL, LC_MESSAGES ή LANG), όπως στο πρόγραμμα.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (διατηρήθηκαν: γραμμές της λίστας έμειναν εκτός λόγω των τιμών τους)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>εκτός: %1</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2746,10 @@ import-scan, import-satxml, apply-order):
         <source>Rename Channel</source>
         <translation>Μετονομασία καναλιού</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Κάθε ελεύθερο αναγνωριστικό αναμεταδότη το ορίζει ένα κανάλι του οποίου λείπει ο αναμεταδότης: δεν προστέθηκε τίποτα. Διαγράψτε πρώτα αυτά τα κανάλια.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2746,6 +2770,197 @@ import-scan, import-satxml, apply-order):
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>το &lt;%1&gt; δεν έχει %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 δεν είναι ακέραιος αριθμός: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 εκτός ορίων (%4 έως %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>το αρχείο περιέχει &lt;%1&gt;, όχι &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>το μπλοκ δεν έχει %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>το %1 δίνεται δύο φορές στο μπλοκ</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>το %1 δεν είναι ακέραιος αριθμός: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>άγνωστη πόλωση &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>άγνωστο FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>το όνομα του αρχείου &quot;%1&quot; δεν τελειώνει σε τροχιακή θέση όπως -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>η κεφαλίδα του μπλοκ δεν έχει ] κλεισίματος</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>δεν είναι γραμμή KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>το %1 βρίσκεται πριν από την πρώτη γραμμή [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>ο πίνακας δεν έχει μπλοκ [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>η συχνότητα %1 είναι εκτός 2000 έως 20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>ο ρυθμός συμβόλων %1 είναι εκτός 501 έως 45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, γραμμή %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>ένα &amp; που δεν ξεκινά οντότητα όπως &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>άγνωστη οντότητα &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>κείμενο μετά το ριζικό στοιχείο</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>κείμενο πριν από το ριζικό στοιχείο</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>ένα &apos;&lt;&apos; που δεν ξεκινά ετικέτα</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>δεύτερο ριζικό στοιχείο &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>το &lt;%1&gt; είναι ένθετο βαθύτερα από %2 στοιχεία</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>το αρχείο τελειώνει μέσα στην ετικέτα &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>το &lt;%1&gt; έχει περισσότερα από %2 χαρακτηριστικά</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>κακοσχηματισμένο χαρακτηριστικό στο &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>το χαρακτηριστικό %1 δεν έχει τιμή</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>η τιμή του %1 δεν είναι σε εισαγωγικά</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>ένα &apos;&lt;&apos; στην τιμή του %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>το χαρακτηριστικό %1 δίνεται δύο φορές</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>κακοσχηματισμένη ετικέτα τέλους</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>το αρχείο τελειώνει μέσα στην ετικέτα &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>κακοσχηματισμένη ετικέτα τέλους &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>το &lt;/%1&gt; δεν κλείνει κανένα στοιχείο</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>το &lt;/%1&gt; κλείνει το &lt;%2&gt; της γραμμής %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>το αρχείο τελειώνει μέσα σε εντολή &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>το αρχείο τελειώνει μέσα σε σχόλιο</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>ενότητα CDATA έξω από το ριζικό στοιχείο</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>το αρχείο τελειώνει μέσα σε ενότητα CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>ένα DOCTYPE μετά το ριζικό στοιχείο</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>ένα DOCTYPE με δικές του δηλώσεις, που δεν διαβάζεται</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>το αρχείο τελειώνει μέσα στο DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>άγνωστη σήμανση &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>το αρχείο τελειώνει μέσα στο &lt;%1&gt; της γραμμής %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>το αρχείο δεν περιέχει κανένα στοιχείο</translation>
     </message>
 </context>
 </TS>

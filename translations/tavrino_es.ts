@@ -1696,10 +1696,6 @@ Instálelas con:
         <source>Load Satellites</source>
         <translation>Cargar satélites</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Añade %1 y %2; conserva %3 (actualiza %4). Se descartan %5 de las listas: DVB-S2, 8PSK o superior, o un FEC que el receptor no tiene.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1739,10 +1735,6 @@ Instálelas con:
         <translation>Conservados</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Descartados (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Ya no figuran</translation>
     </message>
@@ -1764,6 +1756,26 @@ Instálelas con:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (conservados)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Añade %1 y %2; conserva %3 (actualizando %4). Se descartan %5 de las listas: DVB-S2, 8PSK y superiores, un FEC que el receptor no tiene o valores que no admite.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Descartados</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Descartados por sus valores:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Filas descartadas por sus valores</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2260,14 @@ Si no se puede hacer una copia de seguridad, SALIDA queda como estaba y no se gu
 Los nombres se leen y se escriben en el juego de caracteres del idioma del sistema
 (LC_ALL, LC_MESSAGES o LANG), como en el editor.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (conservados: se descartaron filas de la lista por sus valores)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>descartado: %1</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +2763,10 @@ Los nombres se leen y se escriben en el juego de caracteres del idioma del siste
         <source>Rename Channel</source>
         <translation>Renombrar canal</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Cada id de transpondedor libre lo nombra un canal cuyo transpondedor falta: no se añadió nada. Elimine primero esos canales.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2763,6 +2787,197 @@ Los nombres se leen y se escriben en el juego de caracteres del idioma del siste
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; no tiene %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 no es un número entero: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 está fuera de rango (%4 a %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>el archivo contiene &lt;%1&gt;, no &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>el bloque no tiene %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 aparece dos veces en el bloque</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 no es un número entero: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>polarización desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>FEC desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>el nombre del archivo &quot;%1&quot; no termina en una posición orbital como -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>la cabecera del bloque no tiene ] de cierre</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>no es una línea KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 aparece antes de la primera línea [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>la tabla no tiene ningún bloque [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>la frecuencia %1 está fuera de 2000 a 20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>la tasa de símbolos %1 está fuera de 501 a 45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>un &amp; que no inicia ninguna entidad como &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>entidad desconocida &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>texto después del elemento raíz</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>texto antes del elemento raíz</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>un &apos;&lt;&apos; que no inicia ninguna etiqueta</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>un segundo elemento raíz &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; está anidado a más de %2 elementos de profundidad</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>el archivo termina dentro de la etiqueta &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; tiene más de %2 atributos</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>un atributo mal formado en &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>el atributo %1 no tiene valor</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>el valor de %1 no está entre comillas</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>un &apos;&lt;&apos; en el valor de %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>el atributo %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>una etiqueta de cierre mal formada</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>el archivo termina dentro de la etiqueta &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>una etiqueta de cierre mal formada &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; no cierra ningún elemento</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; cierra &lt;%2&gt; de la línea %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>el archivo termina dentro de una instrucción &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>el archivo termina dentro de un comentario</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>una sección CDATA fuera del elemento raíz</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>el archivo termina dentro de una sección CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>un DOCTYPE después del elemento raíz</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>un DOCTYPE con declaraciones propias, que no se lee</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>el archivo termina dentro del DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>marcado desconocido &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>el archivo termina dentro de &lt;%1&gt; de la línea %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>el archivo no contiene ningún elemento</translation>
     </message>
 </context>
 </TS>

@@ -1686,10 +1686,6 @@ Install them with:
         <source>Load Satellites</source>
         <translation>بارگیری ماهواره‌ها</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>%1 و %2 را اضافه می‌کند؛ %3 را نگه می‌دارد (%4 به‌روز می‌شود). %5 از فهرست‌ها کنار گذاشته می‌شود: DVB-S2، 8PSK و بالاتر، یا FEC‌ای که گیرنده ندارد.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1727,10 +1723,6 @@ Install them with:
         <translation>نگه‌داشته</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>کنار گذاشته (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>دیگر در فهرست نیست</translation>
     </message>
@@ -1751,6 +1743,26 @@ Install them with:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;بارگیری</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (نگه داشته شد)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>%1 و %2 افزوده می‌شود؛ %3 نگه داشته می‌شود (%4 به‌روز می‌شود). %5 از فهرست‌ها کنار گذاشته می‌شود: DVB-S2، 8PSK و بالاتر، FEC ناشناخته برای گیرنده، یا مقدارهایی که گیرنده نمی‌پذیرد.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>کنار گذاشته</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>کنار گذاشته به خاطر مقدارها:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>سطرهای کنار گذاشته به خاطر مقدارها</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2224,14 @@ import-scan، import-satxml، apply-order):
 نام‌ها با مجموعه نویسه زبان سیستم خوانده و نوشته می‌شوند
 (LC_ALL، LC_MESSAGES یا LANG)، مانند ویرایشگر.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (نگه داشته شد: سطرهایی از فهرست به خاطر مقدارها کنار گذاشته شد)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>کنار گذاشته شد: %1</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2727,10 @@ import-scan، import-satxml، apply-order):
         <source>Rename Channel</source>
         <translation>تغییر نام کانال</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>هر شناسهٔ آزاد ترانسپوندر را کانالی به کار می‌برد که ترانسپوندرش وجود ندارد: چیزی افزوده نشد. نخست آن کانال‌ها را حذف کنید.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2727,6 +2751,197 @@ import-scan، import-satxml، apply-order):
     <message>
         <source>Cancel</source>
         <translation>انصراف</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; فاقد %2 است</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 عدد صحیح نیست: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 خارج از بازه است (%4 تا %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>فایل &lt;%1&gt; دارد، نه &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>بلوک %1 ندارد</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 دو بار در بلوک آمده است</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 عدد صحیح نیست: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>قطبش ناشناخته &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>FEC ناشناخته &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>نام فایل &quot;%1&quot; به موقعیت مداری مانند -19.2E ختم نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>سرآیند بلوک ] بسته ندارد</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>سطر KEY = VALUE نیست</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 پیش از نخستین سطر [CHANNEL] آمده است</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>جدول هیچ بلوک [CHANNEL] ندارد</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>بسامد %1 بیرون از بازهٔ 2000 تا 20000 MHz است</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>نرخ نماد %1 بیرون از بازهٔ 501 تا 45000 kS/s است</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>سطر %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1، سطر %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>یک &amp; که هیچ موجودیتی مانند &amp;amp; را آغاز نمی‌کند</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>موجودیت ناشناخته &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>متن پس از عنصر ریشه</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>متن پیش از عنصر ریشه</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>یک &apos;&lt;&apos; که هیچ برچسبی را آغاز نمی‌کند</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>عنصر ریشهٔ دوم &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; بیش از %2 عنصر تودرتو است</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>فایل درون برچسب &lt;%1&gt; تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; بیش از %2 ویژگی دارد</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>ویژگی بدساخت در &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>ویژگی %1 مقدار ندارد</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>مقدار %1 درون گیومه نیست</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>یک &apos;&lt;&apos; در مقدار %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>ویژگی %1 دو بار آمده است</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>برچسب پایانی بدساخت</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>فایل درون برچسب &lt;/%1&gt; تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>برچسب پایانی بدساخت &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; هیچ عنصری را نمی‌بندد</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; عنصر &lt;%2&gt; سطر %3 را می‌بندد</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>فایل درون یک دستور &lt;? ?&gt; تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>فایل درون یک توضیح تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>یک بخش CDATA بیرون از عنصر ریشه</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>فایل درون یک بخش CDATA تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>یک DOCTYPE پس از عنصر ریشه</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>یک DOCTYPE با اعلان‌های خودش، که خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>فایل درون DOCTYPE تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>نشانه‌گذاری ناشناخته &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>فایل درون &lt;%1&gt; سطر %2 تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>فایل هیچ عنصری ندارد</translation>
     </message>
 </context>
 </TS>

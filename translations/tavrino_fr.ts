@@ -1696,10 +1696,6 @@ Installez-les avec :
         <source>Load Satellites</source>
         <translation>Charger des satellites</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Ajoute %1 et %2 ; conserve %3 (dont %4 mis à jour). %5 des listes sont écartés : DVB-S2, 8PSK et au-delà, ou un FEC que le récepteur ne gère pas.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1739,10 +1735,6 @@ Installez-les avec :
         <translation>Conservés</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Écartés (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Plus listés</translation>
     </message>
@@ -1764,6 +1756,26 @@ Installez-les avec :
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (conservés)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Ajoute %1 et %2 ; conserve %3 (dont %4 mis à jour). %5 des listes sont écartés : DVB-S2, 8PSK et plus, un FEC que le récepteur ne connaît pas, ou des valeurs qu&apos;il ne peut pas prendre.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Écartés</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Écartés pour leurs valeurs :</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Lignes écartées pour leurs valeurs</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2246,14 @@ Une sauvegarde impossible à créer laisse OUT tel quel, et rien n&apos;est enre
 Les noms sont lus et écrits dans le jeu de caractères de la langue du système
 (LC_ALL, LC_MESSAGES ou LANG), comme dans l&apos;éditeur.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (conservés : des lignes de la liste ont été écartées pour leurs valeurs)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>écarté : %1</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2749,10 @@ Les noms sont lus et écrits dans le jeu de caractères de la langue du système
         <source>Rename Channel</source>
         <translation>Renommer la chaîne</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Chaque identifiant de transpondeur libre est désigné par une chaîne dont le transpondeur manque : rien n&apos;a été ajouté. Supprimez d&apos;abord ces chaînes.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2749,6 +2773,197 @@ Les noms sont lus et écrits dans le jeu de caractères de la langue du système
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; n&apos;a pas de %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 n&apos;est pas un nombre entier : &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 est hors limites (%4 à %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>le fichier contient &lt;%1&gt;, pas &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>le bloc n&apos;a pas de %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 figure deux fois dans le bloc</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 n&apos;est pas un nombre entier : &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>polarisation inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>FEC inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>le nom du fichier &quot;%1&quot; ne se termine pas par une position orbitale telle que -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>l&apos;en-tête du bloc n&apos;a pas de ] fermant</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>pas une ligne KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 précède la première ligne [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>la table n&apos;a aucun bloc [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>la fréquence %1 est hors de 2000 à 20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>le débit de symboles %1 est hors de 501 à 45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>un &amp; qui ne commence aucune entité telle que &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>entité inconnue &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>du texte après l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>du texte avant l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>un &apos;&lt;&apos; qui ne commence aucune balise</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>un second élément racine &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; est imbriqué à plus de %2 éléments de profondeur</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>le fichier se termine dans la balise &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; a plus de %2 attributs</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>un attribut mal formé dans &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>l&apos;attribut %1 n&apos;a pas de valeur</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>la valeur de %1 n&apos;est pas entre guillemets</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>un &apos;&lt;&apos; dans la valeur de %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>l&apos;attribut %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>une balise de fin mal formée</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>le fichier se termine dans la balise &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>une balise de fin mal formée &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; ne ferme aucun élément</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; ferme &lt;%2&gt; de la ligne %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>le fichier se termine dans une instruction &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>le fichier se termine dans un commentaire</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>une section CDATA hors de l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>le fichier se termine dans une section CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>un DOCTYPE après l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>un DOCTYPE avec ses propres déclarations, qui n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>le fichier se termine dans le DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>balisage inconnu &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>le fichier se termine dans &lt;%1&gt; de la ligne %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>le fichier ne contient aucun élément</translation>
     </message>
 </context>
 </TS>

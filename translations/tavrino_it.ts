@@ -1696,10 +1696,6 @@ Installarle con:
         <source>Load Satellites</source>
         <translation>Carica satelliti</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Aggiunge %1 e %2; conserva %3 (aggiornandone %4). %5 degli elenchi vengono esclusi: DVB-S2, 8PSK e superiori, o un FEC che il ricevitore non gestisce.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1739,10 +1735,6 @@ Installarle con:
         <translation>Conservati</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Esclusi (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Non più elencati</translation>
     </message>
@@ -1764,6 +1756,26 @@ Installarle con:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Carica</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (conservati)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Aggiunge %1 e %2; conserva %3 (aggiornandone %4). %5 degli elenchi sono esclusi: DVB-S2, 8PSK e superiori, un FEC che il ricevitore non ha o valori che non può accettare.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Esclusi</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Esclusi per i loro valori:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Righe escluse per i loro valori</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2243,14 @@ Un backup che non si può creare lascia OUT com&apos;era, e nulla viene salvato.
 I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
 (LC_ALL, LC_MESSAGES o LANG), come nell&apos;editor.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (conservati: righe dell&apos;elenco escluse per i loro valori)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>escluso: %1</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2746,10 @@ I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
         <source>Rename Channel</source>
         <translation>Rinomina canale</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Ogni id di transponder libero è indicato da un canale il cui transponder manca: non è stato aggiunto nulla. Eliminare prima quei canali.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2746,6 +2770,197 @@ I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; non ha %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 non è un numero intero: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 è fuori intervallo (da %4 a %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>il file contiene &lt;%1&gt;, non &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>il blocco non ha %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 compare due volte nel blocco</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 non è un numero intero: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>polarizzazione sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>FEC sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>il nome del file &quot;%1&quot; non termina con una posizione orbitale come -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>l&apos;intestazione del blocco non ha la ] di chiusura</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>non è una riga KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 precede la prima riga [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>la tabella non ha blocchi [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>la frequenza %1 è fuori da 2000-20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>il symbol rate %1 è fuori da 501-45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>una &amp; che non inizia un&apos;entità come &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>entità sconosciuta &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>testo dopo l&apos;elemento radice</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>testo prima dell&apos;elemento radice</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>un &apos;&lt;&apos; che non inizia un tag</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>un secondo elemento radice &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; è annidato a più di %2 elementi di profondità</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>il file termina dentro il tag &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; ha più di %2 attributi</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>un attributo malformato in &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>l&apos;attributo %1 non ha valore</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>il valore di %1 non è tra virgolette</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>un &apos;&lt;&apos; nel valore di %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>l&apos;attributo %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>un tag di chiusura malformato</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>il file termina dentro il tag &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>un tag di chiusura malformato &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; non chiude alcun elemento</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; chiude &lt;%2&gt; della riga %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>il file termina dentro un&apos;istruzione &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>il file termina dentro un commento</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>una sezione CDATA fuori dall&apos;elemento radice</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>il file termina dentro una sezione CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>un DOCTYPE dopo l&apos;elemento radice</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>un DOCTYPE con dichiarazioni proprie, che non viene letto</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>il file termina dentro il DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>markup sconosciuto &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>il file termina dentro &lt;%1&gt; della riga %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>il file non contiene alcun elemento</translation>
     </message>
 </context>
 </TS>

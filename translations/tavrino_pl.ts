@@ -1706,10 +1706,6 @@ Zainstaluj je poleceniem:
         <source>Load Satellites</source>
         <translation>Wczytaj satelity</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Dodaje %1 i %2; zachowuje %3 (aktualizuje %4). Pominięto %5 z list: DVB-S2, 8PSK i wyższe lub FEC, którego odbiornik nie obsługuje.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1751,10 +1747,6 @@ Zainstaluj je poleceniem:
         <translation>Zachowane</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Pominięte (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Już niewymienione</translation>
     </message>
@@ -1777,6 +1769,26 @@ Zainstaluj je poleceniem:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Wczytaj</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (zachowane)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Dodaje %1 i %2; zachowuje %3 (aktualizując %4). Z list pominięto %5: DVB-S2, 8PSK i wyższe, FEC, którego odbiornik nie zna, lub wartości, których nie przyjmie.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Pominięte</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Pominięte z powodu wartości:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Wiersze pominięte z powodu wartości</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2274,14 @@ zapisane.
 Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
 (LC_ALL, LC_MESSAGES lub LANG), tak jak w edytorze.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (zachowane: wiersze listy pominięto z powodu wartości)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>pominięto: %1</translation>
     </message>
 </context>
 <context>
@@ -2757,6 +2777,10 @@ Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
         <source>Rename Channel</source>
         <translation>Zmień nazwę kanału</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Każdy wolny identyfikator transpondera wskazuje kanał, którego transpondera brakuje: nic nie dodano. Najpierw usuń te kanały.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2777,6 +2801,197 @@ Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; nie ma %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 nie jest liczbą całkowitą: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 jest poza zakresem (%4 do %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>plik zawiera &lt;%1&gt;, a nie &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>blok nie ma %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 występuje w bloku dwa razy</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 nie jest liczbą całkowitą: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>nieznana polaryzacja &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>nieznany FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>nazwa pliku &quot;%1&quot; nie kończy się pozycją orbitalną taką jak -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>nagłówek bloku nie ma zamykającego ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>to nie jest wiersz KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 występuje przed pierwszym wierszem [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>tabela nie ma bloku [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>częstotliwość %1 jest poza zakresem 2000–20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>szybkość symbolowa %1 jest poza zakresem 501–45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>znak &amp;, który nie rozpoczyna encji takiej jak &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>nieznana encja &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>tekst po elemencie głównym</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>tekst przed elementem głównym</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>znak &apos;&lt;&apos;, który nie rozpoczyna znacznika</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>drugi element główny &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; jest zagnieżdżony głębiej niż na %2 elementów</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>plik kończy się wewnątrz znacznika &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; ma więcej niż %2 atrybutów</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>błędnie zapisany atrybut w &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>atrybut %1 nie ma wartości</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>wartość %1 nie jest w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>znak &apos;&lt;&apos; w wartości %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>atrybut %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>błędnie zapisany znacznik zamykający</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>plik kończy się wewnątrz znacznika &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>błędnie zapisany znacznik zamykający &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; nie zamyka żadnego elementu</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; zamyka &lt;%2&gt; z wiersza %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>plik kończy się wewnątrz instrukcji &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>plik kończy się wewnątrz komentarza</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>sekcja CDATA poza elementem głównym</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>plik kończy się wewnątrz sekcji CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>DOCTYPE po elemencie głównym</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>DOCTYPE z własnymi deklaracjami, który nie jest czytany</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>plik kończy się wewnątrz DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>nieznany znacznik &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>plik kończy się wewnątrz &lt;%1&gt; z wiersza %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>plik nie zawiera żadnego elementu</translation>
     </message>
 </context>
 </TS>

@@ -1706,10 +1706,6 @@ Install them with:
         <source>Load Satellites</source>
         <translation>Загрузка спутников</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Добавляется: %1 и %2; сохраняется: %3 (обновляется: %4). Из списков пропускается %5: DVB-S2, 8PSK и выше или FEC, который ресивер не поддерживает.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1751,10 +1747,6 @@ Install them with:
         <translation>Сохранено</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Пропущено (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Нет в списках</translation>
     </message>
@@ -1777,6 +1769,26 @@ Install them with:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Загрузить</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (сохранены)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>Добавляет %1 и %2; сохраняет %3 (обновляя %4). Из списков пропущено %5: DVB-S2, 8PSK и выше, FEC, которого нет у ресивера, или значения, которые он не принимает.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Пропущены из-за значений:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Строки, пропущенные из-за значений</translation>
     </message>
 </context>
 <context>
@@ -2260,6 +2272,14 @@ import-scan, import-satxml, apply-order):
 Названия читаются и записываются в кодировке языка системы
 (LC_ALL, LC_MESSAGES или LANG), как в редакторе.
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (сохранены: строки списка пропущены из-за значений)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>пропущено: %1</translation>
     </message>
 </context>
 <context>
@@ -2755,6 +2775,10 @@ import-scan, import-satxml, apply-order):
         <source>Rename Channel</source>
         <translation>Переименовать канал</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Каждый свободный id транспондера занят каналом, у которого нет транспондера: ничего не добавлено. Сначала удалите эти каналы.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2775,6 +2799,197 @@ import-scan, import-satxml, apply-order):
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>у &lt;%1&gt; нет %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 — не целое число: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 вне диапазона (от %4 до %5)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>файл содержит &lt;%1&gt;, а не &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>в блоке нет %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 указан в блоке дважды</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 — не целое число: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>неизвестная поляризация &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>неизвестный FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>имя файла &quot;%1&quot; не оканчивается орбитальной позицией вроде -19.2E</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>в заголовке блока нет закрывающей ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>не строка вида KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 стоит перед первой строкой [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>в таблице нет блока [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>частота %1 вне диапазона 2000–20000 MHz</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>символьная скорость %1 вне диапазона 501–45000 kS/s</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>символ &amp;, с которого не начинается сущность вроде &amp;amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>неизвестная сущность &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>текст после корневого элемента</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>текст перед корневым элементом</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>символ &apos;&lt;&apos;, с которого не начинается тег</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>второй корневой элемент &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; вложен глубже, чем на %2 элементов</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>файл обрывается внутри тега &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>у &lt;%1&gt; больше %2 атрибутов</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>некорректный атрибут в &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>у атрибута %1 нет значения</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>значение %1 не в кавычках</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>символ &apos;&lt;&apos; в значении %1</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>атрибут %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>некорректный закрывающий тег</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>файл обрывается внутри тега &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>некорректный закрывающий тег &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; не закрывает ни одного элемента</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; закрывает &lt;%2&gt; из строки %3</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>файл обрывается внутри инструкции &lt;? ?&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>файл обрывается внутри комментария</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>раздел CDATA вне корневого элемента</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>файл обрывается внутри раздела CDATA</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>DOCTYPE после корневого элемента</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>DOCTYPE с собственными объявлениями, которые не читаются</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>файл обрывается внутри DOCTYPE</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>неизвестная разметка &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>файл обрывается внутри &lt;%1&gt; из строки %2</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>в файле нет ни одного элемента</translation>
     </message>
 </context>
 </TS>

@@ -1686,10 +1686,6 @@ Install them with:
         <source>Load Satellites</source>
         <translation>Uydu Yükle</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>Eklenecek: %1 ve %2; korunacak: %3 (%4 tanesi güncellenerek). Listelerdeki %5 dışarıda kalır: DVB-S2, 8PSK ve üstü ya da alıcının desteklemediği bir FEC.</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1727,10 +1723,6 @@ Install them with:
         <translation>Korunan</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>Dışarıda kalan (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>Artık listede yok</translation>
     </message>
@@ -1751,6 +1743,26 @@ Install them with:
     <message>
         <source>&amp;Load</source>
         <translation>&amp;Yükle</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (korundu)</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>%1 ve %2 eklenir; %3 korunur (%4 güncellenir). Listelerden %5 dışarıda kalır: DVB-S2, 8PSK ve üstü, alıcının bilmediği bir FEC ya da alamayacağı değerler.</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Dışarıda kalan</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>Değerleri yüzünden dışarıda kalanlar:</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>Değerleri yüzünden dışarıda kalan satırlar</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2224,14 @@ Alınamayan bir yedek OUT&apos;u olduğu gibi bırakır ve hiçbir şey kaydedil
 Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve yazılır
 (LC_ALL, LC_MESSAGES veya LANG).
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (korundu: listenin satırları değerleri yüzünden dışarıda kaldı)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>dışarıda kaldı: %1</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2727,10 @@ Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve 
         <source>Rename Channel</source>
         <translation>Kanalı Yeniden Adlandır</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>Her boş transponder kimliğini, transponderi eksik olan bir kanal kullanıyor: hiçbir şey eklenmedi. Önce bu kanalları silin.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2727,6 +2751,197 @@ Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve 
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; içinde %2 yok</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 bir tam sayı değil: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 aralık dışında (%4 ile %5 arası)</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>dosyada &lt;satellites&gt; değil &lt;%1&gt; var</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>blokta %1 yok</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 blokta iki kez verilmiş</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 bir tam sayı değil: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>bilinmeyen polarizasyon &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>bilinmeyen FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>dosyanın adı &quot;%1&quot;, -19.2E gibi bir yörünge konumuyla bitmiyor</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>blok başlığında kapanış ] yok</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>KEY = VALUE satırı değil</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 ilk [CHANNEL] satırından önce geliyor</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>tabloda [CHANNEL] bloğu yok</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>%1 frekansı 2000-20000 MHz aralığının dışında</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>%1 sembol oranı 501-45000 kS/s aralığının dışında</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, satır %2: %3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>&amp;amp; gibi bir varlık başlatmayan bir &amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>bilinmeyen varlık &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>kök öğeden sonra metin</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>kök öğeden önce metin</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>etiket başlatmayan bir &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>ikinci bir kök öğe &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt;, %2 öğeden daha derine iç içe geçmiş</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>dosya &lt;%1&gt; etiketinin içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; öğesinin %2 özniteliğinden fazlası var</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; içinde bozuk bir öznitelik</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>%1 özniteliğinin değeri yok</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>%1 değeri tırnak içinde değil</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>%1 değerinde bir &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>%1 özniteliği iki kez verilmiş</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>bozuk bir kapanış etiketi</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>dosya &lt;/%1&gt; etiketinin içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>bozuk bir kapanış etiketi &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; hiçbir öğeyi kapatmıyor</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt;, %3. satırdaki &lt;%2&gt; öğesini kapatıyor</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>dosya bir &lt;? ?&gt; talimatının içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>dosya bir yorumun içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>kök öğenin dışında bir CDATA bölümü</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>dosya bir CDATA bölümünün içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>kök öğeden sonra bir DOCTYPE</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>kendi bildirimleri olan bir DOCTYPE; bu okunmaz</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>dosya DOCTYPE içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>bilinmeyen işaretleme &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>dosya %2. satırdaki &lt;%1&gt; öğesinin içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>dosyada hiç öğe yok</translation>
     </message>
 </context>
 </TS>

@@ -1686,10 +1686,6 @@ Install them with:
         <source>Load Satellites</source>
         <translation>载入卫星</translation>
     </message>
-    <message>
-        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, or an FEC the receiver lacks.</source>
-        <translation>将添加 %1 和 %2；保留 %3 个（更新 %4 个）。列表中有 %5 被排除：DVB-S2、8PSK 及更高调制，或接收机不支持的 FEC。</translation>
-    </message>
     <message numerus="yes">
         <source>%n satellite(s)</source>
         <translation>
@@ -1727,10 +1723,6 @@ Install them with:
         <translation>保留</translation>
     </message>
     <message>
-        <source>Left out (DVB-S2)</source>
-        <translation>排除 (DVB-S2)</translation>
-    </message>
-    <message>
         <source>No longer listed</source>
         <translation>不再列出</translation>
     </message>
@@ -1751,6 +1743,26 @@ Install them with:
     <message>
         <source>&amp;Load</source>
         <translation>载入(&amp;L)</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation>（已保留）</translation>
+    </message>
+    <message>
+        <source>Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and higher, an FEC the receiver lacks, or values it cannot take.</source>
+        <translation>添加 %1 和 %2；保留 %3 个（其中更新 %4 个）。列表中排除 %5：DVB-S2、8PSK 及更高调制、接收机不支持的 FEC，或接收机无法采用的数值。</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>已排除</translation>
+    </message>
+    <message>
+        <source>Left out for their values:</source>
+        <translation>因数值而排除：</translation>
+    </message>
+    <message>
+        <source>Rows left out for their values</source>
+        <translation>因数值而排除的行</translation>
     </message>
 </context>
 <context>
@@ -2207,6 +2219,14 @@ import-scan、import-satxml、apply-order）的选项：
 名称以系统语言的字符集读写
 （LC_ALL、LC_MESSAGES 或 LANG），与编辑器相同。
 </translation>
+    </message>
+    <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation>（已保留：列表中有行因数值而被排除）</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>已排除：%1</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2722,10 @@ import-scan、import-satxml、apply-order）的选项：
         <source>Rename Channel</source>
         <translation>重命名频道</translation>
     </message>
+    <message>
+        <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
+        <translation>每个空闲的转发器编号都被某个缺少转发器的频道占用：未添加任何内容。请先删除这些频道。</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -2722,6 +2746,197 @@ import-scan、import-satxml、apply-order）的选项：
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderLists</name>
+    <message>
+        <source>&lt;%1&gt; has no %2</source>
+        <translation>&lt;%1&gt; 缺少 %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 is not a whole number: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; %2 不是整数：&quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 %3 is out of range (%4 to %5)</source>
+        <translation>&lt;%1&gt; %2 %3 超出范围（%4 至 %5）</translation>
+    </message>
+    <message>
+        <source>the file holds &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>文件包含的是 &lt;%1&gt;，而不是 &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>the block has no %1</source>
+        <translation>该块缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the block</source>
+        <translation>%1 在块中出现了两次</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 不是整数：&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown polarisation &quot;%1&quot;</source>
+        <translation>未知的极化方式&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown FEC &quot;%1&quot;</source>
+        <translation>未知的 FEC&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name &quot;%1&quot; does not end in an orbital position such as -19.2E</source>
+        <translation>文件名&quot;%1&quot;不以 -19.2E 这样的轨道位置结尾</translation>
+    </message>
+    <message>
+        <source>the block header has no closing ]</source>
+        <translation>块头缺少右方括号 ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>不是 KEY = VALUE 形式的行</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [CHANNEL] line</source>
+        <translation>%1 出现在第一个 [CHANNEL] 行之前</translation>
+    </message>
+    <message>
+        <source>the table has no [CHANNEL] block</source>
+        <translation>该表没有 [CHANNEL] 块</translation>
+    </message>
+    <message>
+        <source>the frequency %1 is outside 2000 to 20000 MHz</source>
+        <translation>频率 %1 不在 2000 至 20000 MHz 之间</translation>
+    </message>
+    <message>
+        <source>the symbol rate %1 is outside 501 to 45000 kS/s</source>
+        <translation>符号率 %1 不在 501 至 45000 kS/s 之间</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>an &amp; that starts no entity such as &amp;amp;</source>
+        <translation>一个不构成实体（如 &amp;amp;）的 &amp;</translation>
+    </message>
+    <message>
+        <source>unknown entity &amp;%1;</source>
+        <translation>未知实体 &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text after the root element</source>
+        <translation>根元素之后有文本</translation>
+    </message>
+    <message>
+        <source>text before the root element</source>
+        <translation>根元素之前有文本</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; that starts no tag</source>
+        <translation>一个不构成标签的 &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>a second root element &lt;%1&gt;</source>
+        <translation>第二个根元素 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is nested deeper than %2 elements</source>
+        <translation>&lt;%1&gt; 的嵌套深度超过 %2 层元素</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>文件在标签 &lt;%1&gt; 内部结束</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; 的属性超过 %2 个</translation>
+    </message>
+    <message>
+        <source>a malformed attribute in &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; 中有格式错误的属性</translation>
+    </message>
+    <message>
+        <source>the attribute %1 has no value</source>
+        <translation>属性 %1 没有值</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not in quotes</source>
+        <translation>%1 的值没有加引号</translation>
+    </message>
+    <message>
+        <source>a &apos;&lt;&apos; in the value of %1</source>
+        <translation>%1 的值中有 &apos;&lt;&apos;</translation>
+    </message>
+    <message>
+        <source>the attribute %1 is given twice</source>
+        <translation>属性 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>a malformed end tag</source>
+        <translation>格式错误的结束标签</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;/%1&gt;</source>
+        <translation>文件在标签 &lt;/%1&gt; 内部结束</translation>
+    </message>
+    <message>
+        <source>a malformed end tag &lt;/%1&gt;</source>
+        <translation>格式错误的结束标签 &lt;/%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no element</source>
+        <translation>&lt;/%1&gt; 没有关闭任何元素</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt; of line %3</source>
+        <translation>&lt;/%1&gt; 关闭的是第 %3 行的 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside a &lt;? ?&gt; instruction</source>
+        <translation>文件在 &lt;? ?&gt; 指令内部结束</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>文件在注释内部结束</translation>
+    </message>
+    <message>
+        <source>a CDATA section outside the root element</source>
+        <translation>根元素之外的 CDATA 段</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>文件在 CDATA 段内部结束</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE after the root element</source>
+        <translation>根元素之后的 DOCTYPE</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with declarations of its own, which is not read</source>
+        <translation>带有自身声明的 DOCTYPE，不予读取</translation>
+    </message>
+    <message>
+        <source>the file ends inside the DOCTYPE</source>
+        <translation>文件在 DOCTYPE 内部结束</translation>
+    </message>
+    <message>
+        <source>unknown markup &lt;!</source>
+        <translation>未知的标记 &lt;!</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt; of line %2</source>
+        <translation>文件在第 %2 行的 &lt;%1&gt; 内部结束</translation>
+    </message>
+    <message>
+        <source>the file holds no element</source>
+        <translation>文件中没有任何元素</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "satellite_commands.h"
 #include "tavrino_doc.h"
 #include "translate.h"
+#include "transponder_commands.h"
 
 bool ImportHtmlPage(CTavrinoDoc& doc, const std::string& pagePath, std::ostream& out, std::ostream& err) {
     const HtmlImportResult result = ImportSatellitesFromHtml(doc, pagePath);
@@ -42,5 +43,6 @@ bool ImportHtmlPage(CTavrinoDoc& doc, const std::string& pagePath, std::ostream&
         }
     }
     if (result.noTransponder) err << TavrinoTr("Messages", kMsgNoTransponderInPage) << "\n";
+    if (result.noFreeId) err << TavrinoTr("Messages", kMsgNoFreeTransponderId) << "\n";
     return result.SatellitesAdded() > 0;
 }

@@ -43,9 +43,13 @@ int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, 
 
     std::string text, error;
     std::vector<SourceSatellite> satellites;
+    std::vector<LeftOutRow> satellitesLeftOut;
     if (!ReadTransponderSource(paths[1], text, error)) return RefuseTransponderSource(error, std::cerr);
-    if (!ReadSatellitesXml(text, satellites, error)) return RefuseTransponderSource(paths[1] + ": " + error, std::cerr);
+    if (!ReadSatellitesXml(text, satellites, satellitesLeftOut, error))
+        return RefuseTransponderSource(paths[1] + ": " + error, std::cerr);
+    // The positions chosen come first: what else the file holds is neither checked nor listed.
     if (!positions.empty()) {
+        satellitesLeftOut.clear();
         for (const OrbitalPosition& position : positions)
             if (std::none_of(satellites.begin(), satellites.end(),
                              [&](const SourceSatellite& s) { return s.position == position; }))
@@ -60,5 +64,5 @@ int CommandImportSatXml(CTavrinoDoc& doc, const std::vector<std::string>& args, 
         });
     }
     return ImportTransponderSources(doc, paths[0], std::move(satellites), paths[2], deleteMissing, backup, std::cout,
-                                    std::cerr);
+                                    std::cerr, std::move(satellitesLeftOut));
 }

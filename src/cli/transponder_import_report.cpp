@@ -31,8 +31,11 @@ std::string describe(const SatelliteImportPlan& p, const std::string& name, int 
     line += FillIn(TavrinoTr("Cli", ", %1 left out"), {to_string(p.LeftOut())});
     if (!p.noLongerListed.empty()) {
         line += FillIn(TavrinoTr("Cli", ", %1 no longer listed"), {to_string(p.noLongerListed.size())});
-        line += deleted ? TavrinoTr("Cli", " (deleted with %n program(s))", nullptr, programs)
-                        : TavrinoTr("Cli", " (kept; --delete-missing deletes them)");
+        if (p.keepsNoLongerListed)
+            line += TavrinoTr("Cli", " (kept: rows of the list were left out for their values)");
+        else
+            line += deleted ? TavrinoTr("Cli", " (deleted with %n program(s))", nullptr, programs)
+                            : TavrinoTr("Cli", " (kept; --delete-missing deletes them)");
     }
     return line;
 }
@@ -46,9 +49,9 @@ int RefuseTransponderSource(const std::string& reason, std::ostream& err) {
 
 int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vector<SourceSatellite> sources,
                              const std::string& out, bool deleteNoLongerListed, const BackupOptions& backup,
-                             std::ostream& report, std::ostream& err) {
+                             std::ostream& report, std::ostream& err, std::vector<LeftOutRow> satellitesLeftOut) {
     if (!OpenForReading(doc, file)) return kCliExitFailed;
-    const TransponderImportPlan plan = PlanTransponderImport(doc, std::move(sources));
+    const TransponderImportPlan plan = PlanTransponderImport(doc, std::move(sources), std::move(satellitesLeftOut));
     std::vector<int> programs;
     for (const SatelliteImportPlan& p : plan.satellites)
         programs.push_back(TransponderDeletionCascade(doc, p.noLongerListed).Programs());
@@ -58,10 +61,14 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
     const TransponderImportResult result =
         ApplyTransponderImport(doc, plan, deleteNoLongerListed, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellites"), error);
     if (result != TransponderImportResult::Ok) {
-        err << TavrinoTr("Messages", result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull : kMsgTransponderFull) << "\n"
+        err << TavrinoTr("Messages", TransponderImportRefusalMessage(result)) << "\n"
             << error << "\n";
         return kCliExitFailed;
     }
+    auto listLeftOut = [&report](const LeftOutRow& row, const char* indent) {
+        report << indent << FillIn(TavrinoTr("Cli", "left out: %1"), {LeftOutRowText(row)}) << "\n";
+    };
+    for (const LeftOutRow& row : plan.satellitesLeftOut) listLeftOut(row, "");
     const int code = doc.CurrentCharTableCode();
     int newSatellite = satellitesBefore;
     for (size_t i = 0; i < plan.satellites.size(); ++i) {
@@ -70,6 +77,7 @@ int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vec
         if (p.IsNew() && !p.AddsNothing()) s = newSatellite++;
         const std::string name = s >= 0 ? satelliteName(doc.astSatellite[s], code) : p.source.name;
         report << describe(p, name, s + 1, deleteNoLongerListed, programs[i]) << "\n";
+        for (const LeftOutRow& row : p.source.leftOutForValues) listLeftOut(row, "  ");
     }
     doc.strSdxPath = out;
     if (doc.SaveDatabase(backup) == SaveResult::Ok) return kCliExitOk;

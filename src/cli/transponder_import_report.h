@@ -20,9 +20,10 @@ inline constexpr size_t kImportExtraArguments = 1000;
 int RefuseTransponderSource(const std::string& reason, std::ostream& err);
 
 // Opens `file`, brings `sources` into it as one step (deleting the transponders no longer
-// listed when asked), prints one line per satellite and saves to `out`, keeping the backups
-// `backup` asks for. A table that would overflow refuses everything, and nothing is saved.
-// Returns the exit code.
+// listed when asked), prints `satellitesLeftOut` and one line per satellite, each followed by
+// its rows left out for their values, and saves to `out`, keeping the backups `backup` asks
+// for. A table that would overflow refuses everything, and nothing is saved. Returns the exit
+// code.
 int ImportTransponderSources(CTavrinoDoc& doc, const std::string& file, std::vector<SourceSatellite> sources,
                              const std::string& out, bool deleteNoLongerListed, const BackupOptions& backup,
-                             std::ostream& report, std::ostream& err);
+                             std::ostream& report, std::ostream& err, std::vector<LeftOutRow> satellitesLeftOut = {});

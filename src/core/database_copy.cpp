@@ -62,8 +62,7 @@ public:
         for (size_t t = 0; t < idHere.size(); ++t)
             if (const int pair = m_match.transponders.thereToHere[t]; pair >= 0)
                 idHere[t] = int(uiTPId(m_here.astTransponder[pair]));
-        // Each transponder holds one id: with at most 8000 after the copy, every new one finds
-        // a free id in 0..7999.
+        // FitsLimits made sure that every new one finds an id.
         TransponderIds ids(m_here);
         for (int t : transponders) {
             TRANSPONDER_STRUCT record = m_other.astTransponder[t];
@@ -185,6 +184,8 @@ private:
         const size_t transponderRoom = room(TransponderCount(m_here), kTransponderCapacity);
         if (transponders.size() > transponderRoom)
             return Refuse(CopyLimit::Transponders, transponders.size(), transponderRoom, result);
+        const size_t freeIds = size_t(TransponderIds(m_here).Free());
+        if (transponders.size() > freeIds) return Refuse(CopyLimit::TransponderIds, transponders.size(), freeIds, result);
         const size_t programRoom =
             room(ProgramCount(m_here, TableKind::TV) + ProgramCount(m_here, TableKind::Radio), kMaxPrograms);
         if (programs[0].size() + programs[1].size() > programRoom)
@@ -307,6 +308,7 @@ std::string CopyRefusalMessage(const CopyResult& result) {
     switch (result.refused) {
         case CopyLimit::Satellites: return TavrinoTr("Messages", kMsgSatellitesFull);
         case CopyLimit::Transponders: return TavrinoTr("Messages", kMsgTransponderFull);
+        case CopyLimit::TransponderIds: return TavrinoTr("Messages", kMsgNoFreeTransponderId);
         case CopyLimit::Programs: return TavrinoTr("Messages", kMsgChannelsFull);
         case CopyLimit::FavouriteGroup: return TavrinoTr("Messages", kMsgFavFull);
         case CopyLimit::None: break;
@@ -323,6 +325,9 @@ std::string CopyRefusalReason(const CopyResult& result) {
         case CopyLimit::Transponders:
             return "the copy adds " + counts + " transponders" + room + " (" + std::to_string(kTransponderCapacity) +
                    " at most)";
+        case CopyLimit::TransponderIds:
+            return "the copy adds " + counts + " transponders; " + std::to_string(result.room) +
+                   " free ids are named by no channel";
         case CopyLimit::Programs:
             return "the copy adds " + counts + " channels" + room + " (" + std::to_string(kMaxPrograms) +
                    " TV and radio channels at most)";

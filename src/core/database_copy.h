@@ -27,7 +27,9 @@
 //
 // Limits: every check comes first. A copy that would take a table beyond the commands' limits
 // (200 satellites, 8000 transponders, 20,000 programs in the two program tables together, 400
-// entries in a favourite group) changes nothing and says which.
+// entries in a favourite group) changes nothing and says which. So does one that needs more
+// transponder ids than are free of this database's programs (a program whose transponder is
+// missing keeps its id, so that a new transponder does not take it over).
 #pragma once
 
 #include <string>
@@ -64,7 +66,7 @@ CopyChoice ChooseSatellitesAt(const CTavrinoDoc& other, const std::vector<Orbita
                               std::vector<OrbitalPosition>* missing = nullptr);
 
 // The limit that refused a copy.
-enum class CopyLimit { None, Satellites, Transponders, Programs, FavouriteGroup };
+enum class CopyLimit { None, Satellites, Transponders, TransponderIds, Programs, FavouriteGroup };
 
 struct CopyResult {
     CopyLimit refused = CopyLimit::None;   // not None: nothing was copied
@@ -98,7 +100,8 @@ CopyResult CopyFromDatabase(CTavrinoDoc& doc, const CTavrinoDoc& other, const Co
 
 // The program's message for a refused copy: the message of the command that meets the same
 // limit ("Satellites are full,can't append the satellite", "Transponder are full", "Channels
-// are full,can't append", "Favor are full, can not store more favor").
+// are full,can't append", "Favor are full, can not store more favor"; kMsgNoFreeTransponderId
+// for the ids).
 std::string CopyRefusalMessage(const CopyResult& result);
 // The technical detail: "the copy adds 12 satellites; 5 more fit (200 at most)".
 std::string CopyRefusalReason(const CopyResult& result);

@@ -440,12 +440,13 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
     const ImportFileName name = ParseImportFileName(fileName);
     const int code = doc.CurrentCharTableCode();
     ScanProgress scan(progress, page ? page->size() : 0);
-    const auto cancelled = [] {
-        HtmlImportResult nothing;
-        nothing.passes[0].band = ImportBand::C;
-        nothing.passes[1].band = ImportBand::Ku;
-        nothing.cancelled = true;
-        return nothing;
+    // A result of nothing added, for `reason` (cancelled or noFreeId).
+    const auto nothing = [](bool HtmlImportResult::*reason) {
+        HtmlImportResult none;
+        none.passes[0].band = ImportBand::C;
+        none.passes[1].band = ImportBand::Ku;
+        none.*reason = true;
+        return none;
     };
 
     // Both passes are decided first: a band without rows adds no satellite, and a page
@@ -461,7 +462,7 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         else if (!name.found) pass.outcome = ImportPass::Outcome::NoPositionInName;
         if (pass.outcome != ImportPass::Outcome::Added) continue;
         std::vector<ImportedRow> rows = bandRows(*page, pass.band, listing, &pass.fromListing, &scan);
-        if (scan.Cancelled()) return cancelled();
+        if (scan.Cancelled()) return nothing(&HtmlImportResult::cancelled);
         scanned = true;
         pass.rows = int(rows.size());
         if (rows.empty()) {
@@ -476,10 +477,14 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
         return result;
     }
 
-    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellite from html file"));
     TransponderIds ids(doc);
-    std::vector<TRANSPONDER_STRUCT> transponders;
     int room = kTransponderCapacity - std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
+    size_t rows = 0;
+    for (const PlannedPass& p : planned) rows += p.rows.size();
+    if (size_t(ids.Free()) < std::min(rows, size_t(room))) return nothing(&HtmlImportResult::noFreeId);
+
+    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellite from html file"));
+    std::vector<TRANSPONDER_STRUCT> transponders;
     for (PlannedPass& p : planned) {
         ImportPass& pass = result.passes[p.pass];
         pass.satellite = doc.stSdxHeader.sSatNumber;
@@ -499,7 +504,7 @@ HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fil
     }
     tx.Append(TableId::Transponders, transponders.data(), int(transponders.size()));
     // A Cancel that came at the very end still takes the step back.
-    if (!scan.Finish()) return cancelled();
+    if (!scan.Finish()) return nothing(&HtmlImportResult::cancelled);
     tx.Commit();
     return result;
 }

@@ -87,6 +87,9 @@ struct HtmlImportResult {
     bool noTransponder = false;
     // The user cancelled while the page was read: nothing was added.
     bool cancelled = false;
+    // The table had room, but every free transponder id is named by a program (whose
+    // transponder is missing): nothing was added (kMsgNoFreeTransponderId).
+    bool noFreeId = false;
     std::string error;           // why the page could not be read
     int SatellitesAdded() const;
     int TranspondersAdded() const;
@@ -99,7 +102,8 @@ bool ReadImportPage(const std::string& path, std::string& page, std::string& err
 // The import command: both passes on the page at `path`, as one undoable step. A pass adds
 // nothing when 200 satellites exist, when the page cannot be read, when the file's name holds
 // no " at" or when the page has no row of its band (a satellite without transponders would
-// only be in the way); when the passes that could run find no row, nothing is added at all.
+// only be in the way); when the passes that could run find no row, nothing is added at all,
+// and neither when fewer ids are free of programs than the rows that fit the table need.
 // `progress` follows the scans of the page (a large page takes a while); when it cancels,
 // nothing is added.
 HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path, Progress* progress = nullptr);

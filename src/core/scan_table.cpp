@@ -4,10 +4,9 @@
 #include <array>
 #include <filesystem>
 
-namespace {
+#include "translate.h"
 
-// Frequencies below this are no kHz of a satellite transponder (100 MHz) but MHz.
-constexpr int64_t kFrequencyInMHzBelow = 100000;
+namespace {
 
 std::string_view trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\f\v");
@@ -63,10 +62,11 @@ bool finishBlock(const Block& block, SourceSatellite& satellite, std::string& er
                           : !block.hasSymbolRate   ? "SYMBOL_RATE"
                                                    : nullptr;
     if (missing) {
-        error = LineError(block.line, std::string("the block has no ") + missing);
+        error = LineError(block.line, FillIn(TavrinoTr("TransponderLists", "the block has no %1"), {missing}));
         return false;
     }
-    return AddSourceRow(satellite, block.row, error);
+    AddSourceRow(satellite, block.row);
+    return true;
 }
 
 // Stores one key = value of a block. False with the reason in `error`.
@@ -76,31 +76,30 @@ bool readValue(Block& block, const std::string& key, std::string_view text, int 
         error = LineError(line, reason);
         return false;
     };
+    auto givenTwice = [&] { return fail(FillIn(TavrinoTr("TransponderLists", "%1 is given twice in the block"), {key})); };
     auto number = [&](int64_t& out, bool& seen) {
-        if (seen) return fail(key + " is given twice in the block");
+        if (seen) return givenTwice();
         const std::optional<int64_t> parsed = ParseWholeNumber(value);
-        if (!parsed) return fail(key + " is not a whole number: \"" + std::string(text) + "\"");
+        if (!parsed)
+            return fail(FillIn(TavrinoTr("TransponderLists", "%1 is not a whole number: \"%2\""), {key, std::string(text)}));
         out = *parsed;
         seen = true;
         return true;
     };
     SourceRow& row = block.row;
-    if (key == "FREQUENCY") {
-        if (!number(row.frequencyKHz, block.hasFrequency)) return false;
-        if (row.frequencyKHz < kFrequencyInMHzBelow) row.frequencyKHz *= 1000;
-        return true;
-    }
+    if (key == "FREQUENCY") return number(row.frequency, block.hasFrequency);
     if (key == "SYMBOL_RATE") return number(row.symbolRate, block.hasSymbolRate);
     if (key == "POLARIZATION" || key == "POLARISATION") {
-        if (block.hasPolarisation) return fail(key + " is given twice in the block");
+        if (block.hasPolarisation) return givenTwice();
         row.polarisation = polarisationOf(value);
-        if (row.polarisation < 0) return fail("unknown polarisation \"" + std::string(text) + "\"");
+        if (row.polarisation < 0)
+            return fail(FillIn(TavrinoTr("TransponderLists", "unknown polarisation \"%1\""), {std::string(text)}));
         block.hasPolarisation = true;
         return true;
     }
     if (key == "INNER_FEC") {
         const std::optional<int> fec = fecOf(value);
-        if (!fec) return fail("unknown FEC \"" + std::string(text) + "\"");
+        if (!fec) return fail(FillIn(TavrinoTr("TransponderLists", "unknown FEC \"%1\""), {std::string(text)}));
         row.fec = *fec;
         return true;
     }
@@ -130,8 +129,8 @@ std::optional<ScanTableName> ParseScanTableName(std::string_view fileName) {
 bool ReadScanTable(std::string_view fileName, std::string_view text, SourceSatellite& satellite, std::string& error) {
     const std::optional<ScanTableName> name = ParseScanTableName(fileName);
     if (!name) {
-        error = "the file's name \"" + std::string(lastComponent(fileName)) +
-                "\" does not end in an orbital position such as -19.2E";
+        error = FillIn(TavrinoTr("TransponderLists", "the file's name \"%1\" does not end in an orbital position such as -19.2E"),
+                       {std::string(lastComponent(fileName))});
         return false;
     }
     satellite = SourceSatellite{};
@@ -151,7 +150,7 @@ bool ReadScanTable(std::string_view fileName, std::string_view text, SourceSatel
         if (content.empty() || content[0] == '#') continue;
         if (content[0] == '[') {
             if (content.back() != ']') {
-                error = LineError(line, "the block header has no closing ]");
+                error = LineError(line, TavrinoTr("TransponderLists", "the block header has no closing ]"));
                 return false;
             }
             if (block && !finishBlock(*block, satellite, error)) return false;
@@ -162,21 +161,22 @@ bool ReadScanTable(std::string_view fileName, std::string_view text, SourceSatel
         const size_t equals = content.find('=');
         const std::string key = upper(trim(content.substr(0, std::min(equals, content.size()))));
         if (equals == std::string_view::npos || key.empty()) {
-            error = LineError(line, "not a KEY = VALUE line");
+            error = LineError(line, TavrinoTr("TransponderLists", "not a KEY = VALUE line"));
             return false;
         }
         if (!block) {
-            error = LineError(line, key + " comes before the first [CHANNEL] line");
+            error = LineError(line, FillIn(TavrinoTr("TransponderLists", "%1 comes before the first [CHANNEL] line"), {key}));
             return false;
         }
         if (!readValue(*block, key, trim(content.substr(equals + 1)), line, error)) return false;
     }
     if (!block) {
-        error = LineError(std::max(line, 1), "the table has no [CHANNEL] block");
+        error = LineError(std::max(line, 1), TavrinoTr("TransponderLists", "the table has no [CHANNEL] block"));
         return false;
     }
     if (!finishBlock(*block, satellite, error)) return false;
     RemoveRepeatedRows(satellite);
+    for (LeftOutRow& row : satellite.leftOutForValues) row.list = std::string(lastComponent(fileName));
     return true;
 }
 

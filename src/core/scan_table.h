@@ -12,7 +12,9 @@
 //           MODULATION = QPSK
 //
 // A block may carry any name in brackets, keys and values any case; keys the records have no
-// use for are passed over. A frequency written in MHz (a few tables have one) is taken as such.
+// use for are passed over. A frequency written in MHz (a few tables have one), or a symbol rate
+// in kS/s, is taken as such; a row whose values are out of range is left out for them
+// (transponder_source.h).
 #pragma once
 
 #include <optional>
@@ -39,8 +41,9 @@ std::optional<ScanTableName> ParseScanTableName(std::string_view fileName);
 // Reads the table `text` of the file named `fileName` (its last path component is used).
 // False, changing `satellite` in no defined way, with "line N: reason" (or what is wrong
 // with the name) in `error`, for a table that is not correct: a line that is no block
-// header, comment or key = value, a number that is none or does not fit, a block without
-// frequency, polarisation or symbol rate, a table without any block.
+// header, comment or key = value, a number that is none, a block without frequency,
+// polarisation or symbol rate, a table without any block. The rows left out for their values
+// carry the file's name.
 bool ReadScanTable(std::string_view fileName, std::string_view text, SourceSatellite& satellite, std::string& error);
 
 // The tables of a folder (regular files whose names end in an orbital position), by name.

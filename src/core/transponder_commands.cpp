@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "channel_listing.h"
 #include "favourites.h"
 #include "tavrino_doc.h"
 #include "translate.h"
@@ -59,15 +60,38 @@ bool IsDuplicateTransponder(const CTavrinoDoc& doc, const TRANSPONDER_STRUCT& re
     return false;
 }
 
-TransponderIds::TransponderIds(const CTavrinoDoc& doc) : m_used(kTPIdRange, false) {
-    const int count = transponderCount(doc);
-    for (int t = 0; t < count; ++t) m_used[uiTPId(doc.astTransponder[t])] = true;
+TransponderIds::TransponderIds(const CTavrinoDoc& doc, const std::vector<int>& leaving) : m_used(kTPIdRange, false) {
+    // Every program on a leaving transponder's id leaves with it.
+    const std::vector<bool> leavingIds = idsAt(doc, leaving);
+    std::vector<bool> stays(size_t(transponderCount(doc)), true);
+    for (int t : leaving) stays[size_t(t)] = false;
+    for (size_t t = 0; t < stays.size(); ++t)
+        if (stays[t]) m_used[uiTPId(doc.astTransponder[t])] = true;
+    for (const TableKind kind : kTableKinds) {
+        const PROGRAM_STRUCT* table = ProgramTable(doc, kind);
+        for (int p = 0, count = ProgramCount(doc, kind); p < count; ++p)
+            if (const uint16_t id = table[p].usTPId; id < kTPIdRange && !leavingIds[id]) m_used[id] = true;
+    }
+    m_free = int(std::count(m_used.begin(), m_used.begin() + kTransponderCapacity, false));
 }
 
 int TransponderIds::TakeLowestFree() {
     while (m_lowest < kTransponderCapacity && m_used[size_t(m_lowest)]) ++m_lowest;
-    if (m_lowest < kTransponderCapacity) m_used[size_t(m_lowest)] = true;
+    if (m_lowest < kTransponderCapacity) {
+        m_used[size_t(m_lowest)] = true;
+        --m_free;
+    }
     return m_lowest;
+}
+
+const char* TransponderRefusalMessage(TransponderResult result) {
+    switch (result) {
+        case TransponderResult::Full: return kMsgTransponderFull;
+        case TransponderResult::Duplicate: return kMsgTransponderExists;
+        case TransponderResult::NoFreeId: return kMsgNoFreeTransponderId;
+        case TransponderResult::Ok: break;
+    }
+    return "";
 }
 
 int LowestFreeTPId(const CTavrinoDoc& doc) { return TransponderIds(doc).TakeLowestFree(); }
@@ -76,7 +100,9 @@ TransponderResult AppendTransponder(EditTransaction& tx, TRANSPONDER_STRUCT reco
     CTavrinoDoc& doc = tx.Doc();
     if (doc.stSdxHeader.sTPNumber >= kTransponderCapacity) return TransponderResult::Full;
     if (IsDuplicateTransponder(doc, record, test)) return TransponderResult::Duplicate;
-    set_uiTPId(record, uint32_t(LowestFreeTPId(doc)));
+    const int id = LowestFreeTPId(doc);
+    if (id >= kTransponderCapacity) return TransponderResult::NoFreeId;
+    set_uiTPId(record, uint32_t(id));
     const int position = transponderCount(doc);
     if (!tx.Append(TableId::Transponders, &record)) return TransponderResult::Full;
     if (index) *index = position;

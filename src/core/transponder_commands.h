@@ -15,6 +15,9 @@ inline constexpr char kMsgTransponderFull[] = TAVRINO_TRANSLATE_NOOP("Messages",
 inline constexpr char kMsgTransponderExists[] = TAVRINO_TRANSLATE_NOOP("Messages", "Tp is already exist");
 inline constexpr char kCaptionAddTransponder[] = TAVRINO_TRANSLATE_NOOP("Messages", "Add Transponder");
 inline constexpr char kCaptionEditTransponder[] = TAVRINO_TRANSLATE_NOOP("Messages", "Edit Transponder");
+inline constexpr char kMsgNoFreeTransponderId[] = TAVRINO_TRANSLATE_NOOP(
+    "Messages", "Every free transponder id is named by a channel whose transponder is missing: nothing was added. "
+                "Delete those channels first.");
 
 // The tree's Add Transponder (and the HTML import): marker 0xAAAA, 11747 MHz, vertical,
 // 27500 kS/s, FEC 3/4, on satellite s; everything else zero.
@@ -29,23 +32,33 @@ enum class DuplicateTest { WithFec, WithoutFec };
 bool IsDuplicateTransponder(const CTavrinoDoc& doc, const TRANSPONDER_STRUCT& record,
                             DuplicateTest test = DuplicateTest::WithFec);
 
-// The lowest id in 0..7999 that no transponder of the table carries; 8000 when all are taken.
+// The lowest id in 0..7999 that neither a transponder nor a program names; 8000 when there is
+// none. A program whose transponder is missing keeps naming its id: a new transponder with that
+// id would take the program (onto its satellite), and `delete --where orphan` would no longer
+// find it.
 int LowestFreeTPId(const CTavrinoDoc& doc);
 
-// The ids of the transponder table, to hand out the lowest free one again and again as
-// records are appended.
+// The free ids of the tables, to hand out the lowest one again and again as records are
+// appended. The transponders at `leaving` (table positions), which a command deletes with
+// every program on their ids before it adds, name none.
 class TransponderIds {
 public:
-    explicit TransponderIds(const CTavrinoDoc& doc);
-    // The lowest free id, from then on taken.
+    explicit TransponderIds(const CTavrinoDoc& doc, const std::vector<int>& leaving = {});
+    // The lowest free id, from then on taken; kTransponderCapacity when none is left.
     int TakeLowestFree();
+    // How many ids are still free.
+    int Free() const { return m_free; }
 
 private:
     std::vector<bool> m_used;
     int m_lowest = 0;   // no id below it is free
+    int m_free = 0;
 };
 
-enum class TransponderResult { Ok, Full, Duplicate };
+// NoFreeId: the table has room, but every free id is named by a program (kMsgNoFreeTransponderId).
+enum class TransponderResult { Ok, Full, Duplicate, NoFreeId };
+// The program's message for a refused Add or Edit Transponder.
+const char* TransponderRefusalMessage(TransponderResult result);
 
 // Appends `record` with the lowest free id (the other bits of its word kept) after the
 // checks of the table's room and of duplicates. `index` gets its table position.

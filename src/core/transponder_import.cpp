@@ -1,7 +1,11 @@
 #include "transponder_import.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 
 #include "counted_text.h"
@@ -9,6 +13,7 @@
 #include "html_import.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
+#include "satellite_band.h"
 #include "satellite_commands.h"
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
@@ -78,19 +83,66 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// The satellite of a new source satellite: its name cut to the record, the LNB of its band.
-SATELLITE_STRUCT newSatelliteRecord(const SourceSatellite& source, const std::vector<SourceTransponder>& rows,
-                                    int charTableCode) {
-    const auto cBand = std::count_if(rows.begin(), rows.end(), [](const SourceTransponder& row) {
-        return BandOfFrequency(row.frequency) == ImportBand::C;
-    });
-    const ImportBand band = cBand > std::ptrdiff_t(rows.size()) - cBand ? ImportBand::C : ImportBand::Ku;
-    std::string name = NameBytesFromText(source.name, sizeof(SATELLITE_STRUCT::acSatName) - 1, charTableCode);
-    if (name.empty()) name = FormatOrbitalPosition(source.position);
-    return ImportedBandSatellite(band, name, source.position.angle, source.position.west);
+// The name of a new satellite, as its header says: the text and the short band mark ("C",
+// "Ku", or none).
+struct ShortName {
+    std::string text;
+    std::string band;
+};
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// "C-band", "Ku-band", "KA-BAND": one to three letters and "-band", in any case.
+bool isBandWord(std::string_view word) {
+    const size_t dash = word.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 3) return false;
+    std::string rest(word.substr(dash));
+    for (char& c : rest) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return rest == "-band" && std::all_of(word.begin(), word.begin() + std::ptrdiff_t(dash), isLetter);
 }
 
-void planUpdate(const CTavrinoDoc& doc, const std::vector<int>& positions, SatelliteImportPlan& plan) {
+// A name that ends in a C of its own: "Westsat C", "AMC10_C".
+bool endsInCMark(std::string_view name) {
+    return name.size() >= 2 && (name.back() == 'C' || name.back() == 'c') &&
+           std::string_view(" _-").find(name[name.size() - 2]) != std::string_view::npos;
+}
+
+ShortName shortName(std::string_view name, std::optional<SatelliteBand> band) {
+    auto dropFirstWord = [&name] {
+        const size_t blank = name.find(' ');
+        name = blank == std::string_view::npos ? std::string_view() : name.substr(blank + 1);
+        name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    };
+    ShortName result;
+    if (ParseOrbitalPosition(name.substr(0, name.find(' ')))) dropFirstWord();
+    if (const std::string_view word = name.substr(0, name.find(' ')); isBandWord(word)) {
+        result.band = word.substr(0, word.size() - 5);
+        dropFirstWord();
+    } else if (band == SatelliteBand::C && !endsInCMark(name)) {
+        result.band = "C";
+    }
+    result.text = std::string(name);
+    return result;
+}
+
+// The satellite of a new source satellite: its name made to read well in the record, the LNB
+// of its band.
+SATELLITE_STRUCT newSatelliteRecord(const SourceSatellite& source, int charTableCode) {
+    constexpr size_t kNameBytes = sizeof(SATELLITE_STRUCT::acSatName) - 1;
+    const ShortName name = shortName(source.name, source.band);
+    const size_t mark = name.band.empty() ? 0 : name.band.size() + 1;
+    const std::string whole = NameBytesFromText(name.text, std::string::npos, charTableCode);
+    std::string bytes(CutNameBytes(whole, kNameBytes - mark, charTableCode));
+    if (bytes.size() < whole.size())
+        while (!bytes.empty() && std::string_view(" /&-,+(").find(bytes.back()) != std::string_view::npos) bytes.pop_back();
+    if (bytes.empty()) bytes = FormatOrbitalPosition(source.position);
+    if (mark > 0) bytes += " " + name.band;
+    const ImportBand lnb = source.band == SatelliteBand::C ? ImportBand::C : ImportBand::Ku;
+    return ImportedBandSatellite(lnb, bytes, source.position.angle, source.position.west);
+}
+
+void planUpdate(const CTavrinoDoc& doc, const std::vector<int>& positions,
+                const std::vector<SourceTransponder>& listedAtPosition, SatelliteImportPlan& plan) {
     const SatelliteTransponders existing(doc, positions);
     std::vector<bool> taken(size_t(transponderCount(doc)), false);
     for (const SourceTransponder& row : plan.source.transponders) {
@@ -107,10 +159,10 @@ void planUpdate(const CTavrinoDoc& doc, const std::vector<int>& positions, Satel
                              int(uiFEC(record)) != values.fec;
         plan.kept.push_back({t, values, changed});
     }
-    // Transponders the source still lists, if only among the rows the receiver cannot tune,
-    // are not among the no-longer-listed ones.
+    // Transponders the sources of the position still list, if only among the rows the receiver
+    // cannot tune or in another band, are not among the no-longer-listed ones.
     std::vector<bool>& stillListed = taken;
-    for (const SourceTransponder& row : plan.source.leftOut)
+    for (const SourceTransponder& row : listedAtPosition)
         for (int t; (t = existing.Match(row, &stillListed)) >= 0;) stillListed[size_t(t)] = true;
     for (int t : positions)
         if (!stillListed[size_t(t)]) plan.noLongerListed.push_back(t);
@@ -136,13 +188,22 @@ int TransponderImportPlan::TranspondersAdded() const {
 std::vector<int> TransponderImportPlan::NoLongerListed() const {
     std::vector<int> positions;
     for (const SatelliteImportPlan& p : satellites)
-        positions.insert(positions.end(), p.noLongerListed.begin(), p.noLongerListed.end());
+        if (!p.keepsNoLongerListed) positions.insert(positions.end(), p.noLongerListed.begin(), p.noLongerListed.end());
     std::sort(positions.begin(), positions.end());
     return positions;
 }
 
-TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources) {
+std::vector<LeftOutRow> TransponderImportPlan::LeftOutForValues() const {
+    std::vector<LeftOutRow> rows = satellitesLeftOut;
+    for (const SatelliteImportPlan& p : satellites)
+        rows.insert(rows.end(), p.source.leftOutForValues.begin(), p.source.leftOutForValues.end());
+    return rows;
+}
+
+TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources,
+                                            std::vector<LeftOutRow> satellitesLeftOut) {
     const int satellites = satelliteCount(doc);
+    const std::vector<SatelliteBand> bands = SatelliteBands(doc);
     std::vector<std::vector<int>> transpondersOf(static_cast<size_t>(satellites));
     for (int t = 0; t < transponderCount(doc); ++t) {
         const uint32_t s = uiSatIndex(doc.astTransponder[t]);
@@ -150,23 +211,38 @@ TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<
     }
 
     TransponderImportPlan plan;
-    for (SourceSatellite& source : MergeByPosition(std::move(sources))) {
+    plan.satellitesLeftOut = std::move(satellitesLeftOut);
+    for (SourceSatellite& source : MergeByPositionAndBand(std::move(sources))) {
         SatelliteImportPlan& p = plan.satellites.emplace_back();
         p.source = std::move(source);
         int bestShared = -1;
-        for (int s = 0; s < satellites; ++s) {
-            if (SatellitePosition(doc.astSatellite[s]) != p.source.position) continue;
+        for (int s = 0; s < satellites && p.source.band; ++s) {
+            if (SatellitePosition(doc.astSatellite[s]) != p.source.position || bands[size_t(s)] != *p.source.band)
+                continue;
             const int shared = SatelliteTransponders(doc, transpondersOf[size_t(s)]).Shared(p.source.transponders);
             if (shared > bestShared) {
                 bestShared = shared;
                 p.satellite = s;
             }
         }
+    }
+    // What the sources of each position list, in every band, and whether rows of it were left
+    // out for their values.
+    std::map<OrbitalPosition, std::vector<SourceTransponder>> listed;
+    std::set<OrbitalPosition> leftOutForValues;
+    for (const SatelliteImportPlan& p : plan.satellites) {
+        std::vector<SourceTransponder>& rows = listed[p.source.position];
+        for (const auto* part : {&p.source.transponders, &p.source.leftOut, &p.source.repeats})
+            rows.insert(rows.end(), part->begin(), part->end());
+        if (!p.source.leftOutForValues.empty()) leftOutForValues.insert(p.source.position);
+    }
+    for (SatelliteImportPlan& p : plan.satellites) {
+        p.keepsNoLongerListed = leftOutForValues.contains(p.source.position);
         if (p.IsNew()) {
             p.added = p.source.transponders;
-            p.newSatellite = newSatelliteRecord(p.source, p.added, doc.CurrentCharTableCode());
+            p.newSatellite = newSatelliteRecord(p.source, doc.CurrentCharTableCode());
         } else {
-            planUpdate(doc, transpondersOf[size_t(p.satellite)], p);
+            planUpdate(doc, transpondersOf[size_t(p.satellite)], listed[p.source.position], p);
         }
     }
     return plan;
@@ -188,7 +264,23 @@ TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const Tra
                 std::to_string(kTransponderCapacity);
         return TransponderImportResult::TranspondersFull;
     }
+    const int freeIds = TransponderIds(doc, deleteNoLongerListed ? plan.NoLongerListed() : std::vector<int>{}).Free();
+    if (plan.TranspondersAdded() > freeIds) {
+        error = "the import adds " + CountedText(plan.TranspondersAdded(), "transponder") + "; " +
+                std::to_string(freeIds) + " free ids are named by no channel";
+        return TransponderImportResult::NoFreeIds;
+    }
     return TransponderImportResult::Ok;
+}
+
+const char* TransponderImportRefusalMessage(TransponderImportResult result) {
+    switch (result) {
+        case TransponderImportResult::SatellitesFull: return kMsgSatellitesFull;
+        case TransponderImportResult::TranspondersFull: return kMsgTransponderFull;
+        case TransponderImportResult::NoFreeIds: return kMsgNoFreeTransponderId;
+        case TransponderImportResult::Ok: break;
+    }
+    return "";
 }
 
 TransponderImportResult ApplyTransponderImport(CTavrinoDoc& doc, const TransponderImportPlan& plan,

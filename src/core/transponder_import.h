@@ -1,18 +1,29 @@
 // Satellites and their transponders from outside lists (scan tables, satellites.xml), into
 // the database: first a plan that says what would change, then one undoable step that does it.
 //
-// A source satellite is matched with the database's satellite at its orbital position. When
-// there is none, a new satellite is planned: the source's name cut to the record in the
-// names' character set, the LNB of its band (as the listing-page import gives it: C band when
-// most of its transponders lie below 5000 MHz, else Ku band), and its transponders. When there
-// is one (of several at that position: the one sharing the most transponders with the source,
-// the first on a tie), its transponders are brought up to date:
+// A source satellite (one orbital position and band: MergeByPositionAndBand) is matched with the
+// database's satellite at its position and of its band (satellite_band.h: C and Ku band at one
+// position are two satellites, and a row joins a satellite of its band only). When there is
+// none, a new satellite is planned: its name (below), the LNB of its band (as the listing-page
+// import gives it: 5150 MHz for C band, else universal), and its transponders. When there is
+// one (of several: the one sharing the most transponders with the source, the first on a tie),
+// its transponders are brought up to date:
 // - a source transponder on the same frequency within 2 MHz and polarisation as one of the
 //   satellite's is kept: its id and programs stay, and it takes the source's frequency,
 //   symbol rate and FEC (an Auto FEC of the source leaves a known FEC as it is);
-// - the other source transponders are added, with the lowest free ids;
-// - the satellite's transponders that the source lists nowhere (not even among the rows left
-//   out) are no longer listed: reported, and deleted with their programs only when asked.
+// - the other source transponders are added, with the lowest ids that neither a transponder
+//   nor a program names;
+// - the satellite's transponders that the sources of its position list nowhere (not even among
+//   the rows left out, and in no band) are no longer listed: reported, and deleted with their
+//   programs only when asked, and never when rows of the position were left out for their
+//   values (the list may name them in a way that could not be read).
+//
+// A new satellite's name is the source's, cut to the 15 bytes of the record in the names'
+// character set, and made to read well there: a position at its front is dropped (the record
+// holds the position) and a band word after it ("C-band", "Ku-band") is kept short at the end
+// ("139.0W C-band SES 22" -> "SES 22 C"); a C-band satellite whose name says no band ends in
+// " C" as well, so that it stands apart from its Ku-band twin. When the name is cut, blanks and
+// joining signs ("/", "&", "-") at the cut go.
 #pragma once
 
 #include <string>
@@ -39,29 +50,43 @@ struct SatelliteImportPlan {
     };
     std::vector<Kept> kept;
     std::vector<int> noLongerListed;    // table positions, ascending
+    // Rows of its position were left out for their values: its no-longer-listed transponders
+    // are only reported, never deleted.
+    bool keepsNoLongerListed = false;
 
     bool IsNew() const { return satellite < 0; }
     // A new satellite without a transponder to add is not made.
     bool AddsNothing() const { return IsNew() && added.empty(); }
     int Updated() const;
-    int LeftOut() const { return int(source.leftOut.size()); }
+    int LeftOut() const { return source.LeftOut(); }
 };
 
 struct TransponderImportPlan {
     std::vector<SatelliteImportPlan> satellites;
+    std::vector<LeftOutRow> satellitesLeftOut;   // <sat>s of a satellites.xml that could not be read
     int NewSatellites() const;
     int TranspondersAdded() const;
-    // The positions of every no-longer-listed transponder, ascending.
+    // The positions of the no-longer-listed transponders that deleting them takes, ascending.
     std::vector<int> NoLongerListed() const;
+    // Every row and <sat> left out for its values, in order: the <sat>s first, then each
+    // satellite's rows.
+    std::vector<LeftOutRow> LeftOutForValues() const;
 };
 
-// What the sources would do to the database (merged by orbital position first).
-TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources);
+// What the sources would do to the database (merged by orbital position and band first);
+// `satellitesLeftOut` are listed with it.
+TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources,
+                                            std::vector<LeftOutRow> satellitesLeftOut = {});
 
-enum class TransponderImportResult { Ok, SatellitesFull, TranspondersFull };
+// NoFreeIds: the transponder table has room, but too few ids are free of the programs whose
+// transponder is missing.
+enum class TransponderImportResult { Ok, SatellitesFull, TranspondersFull, NoFreeIds };
+// The program's message for a refused import.
+const char* TransponderImportRefusalMessage(TransponderImportResult result);
 
 // Whether the tables have room for the plan (with the no-longer-listed transponders deleted,
-// when asked): 200 satellites, 8000 transponders. `error` tells the numbers when not.
+// when asked): 200 satellites, 8000 transponders, and an id for each new transponder that no
+// program names. `error` tells the numbers when not.
 TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const TransponderImportPlan& plan,
                                                bool deleteNoLongerListed, std::string& error);
 

@@ -3,9 +3,14 @@
 //
 // The receiver is a DVB-S box. A row is kept when it is DVB-S (QPSK, or no modulation given)
 // with an FEC the records know (Auto, 1/2, 2/3, 3/4, 5/6, 7/8, 8/9); DVB-S2 rows, 8PSK and
-// higher modulations and other FECs are left out and counted. Frequencies and symbol rates
-// are rounded to the records' MHz and kS/s. A row that repeats an earlier one exactly (after
-// the rounding) is the same transponder and counts once.
+// higher modulations and other FECs are left out and counted. A value in the other unit (a
+// frequency below 100,000, which no kHz of a satellite transponder is, in MHz; a symbol rate
+// below 100,000 in kS/s) is taken in that unit. Frequencies and symbol rates are rounded to the
+// records' MHz and kS/s; a row the receiver could tune whose frequency then lies outside 2000 to
+// 20,000 MHz (no satellite transmits below) or whose symbol rate lies outside 501 to 45,000
+// kS/s (what the listing-page import takes) is left out for its values, and listed with its
+// line and the reason. A row that repeats an earlier one exactly (after the rounding) is the
+// same transponder and counts once.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "orbital_position.h"
+#include "satellite_band.h"
 
 // Transponder lists are read whole; no real one comes near this.
 inline constexpr size_t kMaxTransponderSourceBytes = size_t(32) << 20;
@@ -32,25 +38,43 @@ struct SourceTransponder {
 // A row as a reader found it, before the receiver's rules are applied.
 struct SourceRow {
     int line = 0;                  // where the row starts, for messages
-    int64_t frequencyKHz = 0;
-    int64_t symbolRate = 0;        // symbols per second
+    int64_t frequency = 0;         // kHz, or MHz below 100,000
+    int64_t symbolRate = 0;        // symbols per second, or kS/s below 100,000
     int polarisation = 0;          // as in SourceTransponder
     bool dvbS = true;              // the delivery system is DVB-S
     bool qpsk = true;              // QPSK, or no modulation given
     int fec = 0;                   // as in SourceTransponder; -1 an FEC the records lack
 };
 
+// A row (or a satellites.xml <sat>) left out for its values: where it stands and why, in the
+// user's language, to be listed.
+struct LeftOutRow {
+    std::string list;              // the scan table's file name; empty for a satellites.xml
+    int line = 0;
+    std::string reason;
+    bool operator==(const LeftOutRow&) const = default;
+};
+// "line 12: reason", or "Hotbird-13.0E, line 12: reason", in the user's language.
+std::string LeftOutRowText(const LeftOutRow& row);
+
 struct SourceSatellite {
     std::string name;              // UTF-8, as the source gives it
     OrbitalPosition position;
+    // The band of every row, once MergeByPositionAndBand made the satellite; none for one
+    // without any row.
+    std::optional<SatelliteBand> band;
     std::vector<SourceTransponder> transponders;   // the rows the receiver can tune
     std::vector<SourceTransponder> leftOut;        // the others (rounded as far as they fit)
+    std::vector<SourceTransponder> repeats;        // rows within 2 MHz of a kept one: no transponder
+                                                   // of their own, but still listed
+    std::vector<LeftOutRow> leftOutForValues;      // rows whose values cannot be taken
+
+    // Rows left out, for the receiver or for their values.
+    int LeftOut() const { return int(leftOut.size() + leftOutForValues.size()); }
 };
 
-// Adds a row to `satellite`, kept or left out (RemoveRepeatedRows then drops repeats).
-// False, with "line N: reason" in `error`, when a row the receiver could tune does not fit
-// the records (a frequency or symbol rate that rounds to 0 or beyond 65535).
-bool AddSourceRow(SourceSatellite& satellite, const SourceRow& row, std::string& error);
+// Adds a row to `satellite`: kept, left out, or left out for its values.
+void AddSourceRow(SourceSatellite& satellite, const SourceRow& row);
 
 // A whole decimal number, optionally signed: digits only, at most 18 of them.
 std::optional<int64_t> ParseWholeNumber(std::string_view text, bool allowSign = false);
@@ -58,13 +82,19 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, bool allowSign = 
 // Keeps the first of the rows that repeat one another, kept and left out alike.
 void RemoveRepeatedRows(SourceSatellite& satellite);
 
-// "line N: reason".
+// "line N: reason", in the user's language.
 std::string LineError(int line, std::string_view reason);
 
-// The satellites of several sources, one per orbital position, in the order each position
-// first occurs: a later source of a position adds the rows the earlier ones lack and gives
-// no name of its own. Repeated rows are dropped.
-std::vector<SourceSatellite> MergeByPosition(std::vector<SourceSatellite> satellites);
+// The satellites of several sources, one per orbital position and band, in the order each
+// position first occurs (at a position, C band before Ku band before the others): a source's
+// rows go to the satellite of their band (C below 5000 MHz, Ku from 10,000 to 12,999 MHz,
+// other bands apart), and a source without any row makes a satellite without a band. A later
+// source of a position and band adds its rows and gives no name of its own; its rows left out
+// for their values join the first satellite it makes. Of the kept rows of one polarisation
+// within 2 MHz of a row kept before (of the first: no chains), one transponder is made, with
+// the values of the first of them whose FEC is not Auto (else the first's): the others become
+// repeats. Exact repeats of the rows left out are dropped.
+std::vector<SourceSatellite> MergeByPositionAndBand(std::vector<SourceSatellite> satellites);
 
 // Reads at most kMaxTransponderSourceBytes of the file at `path` (file-system bytes). False,
 // with the reason in `error`, when it cannot be read or is larger.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "translate.h"
 #include "utf8.h"
 
 namespace {
@@ -49,7 +50,7 @@ XmlReader::XmlReader(std::string_view text) : m_text(text) {
 }
 
 bool XmlReader::fail(std::string_view reason, std::string& error) const {
-    error = "line " + std::to_string(m_line) + ": " + std::string(reason);
+    error = FillIn(TavrinoTr("TransponderLists", "line %1: %2"), {std::to_string(m_line), std::string(reason)});
     return false;
 }
 
@@ -65,9 +66,9 @@ void XmlReader::skipBlanks() {
     advanceTo(p);
 }
 
-bool XmlReader::skipPast(std::string_view terminator, std::string_view what, std::string& error) {
+bool XmlReader::skipPast(std::string_view terminator, const std::string& cut, std::string& error) {
     const size_t end = m_text.find(terminator, m_pos);
-    if (end == std::string_view::npos) return fail("the file ends inside " + std::string(what), error);
+    if (end == std::string_view::npos) return fail(cut, error);
     advanceTo(end + terminator.size());
     return true;
 }
@@ -90,7 +91,7 @@ bool XmlReader::decode(std::string_view raw, std::string& out, std::string& erro
         if (amp == std::string_view::npos) break;
         const size_t semicolon = raw.find(';', amp);
         if (semicolon == std::string_view::npos || semicolon - amp > 12)
-            return fail("an & that starts no entity such as &amp;", error);
+            return fail(TavrinoTr("TransponderLists", "an & that starts no entity such as &amp;"), error);
         const std::string_view body = raw.substr(amp + 1, semicolon - amp - 1);
         if (body == "amp") out += '&';
         else if (body == "lt") out += '<';
@@ -98,7 +99,7 @@ bool XmlReader::decode(std::string_view raw, std::string& out, std::string& erro
         else if (body == "quot") out += '"';
         else if (body == "apos") out += '\'';
         else if (char32_t cp = body.starts_with('#') ? characterReference(body) : 0) AppendUtf8(out, cp);
-        else return fail("unknown entity &" + std::string(body) + ";", error);
+        else return fail(FillIn(TavrinoTr("TransponderLists", "unknown entity &%1;"), {std::string(body)}), error);
         i = semicolon + 1;
     }
     return true;
@@ -111,7 +112,9 @@ bool XmlReader::readText(std::string& error) {
     const std::string_view text = m_text.substr(m_pos, end - m_pos);
     if (m_open.empty() && std::any_of(text.begin(), text.end(), [](char c) { return !isBlank(c); })) {
         skipBlanks();
-        return fail(m_rootSeen ? "text after the root element" : "text before the root element", error);
+        return fail(m_rootSeen ? TavrinoTr("TransponderLists", "text after the root element")
+                               : TavrinoTr("TransponderLists", "text before the root element"),
+                    error);
     }
     std::string ignored;
     if (!decode(text, ignored, error)) return false;
@@ -124,9 +127,15 @@ bool XmlReader::readStartTag(XmlTag& tag, std::string& error) {
     tag.kind = XmlTag::Kind::Start;
     tag.line = m_line;
     advanceTo(m_pos + 1);   // '<'
-    if (!readName(tag.name)) return fail("a '<' that starts no tag", error);
-    if (m_open.empty() && m_rootSeen) return fail("a second root element <" + tag.name + ">", error);
-    const std::string cut = "the file ends inside the tag <" + tag.name + ">";
+    if (!readName(tag.name)) return fail(TavrinoTr("TransponderLists", "a '<' that starts no tag"), error);
+    if (m_open.empty() && m_rootSeen)
+        return fail(FillIn(TavrinoTr("TransponderLists", "a second root element <%1>"), {tag.name}), error);
+    // Each open element is kept until it closes: a limit keeps the memory close to the file's.
+    if (m_open.size() >= kMaxXmlDepth)
+        return fail(FillIn(TavrinoTr("TransponderLists", "<%1> is nested deeper than %2 elements"),
+                           {tag.name, std::to_string(kMaxXmlDepth)}),
+                    error);
+    const std::string cut = FillIn(TavrinoTr("TransponderLists", "the file ends inside the tag <%1>"), {tag.name});
     std::set<std::string> names;
     for (;;) {
         const size_t before = m_pos;
@@ -137,24 +146,31 @@ bool XmlReader::readStartTag(XmlTag& tag, std::string& error) {
             advanceTo(m_pos + (tag.selfClosing ? 2 : 1));
             break;
         }
+        if (tag.attributes.size() >= kMaxXmlAttributes)
+            return fail(FillIn(TavrinoTr("TransponderLists", "<%1> has more than %2 attributes"),
+                               {tag.name, std::to_string(kMaxXmlAttributes)}),
+                        error);
         XmlAttribute attribute;
         if (m_pos == before || !readName(attribute.name))
-            return fail("a malformed attribute in <" + tag.name + ">", error);
+            return fail(FillIn(TavrinoTr("TransponderLists", "a malformed attribute in <%1>"), {tag.name}), error);
         skipBlanks();
         if (m_pos >= m_text.size()) return fail(cut, error);
-        if (m_text[m_pos] != '=') return fail("the attribute " + attribute.name + " has no value", error);
+        if (m_text[m_pos] != '=')
+            return fail(FillIn(TavrinoTr("TransponderLists", "the attribute %1 has no value"), {attribute.name}), error);
         advanceTo(m_pos + 1);
         skipBlanks();
         if (m_pos >= m_text.size()) return fail(cut, error);
         const char quote = m_text[m_pos];
-        if (quote != '"' && quote != '\'') return fail("the value of " + attribute.name + " is not in quotes", error);
+        if (quote != '"' && quote != '\'')
+            return fail(FillIn(TavrinoTr("TransponderLists", "the value of %1 is not in quotes"), {attribute.name}), error);
         const size_t end = m_text.find(quote, m_pos + 1);
         if (end == std::string_view::npos) return fail(cut, error);
         const std::string_view raw = m_text.substr(m_pos + 1, end - m_pos - 1);
-        if (raw.find('<') != std::string_view::npos) return fail("a '<' in the value of " + attribute.name, error);
+        if (raw.find('<') != std::string_view::npos)
+            return fail(FillIn(TavrinoTr("TransponderLists", "a '<' in the value of %1"), {attribute.name}), error);
         if (!decode(raw, attribute.value, error)) return false;
         if (!names.insert(attribute.name).second)
-            return fail("the attribute " + attribute.name + " is given twice", error);
+            return fail(FillIn(TavrinoTr("TransponderLists", "the attribute %1 is given twice"), {attribute.name}), error);
         advanceTo(end + 1);
         tag.attributes.push_back(std::move(attribute));
     }
@@ -171,14 +187,16 @@ bool XmlReader::readEndTag(XmlTag& tag, std::string& error) {
     tag.kind = XmlTag::Kind::End;
     tag.line = m_line;
     advanceTo(m_pos + 2);   // "</"
-    if (!readName(tag.name)) return fail("a malformed end tag", error);
+    if (!readName(tag.name)) return fail(TavrinoTr("TransponderLists", "a malformed end tag"), error);
     skipBlanks();
-    if (m_pos >= m_text.size()) return fail("the file ends inside the tag </" + tag.name + ">", error);
-    if (m_text[m_pos] != '>') return fail("a malformed end tag </" + tag.name + ">", error);
+    if (m_pos >= m_text.size())
+        return fail(FillIn(TavrinoTr("TransponderLists", "the file ends inside the tag </%1>"), {tag.name}), error);
+    if (m_text[m_pos] != '>') return fail(FillIn(TavrinoTr("TransponderLists", "a malformed end tag </%1>"), {tag.name}), error);
     advanceTo(m_pos + 1);
-    if (m_open.empty()) return fail("</" + tag.name + "> closes no element", error);
+    if (m_open.empty()) return fail(FillIn(TavrinoTr("TransponderLists", "</%1> closes no element"), {tag.name}), error);
     if (m_open.back() != tag.name)
-        return fail("</" + tag.name + "> closes <" + m_open.back() + "> of line " + std::to_string(m_openLines.back()),
+        return fail(FillIn(TavrinoTr("TransponderLists", "</%1> closes <%2> of line %3"),
+                           {tag.name, m_open.back(), std::to_string(m_openLines.back())}),
                     error);
     m_open.pop_back();
     m_openLines.pop_back();
@@ -190,20 +208,21 @@ bool XmlReader::readEndTag(XmlTag& tag, std::string& error) {
 bool XmlReader::readMarkup(XmlTag& tag, bool& isTag, std::string& error) {
     const std::string_view rest = m_text.substr(m_pos);
     isTag = false;
-    if (rest.starts_with("<?")) return skipPast("?>", "a <? ?> instruction", error);
-    if (rest.starts_with("<!--")) return skipPast("-->", "a comment", error);
+    if (rest.starts_with("<?"))
+        return skipPast("?>", TavrinoTr("TransponderLists", "the file ends inside a <? ?> instruction"), error);
+    if (rest.starts_with("<!--")) return skipPast("-->", TavrinoTr("TransponderLists", "the file ends inside a comment"), error);
     if (rest.starts_with("<![CDATA[")) {
-        if (m_open.empty()) return fail("a CDATA section outside the root element", error);
-        return skipPast("]]>", "a CDATA section", error);
+        if (m_open.empty()) return fail(TavrinoTr("TransponderLists", "a CDATA section outside the root element"), error);
+        return skipPast("]]>", TavrinoTr("TransponderLists", "the file ends inside a CDATA section"), error);
     }
     if (rest.starts_with("<!DOCTYPE")) {
-        if (m_rootSeen) return fail("a DOCTYPE after the root element", error);
+        if (m_rootSeen) return fail(TavrinoTr("TransponderLists", "a DOCTYPE after the root element"), error);
         const size_t end = rest.find('>');
         if (rest.substr(0, end).find('[') != std::string_view::npos)
-            return fail("a DOCTYPE with declarations of its own, which is not read", error);
-        return skipPast(">", "the DOCTYPE", error);
+            return fail(TavrinoTr("TransponderLists", "a DOCTYPE with declarations of its own, which is not read"), error);
+        return skipPast(">", TavrinoTr("TransponderLists", "the file ends inside the DOCTYPE"), error);
     }
-    if (rest.starts_with("<!")) return fail("unknown markup <!", error);
+    if (rest.starts_with("<!")) return fail(TavrinoTr("TransponderLists", "unknown markup <!"), error);
     isTag = true;
     return rest.starts_with("</") ? readEndTag(tag, error) : readStartTag(tag, error);
 }
@@ -212,9 +231,10 @@ bool XmlReader::Next(XmlTag& tag, std::string& error) {
     for (;;) {
         if (m_pos >= m_text.size()) {
             if (!m_open.empty())
-                return fail("the file ends inside <" + m_open.back() + "> of line " + std::to_string(m_openLines.back()),
+                return fail(FillIn(TavrinoTr("TransponderLists", "the file ends inside <%1> of line %2"),
+                                   {m_open.back(), std::to_string(m_openLines.back())}),
                             error);
-            if (!m_rootSeen) return fail("the file holds no element", error);
+            if (!m_rootSeen) return fail(TavrinoTr("TransponderLists", "the file holds no element"), error);
             tag = XmlTag{};
             tag.line = m_line;
             return true;

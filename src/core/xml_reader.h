@@ -6,12 +6,20 @@
 // character references, <a/> as well as <a></a>, text between the tags (passed over).
 // Nothing is fetched and nothing declared: a DOCTYPE with declarations of its own is refused,
 // and so is any entity other than the predefined ones. A malformed or cut file is refused
-// with "line N: reason".
+// with "line N: reason" (in the user's language), and so is one whose elements are nested
+// deeper than kMaxXmlDepth or carry more than kMaxXmlAttributes attributes: what the reader
+// keeps of a file stays close to the file's size.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A satellites.xml nests three elements, each with a few attributes; every open element and
+// every attribute of a tag costs memory of its own, many times the bytes it takes in the file.
+inline constexpr size_t kMaxXmlDepth = 32;
+inline constexpr size_t kMaxXmlAttributes = 64;
 
 struct XmlAttribute {
     std::string name;
@@ -42,7 +50,8 @@ public:
 private:
     bool fail(std::string_view reason, std::string& error) const;
     void advanceTo(size_t position);
-    bool skipPast(std::string_view terminator, std::string_view what, std::string& error);
+    // Past the next `terminator`; `cut` is the reason when there is none.
+    bool skipPast(std::string_view terminator, const std::string& cut, std::string& error);
     bool readMarkup(XmlTag& tag, bool& isTag, std::string& error);
     bool readStartTag(XmlTag& tag, std::string& error);
     bool readEndTag(XmlTag& tag, std::string& error);

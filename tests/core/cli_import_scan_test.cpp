@@ -1,6 +1,7 @@
-// tavrino-cli import-scan and import-satxml, run as a program: what they print per satellite,
-// the saved database, and the refusals that save nothing (a table that cannot be read among
-// several, a full table, a position the file lacks, bad arguments).
+// tavrino-cli import-scan and import-satxml, run as a program: what they print per satellite
+// and what they list as left out for its values, the saved database, the published
+// satellites.xml, and the refusals that save nothing (a table that cannot be read among
+// several, a full table, no free transponder id, a position the file lacks, bad arguments).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -132,4 +133,81 @@ TEST(CliImportScan, ARefusalSavesNothing) {
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+TEST(CliImportScan, ListsWhatIsLeftOutForItsValuesAndKeepsTheNoLongerListedThere) {
+    const std::string xml = testdb::TempPath("satellites.xml");
+    const std::string text = "<satellites>\n"
+                             "<sat name='Eastsat' position='130'>\n"
+                             "<transponder frequency='11747' symbol_rate='27500' polarization='1' fec_inner='3'/>\n"
+                             "<transponder frequency='125000' symbol_rate='27500' polarization='0'/>\n"
+                             "</sat>\n"
+                             "<sat name='Nowhere' position='north'/>\n"
+                             "<sat name='Nordsat' position='192'>\n"
+                             "<transponder frequency='11000000' symbol_rate='27500000' polarization='0'/>\n"
+                             "</sat>\n"
+                             "</satellites>\n";
+    testdb::WriteBytes(xml, std::vector<uint8_t>(text.begin(), text.end()));
+    const std::string out = testdb::TempPath("out.sdx");
+    testcli::CliRun run = RunCli("import-satxml --delete-missing " + quoted(savedDatabase()) + " " + quoted(xml) + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "left out: line 6: <sat> position is not a whole number: \"north\"\n"
+              "13.0E \"Eastsat\": satellite 1, 0 added, 1 kept (1 updated), 1 left out, 1 no longer listed "
+              "(kept: rows of the list were left out for their values)\n"
+              "  left out: line 4: the frequency 125000 kHz is outside 2000 to 20000 MHz\n"
+              "19.2E \"Nordsat\": new satellite 2, 1 added, 0 kept, 0 left out\n");
+    auto doc = opened(out);
+    EXPECT_EQ(doc->stSdxHeader.sTPNumber, 3);
+    EXPECT_EQ(doc->stSdxHeader.sTVNumber, 2);
+
+    // A position chosen: nothing else of the file is listed.
+    run = RunCli("import-satxml --position=19.2E " + quoted(savedDatabase()) + " " + quoted(xml) + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "19.2E \"Nordsat\": new satellite 2, 1 added, 0 kept, 0 left out\n");
+}
+
+TEST(CliImportScan, ImportsThePublishedSatellitesXml) {
+    const fs::path sample = fs::path(TAVRINO_SAMPLES_DIR) / "published-satellites-xml" / "satellites.xml";
+    if (!fs::exists(sample)) GTEST_SKIP() << "no published satellites.xml at " << sample;
+    auto empty = testdb::NewDoc();
+    empty->strSdxPath = testdb::TempPath("empty.sdx");
+    ASSERT_TRUE(empty->SaveSdxFile()) << empty->strLastError;
+    const std::string out = testdb::TempPath("out.sdx");
+    testcli::CliRun run = RunCli("import-satxml " + testcli::quoted(empty->strSdxPath) + " " + quoted(sample.string()) + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // The one DVB-S row of Eutelsat 16A's Ka band is beyond what a satellite dish here takes.
+    EXPECT_NE(run.out.find("16.2E \"16.0E Ka-band Eutelsat 16A\": not added: no DVB-S transponder (6 left out)\n"
+                           "  left out: line "),
+              std::string::npos)
+        << run.out;
+    EXPECT_GT(opened(out)->stSdxHeader.sSatNumber, 100);
+
+    // The positions chosen come first; the twins of 116.9W are two satellites.
+    run = RunCli("import-satxml " + testcli::quoted(empty->strSdxPath) + " " + quoted(sample.string()) + " " + quoted(out) +
+                 " --position=116.9W --position=19.2E");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "116.9W \"Eutelsat 117 C\": new satellite 1, 7 added, 0 kept, 56 left out\n"
+              "  left out: line 170: the symbol rate 500000 S/s is outside 501 to 45000 kS/s\n"
+              "116.9W \"Eutelsat 117 Ku\": new satellite 2, 1 added, 0 kept, 14 left out\n"
+              "19.2E \"Astra 1N/1P\": new satellite 3, 36 added, 0 kept, 53 left out\n"
+              "  left out: line 1828: the symbol rate 285000 S/s is outside 501 to 45000 kS/s\n");
+}
+
+TEST(CliImportScan, WithoutAFreeTransponderIdNothingIsSaved) {
+    // 7990 transponders, and channels on each of the missing ids 7990-7999.
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Eastsat", 130);
+    for (uint32_t id = 0; id < 7990; ++id) testdb::AddTransponder(*doc, 0, id, uint16_t(3000 + id), 27500);
+    for (uint16_t id = 7990; id < 8000; ++id) testdb::AddProgram(*doc, testdb::kTV, id, id, "Orphan");
+    doc->strSdxPath = testdb::TempPath("orphans.sdx");
+    ASSERT_TRUE(doc->SaveSdxFile()) << doc->strLastError;
+    const std::string out = testdb::TempPath("out.sdx");
+    const testcli::CliRun run = RunCli("import-scan " + testcli::quoted(doc->strSdxPath) + " " + tablePath("Nordsat-19.2E") + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Every free transponder id is named by a channel whose transponder is missing: nothing was added. "
+                       "Delete those channels first.\nthe import adds 5 transponders; 0 free ids are named by no channel\n");
+    EXPECT_FALSE(fs::exists(out));
 }

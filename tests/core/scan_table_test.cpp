@@ -1,7 +1,10 @@
 // The DVB-S scan-table reader: names and positions from file names, the rows it keeps and
-// leaves out, the refusals, and every table that Debian's dtv-scan-tables installs.
+// leaves out (also for their values, with line and reason), the refusals, and every table
+// that Debian's dtv-scan-tables installs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +32,11 @@ std::string fileText(const fs::path& path) {
 // H, V, L, R: 0..3; FECs as the records number them.
 constexpr int H = 0, V = 1, L = 2, R = 3;
 constexpr int kAuto = 0, k12 = 1, k23 = 2, k34 = 3, k56 = 4, k78 = 5;
+
+// A row of a table in the records' units: MHz, kS/s, polarisation, FEC.
+struct Tp {
+    int frequency, symbolRate, polarisation, fec;
+};
 
 }  // namespace
 
@@ -108,10 +116,6 @@ TEST(ScanTable, RefusesATableThatIsNotCorrectWithLineAndReason) {
          "line 1: the block has no SYMBOL_RATE"},
         {"the last block without frequency", "[CHANNEL]\n" + row + "[CHANNEL]\nPOLARIZATION = V\n",
          "line 5: the block has no FREQUENCY"},
-        {"a symbol rate that rounds to 0", "[CHANNEL]\nFREQUENCY = 11747000\nPOLARIZATION = V\nSYMBOL_RATE = 400\n",
-         "line 1: the symbol rate 400 symbols/s is out of range"},
-        {"a frequency beyond the record", "[CHANNEL]\nFREQUENCY = 70000000\nPOLARIZATION = V\nSYMBOL_RATE = 27500000\n",
-         "line 1: the frequency 70000000 kHz is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +138,44 @@ TEST(ScanTable, RefusesATableThatIsNotCorrectWithLineAndReason) {
     EXPECT_EQ(satellite.leftOut.size(), 1u);
 }
 
+TEST(ScanTable, UnitsAndRangesOfTheValues) {
+    struct Case {
+        const char* what;
+        const char* frequency;
+        const char* symbolRate;
+        std::vector<SourceTransponder> kept;
+        const char* leftOut;   // the listing of the row, or nothing
+    };
+    const Case cases[] = {
+        {"kHz and symbols/s", "11747000", "27500000", {{11747, 27500, V, 0}}, nullptr},
+        {"MHz and kS/s", "11747", "22000", {{11747, 22000, V, 0}}, nullptr},
+        {"the lowest values taken", "2000", "501", {{2000, 501, V, 0}}, nullptr},
+        {"the highest values taken", "20000000", "45000000", {{20000, 45000, V, 0}}, nullptr},
+        {"below 2000 MHz", "1999", "27500", {}, "Eastsat-13.0E, line 1: the frequency 1999 MHz is outside 2000 to 20000 MHz"},
+        {"above 20,000 MHz", "21564000", "27500", {}, "Eastsat-13.0E, line 1: the frequency 21564000 kHz is outside 2000 to 20000 MHz"},
+        {"a frequency that rounds to 0", "400", "27500", {}, "Eastsat-13.0E, line 1: the frequency 400 MHz is outside 2000 to 20000 MHz"},
+        {"below 501 kS/s", "11747", "128000", {}, "Eastsat-13.0E, line 1: the symbol rate 128000 S/s is outside 501 to 45000 kS/s"},
+        {"above 45,000 kS/s", "11747", "45001", {}, "Eastsat-13.0E, line 1: the symbol rate 45001 kS/s is outside 501 to 45000 kS/s"},
+        {"symbols/s that round to 0", "11747", "400", {}, "Eastsat-13.0E, line 1: the symbol rate 400 kS/s is outside 501 to 45000 kS/s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SourceSatellite satellite;
+        std::string error;
+        ASSERT_TRUE(ReadScanTable("/tables/Eastsat-13.0E",
+                                  std::string("[CHANNEL]\nFREQUENCY = ") + c.frequency + "\nPOLARIZATION = V\nSYMBOL_RATE = " +
+                                      c.symbolRate + "\n",
+                                  satellite, error))
+            << error;
+        EXPECT_EQ(satellite.transponders, c.kept);
+        EXPECT_TRUE(satellite.leftOut.empty());
+        ASSERT_EQ(satellite.leftOutForValues.size(), c.leftOut ? 1u : 0u);
+        if (c.leftOut) {
+            EXPECT_EQ(LeftOutRowText(satellite.leftOutForValues[0]), c.leftOut);
+        }
+    }
+}
+
 TEST(ScanTable, ListsTheTablesOfAFolderByName) {
     const std::vector<ScanTableEntry> tables = ListScanTables(kTables.string());
     std::vector<std::string> names;
@@ -144,10 +186,12 @@ TEST(ScanTable, ListsTheTablesOfAFolderByName) {
     EXPECT_TRUE(ListScanTables((kTables / "none").string()).empty());
 }
 
-// Every DVB-S table that dtv-scan-tables installs imports into a database as a new
-// satellite, with each DVB-S row the receiver can tune present as a transponder with its
-// frequency, polarisation, symbol rate and FEC. The rows are found here by a reading of the
-// blocks of its own, so that a fault of the reader shows.
+// Every DVB-S table that dtv-scan-tables installs imports into a database as new satellites,
+// one per band, with each DVB-S row the receiver can tune present as a transponder with its
+// frequency, polarisation, symbol rate and FEC (or, when the table lists it twice within
+// 2 MHz, one transponder for both), on a satellite at the table's position whose LNB receives
+// it; each row out of range is left out for its values. The rows are found here by a reading
+// of the blocks of its own, so that a fault of the reader shows.
 TEST(ScanTable, EveryInstalledTableImports) {
     if (!fs::is_directory(kScanTableFolder)) GTEST_SKIP() << "dtv-scan-tables is not installed";
     const std::vector<ScanTableEntry> tables = ListScanTables(kScanTableFolder);
@@ -156,6 +200,7 @@ TEST(ScanTable, EveryInstalledTableImports) {
     const std::map<std::string, int> fecs = {{"AUTO", 0}, {"1/2", 1}, {"2/3", 2}, {"3/4", 3},
                                              {"5/6", 4},  {"7/8", 5}, {"8/9", 6}};
     const std::map<std::string, int> polarisations = {{"HORIZONTAL", 0}, {"VERTICAL", 1}, {"LEFT", 2}, {"RIGHT", 3}};
+    auto inRecordUnit = [](long long value) { return value < 100000 ? value : (value + 500) / 1000; };
     int checked = 0;
     for (const ScanTableEntry& table : tables) {
         SCOPED_TRACE(table.fileName);
@@ -177,21 +222,35 @@ TEST(ScanTable, EveryInstalledTableImports) {
             if (key.starts_with("[")) blocks.emplace_back();
             else if (equals == "=" && !blocks.empty()) blocks.back()[key] = value;
         }
+        std::vector<Tp> rows;
+        size_t outOfRange = 0;
         for (auto& block : blocks) {
             if (block["DELIVERY_SYSTEM"] != "DVBS" || !fecs.contains(block["INNER_FEC"])) continue;
             if (block.contains("MODULATION") && block["MODULATION"] != "QPSK") continue;
-            long long frequency = std::stoll(block["FREQUENCY"]);
-            frequency = frequency < 100000 ? frequency : (frequency + 500) / 1000;
-            const long long symbolRate = (std::stoll(block["SYMBOL_RATE"]) + 500) / 1000;
-            const int polarisation = polarisations.at(block["POLARIZATION"]);
-            const int fec = fecs.at(block["INNER_FEC"]);
-            bool found = false;
-            for (int t = 0; t < doc->stSdxHeader.sTPNumber && !found; ++t) {
+            const Tp row{int(inRecordUnit(std::stoll(block["FREQUENCY"]))), int(inRecordUnit(std::stoll(block["SYMBOL_RATE"]))),
+                         polarisations.at(block["POLARIZATION"]), fecs.at(block["INNER_FEC"])};
+            if (row.frequency < 2000 || row.frequency > 20000 || row.symbolRate < 501 || row.symbolRate > 45000) ++outOfRange;
+            else rows.push_back(row);
+        }
+        EXPECT_EQ(satellite.leftOutForValues.size(), outOfRange);
+        for (const Tp& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.frequency << " " << row.polarisation << " " << row.symbolRate);
+            int exact = 0, near = 0;
+            for (int t = 0; t < doc->stSdxHeader.sTPNumber; ++t) {
                 const TRANSPONDER_STRUCT& tp = doc->astTransponder[t];
-                found = tp.usFreq == frequency && tp.usSymbolRate == symbolRate && int(uiPolar(tp)) == polarisation &&
-                        int(uiFEC(tp)) == fec && int(uiSatIndex(tp)) == doc->stSdxHeader.sSatNumber - 1;
+                if (int(uiPolar(tp)) != row.polarisation || std::abs(tp.usFreq - row.frequency) > 2) continue;
+                ++near;
+                exact += tp.usFreq == row.frequency && tp.usSymbolRate == row.symbolRate && int(uiFEC(tp)) == row.fec;
+                const SATELLITE_STRUCT& s = doc->astSatellite[uiSatIndex(tp)];
+                EXPECT_EQ(SatellitePosition(s), table.name.position);
+                EXPECT_EQ(s.usLnbFreqLow, tp.usFreq < 5000 ? 5150 : 9750);
             }
-            EXPECT_TRUE(found) << frequency << " " << block["POLARIZATION"] << " " << symbolRate;
+            EXPECT_GE(near, 1);
+            // A row without a transponder of its own values has a twin within 2 MHz in the table.
+            const auto twins = std::count_if(rows.begin(), rows.end(), [&](const Tp& other) {
+                return other.polarisation == row.polarisation && std::abs(other.frequency - row.frequency) <= 2;
+            });
+            EXPECT_TRUE(exact >= 1 || twins > 1);
             ++checked;
         }
         if (doc->History().CanUndo()) doc->History().Undo();

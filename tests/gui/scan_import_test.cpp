@@ -225,6 +225,45 @@ TEST_F(ScanImportTest, SatellitesOfASatellitesXmlAreChosenAndLoaded) {
     EXPECT_EQ(tree.currentIndex(), probe.satellite(1));
 }
 
+TEST_F(ScanImportTest, ThePreviewListsWhatIsLeftOutForItsValuesAndKeepsTheNoLongerListedThere) {
+    // Eastsat's 12500 H (id 1, a program on it) written as no number; a <sat> without position.
+    const std::string xml = testdb::TempPath("satellites.xml");
+    const std::string text = "<satellites>\n"
+                             "<sat name='13.0E C-band Eastsat' position='131'>\n"
+                             "<transponder frequency='3840' symbol_rate='27500' polarization='1'/>\n"
+                             "</sat>\n"
+                             "<sat name='Eastsat' position='130'>\n"
+                             "<transponder frequency='11747' symbol_rate='27500' polarization='1'/>\n"
+                             "<transponder frequency='12.5 GHz' symbol_rate='27500' polarization='0'/>\n"
+                             "</sat>\n"
+                             "<sat name='Lost'/>\n"
+                             "</satellites>\n";
+    testdb::WriteBytes(xml, std::vector<uint8_t>(text.begin(), text.end()));
+    prompter.fileAnswers << QString::fromStdString(xml);
+    QStringList shown, rows, leftOut;
+    bool deleteEnabled = true;
+    prompter.dialogAnswers << Choose("", &shown) << [&](QDialog& d) {
+        d.show();
+        rows = Rows(Part<QTreeWidget>(d, "importList"));
+        auto* list = Part<QTreeWidget>(d, "leftOutList");
+        EXPECT_TRUE(list->isVisible());
+        leftOut = Rows(list);
+        deleteEnabled = Part<QCheckBox>(d, "deleteCheck")->isEnabled();
+        Part<QPushButton>(d, "okButton")->click();
+        return d.result();
+    };
+    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CScanImportCommands::OnLoadFromSatellitesXml); });
+    // The C-band twin at its satellite's position, a satellite of its own.
+    EXPECT_EQ(shown, (QStringList{"13.0E C-band Eastsat | 13.0E | 1 | 0", "Eastsat | 13.0E | 1 | 1"}));
+    EXPECT_EQ(rows, (QStringList{"13.0E C-band Eastsat | 13.0E | new | 1 | 0 | 0 | 0",
+                                 "Eastsat | 13.0E | 1 Eastsat | 0 | 1 | 1 | 1 (kept)"}));
+    EXPECT_EQ(leftOut, (QStringList{"line 9: <sat> has no position",
+                                    "line 7: <transponder> frequency is not a whole number: \"12.5 GHz\""}));
+    EXPECT_FALSE(deleteEnabled);
+    EXPECT_EQ(probe.childLabels(probe.antenna()).mid(1), (QStringList{"| 2 | Eastsat C | 05150 | None |"}));
+    EXPECT_EQ(doc->stSdxHeader.sTVNumber, 2);
+}
+
 struct ScanImportFullTest : ScanImportTest {
     ScanImportFullTest() : ScanImportTest(kMaxSatellites - 1) {}
 };

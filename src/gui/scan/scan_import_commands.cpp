@@ -84,20 +84,23 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
 
     std::string text, error;
     std::vector<SourceSatellite> satellites;
+    std::vector<LeftOutRow> satellitesLeftOut;
     if (!ReadTransponderSource(ToNativePath(path), text, error)) return RefuseSource(ShownText(error));
-    if (!ReadSatellitesXml(text, satellites, error))
+    if (!ReadSatellitesXml(text, satellites, satellitesLeftOut, error))
         return RefuseSource(ShownPath(path) + QStringLiteral(": ") + ShownText(error));
-    satellites = MergeByPosition(std::move(satellites));
+    satellites = MergeByPositionAndBand(std::move(satellites));
     if (satellites.empty()) {
-        m_prompter.message(kAppTitle, tr("%1 lists no satellite.").arg(ShownPath(path)),
-                           Prompter::Icon::Information);
+        QStringList leftOut;
+        for (const LeftOutRow& row : satellitesLeftOut) leftOut << ShownText(LeftOutRowText(row));
+        m_prompter.message(kAppTitle, tr("%1 lists no satellite.").arg(ShownPath(path)), Prompter::Icon::Information,
+                           leftOut.join(QLatin1Char('\n')));
         return;
     }
 
     std::vector<QStringList> rows;
     for (const SourceSatellite& satellite : satellites)
         rows.push_back({QString::fromStdString(satellite.name), position(satellite.position),
-                        QString::number(satellite.transponders.size()), QString::number(satellite.leftOut.size())});
+                        QString::number(satellite.transponders.size()), QString::number(satellite.LeftOut())});
     const auto rowsChosen = CSatelliteChoiceDlg::Run(
         m_tree.DialogParent(), m_prompter,
         tr("Load Satellites from %1").arg(QFileInfo(ShownPath(path)).fileName()),
@@ -106,11 +109,11 @@ void CScanImportCommands::OnLoadFromSatellitesXml() {
     if (!rowsChosen) return;
     std::vector<SourceSatellite> chosen;
     for (const int i : *rowsChosen) chosen.push_back(std::move(satellites[size_t(i)]));
-    ImportSources(std::move(chosen));
+    ImportSources(std::move(chosen), std::move(satellitesLeftOut));
 }
 
-void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
-    const TransponderImportPlan plan = PlanTransponderImport(m_doc, std::move(sources));
+void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources, std::vector<LeftOutRow> satellitesLeftOut) {
+    const TransponderImportPlan plan = PlanTransponderImport(m_doc, std::move(sources), std::move(satellitesLeftOut));
     const auto deleteNoLongerListed = CTransponderImportDlg::Run(m_tree.DialogParent(), m_prompter, m_doc, plan);
     if (!deleteNoLongerListed) return;
 
@@ -120,8 +123,7 @@ void CScanImportCommands::ImportSources(std::vector<SourceSatellite> sources) {
         ApplyTransponderImport(m_doc, plan, *deleteNoLongerListed, kStepName, error);
     if (result != TransponderImportResult::Ok) {
         m_prompter.message(kAppTitle,
-                           MessageText(result == TransponderImportResult::SatellitesFull ? kMsgSatellitesFull
-                                                                                                 : kMsgTransponderFull),
+                           MessageText(TransponderImportRefusalMessage(result)),
                            Prompter::Icon::Error, ShownText(error));
         return;
     }

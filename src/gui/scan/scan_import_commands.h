@@ -42,8 +42,9 @@ signals:
     void statusMessage(const QString& text);
 
 private:
-    // The preview, then the import of `sources` (one step) and the selection.
-    void ImportSources(std::vector<SourceSatellite> sources);
+    // The preview, then the import of `sources` (one step) and the selection; the preview lists
+    // `satellitesLeftOut` with the rows left out for their values.
+    void ImportSources(std::vector<SourceSatellite> sources, std::vector<LeftOutRow> satellitesLeftOut = {});
     // The message for a list that cannot be read: `detail` says which file, where and why.
     void RefuseSource(const QString& detail);
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
+#include "common/native_path.h"
 #include "counted_text.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
@@ -33,13 +34,15 @@ QStringList CTransponderImportDlg::RowTexts(const CTavrinoDoc& doc, const Satell
     }
     QString kept = QString::number(plan.kept.size());
     if (plan.Updated() > 0) kept += tr(" (%1 updated)").arg(plan.Updated());
+    QString noLongerListed = QString::number(plan.noLongerListed.size());
+    if (plan.keepsNoLongerListed && !plan.noLongerListed.empty()) noLongerListed += tr(" (kept)");
     return {QString::fromStdString(plan.source.name),
             QString::fromStdString(FormatOrbitalPosition(plan.source.position)),
             target,
             QString::number(plan.added.size()),
             kept,
             QString::number(plan.LeftOut()),
-            QString::number(plan.noLongerListed.size())};
+            noLongerListed};
 }
 
 std::optional<bool> CTransponderImportDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
@@ -65,7 +68,7 @@ CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const Trans
     }
     auto* summary = new QLabel(
         tr("Adds %1 and %2; keeps %3 (updating %4). %5 of the lists are left out: DVB-S2, 8PSK and "
-                       "higher, or an FEC the receiver lacks.")
+           "higher, an FEC the receiver lacks, or values it cannot take.")
             .arg(tr("%n satellite(s)", nullptr, plan.NewSatellites()), tr("%n transponder(s)", nullptr, plan.TranspondersAdded()))
             .arg(kept)
             .arg(updated)
@@ -79,10 +82,24 @@ CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const Trans
     m_pList->setAccessibleName(tr("What each satellite gets"));
     m_pList->setRootIsDecorated(false);
     m_pList->setHeaderLabels({tr("Satellite"), tr("Position"), tr("In the database"),
-                              tr("Added"), tr("Kept"), tr("Left out (DVB-S2)"),
+                              tr("Added"), tr("Kept"), tr("Left out"),
                               tr("No longer listed")});
     for (const SatelliteImportPlan& p : plan.satellites) new QTreeWidgetItem(m_pList, RowTexts(doc, p));
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    // The rows (and satellites) left out for their values, with their lines and reasons.
+    const std::vector<LeftOutRow> leftOutForValues = plan.LeftOutForValues();
+    auto* leftOutLabel = new QLabel(tr("Left out for their values:"), this);
+    auto* leftOutList = new QTreeWidget(this);
+    leftOutList->setObjectName(QStringLiteral("leftOutList"));
+    leftOutList->setAccessibleName(tr("Rows left out for their values"));
+    leftOutList->setRootIsDecorated(false);
+    leftOutList->setHeaderHidden(true);
+    for (const LeftOutRow& row : leftOutForValues)
+        new QTreeWidgetItem(leftOutList, {ShownText(LeftOutRowText(row))});
+    leftOutLabel->setBuddy(leftOutList);
+    leftOutLabel->setVisible(!leftOutForValues.empty());
+    leftOutList->setVisible(!leftOutForValues.empty());
 
     const std::vector<int> noLongerListed = plan.NoLongerListed();
     const DeletionCascade cascade = TransponderDeletionCascade(doc, noLongerListed);
@@ -99,6 +116,8 @@ CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const Trans
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(m_pList, 1);
+    layout->addWidget(leftOutLabel);
+    layout->addWidget(leftOutList);
     layout->addWidget(m_pDelete);
     layout->addWidget(buttons);
     resize(760, 360);

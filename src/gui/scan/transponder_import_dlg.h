@@ -1,8 +1,9 @@
 // What loading satellites from transponder lists will do, before anything changes: per
 // satellite whether it is new or which of the database's it brings up to date, and how many
-// transponders are added, kept (and of those updated), left out (DVB-S2 or an FEC the
-// receiver lacks) and no longer listed; with the choice to delete the no-longer-listed ones
-// and what goes with them. The dialog gives that choice.
+// transponders are added, kept (and of those updated), left out (DVB-S2, an FEC the receiver
+// lacks, or values it cannot take) and no longer listed; the rows left out for their values
+// with their lines and reasons; and the choice to delete the no-longer-listed ones and what
+// goes with them. The dialog gives that choice.
 #pragma once
 
 #include <QDialog>

@@ -30,9 +30,7 @@ QString lineText(int number, const TRANSPONDER_STRUCT& t) {
 }
 
 void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
-    prompter.message(MessageText(caption),
-                     MessageText(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
-                     Prompter::Icon::Error);
+    prompter.message(MessageText(caption), MessageText(TransponderRefusalMessage(result)), Prompter::Icon::Error);
 }
 
 }  // namespace

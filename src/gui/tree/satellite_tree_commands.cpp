@@ -25,9 +25,7 @@
 namespace {
 
 void showRefusal(Prompter& prompter, TransponderResult result, const char* caption) {
-    prompter.message(MessageText(caption),
-                     MessageText(result == TransponderResult::Full ? kMsgTransponderFull : kMsgTransponderExists),
-                     Prompter::Icon::Error);
+    prompter.message(MessageText(caption), MessageText(TransponderRefusalMessage(result)), Prompter::Icon::Error);
 }
 
 }  // namespace
@@ -224,6 +222,7 @@ void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
             m_prompter.message(kAppTitle, MessageText(kMsgCannotOpenImportFile), Prompter::Icon::Error,
                                ShownText(result.error));
     }
+    if (result.noFreeId) m_prompter.message(kAppTitle, MessageText(kMsgNoFreeTransponderId), Prompter::Icon::Error);
     if (result.noTransponder)
         m_prompter.message(kAppTitle, MessageText(kMsgNoTransponderInPage), Prompter::Icon::Information,
                            tr("Nothing was added from %1.").arg(ShownPath(path)));
