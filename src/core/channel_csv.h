@@ -2,8 +2,10 @@
 // import (channel_csv_import.h) reads back.
 //
 // The file is UTF-8 text as RFC 4180 writes it (csv_reader.h): a header row of titles, then one
-// row per program in table order, lines ending in CR LF, and a field quoted when it holds a
-// comma, a quote or a line break, or starts or ends with a blank. The columns, in this order:
+// row per program in table order, lines ending in CR LF. Every text cell that is not empty (the
+// names of programs, satellites and favourite groups, and the audio cells) is quoted, so that a
+// spreadsheet's "quoted field as text" keeps it as it is; another field is quoted when it holds
+// a comma, a quote or a line break, or starts or ends with a blank. The columns, in this order:
 //
 //   Position        the program's place in the table when the file was written, 1 for the first
 //   Name            the name, converted from the names' character set
@@ -23,7 +25,8 @@
 //   Scrambled       yes or no
 //   Locked          yes or no
 //   (26 columns)    one per favourite group, titled with the group's name exactly as it is
-//                   (names may repeat or be empty): "yes" for a member, empty otherwise
+//                   (names may repeat), an unnamed group with its built-in title ("FAV8"):
+//                   "yes" for a member, empty otherwise
 //
 // A transponder without a satellite leaves Satellite and Satellite Name empty; a program whose
 // transponder does not exist leaves all five satellite and transponder cells empty. Numbers are

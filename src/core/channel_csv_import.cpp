@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "channel_csv.h"
+#include "channel_fields.h"
 #include "channel_listing.h"
 #include "csv_reader.h"
 #include "csv_row_writer.h"
@@ -51,32 +52,15 @@ bool sameAudio(const PROGRAM_STRUCT& program, const CsvAudioEntry* entries, int 
     return true;
 }
 
-// New audio entries for a record. An entry with the PID, language and mode of an old entry
-// takes that entry's word whole (the bits no cell shows); else one with an old entry's PID
-// keeps that entry's other bits; a new entry has none. Words beyond the count stay.
+// New audio entries for a record, as the channel dialog writes them: each entry's PID,
+// language and mode go into the word in its place, whose other bits stay (also a word past the
+// old count); the words past the new count stay as they are.
 void storeAudio(PROGRAM_STRUCT& program, const CsvAudioEntry* entries, int count, int defaultEntry) {
-    const int oldCount = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
-    std::array<uint32_t, kMaxAudioEntries> old;
-    std::copy(program.auiAudio, program.auiAudio + kMaxAudioEntries, old.begin());
-    std::array<bool, kMaxAudioEntries> used{};
-    const auto find = [&](auto&& matches) {
-        for (int i = 0; i < oldCount; ++i)
-            if (!used[size_t(i)] && matches(old[size_t(i)])) return i;
-        return -1;
-    };
     for (int i = 0; i < count; ++i) {
-        const CsvAudioEntry& e = entries[i];
-        int from = find([&](uint32_t w) { return CsvAudioEntry{audioPid(w), audioLanguage(w), audioMode(w)} == e; });
-        if (from < 0) from = find([&](uint32_t w) { return audioPid(w) == e.pid; });
-        uint32_t word = 0;
-        if (from >= 0) {
-            used[size_t(from)] = true;
-            word = old[size_t(from)];
-        }
-        word = withBits(word, 0, 13, e.pid);
-        word = withBits(word, 14, 2, e.mode);
-        word = withBits(word, 18, 8, e.language);
-        program.auiAudio[i] = word;
+        uint32_t& word = program.auiAudio[i];
+        SetAudioPid(word, int(entries[i].pid));
+        SetAudioMode(word, int(entries[i].mode));
+        SetAudioLanguage(word, int(entries[i].language));
     }
     program.ucAudioNumber = uint8_t(count);
     program.ucCurAudio = uint8_t(count > 0 ? defaultEntry : 0);
@@ -95,6 +79,38 @@ int elementsOutOfOrder(const std::vector<int>& values) {
 }
 
 uint64_t rowKey(int group, uint32_t serviceId) { return uint64_t(uint32_t(group)) << 16 | serviceId; }
+
+std::array<bool, kFavGroupCount> unnamedGroups(const CTavrinoDoc& doc) {
+    std::array<bool, kFavGroupCount> unnamed{};
+    for (int g = 0; g < kFavGroupCount; ++g) unnamed[size_t(g)] = doc.stBoxInfo.aucFavReName[g][0] == 0;
+    return unnamed;
+}
+
+// The separator that the header row uses: the character after its first title, "Position"
+// (quoted or not). A comma when the first title is something else (the header check refuses
+// it); 0 for a separator that is neither a comma nor a semicolon, which `bad` then holds.
+char headerSeparator(std::string_view text, char& bad) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const bool quoted = text.starts_with('"');
+    if (quoted) text.remove_prefix(1);
+    const std::string_view first = kCsvColumnTitles[kCsvPosition];
+    if (!text.starts_with(first)) return ',';
+    text.remove_prefix(first.size());
+    if (quoted) {
+        if (!text.starts_with('"')) return ',';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return ',';
+    const char c = text.front();
+    if (c == ',' || c == ';' || c == '\r' || c == '\n') return c == ';' ? ';' : ',';
+    // A letter or digit continues the title ("Positions"), which the header check refuses.
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '"' ||
+        static_cast<unsigned char>(c) >= 0x80)
+        return ',';
+    bad = c;
+    return 0;
+}
 
 // What one row says, read and checked as far as it can be without its program.
 struct Row {
@@ -128,6 +144,7 @@ public:
           m_count(ProgramCount(doc, m_kind)),
           m_code(doc.CurrentCharTableCode()),
           m_titles(ChannelCsvTitles(doc)),
+          m_unnamed(unnamedGroups(doc)),
           m_groups(doc, m_code),
           m_plan(plan),
           m_refusal(refusal) {
@@ -146,8 +163,11 @@ private:
     bool Refuse(int line, int column, std::string reason) {
         m_refusal.line = line;
         m_refusal.column = column + 1;
-        if (column >= kCsvFirstFavourite && column < kCsvColumnCount)
-            m_refusal.columnTitle = "FAV" + std::to_string(column - kCsvFirstFavourite + 1) + " " + inQuotes(m_titles[size_t(column)]);
+        if (column >= kCsvFirstFavourite && column < kCsvColumnCount) {
+            const int group = column - kCsvFirstFavourite;
+            m_refusal.columnTitle = CsvBuiltInGroupTitle(group);
+            if (!m_unnamed[size_t(group)]) m_refusal.columnTitle += " " + inQuotes(m_titles[size_t(column)]);
+        }
         else if (column >= 0 && column < kCsvFirstFavourite)
             m_refusal.columnTitle = m_titles[size_t(column)];
         m_refusal.reason = std::move(reason);
@@ -162,7 +182,15 @@ private:
     // ---- reading ----
 
     bool ReadRows(std::string_view text) {
-        CsvReader reader(text);
+        char bad = 0;
+        m_separator = headerSeparator(text, bad);
+        if (m_separator == 0) {
+            if (bad == '\t') return Refuse(1, -1, TavrinoTr("Messages", kMsgCsvTabSeparated));
+            const std::string shown = static_cast<unsigned char>(bad) < 0x20 ? describeCharacter(char32_t(bad))
+                                                                            : std::string(1, bad);
+            return Refuse(1, -1, FillIn(TavrinoTr("Messages", kMsgCsvOtherSeparator), {shown}));
+        }
+        CsvReader reader(text, m_separator);
         std::vector<std::string_view> fields;
         if (!reader.Next(fields)) {
             if (reader.Failed()) return RefuseReader(reader);
@@ -171,8 +199,10 @@ private:
         if (!CheckHeader(reader.Line(), fields)) return false;
         m_rows.reserve(text.size() / 128 + 16);
         const CsvRowWriter writer(m_doc, m_plan.kind, m_code);
+        // Rows as the export wrote them can only be there with its separator and columns.
+        const bool asExported = m_separator == ',' && m_columns == kCsvColumnCount;
         for (;;) {
-            if (TakeUnchangedRow(reader, writer)) continue;
+            if (asExported && TakeUnchangedRow(reader, writer)) continue;
             if (!reader.Next(fields)) break;
             if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); })) continue;
             if (!ReadRow(reader.Line(), fields)) return false;
@@ -206,25 +236,44 @@ private:
         return true;
     }
 
-    bool CheckFieldCount(int line, const std::vector<std::string_view>& fields) {
-        if (fields.size() == size_t(kCsvColumnCount)) return true;
-        std::string reason = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-                             " where the " + std::to_string(kCsvColumnCount) + " columns of the export belong";
-        if (fields.size() == 1 && fields[0].find(';') != std::string_view::npos)
-            reason += ": the fields are separated by \";\", and only commas separate them";
-        return Refuse(line, int(std::min(fields.size(), size_t(kCsvColumnCount))), reason);
+    static std::string FieldCount(size_t count) {
+        return std::to_string(count) + (count == 1 ? " field" : " fields");
     }
 
+    // A row has the header's columns.
+    bool CheckFieldCount(int line, const std::vector<std::string_view>& fields) {
+        if (fields.size() == size_t(m_columns)) return true;
+        return Refuse(line, int(std::min(fields.size(), size_t(m_columns))),
+                      FieldCount(fields.size()) + " where the " + std::to_string(m_columns) + " columns of the " +
+                          (m_columns == kCsvColumnCount ? "export" : "header") + " belong");
+    }
+
+    // The header: the export's titles, of which only favourite columns may be missing at the end.
     bool CheckHeader(int line, const std::vector<std::string_view>& fields) {
-        if (!CheckFieldCount(line, fields)) return false;
-        for (int c = 0; c < kCsvColumnCount; ++c) {
+        if (fields.size() > size_t(kCsvColumnCount))
+            return Refuse(line, kCsvColumnCount,
+                          FieldCount(fields.size()) + " where the " + std::to_string(kCsvColumnCount) +
+                              " columns of the export belong");
+        if (fields.size() < size_t(kCsvFirstFavourite))
+            return Refuse(line, int(fields.size()),
+                          FieldCount(fields.size()) + " where the " + std::to_string(kCsvColumnCount) +
+                              " columns of the export belong (only FAV group columns may be missing at the end)");
+        m_columns = int(fields.size());
+        for (int c = 0; c < m_columns; ++c) {
             if (fields[size_t(c)] == m_titles[size_t(c)]) continue;
+            // An older export titled an unnamed group's column with its empty name.
+            if (c >= kCsvFirstFavourite && m_unnamed[size_t(c - kCsvFirstFavourite)] && fields[size_t(c)].empty())
+                continue;
             if (c < kCsvFirstFavourite)
                 return Refuse(line, c, "the title is " + inQuotes(fields[size_t(c)]) + " where " +
                                            inQuotes(m_titles[size_t(c)]) + " belongs");
+            const int group = c - kCsvFirstFavourite;
+            if (m_unnamed[size_t(group)])
+                return Refuse(line, c, "the title is " + inQuotes(fields[size_t(c)]) + " where " +
+                                           inQuotes(m_titles[size_t(c)]) + " (the unnamed FAV group " +
+                                           std::to_string(group + 1) + ") belongs");
             return Refuse(line, c, "the title is " + inQuotes(fields[size_t(c)]) + " where the name of FAV group " +
-                                       std::to_string(c - kCsvFirstFavourite + 1) + ", " +
-                                       inQuotes(m_titles[size_t(c)]) + ", belongs");
+                                       std::to_string(group + 1) + ", " + inQuotes(m_titles[size_t(c)]) + ", belongs");
         }
         return true;
     }
@@ -250,7 +299,7 @@ private:
             return Refuse(line, kCsvScrambled, inQuotes(f[kCsvScrambled]) + " is not yes or no");
         if (!ParseCsvYesNo(f[kCsvLocked], false, row.locked))
             return Refuse(line, kCsvLocked, inQuotes(f[kCsvLocked]) + " is not yes or no");
-        for (int g = 0; g < kFavGroupCount; ++g) {
+        for (int g = 0; g < m_columns - kCsvFirstFavourite; ++g) {
             bool member = false;
             const std::string_view cell = f[size_t(kCsvFirstFavourite + g)];
             if (!ParseCsvYesNo(cell, true, member))
@@ -415,6 +464,10 @@ private:
                                   (name.size() == sizeof stored.acName || stored.acName[name.size()] == 0);
             if (!sameName) {
                 if (!CheckName(row.line, name)) return false;
+                const CsvNameSuspicion suspicion = SuspectSpreadsheetRename(
+                    std::string_view(stored.acName, strnlen(stored.acName, sizeof stored.acName)), name);
+                m_plan.renames.push_back({row.line, int(m_plan.records.size()), suspicion});
+                m_plan.suspicious += suspicion != CsvNameSuspicion::None;
                 PROGRAM_STRUCT& p = edit();
                 std::memset(p.acName, 0, sizeof p.acName);
                 std::memcpy(p.acName, name.data(), name.size());
@@ -565,10 +618,13 @@ private:
     const int m_count;
     const int m_code;
     const std::vector<std::string> m_titles;
+    const std::array<bool, kFavGroupCount> m_unnamed;   // the groups titled by their built-in title
     const CsvTransponderGroups m_groups;
     CsvImportPlan& m_plan;
     CsvRefusal& m_refusal;
 
+    char m_separator = ',';
+    int m_columns = kCsvColumnCount;   // of the header, and so of every row
     std::vector<uint64_t> m_keyOf;   // of each program: transponder group and service id
     std::vector<char> m_matched;     // each program: taken by a row
     std::vector<Row> m_rows;
@@ -658,4 +714,118 @@ bool ReadChannelCsvFile(const std::string& path, std::string& text, std::string&
     }
     text.assign(bytes.begin(), bytes.end());
     return true;
+}
+
+// ---- renames ----------------------------------------------------------------------------
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits from `i` on; their count.
+size_t digitsAt(std::string_view text, size_t& i) {
+    const size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - start;
+}
+
+// A number as a spreadsheet writes it: an optional minus, no leading zero (but "0" itself), and
+// a fraction after "." or "," that ends in a digit other than 0.
+bool isSpreadsheetNumber(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    const size_t start = i;
+    const size_t digits = digitsAt(text, i);
+    if (digits == 0 || (digits > 1 && text[start] == '0')) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.' && text[i] != ',') return false;
+    ++i;
+    return digitsAt(text, i) > 0 && i == text.size() && text.back() != '0';
+}
+
+// "1.23456789012346E+017", "1,5E-05": a mantissa, E, a sign and digits.
+bool isENotation(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    if (digitsAt(text, i) == 0) return false;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        if (digitsAt(text, i) == 0) return false;
+    }
+    if (i + 1 >= text.size() || (text[i] != 'E' && text[i] != 'e') || (text[i + 1] != '+' && text[i + 1] != '-'))
+        return false;
+    i += 2;
+    return digitsAt(text, i) > 0 && i == text.size();
+}
+
+// "50.00%", "50,00 %": a number with two decimals and a percent sign.
+bool isPercentage(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    if (digitsAt(text, i) == 0 || i >= text.size() || (text[i] != '.' && text[i] != ',')) return false;
+    ++i;
+    if (digitsAt(text, i) != 2) return false;
+    if (i < text.size() && text[i] == ' ') ++i;
+    return i + 1 == text.size() && text[i] == '%';
+}
+
+// "03/04/25", "04.03.2025", "2025-03-04": three numbers with one separator between them.
+bool isDate(std::string_view text) {
+    size_t i = 0;
+    const size_t first = digitsAt(text, i);
+    if (first == 0 || first > 4 || i >= text.size()) return false;
+    const char separator = text[i];
+    if (separator != '/' && separator != '.' && separator != '-') return false;
+    ++i;
+    const size_t second = digitsAt(text, i);
+    if (second == 0 || second > 2 || i >= text.size() || text[i] != separator) return false;
+    ++i;
+    const size_t third = digitsAt(text, i);
+    return third > 0 && third <= 4 && i == text.size();
+}
+
+std::string nameText(const PROGRAM_STRUCT& program, int code) {
+    return NameToEditText(program.acName, sizeof program.acName, code);
+}
+
+}  // namespace
+
+CsvNameSuspicion SuspectSpreadsheetRename(std::string_view oldName, std::string_view newName) {
+    if (oldName == newName) return CsvNameSuspicion::None;
+    if (oldName.starts_with('=')) return CsvNameSuspicion::FormulaResult;
+    const struct {
+        bool (*is)(std::string_view);
+        CsvNameSuspicion suspicion;
+    } kinds[] = {{isENotation, CsvNameSuspicion::ENotation},
+                 {isPercentage, CsvNameSuspicion::Percentage},
+                 {isDate, CsvNameSuspicion::Date},
+                 {isSpreadsheetNumber, CsvNameSuspicion::Number}};
+    for (const auto& kind : kinds)
+        if (kind.is(newName)) return kind.is(oldName) ? CsvNameSuspicion::None : kind.suspicion;
+    return CsvNameSuspicion::None;
+}
+
+namespace {
+
+std::string renameText(const CTavrinoDoc& doc, const CsvImportPlan& plan, const CsvRename& rename, const char* message) {
+    const auto& [program, record] = plan.records[size_t(rename.record)];
+    const int code = doc.CurrentCharTableCode();
+    return FillIn(TavrinoTr("Messages", message), {std::to_string(rename.line),
+                                                   nameText(ProgramTable(doc, plan.kind)[program], code),
+                                                   nameText(record, code)});
+}
+
+}  // namespace
+
+std::string CsvRenameText(const CTavrinoDoc& doc, const CsvImportPlan& plan, const CsvRename& rename) {
+    return renameText(doc, plan, rename, kMsgCsvRenamed);
+}
+
+std::string CsvSuspicionText(const CTavrinoDoc& doc, const CsvImportPlan& plan, const CsvRename& rename) {
+    switch (rename.suspicion) {
+        case CsvNameSuspicion::None: break;
+        case CsvNameSuspicion::Number: return renameText(doc, plan, rename, kMsgCsvBecameNumber);
+        case CsvNameSuspicion::Date: return renameText(doc, plan, rename, kMsgCsvBecameDate);
+        case CsvNameSuspicion::Percentage: return renameText(doc, plan, rename, kMsgCsvBecamePercentage);
+        case CsvNameSuspicion::ENotation: return renameText(doc, plan, rename, kMsgCsvBecameENotation);
+        case CsvNameSuspicion::FormulaResult: return renameText(doc, plan, rename, kMsgCsvBecameFormulaResult);
+    }
+    return {};
 }

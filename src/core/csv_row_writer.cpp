@@ -15,16 +15,11 @@
 namespace {
 
 // The longest cells: a name of 28 bytes, each becoming up to three bytes of UTF-8 and each of
-// those doubled by quoting; an audio entry "*8191:Ltzeburgesch:stereo;"; the numbers and flags.
+// those doubled by quoting; an audio entry "*8191:Ltzeburgesch:stereo;"; the numbers, flags
+// and the audio cell's quotes.
 constexpr size_t kNameCellMax = 2 + 28 * 3 * 2;
 constexpr size_t kAudioEntryMax = 32;
-constexpr size_t kOtherCellsMax = 8 + 6 * 7 + 2 * 4 + kFavGroupCount * 4;
-
-bool needsQuotes(std::string_view text) {
-    if (text.empty()) return false;
-    if (text.front() == ' ' || text.back() == ' ') return true;
-    return text.find_first_of(",\"\r\n") != std::string_view::npos;
-}
+constexpr size_t kOtherCellsMax = 8 + 6 * 7 + 2 * 4 + kFavGroupCount * 4 + 2;
 
 char* put(char* w, std::string_view text) {
     std::memcpy(w, text.data(), text.size());
@@ -34,8 +29,9 @@ template <typename T>
 char* putNumber(char* w, T value) {
     return std::to_chars(w, w + 16, value).ptr;
 }
-char* putField(char* w, std::string_view text) {
-    if (!needsQuotes(text)) return put(w, text);
+// A text cell: in quotes, unless empty.
+char* putTextField(char* w, std::string_view text) {
+    if (text.empty()) return w;
     *w++ = '"';
     for (char c : text) {
         if (c == '"') *w++ = '"';
@@ -45,8 +41,11 @@ char* putField(char* w, std::string_view text) {
     return w;
 }
 
+// The audio cell, in quotes unless empty (no language name holds a quote).
 char* putAudio(char* w, const PROGRAM_STRUCT& program) {
     const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
+    if (count == 0) return w;
+    *w++ = '"';
     for (int i = 0; i < count; ++i) {
         const uint32_t entry = program.auiAudio[i];
         if (i > 0) *w++ = ';';
@@ -59,6 +58,7 @@ char* putAudio(char* w, const PROGRAM_STRUCT& program) {
         const uint32_t mode = audioMode(entry);
         w = mode < kCsvAudioModes.size() ? put(w, kCsvAudioModes[mode]) : putNumber(w, mode);
     }
+    *w++ = '"';
     return w;
 }
 
@@ -71,10 +71,12 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
       m_count(ProgramCount(doc, kind)),
       m_code(charTableCode),
       m_transponderCells(kTPIdRange) {
+    // The groups' titles are names: text cells.
     const std::vector<std::string> titles = ChannelCsvTitles(doc);
     for (size_t c = 0; c < titles.size(); ++c) {
         if (c > 0) m_header += ',';
-        AppendCsvField(m_header, titles[c]);
+        if (c < size_t(kCsvFirstFavourite)) AppendCsvField(m_header, titles[c]);
+        else AppendCsvTextField(m_header, titles[c]);
     }
     m_header += "\r\n";
 
@@ -89,7 +91,7 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
             const std::array<std::string, 2> cells = CsvSatelliteCells(doc, s, charTableCode);
             AppendCsvField(satelliteCells[s], cells[0]);
             satelliteCells[s] += ',';
-            AppendCsvField(satelliteCells[s], cells[1]);
+            AppendCsvTextField(satelliteCells[s], cells[1]);
             satelliteDone[s] = true;
         }
         std::string& joined = m_transponderCells[size_t(id)];
@@ -107,9 +109,10 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
     for (int b = 1; b < 256; ++b) {
         const char byte = char(b);
         const std::string text = NameToEditText(&byte, 1, charTableCode);
-        std::memcpy(m_byteText[size_t(b)].data(), text.data(), text.size());
-        m_byteTextLength[size_t(b)] = uint8_t(text.size());
-        m_byteNeedsQuotes[size_t(b)] = text.find_first_of(",\"\r\n") != std::string::npos;
+        std::string escaped;
+        for (char c : text) escaped.append(c == '"' ? 2 : 1, c);
+        std::memcpy(m_byteText[size_t(b)].data(), escaped.data(), escaped.size());
+        m_byteTextLength[size_t(b)] = uint8_t(escaped.size());
     }
 }
 
@@ -124,17 +127,18 @@ size_t CsvRowWriter::MaxRowSize(int index) const {
            kOtherCellsMax;
 }
 
-// The name as NameToEditText gives it, a quoted field when it must be.
+// The name as NameToEditText gives it, a text cell.
 char* CsvRowWriter::WriteName(char* w, const PROGRAM_STRUCT& program) const {
+    if (!m_singleByte) return putTextField(w, NameToEditText(program.acName, sizeof program.acName, m_code));
     const size_t length = strnlen(program.acName, sizeof program.acName);
+    if (length == 0) return w;
     const auto* bytes = reinterpret_cast<const unsigned char*>(program.acName);
-    bool plain = m_singleByte && (length == 0 || (bytes[0] != ' ' && bytes[length - 1] != ' '));
-    for (size_t i = 0; i < length && plain; ++i) plain = !m_byteNeedsQuotes[bytes[i]];
-    if (!plain) return putField(w, NameToEditText(program.acName, sizeof program.acName, m_code));
+    *w++ = '"';
     for (size_t i = 0; i < length; ++i) {
         std::memcpy(w, m_byteText[bytes[i]].data(), 4);
         w += m_byteTextLength[bytes[i]];
     }
+    *w++ = '"';
     return w;
 }
 

@@ -41,10 +41,9 @@ private:
     std::string m_header;
     // The five satellite and transponder cells of each transponder id, joined and quoted.
     std::vector<std::string> m_transponderCells;
-    // Names of a single-byte set are written byte by byte: each byte's text, and whether that
-    // text holds a character that makes the name a quoted field.
+    // Names of a single-byte set are written byte by byte: each byte's text in a quoted field
+    // (a quote doubled).
     bool m_singleByte = false;
     std::array<std::array<char, 4>, 256> m_byteText{};
     std::array<uint8_t, 256> m_byteTextLength{};
-    std::array<bool, 256> m_byteNeedsQuotes{};
 };
