@@ -124,6 +124,8 @@ struct Row {
     uint32_t audioFirst = 0;             // entries in Planner::m_audio
     int audioCount = 0;
     int audioDefault = 0;
+    bool audioAsStored = false;          // the cell is the export's of the program matched
+    bool compared = false;               // CompareRow has taken it
     bool scrambled = false;
     bool locked = false;
     uint32_t favourites = 0;
@@ -198,6 +200,7 @@ private:
         }
         if (!CheckHeader(reader.Line(), fields)) return false;
         m_rows.reserve(text.size() / 128 + 16);
+        m_plan.records.reserve(m_rows.capacity());   // memory only: its pages are touched as records come
         const CsvRowWriter writer(m_doc, m_plan.kind, m_code);
         // Rows as the export wrote them can only be there with its separator and columns.
         const bool asExported = m_separator == ',' && m_columns == kCsvColumnCount;
@@ -222,11 +225,13 @@ private:
         const int p = position - 1;
         if (digits == 0 || digits >= rest.size() || rest[digits] != ',' || p < 0 || p >= m_count || m_matched[size_t(p)])
             return false;
+        // The head first: a row that changed mostly changed its name.
+        char head[CsvRowWriter::kMaxHeadSize];
+        const size_t headSize = size_t(writer.WriteRowHead(head, p) - head);
+        if (rest.size() < headSize || std::memcmp(rest.data(), head, headSize) != 0) return false;
         m_expected.resize(std::max(m_expected.size(), writer.MaxRowSize(p)));
-        char* end = writer.WriteRowHead(m_expected.data(), p);
-        const size_t head = size_t(end - m_expected.data());
-        if (rest.size() < head || std::memcmp(rest.data(), m_expected.data(), head) != 0) return false;
-        end = writer.WriteRowTail(end, p);
+        std::memcpy(m_expected.data(), head, headSize);
+        char* const end = writer.WriteRowTail(m_expected.data() + headSize, p);
         if (!reader.SkipRecord({m_expected.data(), size_t(end - m_expected.data())})) return false;
         m_matched[size_t(p)] = 1;
         Row& row = m_rows.emplace_back();
@@ -288,24 +293,6 @@ private:
         if (!FindTransponder(line, f, row)) return false;
         if (!ParseCsvNumber(f[kCsvServiceId], 0xFFFF, row.serviceId))
             return Refuse(line, kCsvServiceId, inQuotes(f[kCsvServiceId]) + " is not a service id from 0 to 65535");
-        for (int k = 0; k < 4; ++k)
-            if (!ParseCsvPid(f[size_t(kPidColumns[k])], row.pids[k]))
-                return Refuse(line, kPidColumns[k], inQuotes(f[size_t(kPidColumns[k])]) + " is not a PID");
-        std::string reason;
-        row.audioFirst = uint32_t(m_audio.size());
-        if (!ParseCsvAudioCell(f[kCsvAudio], m_audio, row.audioDefault, reason)) return Refuse(line, kCsvAudio, reason);
-        row.audioCount = int(m_audio.size() - row.audioFirst);
-        if (!ParseCsvYesNo(f[kCsvScrambled], false, row.scrambled))
-            return Refuse(line, kCsvScrambled, inQuotes(f[kCsvScrambled]) + " is not yes or no");
-        if (!ParseCsvYesNo(f[kCsvLocked], false, row.locked))
-            return Refuse(line, kCsvLocked, inQuotes(f[kCsvLocked]) + " is not yes or no");
-        for (int g = 0; g < m_columns - kCsvFirstFavourite; ++g) {
-            bool member = false;
-            const std::string_view cell = f[size_t(kCsvFirstFavourite + g)];
-            if (!ParseCsvYesNo(cell, true, member))
-                return Refuse(line, kCsvFirstFavourite + g, inQuotes(cell) + " is not yes, no or empty");
-            if (member) row.favourites |= 1u << g;
-        }
         // The program at the row's Position, when it has the row's key, is the row's (rows
         // claim in file order).
         const int p = int(row.position) - 1;
@@ -313,7 +300,35 @@ private:
             m_matched[size_t(p)] = 1;
             row.program = p;
         }
-        return true;
+        for (int k = 0; k < 4; ++k)
+            if (!ParseCsvPid(f[size_t(kPidColumns[k])], row.pids[k]))
+                return Refuse(line, kPidColumns[k], inQuotes(f[size_t(kPidColumns[k])]) + " is not a PID");
+        // An audio cell as the export wrote it for the program is its entries unchanged.
+        if (row.program >= 0) {
+            char expected[CsvRowWriter::kMaxAudioCellSize];
+            const std::string_view written(expected, size_t(CsvRowWriter::WriteAudioEntries(expected, m_table[row.program]) - expected));
+            row.audioAsStored = f[kCsvAudio] == written;
+        }
+        if (!row.audioAsStored) {
+            std::string reason;
+            row.audioFirst = uint32_t(m_audio.size());
+            if (!ParseCsvAudioCell(f[kCsvAudio], m_audio, row.audioDefault, reason)) return Refuse(line, kCsvAudio, reason);
+            row.audioCount = int(m_audio.size() - row.audioFirst);
+        }
+        if (!ParseCsvYesNo(f[kCsvScrambled], false, row.scrambled))
+            return Refuse(line, kCsvScrambled, inQuotes(f[kCsvScrambled]) + " is not yes or no");
+        if (!ParseCsvYesNo(f[kCsvLocked], false, row.locked))
+            return Refuse(line, kCsvLocked, inQuotes(f[kCsvLocked]) + " is not yes or no");
+        for (int g = 0; g < m_columns - kCsvFirstFavourite; ++g) {
+            const std::string_view cell = f[size_t(kCsvFirstFavourite + g)];
+            if (cell.empty()) continue;
+            bool member = false;
+            if (!ParseCsvYesNo(cell, true, member))
+                return Refuse(line, kCsvFirstFavourite + g, inQuotes(cell) + " is not yes, no or empty");
+            if (member) row.favourites |= 1u << g;
+        }
+        // A row whose program is known is compared at once, while the program's record is at hand.
+        return row.program < 0 || CompareRow(row);
     }
 
     // A name that cannot be stored is refused here when no stored name can be the same: it
@@ -445,72 +460,88 @@ private:
 
     // ---- what each row changes ----
 
+    // The rows matched after reading (the others were compared as they were read); the renames
+    // then in the order of the rows.
     bool CompareRows() {
-        m_plan.records.reserve(m_rows.size());   // memory only: its pages are touched as records come
-        for (const Row& row : m_rows) {
+        bool late = false;
+        for (Row& row : m_rows) {
             if (row.program < 0) continue;
             ++m_plan.rows;
-            if (row.unchanged) continue;
-            const PROGRAM_STRUCT& stored = m_table[row.program];
-            PROGRAM_STRUCT edited;
-            bool renamed = false, changed = false;
-            const auto edit = [&]() -> PROGRAM_STRUCT& {
-                if (!renamed && !changed) edited = stored;
-                return edited;
-            };
-
-            const std::string_view name(row.name, row.nameLength);
-            const bool sameName = std::memcmp(stored.acName, name.data(), name.size()) == 0 &&
-                                  (name.size() == sizeof stored.acName || stored.acName[name.size()] == 0);
-            if (!sameName) {
-                if (!CheckName(row.line, name)) return false;
-                const CsvNameSuspicion suspicion = SuspectSpreadsheetRename(
-                    std::string_view(stored.acName, strnlen(stored.acName, sizeof stored.acName)), name);
-                m_plan.renames.push_back({row.line, int(m_plan.records.size()), suspicion});
-                m_plan.suspicious += suspicion != CsvNameSuspicion::None;
-                PROGRAM_STRUCT& p = edit();
-                std::memset(p.acName, 0, sizeof p.acName);
-                std::memcpy(p.acName, name.data(), name.size());
-                p.ucNameLen = uint8_t(name.size());
-                renamed = true;
-            }
-            for (int k = 0; k < 4; ++k) {
-                const int value = row.pids[k];
-                if (value == stored.*kPidFields[k]) continue;
-                if (value < 0 || value > kMaxPid)
-                    return Refuse(row.line, kPidColumns[k], "the PID " + std::to_string(value) + " is outside 0-8191");
-                PROGRAM_STRUCT& p = edit();
-                p.*kPidFields[k] = int16_t(value);
-                if (k == 0) set_bNoVideo(p, value == kNoPid ? 1 : 0);
-                changed = true;
-            }
-            const CsvAudioEntry* audio = m_audio.data() + row.audioFirst;
-            if (!sameAudio(stored, audio, row.audioCount, row.audioDefault)) {
-                storeAudio(edit(), audio, row.audioCount, row.audioDefault);
-                changed = true;
-            }
-            if (row.scrambled != (uiCAS(stored) != 0)) {
-                set_uiCAS(edit(), row.scrambled ? 0x8000 : 0);
-                changed = true;
-            }
-            if (row.locked != (bLock(stored) != 0)) {
-                set_bLock(edit(), row.locked ? 1 : 0);
-                changed = true;
-            }
-            if (row.favourites != uiFavMask(stored)) {
-                set_uiFavMask(edit(), row.favourites);
-                changed = true;
-            }
-            m_plan.renamed += renamed;
-            m_plan.changed += changed;
-            if (renamed || changed) m_plan.records.emplace_back(row.program, edited);
+            if (row.unchanged || row.compared) continue;
+            if (!CompareRow(row)) return false;
+            late = true;
         }
+        if (late)
+            std::sort(m_plan.renames.begin(), m_plan.renames.end(),
+                      [](const CsvRename& a, const CsvRename& b) { return a.line < b.line; });
+        return true;
+    }
+
+    // What the row changes in its program: its new record in the plan, the rename listed.
+    bool CompareRow(Row& row) {
+        row.compared = true;
+        const PROGRAM_STRUCT& stored = m_table[row.program];
+        bool renamed = false, changed = false;
+        // The new record, made in the plan at the first change.
+        const auto edit = [&]() -> PROGRAM_STRUCT& {
+            if (!renamed && !changed) m_plan.records.emplace_back(row.program, stored);
+            return m_plan.records.back().second;
+        };
+
+        const std::string_view name(row.name, row.nameLength);
+        const bool sameName = std::memcmp(stored.acName, name.data(), name.size()) == 0 &&
+                              (name.size() == sizeof stored.acName || stored.acName[name.size()] == 0);
+        if (!sameName) {
+            if (!CheckName(row.line, name)) return false;
+            const CsvNameSuspicion suspicion =
+                SuspectSpreadsheetRename(std::string_view(stored.acName, strnlen(stored.acName, sizeof stored.acName)), name);
+            m_plan.renames.push_back({row.line, int(m_plan.records.size()), suspicion});
+            m_plan.suspicious += suspicion != CsvNameSuspicion::None;
+            PROGRAM_STRUCT& p = edit();
+            std::memset(p.acName, 0, sizeof p.acName);
+            std::memcpy(p.acName, name.data(), name.size());
+            p.ucNameLen = uint8_t(name.size());
+            renamed = true;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int value = row.pids[k];
+            if (value == stored.*kPidFields[k]) continue;
+            if (value < 0 || value > kMaxPid)
+                return Refuse(row.line, kPidColumns[k], "the PID " + std::to_string(value) + " is outside 0-8191");
+            PROGRAM_STRUCT& p = edit();
+            p.*kPidFields[k] = int16_t(value);
+            if (k == 0) set_bNoVideo(p, value == kNoPid ? 1 : 0);
+            changed = true;
+        }
+        const CsvAudioEntry* audio = m_audio.data() + row.audioFirst;
+        if (!row.audioAsStored && !sameAudio(stored, audio, row.audioCount, row.audioDefault)) {
+            storeAudio(edit(), audio, row.audioCount, row.audioDefault);
+            changed = true;
+        }
+        if (row.scrambled != (uiCAS(stored) != 0)) {
+            set_uiCAS(edit(), row.scrambled ? 0x8000 : 0);
+            changed = true;
+        }
+        if (row.locked != (bLock(stored) != 0)) {
+            set_bLock(edit(), row.locked ? 1 : 0);
+            changed = true;
+        }
+        if (row.favourites != uiFavMask(stored)) {
+            set_uiFavMask(edit(), row.favourites);
+            changed = true;
+        }
+        m_plan.renamed += renamed;
+        m_plan.changed += changed;
         return true;
     }
 
     bool CheckName(int line, std::string_view name) {
         if (name.size() > kMaxNameBytes) return RefuseLongName(line, name.size());
-        if (FilterNameBytes(name, m_code) == name) return true;
+        char filtered[kMaxNameBytes];
+        std::memcpy(filtered, name.data(), name.size());
+        if (FilterNameBytesInPlace(filtered, name.size(), m_code) == name.size() &&
+            std::memcmp(filtered, name.data(), name.size()) == 0)
+            return true;
         // The character that the name rule refuses, to name it.
         const std::string text = NameToEditText(name.data(), name.size(), m_code);
         for (size_t i = 0; i < text.size();) {

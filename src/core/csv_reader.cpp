@@ -56,7 +56,7 @@ CsvReader::CsvReader(std::string_view text, char separator) : m_text(text), m_se
 // The fields are a few bytes long: a loop over their bytes would guess its end wrong at nearly
 // every field. The special bytes of 64 bytes at a time are found at once instead, and each
 // field's end is the next bit set.
-size_t CsvReader::NextSpecial(size_t pos) {
+inline size_t CsvReader::NextSpecial(size_t pos) {
     const size_t size = m_text.size();
     for (;;) {
         if (pos - m_maskBase >= 64) {   // before the block (the difference wraps) or after it
@@ -149,6 +149,12 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             fields.push_back(field);
         } else {
             const size_t start = pos;
+            // Empty fields (a row's FAV cells, mostly) follow each other: each at once.
+            if (pos < size && text[pos] == m_separator) {
+                fields.emplace_back(text + pos, 0);
+                ++pos;
+                continue;
+            }
             for (;;) {
                 pos = NextSpecial(pos);
                 if (pos >= size) break;

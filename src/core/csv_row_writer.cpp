@@ -20,6 +20,8 @@ namespace {
 constexpr size_t kNameCellMax = 2 + 28 * 3 * 2;
 constexpr size_t kAudioEntryMax = 32;
 constexpr size_t kOtherCellsMax = 8 + 6 * 7 + 2 * 4 + kFavGroupCount * 4 + 2;
+static_assert(CsvRowWriter::kMaxHeadSize >= 8 + kNameCellMax + 1, "position, comma, name, comma");
+static_assert(CsvRowWriter::kMaxAudioCellSize >= kMaxAudioEntries * kAudioEntryMax);
 
 char* put(char* w, std::string_view text) {
     std::memcpy(w, text.data(), text.size());
@@ -43,9 +45,26 @@ char* putTextField(char* w, std::string_view text) {
 
 // The audio cell, in quotes unless empty (no language name holds a quote).
 char* putAudio(char* w, const PROGRAM_STRUCT& program) {
-    const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
-    if (count == 0) return w;
+    if (std::min<int>(program.ucAudioNumber, kMaxAudioEntries) == 0) return w;
     *w++ = '"';
+    w = CsvRowWriter::WriteAudioEntries(w, program);
+    *w++ = '"';
+    return w;
+}
+
+constexpr std::string_view kNoTransponderCells = ",,,,";
+
+// The language names with their lengths.
+const std::array<std::string_view, std::size(g_pszLanguageNames)> kLanguageNames = [] {
+    std::array<std::string_view, std::size(g_pszLanguageNames)> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = g_pszLanguageNames[i];
+    return names;
+}();
+
+}  // namespace
+
+char* CsvRowWriter::WriteAudioEntries(char* w, const PROGRAM_STRUCT& program) {
+    const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
     for (int i = 0; i < count; ++i) {
         const uint32_t entry = program.auiAudio[i];
         if (i > 0) *w++ = ';';
@@ -53,18 +72,13 @@ char* putAudio(char* w, const PROGRAM_STRUCT& program) {
         w = putNumber(w, audioPid(entry));
         *w++ = ':';
         const uint32_t language = audioLanguage(entry);
-        w = language < std::size(g_pszLanguageNames) ? put(w, g_pszLanguageNames[language]) : putNumber(w, language);
+        w = language < kLanguageNames.size() ? put(w, kLanguageNames[language]) : putNumber(w, language);
         *w++ = ':';
         const uint32_t mode = audioMode(entry);
         w = mode < kCsvAudioModes.size() ? put(w, kCsvAudioModes[mode]) : putNumber(w, mode);
     }
-    *w++ = '"';
     return w;
 }
-
-const std::string kNoTransponderCells(4, ',');
-
-}  // namespace
 
 CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTableCode)
     : m_table(ProgramTable(doc, kind)),
@@ -83,6 +97,9 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
     std::vector<std::string> satelliteCells(256);
     std::vector<bool> satelliteDone(256, false);
     const std::vector<int> indexById = TransponderIndexById(doc);
+    m_cellText.reserve(size_t(std::max<int>(doc.stSdxHeader.sTPNumber, 0)) * 48);
+    char number[16];
+    const auto appendNumber = [&](uint32_t value) { m_cellText.append(number, putNumber(number, value)); };
     for (int id = 0; id < kTPIdRange; ++id) {
         if (indexById[size_t(id)] < 0) continue;
         const TRANSPONDER_STRUCT& transponder = doc.astTransponder[indexById[size_t(id)]];
@@ -94,14 +111,15 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
             AppendCsvTextField(satelliteCells[s], cells[1]);
             satelliteDone[s] = true;
         }
-        std::string& joined = m_transponderCells[size_t(id)];
-        joined = satelliteCells[s];
-        joined += ',';
-        joined += std::to_string(transponder.usFreq);
-        joined += ',';
-        joined += CsvPolarisationLetter(uiPolar(transponder));
-        joined += ',';
-        joined += std::to_string(transponder.usSymbolRate);
+        const size_t start = m_cellText.size();
+        m_cellText += satelliteCells[s];
+        m_cellText += ',';
+        appendNumber(transponder.usFreq);
+        m_cellText += ',';
+        m_cellText += CsvPolarisationLetter(uiPolar(transponder));
+        m_cellText += ',';
+        appendNumber(transponder.usSymbolRate);
+        m_transponderCells[size_t(id)] = {uint32_t(start), uint32_t(m_cellText.size() - start)};
     }
 
     m_singleByte = std::string_view(CharsetOfCharTable(charTableCode)) != "GB2312";
@@ -116,9 +134,10 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
     }
 }
 
-const std::string& CsvRowWriter::TransponderCells(const PROGRAM_STRUCT& program) const {
-    if (program.usTPId >= kTPIdRange || m_transponderCells[program.usTPId].empty()) return kNoTransponderCells;
-    return m_transponderCells[program.usTPId];
+std::string_view CsvRowWriter::TransponderCells(const PROGRAM_STRUCT& program) const {
+    if (program.usTPId >= kTPIdRange || m_transponderCells[program.usTPId].size == 0) return kNoTransponderCells;
+    const Span cells = m_transponderCells[program.usTPId];
+    return std::string_view(m_cellText).substr(cells.start, cells.size);
 }
 
 size_t CsvRowWriter::MaxRowSize(int index) const {
