@@ -66,6 +66,19 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 
 }  // namespace
 
+bool ParseCsvNumberWithBlanks(std::string_view text, uint32_t max, uint32_t& value) {
+    text = TrimCsvBlanks(text);
+    if (text.empty() || text.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + uint64_t(c - '0');
+    }
+    if (v > max) return false;
+    value = uint32_t(v);
+    return true;
+}
+
 bool ParseCsvYesNoWord(std::string_view text, bool emptyIsNo, bool& value) {
     text = TrimCsvBlanks(text);
     if (isWord(text, kCsvYes)) value = true;

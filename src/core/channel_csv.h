@@ -63,19 +63,26 @@ inline std::string_view TrimCsvBlanks(std::string_view text) {
     return text;
 }
 
-// Plain decimal, at most `max`. (Inline, as the ones below: a full table has some 150,000 such
-// cells.)
+// Plain decimal, at most `max`; with blanks around it, ParseCsvNumberWithBlanks. (Inline, as
+// the ones below: a full table has some 150,000 such cells.)
+bool ParseCsvNumberWithBlanks(std::string_view text, uint32_t max, uint32_t& value);
 inline bool ParseCsvNumber(std::string_view text, uint32_t max, uint32_t& value) {
-    text = TrimCsvBlanks(text);
-    if (text.empty() || text.size() > 10) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + uint64_t(c - '0');
+    // As the export writes numbers: up to nine digits alone, which a uint32_t holds.
+    if (!text.empty() && text.size() <= 9) {
+        uint32_t v = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(text[i])) - unsigned('0');
+            if (digit > 9) break;
+            v = v * 10 + digit;
+        }
+        if (i == text.size()) {
+            if (v > max) return false;
+            value = v;
+            return true;
+        }
     }
-    if (v > max) return false;
-    value = uint32_t(v);
-    return true;
+    return ParseCsvNumberWithBlanks(text, max, value);
 }
 
 // A PID cell: decimal with an optional minus sign (the export writes what is stored).

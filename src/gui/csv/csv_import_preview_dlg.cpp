@@ -1,6 +1,7 @@
 #include "csv/csv_import_preview_dlg.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
@@ -71,6 +72,9 @@ CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CTavrinoDoc& doc, const CsvImpo
                                    this);
         warning->setObjectName(QStringLiteral("suspiciousLabel"));
         warning->setWordWrap(true);
+        QFont bold = warning->font();
+        bold.setBold(true);
+        warning->setFont(bold);
         QStringList lines;
         for (const CsvRename& rename : plan.renames)
             if (rename.suspicion != CsvNameSuspicion::None)
