@@ -694,6 +694,7 @@ bool PlanChannelCsvImport(const CTavrinoDoc& doc, TableKind kind, std::string_vi
 
 void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan) {
     const TableKind kind = plan.kind;
+    tx.ReserveTouches(ProgramTableId(kind), int(plan.records.size()));
     for (const auto& [program, record] : plan.records) tx.Program(kind, program) = record;
     for (const CsvImportPlan::GroupChange& change : plan.groups) {
         if (!change.leaving.empty()) {

@@ -27,6 +27,13 @@ uint8_t* EditTransaction::Touch(TableId table, int index) {
     return bytes.At(index);
 }
 
+void EditTransaction::ReserveTouches(TableId table, int records) {
+    Touched& touched = m_touched[size_t(table)];
+    const size_t more = size_t(std::max(records, 0));
+    touched.positions.reserve(touched.positions.size() + more);
+    touched.before.reserve(touched.before.size() + more * TableOf(m_doc, table).recordSize);
+}
+
 SATELLITE_STRUCT& EditTransaction::Satellite(int index) {
     return *reinterpret_cast<SATELLITE_STRUCT*>(Touch(TableId::Satellites, index));
 }
