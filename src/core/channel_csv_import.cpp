@@ -694,8 +694,12 @@ bool PlanChannelCsvImport(const CTavrinoDoc& doc, TableKind kind, std::string_vi
 
 void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan) {
     const TableKind kind = plan.kind;
+    // In table order, as the transaction keeps records.
+    std::vector<int> recordOf(size_t(ProgramCount(tx.Doc(), kind)), -1);
+    for (size_t r = 0; r < plan.records.size(); ++r) recordOf[size_t(plan.records[r].first)] = int(r);
     tx.ReserveTouches(ProgramTableId(kind), int(plan.records.size()));
-    for (const auto& [program, record] : plan.records) tx.Program(kind, program) = record;
+    for (size_t p = 0; p < recordOf.size(); ++p)
+        if (recordOf[p] >= 0) tx.Program(kind, int(p)) = plan.records[size_t(recordOf[p])].second;
     for (const CsvImportPlan::GroupChange& change : plan.groups) {
         if (!change.leaving.empty()) {
             FAV_LIST_STRUCT& list = tx.FavList(change.group);
