@@ -17,7 +17,8 @@
 
 namespace {
 
-// The TV export with every row changed, in reverse order.
+// The TV export with every row changed, in reverse order, saved as a spreadsheet saves it (a
+// field quoted only where it must be).
 std::string everyRowChanged(const CTavrinoDoc& doc) {
     const std::string exported = BuildChannelCsv(doc, TableKind::TV);
     CsvReader reader(exported);

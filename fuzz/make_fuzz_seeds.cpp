@@ -5,7 +5,9 @@
 // payload and with too little (stream target).
 //
 // With a fourth folder it also writes the CSV import target's seeds: the small database's TV
-// and radio export, and the TV export with a row renamed and moved.
+// and radio export, the TV export with a row renamed and moved, and the TV export as
+// spreadsheets save it: quoted only where a field must be, LF line ends, without the trailing
+// empty FAV columns, and separated by ";".
 //
 // Usage: make_fuzz_seeds READER_DIR PAYLOAD_DIR STREAM_DIR [CSV_DIR]
 #include <zlib.h>
@@ -20,12 +22,36 @@
 #include <vector>
 
 #include "channel_csv.h"
+#include "csv_reader.h"
 #include "payload_input.h"
 #include "sdx_file.h"
 #include "small_database.h"
 #include "tavrino_doc.h"
 
 namespace {
+
+// `text` (CSV with commas) as a spreadsheet saves it: the first `columns` fields of each
+// record, separated by `separator`, a field quoted only where it must be, lines ending in LF.
+std::string asSpreadsheetSaves(const std::string& text, size_t columns, char separator) {
+    CsvReader reader(text);
+    std::vector<std::string_view> fields;
+    std::string out;
+    while (reader.Next(fields)) {
+        for (size_t c = 0; c < std::min(columns, fields.size()); ++c) {
+            if (c > 0) out += separator;
+            const std::string_view field = fields[c];
+            if (field.find_first_of(std::string("\"\r\n") + separator) == std::string_view::npos) {
+                out += field;
+                continue;
+            }
+            out += '"';
+            for (char ch : field) out.append(ch == '"' ? 2 : 1, ch);
+            out += '"';
+        }
+        out += '\n';
+    }
+    return out;
+}
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -131,9 +157,13 @@ int main(int argc, char** argv) {
             const size_t second = text.find("\r\n2,") + 2;
             std::string row = text.substr(second, text.find("\r\n", second) + 2 - second);
             text.erase(second, row.size());
-            row.replace(row.find("ZDF HD"), 6, "\"ZDF, \"\"neu\"\"\"");
+            row.replace(row.find("\"ZDF HD\""), 8, "\"ZDF, \"\"neu\"\"\"");
             text += row;
             writeFile(csv / "tv-edited", CsvFuzzInput(TableKind::TV, text));
+            // Saved by spreadsheets: with commas and the used FAV columns only, and with ";".
+            const std::string exported = BuildChannelCsv(*doc, TableKind::TV);
+            writeFile(csv / "tv-spreadsheet", CsvFuzzInput(TableKind::TV, asSpreadsheetSaves(exported, 18, ',')));
+            writeFile(csv / "tv-semicolons", CsvFuzzInput(TableKind::TV, asSpreadsheetSaves(exported, 41, ';')));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -3,7 +3,8 @@
 # fonts-liberation2: Liberation Mono, Serif and Sans, the metric-compatible stand-ins for the
 # printouts' "Courier New" and their title and tree fonts; poppler-utils: pdftotext and pdfinfo,
 # with which the tests read the printed PDF files; desktop-file-utils: desktop-file-validate,
-# with which scripts/package.sh checks the package's menu entry.
+# with which scripts/package.sh checks the package's menu entry; libreoffice-calc-nogui: soffice,
+# with which a test takes the CSV export through Calc and back, as a user saving it would.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   fonts-liberation2 poppler-utils
   desktop-file-utils
+  libreoffice-calc-nogui
   dtv-scan-tables
   qt6-l10n-tools qt6-translations-l10n
 )

@@ -502,6 +502,29 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>الاستيراد خطوة واحدة: يمكن التراجع عنه بالأمر تحرير &gt; تراجع.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>أسماء ربما غيّرها جدول بيانات: %n، تحقّق منها قبل الضغط على حسنًا.</numerusform>
+            <numerusform>أسماء ربما غيّرها جدول بيانات: %n، تحقّق منها قبل الضغط على حسنًا.</numerusform>
+            <numerusform>أسماء ربما غيّرها جدول بيانات: %n، تحقّق منها قبل الضغط على حسنًا.</numerusform>
+            <numerusform>أسماء ربما غيّرها جدول بيانات: %n، تحقّق منها قبل الضغط على حسنًا.</numerusform>
+            <numerusform>أسماء ربما غيّرها جدول بيانات: %n، تحقّق منها قبل الضغط على حسنًا.</numerusform>
+            <numerusform>أسماء ربما غيّرها جدول بيانات: %n، تحقّق منها قبل الضغط على حسنًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>أسماء ربما غيّرها جدول بيانات</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>القنوات المعاد تسميتها:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>القنوات المعاد تسميتها</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1916,12 +1939,6 @@ Install them with:
         <translation>المخرج القياسي</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>تعذّرت قراءة ملف CSV!</translation>
     </message>
@@ -2217,6 +2234,20 @@ Commands:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (أُبقيت: استُبعدت أسطر من القائمة بسبب قيمها)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>مستبعد: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2244,10 +2275,11 @@ Commands:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2295,10 +2327,12 @@ Names are read and written in the character set of the system language
                      القنوات المضافة في مجموعات المفضلة الخاصة بها في OTHER
   export-csv FILE OUT.csv [--radio]
                      برامج التلفزيون (أو الراديو) كملف CSV الذي يكتبه ملف &gt; تصدير CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      قراءة ملف CSV وإعادته إلى برامج التلفزيون (أو الراديو) في FILE كما
                      يفعل ملف &gt; استيراد CSV والحفظ في OUT؛ الملف المرفوض يُذكر سطره
-                     والسبب، ولا يُحفظ شيء
+                     والسبب، ولا يُحفظ شيء.
+                     يطبع --list كل إعادة تسمية؛ ويُبلَّغ دائمًا عن الأسماء التي ربما غيّرها
+                     جدول بيانات
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      وضع قنوات FILE بترتيب REFERENCE (قاعدة بيانات أو قائمة ترتيب)
                      والحفظ في OUT: القنوات المطابقة أولًا بترتيب المرجع، مع مجموعات
@@ -2319,14 +2353,6 @@ Names are read and written in the character set of the system language
 تُقرأ الأسماء وتُكتب بمجموعة محارف لغة النظام
 (LC_ALL أو LC_MESSAGES أو LANG)، كما في المحرر.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (أُبقيت: استُبعدت أسطر من القائمة بسبب قيمها)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>مستبعد: %1</translation>
     </message>
 </context>
 <context>
@@ -2825,6 +2851,38 @@ Names are read and written in the character set of the system language
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>كل معرّف ترانسبوندر متاح تشير إليه قناة ترانسبوندرها مفقود: لم يُضف شيء. احذف تلك القنوات أولًا.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>الحقول مفصولة بعلامات جدولة: احفظ الملف بالفاصلة (,) أو الفاصلة المنقوطة (;) فاصلًا بين الحقول</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>الحقول مفصولة بـ &quot;%1&quot;: احفظ الملف بالفاصلة (,) أو الفاصلة المنقوطة (;) فاصلًا بين الحقول</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>السطر %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>السطر %1: أصبح &quot;%2&quot; &quot;%3&quot;، وهو رقم: ربما غيّر جدول بيانات هذا الاسم</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>السطر %1: أصبح &quot;%2&quot; &quot;%3&quot;، وهو تاريخ: ربما غيّر جدول بيانات هذا الاسم</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>السطر %1: أصبح &quot;%2&quot; &quot;%3&quot;، وهو نسبة مئوية: ربما غيّر جدول بيانات هذا الاسم</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>السطر %1: أصبح &quot;%2&quot; &quot;%3&quot;، وهو رقم بالصيغة الأسية (E): ربما غيّر جدول بيانات هذا الاسم</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>السطر %1: أصبحت الصيغة &quot;%2&quot; &quot;%3&quot;: ربما عدّها جدول بيانات صيغة وكتب نتيجتها</translation>
     </message>
 </context>
 <context>

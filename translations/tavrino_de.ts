@@ -486,6 +486,25 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>Der Import ist ein einziger Schritt: Bearbeiten &gt; Rückgängig nimmt ihn zurück.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n Name, den eine Tabellenkalkulation wahrscheinlich geändert hat: prüfen Sie ihn, bevor Sie OK drücken.</numerusform>
+            <numerusform>%n Namen, die eine Tabellenkalkulation wahrscheinlich geändert hat: prüfen Sie sie, bevor Sie OK drücken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Namen, die eine Tabellenkalkulation wahrscheinlich geändert hat</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Umbenannte Sender:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Umbenannte Sender</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1860,12 +1879,6 @@ Installieren Sie sie mit:
         <translation>Standardausgabe</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>Die CSV-Datei kann nicht gelesen werden!</translation>
     </message>
@@ -2143,6 +2156,20 @@ Befehle:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (behalten: Zeilen der Liste wurden wegen ihrer Werte ausgelassen)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2170,10 +2197,11 @@ Befehle:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2222,10 +2250,12 @@ Names are read and written in the character set of the system language
                      Favoritengruppen aus OTHER auf
   export-csv FILE OUT.csv [--radio]
                      die TV- (oder Radio-)Programme als CSV-Datei von Datei &gt; CSV exportieren
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      die CSV-Datei wieder in die TV- (oder Radio-)Programme von FILE einlesen,
                      wie Datei &gt; CSV importieren es tut, und als OUT speichern; eine
-                     abgelehnte Datei nennt die Zeile und den Grund, und nichts wird gespeichert
+                     abgelehnte Datei nennt die Zeile und den Grund, und nichts wird gespeichert.
+                     --list gibt jede Umbenennung aus; Namen, die eine Tabellenkalkulation
+                     wahrscheinlich geändert hat, werden immer genannt
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      die Sender von FILE in die Reihenfolge von REFERENCE (eine Datenbank oder
                      eine Reihenfolgeliste) bringen und als OUT speichern: zugeordnete Sender
@@ -2247,14 +2277,6 @@ Eine Sicherungskopie, die nicht angelegt werden kann, lässt OUT unverändert, u
 Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
 (LC_ALL, LC_MESSAGES oder LANG), wie im Editor.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (behalten: Zeilen der Liste wurden wegen ihrer Werte ausgelassen)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>ausgelassen: %1</translation>
     </message>
 </context>
 <context>
@@ -2753,6 +2775,38 @@ Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Jede freie Transponder-ID wird von einem Sender genannt, dessen Transponder fehlt: nichts wurde hinzugefügt. Löschen Sie zuerst diese Sender.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>die Felder sind durch Tabulatoren getrennt: speichern Sie die Datei mit Kommas (,) oder Semikolons (;) als Trennzeichen</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>die Felder sind durch &quot;%1&quot; getrennt: speichern Sie die Datei mit Kommas (,) oder Semikolons (;) als Trennzeichen</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>Zeile %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>Zeile %1: &quot;%2&quot; wurde zu &quot;%3&quot;, einer Zahl: eine Tabellenkalkulation hat diesen Namen wahrscheinlich geändert</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>Zeile %1: &quot;%2&quot; wurde zu &quot;%3&quot;, einem Datum: eine Tabellenkalkulation hat diesen Namen wahrscheinlich geändert</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>Zeile %1: &quot;%2&quot; wurde zu &quot;%3&quot;, einem Prozentwert: eine Tabellenkalkulation hat diesen Namen wahrscheinlich geändert</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>Zeile %1: &quot;%2&quot; wurde zu &quot;%3&quot;, einer Zahl in E-Schreibweise: eine Tabellenkalkulation hat diesen Namen wahrscheinlich geändert</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>Zeile %1: die Formel &quot;%2&quot; wurde zu &quot;%3&quot;: eine Tabellenkalkulation hat sie wahrscheinlich als Formel genommen und ihr Ergebnis geschrieben</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,25 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>Η εισαγωγή είναι ένα βήμα: η Επεξεργασία &gt; Αναίρεση την αναιρεί.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n όνομα που πιθανότατα άλλαξε ένα υπολογιστικό φύλλο: ελέγξτε το πριν πατήσετε OK.</numerusform>
+            <numerusform>%n ονόματα που πιθανότατα άλλαξε ένα υπολογιστικό φύλλο: ελέγξτε τα πριν πατήσετε OK.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Ονόματα που πιθανότατα άλλαξε ένα υπολογιστικό φύλλο</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Κανάλια που μετονομάστηκαν:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Κανάλια που μετονομάστηκαν</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1860,12 +1879,6 @@ Install them with:
         <translation>τυπική έξοδος</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου CSV!</translation>
     </message>
@@ -2141,6 +2154,20 @@ Commands:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (διατηρήθηκαν: γραμμές της λίστας έμειναν εκτός λόγω των τιμών τους)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>εκτός: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2168,10 +2195,11 @@ Commands:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2219,10 +2247,12 @@ Names are read and written in the character set of the system language
                      βάζει τα κανάλια που προστέθηκαν στις ομάδες αγαπημένων τους του OTHER
   export-csv FILE OUT.csv [--radio]
                      τα τηλεοπτικά (ή ραδιοφωνικά) προγράμματα ως το αρχείο CSV του Αρχείο &gt; Εξαγωγή CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      ανάγνωση του αρχείου CSV πίσω στα τηλεοπτικά (ή ραδιοφωνικά) προγράμματα του FILE όπως
                      κάνει το Αρχείο &gt; Εισαγωγή CSV και αποθήκευση στο OUT· ένα αρχείο που απορρίπτεται
-                     αναφέρει τη γραμμή και τον λόγο, και δεν αποθηκεύεται τίποτα
+                     αναφέρει τη γραμμή και τον λόγο, και δεν αποθηκεύεται τίποτα.
+                     --list τυπώνει κάθε μετονομασία· τα ονόματα που πιθανότατα άλλαξε ένα
+                     υπολογιστικό φύλλο αναφέρονται πάντα
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      τοποθέτηση των καναλιών του FILE στη σειρά του REFERENCE (βάση δεδομένων ή
                      λίστα σειράς) και αποθήκευση στο OUT: πρώτα τα κανάλια που αντιστοιχίστηκαν, με τη
@@ -2243,14 +2273,6 @@ import-scan, import-satxml, apply-order):
 Τα ονόματα διαβάζονται και γράφονται στο σύνολο χαρακτήρων της γλώσσας του συστήματος
 (LC_ALL, LC_MESSAGES ή LANG), όπως στο πρόγραμμα.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (διατηρήθηκαν: γραμμές της λίστας έμειναν εκτός λόγω των τιμών τους)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>εκτός: %1</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2771,38 @@ import-scan, import-satxml, apply-order):
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Κάθε ελεύθερο αναγνωριστικό αναμεταδότη το ορίζει ένα κανάλι του οποίου λείπει ο αναμεταδότης: δεν προστέθηκε τίποτα. Διαγράψτε πρώτα αυτά τα κανάλια.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>τα πεδία χωρίζονται με στηλοθέτες: αποθηκεύστε το αρχείο με κόμματα (,) ή ερωτηματικά (;) ως διαχωριστικά</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>τα πεδία χωρίζονται με &quot;%1&quot;: αποθηκεύστε το αρχείο με κόμματα (,) ή ερωτηματικά (;) ως διαχωριστικά</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>γραμμή %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>γραμμή %1: το &quot;%2&quot; έγινε &quot;%3&quot;, αριθμός: ένα υπολογιστικό φύλλο πιθανότατα άλλαξε αυτό το όνομα</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>γραμμή %1: το &quot;%2&quot; έγινε &quot;%3&quot;, ημερομηνία: ένα υπολογιστικό φύλλο πιθανότατα άλλαξε αυτό το όνομα</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>γραμμή %1: το &quot;%2&quot; έγινε &quot;%3&quot;, ποσοστό: ένα υπολογιστικό φύλλο πιθανότατα άλλαξε αυτό το όνομα</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>γραμμή %1: το &quot;%2&quot; έγινε &quot;%3&quot;, αριθμός σε εκθετική μορφή (E): ένα υπολογιστικό φύλλο πιθανότατα άλλαξε αυτό το όνομα</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>γραμμή %1: ο τύπος &quot;%2&quot; έγινε &quot;%3&quot;: ένα υπολογιστικό φύλλο πιθανότατα τον πήρε για τύπο και έγραψε το αποτέλεσμά του</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,25 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>La importación es un solo paso: Edición &gt; Deshacer la revierte.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n nombre que una hoja de cálculo probablemente cambió: revíselo antes de pulsar Aceptar.</numerusform>
+            <numerusform>%n nombres que una hoja de cálculo probablemente cambió: revíselos antes de pulsar Aceptar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Nombres que una hoja de cálculo probablemente cambió</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Canales renombrados:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Canales renombrados</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1860,12 +1879,6 @@ Instálelas con:
         <translation>salida estándar</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: ARCHIVO ENTRADA.csv SALIDA.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>¡No se puede leer el archivo CSV!</translation>
     </message>
@@ -2150,6 +2163,20 @@ Commands:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (conservados: se descartaron filas de la lista por sus valores)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>descartado: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: ARCHIVO ENTRADA.csv SALIDA.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2177,10 +2204,11 @@ Commands:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2234,10 +2262,12 @@ Names are read and written in the character set of the system language
                      favoritos de OTRO
   export-csv ARCHIVO SALIDA.csv [--radio]
                      los programas de TV (o de radio) en el CSV de Archivo &gt; Exportar CSV
-  import-csv ARCHIVO ENTRADA.csv SALIDA.sdx [--radio]
+  import-csv ARCHIVO ENTRADA.csv SALIDA.sdx [--radio] [--list]
                      lee el archivo CSV de vuelta en los programas de TV (o de radio) de
                      ARCHIVO como hace Archivo &gt; Importar CSV y guarda en SALIDA; un archivo
-                     rechazado indica su línea y el motivo, y no se guarda nada
+                     rechazado indica su línea y el motivo, y no se guarda nada.
+                     --list muestra cada cambio de nombre; los nombres que una hoja de cálculo
+                     probablemente cambió se indican siempre
   apply-order ARCHIVO REFERENCIA SALIDA [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      pone los canales de ARCHIVO en el orden de REFERENCIA (una base de
                      datos o una lista de orden) y guarda en SALIDA: primero los canales
@@ -2260,14 +2290,6 @@ Si no se puede hacer una copia de seguridad, SALIDA queda como estaba y no se gu
 Los nombres se leen y se escriben en el juego de caracteres del idioma del sistema
 (LC_ALL, LC_MESSAGES o LANG), como en el editor.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (conservados: se descartaron filas de la lista por sus valores)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>descartado: %1</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2788,38 @@ Los nombres se leen y se escriben en el juego de caracteres del idioma del siste
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Cada id de transpondedor libre lo nombra un canal cuyo transpondedor falta: no se añadió nada. Elimine primero esos canales.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>los campos están separados por tabuladores: guarde el archivo con comas (,) o puntos y coma (;) como separadores</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>los campos están separados por &quot;%1&quot;: guarde el archivo con comas (,) o puntos y coma (;) como separadores</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>línea %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>línea %1: &quot;%2&quot; pasó a ser &quot;%3&quot;, un número: una hoja de cálculo probablemente cambió este nombre</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>línea %1: &quot;%2&quot; pasó a ser &quot;%3&quot;, una fecha: una hoja de cálculo probablemente cambió este nombre</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>línea %1: &quot;%2&quot; pasó a ser &quot;%3&quot;, un porcentaje: una hoja de cálculo probablemente cambió este nombre</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>línea %1: &quot;%2&quot; pasó a ser &quot;%3&quot;, un número en notación E: una hoja de cálculo probablemente cambió este nombre</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>línea %1: la fórmula &quot;%2&quot; pasó a ser &quot;%3&quot;: una hoja de cálculo probablemente la tomó por una fórmula y escribió su resultado</translation>
     </message>
 </context>
 <context>

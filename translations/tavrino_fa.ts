@@ -482,6 +482,24 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>ورود یک گام است: ویرایش &gt; بازگردانی آن را برمی‌گرداند.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n نام که احتمالاً یک صفحه‌گسترده تغییر داده است: پیش از زدن تأیید آن‌ها را بررسی کنید.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>نام‌هایی که احتمالاً یک صفحه‌گسترده تغییر داده است</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>کانال‌های تغییر نام‌یافته:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>کانال‌های تغییر نام‌یافته</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1846,12 +1864,6 @@ Install them with:
         <translation>خروجی استاندارد</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>خواندن فایل CSV ممکن نیست!</translation>
     </message>
@@ -2122,6 +2134,20 @@ Commands:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (نگه داشته شد: سطرهایی از فهرست به خاطر مقدارها کنار گذاشته شد)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>کنار گذاشته شد: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2149,10 +2175,11 @@ Commands:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2200,10 +2227,12 @@ Names are read and written in the character set of the system language
                      کانال‌های افزوده را در گروه‌های علاقه‌مندی‌شان در OTHER می‌گذارد
   export-csv FILE OUT.csv [--radio]
                      برنامه‌های تلویزیونی (یا رادیویی) به صورت فایل CSV فایل &gt; صدور CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      خواندن دوباره فایل CSV به برنامه‌های تلویزیونی (یا رادیویی) FILE همان‌گونه
                      که فایل &gt; ورود CSV انجام می‌دهد و ذخیره در OUT؛ برای فایل ردشده سطر
-                     و دلیل آن گفته می‌شود و چیزی ذخیره نمی‌شود
+                     و دلیل آن گفته می‌شود و چیزی ذخیره نمی‌شود.
+                     --list هر تغییر نام را چاپ می‌کند؛ نام‌هایی که احتمالاً یک صفحه‌گسترده
+                     تغییر داده است همیشه گزارش می‌شوند
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      چیدن کانال‌های FILE به ترتیب REFERENCE (یک پایگاه داده یا
                      یک فهرست ترتیب) و ذخیره در OUT: کانال‌های منطبق اول، به ترتیب
@@ -2224,14 +2253,6 @@ import-scan، import-satxml، apply-order):
 نام‌ها با مجموعه نویسه زبان سیستم خوانده و نوشته می‌شوند
 (LC_ALL، LC_MESSAGES یا LANG)، مانند ویرایشگر.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (نگه داشته شد: سطرهایی از فهرست به خاطر مقدارها کنار گذاشته شد)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>کنار گذاشته شد: %1</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2751,38 @@ import-scan، import-satxml، apply-order):
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>هر شناسهٔ آزاد ترانسپوندر را کانالی به کار می‌برد که ترانسپوندرش وجود ندارد: چیزی افزوده نشد. نخست آن کانال‌ها را حذف کنید.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>فیلدها با تب از هم جدا شده‌اند: فایل را با ویرگول (,) یا نقطه‌ویرگول (;) به عنوان جداکننده ذخیره کنید</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>فیلدها با &quot;%1&quot; از هم جدا شده‌اند: فایل را با ویرگول (,) یا نقطه‌ویرگول (;) به عنوان جداکننده ذخیره کنید</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>سطر %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>سطر %1: &quot;%2&quot; به &quot;%3&quot; تبدیل شد، یک عدد: احتمالاً یک صفحه‌گسترده این نام را تغییر داده است</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>سطر %1: &quot;%2&quot; به &quot;%3&quot; تبدیل شد، یک تاریخ: احتمالاً یک صفحه‌گسترده این نام را تغییر داده است</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>سطر %1: &quot;%2&quot; به &quot;%3&quot; تبدیل شد، یک درصد: احتمالاً یک صفحه‌گسترده این نام را تغییر داده است</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>سطر %1: &quot;%2&quot; به &quot;%3&quot; تبدیل شد، یک عدد با نماد علمی (E): احتمالاً یک صفحه‌گسترده این نام را تغییر داده است</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>سطر %1: فرمول &quot;%2&quot; به &quot;%3&quot; تبدیل شد: احتمالاً یک صفحه‌گسترده آن را فرمول دانسته و نتیجه‌اش را نوشته است</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,25 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>L&apos;importation est une seule étape : Édition &gt; Annuler la défait.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n nom qu&apos;un tableur a probablement modifié : vérifiez-le avant d&apos;appuyer sur OK.</numerusform>
+            <numerusform>%n noms qu&apos;un tableur a probablement modifiés : vérifiez-les avant d&apos;appuyer sur OK.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Noms qu&apos;un tableur a probablement modifiés</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Chaînes renommées :</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Chaînes renommées</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1860,12 +1879,6 @@ Installez-les avec :
         <translation>sortie standard</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv : FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>Impossible de lire le fichier CSV !</translation>
     </message>
@@ -2144,6 +2157,20 @@ Commandes :
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (conservés : des lignes de la liste ont été écartées pour leurs valeurs)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>écarté : %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv : FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2171,10 +2198,11 @@ Commandes :
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2222,10 +2250,12 @@ Names are read and written in the character set of the system language
                      --favourites place les chaînes ajoutées dans leurs groupes de favoris d&apos;OTHER
   export-csv FILE OUT.csv [--radio]
                      les programmes TV (ou radio) dans le fichier CSV de Fichier &gt; Exporter en CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      relire le fichier CSV dans les programmes TV (ou radio) de FILE comme le fait
                      Fichier &gt; Importer un CSV et enregistrer dans OUT ; un fichier refusé indique
-                     sa ligne et la raison, et rien n&apos;est enregistré
+                     sa ligne et la raison, et rien n&apos;est enregistré.
+                     --list affiche chaque changement de nom ; les noms qu&apos;un tableur a
+                     probablement modifiés sont toujours signalés
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      mettre les chaînes de FILE dans l&apos;ordre de REFERENCE (une base de données ou
                      une liste d&apos;ordre) et enregistrer dans OUT : les chaînes retrouvées d&apos;abord,
@@ -2246,14 +2276,6 @@ Une sauvegarde impossible à créer laisse OUT tel quel, et rien n&apos;est enre
 Les noms sont lus et écrits dans le jeu de caractères de la langue du système
 (LC_ALL, LC_MESSAGES ou LANG), comme dans l&apos;éditeur.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (conservés : des lignes de la liste ont été écartées pour leurs valeurs)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>écarté : %1</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2774,38 @@ Les noms sont lus et écrits dans le jeu de caractères de la langue du système
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Chaque identifiant de transpondeur libre est désigné par une chaîne dont le transpondeur manque : rien n&apos;a été ajouté. Supprimez d&apos;abord ces chaînes.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>les champs sont séparés par des tabulations : enregistrez le fichier avec des virgules (,) ou des points-virgules (;) comme séparateurs</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>les champs sont séparés par &quot;%1&quot; : enregistrez le fichier avec des virgules (,) ou des points-virgules (;) comme séparateurs</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>ligne %1 : &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>ligne %1 : &quot;%2&quot; est devenu &quot;%3&quot;, un nombre : un tableur a probablement modifié ce nom</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>ligne %1 : &quot;%2&quot; est devenu &quot;%3&quot;, une date : un tableur a probablement modifié ce nom</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>ligne %1 : &quot;%2&quot; est devenu &quot;%3&quot;, un pourcentage : un tableur a probablement modifié ce nom</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>ligne %1 : &quot;%2&quot; est devenu &quot;%3&quot;, un nombre en notation E : un tableur a probablement modifié ce nom</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>ligne %1 : la formule &quot;%2&quot; est devenue &quot;%3&quot; : un tableur l&apos;a probablement prise pour une formule et a écrit son résultat</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,25 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>L&apos;importazione è un solo passo: Modifica &gt; Annulla la annulla.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n nome che un foglio di calcolo ha probabilmente cambiato: controllalo prima di premere OK.</numerusform>
+            <numerusform>%n nomi che un foglio di calcolo ha probabilmente cambiato: controllali prima di premere OK.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Nomi che un foglio di calcolo ha probabilmente cambiato</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Canali rinominati:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Canali rinominati</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1860,12 +1879,6 @@ Installarle con:
         <translation>output standard</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>Impossibile leggere il file CSV!</translation>
     </message>
@@ -2141,6 +2154,20 @@ Comandi:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (conservati: righe dell&apos;elenco escluse per i loro valori)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>escluso: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2168,10 +2195,11 @@ Comandi:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2219,10 +2247,12 @@ Names are read and written in the character set of the system language
                      --favourites mette i canali aggiunti nei loro gruppi preferiti di OTHER
   export-csv FILE OUT.csv [--radio]
                      i programmi TV (o radio) come il file CSV di File &gt; Esporta CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      rilegge il file CSV nei programmi TV (o radio) di FILE come fa
                      File &gt; Importa CSV e salva in OUT; un file rifiutato indica la riga
-                     e il motivo, e nulla viene salvato
+                     e il motivo, e nulla viene salvato.
+                     --list mostra ogni ridenominazione; i nomi che un foglio di calcolo ha
+                     probabilmente cambiato sono sempre segnalati
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      mette i canali di FILE nell&apos;ordine di REFERENCE (un database o un
                      elenco d&apos;ordine) e salva in OUT: prima i canali trovati, nell&apos;ordine
@@ -2243,14 +2273,6 @@ Un backup che non si può creare lascia OUT com&apos;era, e nulla viene salvato.
 I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
 (LC_ALL, LC_MESSAGES o LANG), come nell&apos;editor.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (conservati: righe dell&apos;elenco escluse per i loro valori)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>escluso: %1</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2771,38 @@ I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Ogni id di transponder libero è indicato da un canale il cui transponder manca: non è stato aggiunto nulla. Eliminare prima quei canali.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>i campi sono separati da tabulazioni: salva il file con virgole (,) o punti e virgola (;) come separatori</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>i campi sono separati da &quot;%1&quot;: salva il file con virgole (,) o punti e virgola (;) come separatori</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>riga %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>riga %1: &quot;%2&quot; è diventato &quot;%3&quot;, un numero: un foglio di calcolo ha probabilmente cambiato questo nome</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>riga %1: &quot;%2&quot; è diventato &quot;%3&quot;, una data: un foglio di calcolo ha probabilmente cambiato questo nome</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>riga %1: &quot;%2&quot; è diventato &quot;%3&quot;, una percentuale: un foglio di calcolo ha probabilmente cambiato questo nome</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>riga %1: &quot;%2&quot; è diventato &quot;%3&quot;, un numero in notazione E: un foglio di calcolo ha probabilmente cambiato questo nome</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>riga %1: la formula &quot;%2&quot; è diventata &quot;%3&quot;: un foglio di calcolo l&apos;ha probabilmente presa per una formula e ne ha scritto il risultato</translation>
     </message>
 </context>
 <context>

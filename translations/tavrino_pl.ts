@@ -490,6 +490,26 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>Import jest jednym krokiem: Edycja &gt; Cofnij go odwraca.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n nazwa, którą arkusz kalkulacyjny prawdopodobnie zmienił: sprawdź ją przed naciśnięciem OK.</numerusform>
+            <numerusform>%n nazwy, które arkusz kalkulacyjny prawdopodobnie zmienił: sprawdź je przed naciśnięciem OK.</numerusform>
+            <numerusform>%n nazw, które arkusz kalkulacyjny prawdopodobnie zmienił: sprawdź je przed naciśnięciem OK.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Nazwy prawdopodobnie zmienione przez arkusz kalkulacyjny</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Kanały o zmienionych nazwach:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Kanały o zmienionych nazwach</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1874,12 +1894,6 @@ Zainstaluj je poleceniem:
         <translation>standardowe wyjście</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: PLIK WEJŚCIE.csv WYJŚCIE.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>Nie można odczytać pliku CSV!</translation>
     </message>
@@ -2167,6 +2181,20 @@ Polecenia:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (zachowane: wiersze listy pominięto z powodu wartości)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>pominięto: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: PLIK WEJŚCIE.csv WYJŚCIE.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2194,10 +2222,11 @@ Polecenia:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2248,10 +2277,12 @@ Names are read and written in the character set of the system language
                      INNEGO
   export-csv PLIK WYJŚCIE.csv [--radio]
                      programy TV (lub radiowe) jako plik CSV polecenia Plik &gt; Eksportuj CSV
-  import-csv PLIK WEJŚCIE.csv WYJŚCIE.sdx [--radio]
+  import-csv PLIK WEJŚCIE.csv WYJŚCIE.sdx [--radio] [--list]
                      wczytuje plik CSV z powrotem do programów TV (lub radiowych) z PLIKU
                      tak jak Plik &gt; Importuj CSV i zapisuje do WYJŚCIA; przy odrzuconym
-                     pliku podawany jest wiersz i powód, a nic nie zostaje zapisane
+                     pliku podawany jest wiersz i powód, a nic nie zostaje zapisane.
+                     --list wypisuje każdą zmianę nazwy; nazwy prawdopodobnie zmienione przez
+                     arkusz kalkulacyjny są zawsze zgłaszane
   apply-order PLIK WZORZEC WYJŚCIE [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      ustawia kanały z PLIKU w kolejności WZORCA (bazy danych lub listy
                      kolejności) i zapisuje do WYJŚCIA: najpierw dopasowane kanały, w
@@ -2274,14 +2305,6 @@ zapisane.
 Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
 (LC_ALL, LC_MESSAGES lub LANG), tak jak w edytorze.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (zachowane: wiersze listy pominięto z powodu wartości)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>pominięto: %1</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2803,38 @@ Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Każdy wolny identyfikator transpondera wskazuje kanał, którego transpondera brakuje: nic nie dodano. Najpierw usuń te kanały.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>pola są rozdzielone tabulatorami: zapisz plik z przecinkami (,) lub średnikami (;) jako separatorami</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>pola są rozdzielone znakiem &quot;%1&quot;: zapisz plik z przecinkami (,) lub średnikami (;) jako separatorami</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>wiersz %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>wiersz %1: &quot;%2&quot; zmieniło się w &quot;%3&quot;, liczbę: arkusz kalkulacyjny prawdopodobnie zmienił tę nazwę</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>wiersz %1: &quot;%2&quot; zmieniło się w &quot;%3&quot;, datę: arkusz kalkulacyjny prawdopodobnie zmienił tę nazwę</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>wiersz %1: &quot;%2&quot; zmieniło się w &quot;%3&quot;, wartość procentową: arkusz kalkulacyjny prawdopodobnie zmienił tę nazwę</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>wiersz %1: &quot;%2&quot; zmieniło się w &quot;%3&quot;, liczbę w notacji E: arkusz kalkulacyjny prawdopodobnie zmienił tę nazwę</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>wiersz %1: formuła &quot;%2&quot; zmieniła się w &quot;%3&quot;: arkusz kalkulacyjny prawdopodobnie uznał ją za formułę i zapisał jej wynik</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,26 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>Импорт выполняется одним шагом: Правка &gt; Отменить отменяет его.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n название, которое, вероятно, изменила электронная таблица: проверьте его, прежде чем нажать OK.</numerusform>
+            <numerusform>%n названия, которые, вероятно, изменила электронная таблица: проверьте их, прежде чем нажать OK.</numerusform>
+            <numerusform>%n названий, которые, вероятно, изменила электронная таблица: проверьте их, прежде чем нажать OK.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Названия, которые, вероятно, изменила электронная таблица</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Переименованные каналы:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Переименованные каналы</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1874,12 +1894,6 @@ Install them with:
         <translation>стандартный вывод</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: ФАЙЛ ВВОД.csv ВЫВОД.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>Не удаётся прочитать файл CSV!</translation>
     </message>
@@ -2166,6 +2180,20 @@ Commands:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (сохранены: строки списка пропущены из-за значений)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>пропущено: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: ФАЙЛ ВВОД.csv ВЫВОД.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2193,10 +2221,11 @@ Commands:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2247,10 +2276,12 @@ Names are read and written in the character set of the system language
                      из ДРУГОГО
   export-csv ФАЙЛ ВЫВОД.csv [--radio]
                      ТВ- (или радио-) программы в виде файла CSV, как в Файл &gt; Экспорт CSV
-  import-csv ФАЙЛ ВВОД.csv ВЫВОД.sdx [--radio]
+  import-csv ФАЙЛ ВВОД.csv ВЫВОД.sdx [--radio] [--list]
                      читает файл CSV обратно в ТВ- (или радио-) программы ФАЙЛА так же, как
                      Файл &gt; Импорт CSV, и сохраняет в ВЫВОД; для отвергнутого файла
-                     указываются строка и причина, и ничего не сохраняется
+                     указываются строка и причина, и ничего не сохраняется.
+                     --list выводит каждое переименование; о названиях, которые, вероятно,
+                     изменила электронная таблица, сообщается всегда
   apply-order ФАЙЛ ОБРАЗЕЦ ВЫВОД [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      расставляет каналы ФАЙЛА в порядке ОБРАЗЦА (базы данных или списка
                      порядка) и сохраняет в ВЫВОД: сначала найденные каналы, в порядке
@@ -2272,14 +2303,6 @@ import-scan, import-satxml, apply-order):
 Названия читаются и записываются в кодировке языка системы
 (LC_ALL, LC_MESSAGES или LANG), как в редакторе.
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (сохранены: строки списка пропущены из-за значений)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>пропущено: %1</translation>
     </message>
 </context>
 <context>
@@ -2778,6 +2801,38 @@ import-scan, import-satxml, apply-order):
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Каждый свободный id транспондера занят каналом, у которого нет транспондера: ничего не добавлено. Сначала удалите эти каналы.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>поля разделены табуляцией: сохраните файл с запятыми (,) или точками с запятой (;) в качестве разделителей</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>поля разделены символом &quot;%1&quot;: сохраните файл с запятыми (,) или точками с запятой (;) в качестве разделителей</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>строка %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>строка %1: &quot;%2&quot; стало &quot;%3&quot;, числом: вероятно, это название изменила электронная таблица</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>строка %1: &quot;%2&quot; стало &quot;%3&quot;, датой: вероятно, это название изменила электронная таблица</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>строка %1: &quot;%2&quot; стало &quot;%3&quot;, процентом: вероятно, это название изменила электронная таблица</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>строка %1: &quot;%2&quot; стало &quot;%3&quot;, числом в экспоненциальной записи (E): вероятно, это название изменила электронная таблица</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>строка %1: формула &quot;%2&quot; стала &quot;%3&quot;: вероятно, электронная таблица приняла её за формулу и записала её результат</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,24 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>İçe aktarma tek adımdır: Düzen &gt; Geri al onu geri alır.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>Bir hesap tablosunun büyük olasılıkla değiştirdiği %n ad: Tamam&apos;a basmadan önce bunları denetleyin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>Bir hesap tablosunun büyük olasılıkla değiştirdiği adlar</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>Yeniden adlandırılan kanallar:</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>Yeniden adlandırılan kanallar</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1846,12 +1864,6 @@ Install them with:
         <translation>standart çıktı</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>CSV dosyası okunamıyor!</translation>
     </message>
@@ -2122,6 +2134,20 @@ Komutlar:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation> (korundu: listenin satırları değerleri yüzünden dışarıda kaldı)</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>dışarıda kaldı: %1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2149,10 +2175,11 @@ Komutlar:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2200,10 +2227,12 @@ Names are read and written in the character set of the system language
                      eklenen kanalları OTHER&apos;daki favori gruplarına koyar
   export-csv FILE OUT.csv [--radio]
                      TV (veya radyo) programları, Dosya &gt; CSV Olarak Dışa Aktar&apos;ın CSV dosyası olarak
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      CSV dosyasını Dosya &gt; CSV&apos;den İçe Aktar gibi FILE&apos;ın TV (veya radyo)
                      programlarına geri oku ve OUT&apos;a kaydet; reddedilen bir dosya satırını
-                     ve nedenini bildirir ve hiçbir şey kaydedilmez
+                     ve nedenini bildirir ve hiçbir şey kaydedilmez.
+                     --list her yeniden adlandırmayı yazdırır; bir hesap tablosunun büyük
+                     olasılıkla değiştirdiği adlar her zaman bildirilir
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      FILE&apos;ın kanallarını REFERENCE&apos;ın (bir veritabanı ya da bir sıralama
                      listesi) sırasına koy ve OUT&apos;a kaydet: eşleşen kanallar önce, referansın
@@ -2224,14 +2253,6 @@ Alınamayan bir yedek OUT&apos;u olduğu gibi bırakır ve hiçbir şey kaydedil
 Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve yazılır
 (LC_ALL, LC_MESSAGES veya LANG).
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation> (korundu: listenin satırları değerleri yüzünden dışarıda kaldı)</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>dışarıda kaldı: %1</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2751,38 @@ Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve 
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>Her boş transponder kimliğini, transponderi eksik olan bir kanal kullanıyor: hiçbir şey eklenmedi. Önce bu kanalları silin.</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>alanlar sekmelerle ayrılmış: dosyayı ayırıcı olarak virgül (,) veya noktalı virgülle (;) kaydedin</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>alanlar &quot;%1&quot; ile ayrılmış: dosyayı ayırıcı olarak virgül (,) veya noktalı virgülle (;) kaydedin</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satır %1: &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>satır %1: &quot;%2&quot;, &quot;%3&quot; oldu, bir sayı: bu adı büyük olasılıkla bir hesap tablosu değiştirdi</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>satır %1: &quot;%2&quot;, &quot;%3&quot; oldu, bir tarih: bu adı büyük olasılıkla bir hesap tablosu değiştirdi</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>satır %1: &quot;%2&quot;, &quot;%3&quot; oldu, bir yüzde: bu adı büyük olasılıkla bir hesap tablosu değiştirdi</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>satır %1: &quot;%2&quot;, &quot;%3&quot; oldu, E gösterimli bir sayı: bu adı büyük olasılıkla bir hesap tablosu değiştirdi</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>satır %1: &quot;%2&quot; formülü &quot;%3&quot; oldu: bir hesap tablosu onu büyük olasılıkla formül sanıp sonucunu yazdı</translation>
     </message>
 </context>
 <context>

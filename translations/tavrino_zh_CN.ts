@@ -482,6 +482,24 @@
         <source>The import is one step: Edit &gt; Undo takes it back.</source>
         <translation>导入是一个步骤：“编辑 &gt; 撤销”可将其撤销。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n name(s) that a spreadsheet probably changed: check them before you press OK.</source>
+        <translation>
+            <numerusform>%n 个名称可能被电子表格改动过：请在按“确定”之前检查。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Names a spreadsheet probably changed</source>
+        <translation>可能被电子表格改动过的名称</translation>
+    </message>
+    <message>
+        <source>Renamed channels:</source>
+        <translation>已重命名的频道：</translation>
+    </message>
+    <message>
+        <source>Renamed channels</source>
+        <translation>已重命名的频道</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentCommands</name>
@@ -1846,12 +1864,6 @@ Install them with:
         <translation>标准输出</translation>
     </message>
     <message>
-        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</source>
-        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]
-</translation>
-    </message>
-    <message>
         <source>Can not read the CSV file!</source>
         <translation>无法读取 CSV 文件！</translation>
     </message>
@@ -2120,6 +2132,20 @@ Commands:
         </translation>
     </message>
     <message>
+        <source> (kept: rows of the list were left out for their values)</source>
+        <translation>（已保留：列表中有行因数值而被排除）</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>已排除：%1</translation>
+    </message>
+    <message>
+        <source>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</source>
+        <translation>tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]
+</translation>
+    </message>
+    <message>
         <source>  sort FILE KIND [--radio] OUT
                      sort the TV (or radio) programs of FILE and save to OUT; KIND is
                      az or za (by name), tp (by transponder) or sat (by satellite)
@@ -2147,10 +2173,11 @@ Commands:
                      puts the added channels into their favourite groups of OTHER
   export-csv FILE OUT.csv [--radio]
                      the TV (or radio) programs as the CSV file of File &gt; Export CSV
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      read the CSV file back into the TV (or radio) programs of FILE as
                      File &gt; Import CSV does and save to OUT; a refused file names its
-                     line and the reason, and nothing is saved
+                     line and the reason, and nothing is saved. --list prints every
+                     rename; names that a spreadsheet probably changed are always told
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      put the channels of FILE into the order of REFERENCE (a database or
                      an order list) and save to OUT: matched channels first, in the
@@ -2197,9 +2224,10 @@ Names are read and written in the character set of the system language
                      将添加的频道放入它们在 OTHER 中的收藏组
   export-csv FILE OUT.csv [--radio]
                      电视（或广播）节目，即“文件 &gt; 导出 CSV”的 CSV 文件
-  import-csv FILE IN.csv OUT.sdx [--radio]
+  import-csv FILE IN.csv OUT.sdx [--radio] [--list]
                      像“文件 &gt; 导入 CSV”一样将 CSV 文件读回 FILE 的电视（或广播）节目
-                     并保存到 OUT；被拒绝的文件会指出出错的行和原因，且不保存任何内容
+                     并保存到 OUT；被拒绝的文件会指出出错的行和原因，且不保存任何内容。
+                     --list 列出每一次重命名；可能被电子表格改动过的名称总会报告
   apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]
                      按 REFERENCE（数据库或顺序列表）的顺序排列 FILE 的频道并保存到
                      OUT：匹配的频道在前，按参照的顺序，并采用其收藏组和家长锁
@@ -2219,14 +2247,6 @@ import-scan、import-satxml、apply-order）的选项：
 名称以系统语言的字符集读写
 （LC_ALL、LC_MESSAGES 或 LANG），与编辑器相同。
 </translation>
-    </message>
-    <message>
-        <source> (kept: rows of the list were left out for their values)</source>
-        <translation>（已保留：列表中有行因数值而被排除）</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>已排除：%1</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2745,38 @@ import-scan、import-satxml、apply-order）的选项：
     <message>
         <source>Every free transponder id is named by a channel whose transponder is missing: nothing was added. Delete those channels first.</source>
         <translation>每个空闲的转发器编号都被某个缺少转发器的频道占用：未添加任何内容。请先删除这些频道。</translation>
+    </message>
+    <message>
+        <source>the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>字段以制表符分隔：请以逗号 (,) 或分号 (;) 作为分隔符保存文件</translation>
+    </message>
+    <message>
+        <source>the fields are separated by &quot;%1&quot;: save the file with commas (,) or semicolons (;) as separators</source>
+        <translation>字段以“%1”分隔：请以逗号 (,) 或分号 (;) 作为分隔符保存文件</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>第 %1 行：“%2” -&gt; “%3”</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number: a spreadsheet probably changed this name</source>
+        <translation>第 %1 行：“%2”变成了“%3”，一个数字：电子表格可能改动了这个名称</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a date: a spreadsheet probably changed this name</source>
+        <translation>第 %1 行：“%2”变成了“%3”，一个日期：电子表格可能改动了这个名称</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a percentage: a spreadsheet probably changed this name</source>
+        <translation>第 %1 行：“%2”变成了“%3”，一个百分比：电子表格可能改动了这个名称</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; became &quot;%3&quot;, a number in E notation: a spreadsheet probably changed this name</source>
+        <translation>第 %1 行：“%2”变成了“%3”，一个 E 记数法的数字：电子表格可能改动了这个名称</translation>
+    </message>
+    <message>
+        <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
+        <translation>第 %1 行：公式“%2”变成了“%3”：电子表格可能把它当作公式并写入了结果</translation>
     </message>
 </context>
 <context>

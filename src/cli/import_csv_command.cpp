@@ -17,10 +17,14 @@ int fail(const std::string& message, const std::string& reason) {
 }  // namespace
 
 int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup) {
-    const bool radio = args.size() == 4;
-    if (radio && args[3] != "--radio") {
-        std::cerr << TavrinoTr("Cli", "tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio]\n");
-        return kCliExitUsage;
+    bool radio = false, list = false;
+    for (size_t i = 3; i < args.size(); ++i) {
+        bool& option = args[i] == "--radio" ? radio : list;
+        if ((args[i] != "--radio" && args[i] != "--list") || option) {
+            std::cerr << TavrinoTr("Cli", "tavrino-cli import-csv: FILE IN.csv OUT.sdx [--radio] [--list]\n");
+            return kCliExitUsage;
+        }
+        option = true;
     }
     if (!OpenForReading(doc, args[0])) return kCliExitFailed;
 
@@ -39,6 +43,11 @@ int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, con
               << "\n";
     for (const CsvSkippedRow& row : plan.skipped)
         std::cout << FillIn(TavrinoTr("Cli", "line %1 skipped: no channel with %2"), {std::to_string(row.line), row.what}) << "\n";
+    if (list)
+        for (const CsvRename& rename : plan.renames) std::cout << CsvRenameText(doc, plan, rename) << "\n";
+    // The renames a spreadsheet probably made are told whatever was asked; the import goes on.
+    for (const CsvRename& rename : plan.renames)
+        if (rename.suspicion != CsvNameSuspicion::None) std::cerr << CsvSuspicionText(doc, plan, rename) << "\n";
     ApplyChannelCsvImport(doc, plan);
 
     doc.strSdxPath = args[2];

@@ -9,7 +9,9 @@
 
 class CTavrinoDoc;
 
-// args: FILE, IN.csv, OUT.sdx, and optionally "--radio". Prints what the import changed (and
-// each row skipped); a refused file prints its line, column and reason and saves nothing.
-// Returns the tool's exit code.
+// args: FILE, IN.csv, OUT.sdx, and optionally "--radio" and "--list", in any order. Prints
+// what the import changed and each row skipped, with --list each rename (old name -> new
+// name), and on standard error the renames a spreadsheet probably made, without stopping; a
+// refused file prints its line, column and reason and saves nothing. Returns the tool's exit
+// code.
 int CommandImportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args, const BackupOptions& backup);

@@ -110,10 +110,11 @@ constexpr char kUsageTail[] = TAVRINO_TRANSLATE_NOOP(
     "                     puts the added channels into their favourite groups of OTHER\n"
     "  export-csv FILE OUT.csv [--radio]\n"
     "                     the TV (or radio) programs as the CSV file of File > Export CSV\n"
-    "  import-csv FILE IN.csv OUT.sdx [--radio]\n"
+    "  import-csv FILE IN.csv OUT.sdx [--radio] [--list]\n"
     "                     read the CSV file back into the TV (or radio) programs of FILE as\n"
     "                     File > Import CSV does and save to OUT; a refused file names its\n"
-    "                     line and the reason, and nothing is saved\n"
+    "                     line and the reason, and nothing is saved. --list prints every\n"
+    "                     rename; names that a spreadsheet probably changed are always told\n"
     "  apply-order FILE REFERENCE OUT [--names] [--no-favourites] [--no-locks] [--tv|--radio]\n"
     "                     put the channels of FILE into the order of REFERENCE (a database or\n"
     "                     an order list) and save to OUT: matched channels first, in the\n"
@@ -310,7 +311,7 @@ int main(int argc, char** argv) {
         {"compare", 2, CommandCompare},
         {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
         {"export-csv", 2, CommandExportCsv, 1},
-        {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 1, true},
+        {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 2, true},
         {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportScan(doc, args, g_backup); },
          kImportExtraArguments, true},
         {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },

@@ -66,6 +66,19 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 
 }  // namespace
 
+bool ParseCsvNumberWithBlanks(std::string_view text, uint32_t max, uint32_t& value) {
+    text = TrimCsvBlanks(text);
+    if (text.empty() || text.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + uint64_t(c - '0');
+    }
+    if (v > max) return false;
+    value = uint32_t(v);
+    return true;
+}
+
 bool ParseCsvYesNoWord(std::string_view text, bool emptyIsNo, bool& value) {
     text = TrimCsvBlanks(text);
     if (isWord(text, kCsvYes)) value = true;
@@ -76,12 +89,32 @@ bool ParseCsvYesNoWord(std::string_view text, bool emptyIsNo, bool& value) {
 
 bool ParseCsvAudioCell(std::string_view text, std::vector<CsvAudioEntry>& entries, int& defaultEntry,
                        std::string& reason) {
-    // The language names in lower case, matched against the cell's word in lower case.
-    static const auto kLanguages = [] {
+    // The language names in lower case, matched against the cell's word in lower case; the
+    // names of each length and first letter together, so that a word is compared with one or two.
+    struct Languages {
         std::array<std::string, std::size(g_pszLanguageNames)> names;
-        for (size_t i = 0; i < names.size(); ++i)
-            for (const char* c = g_pszLanguageNames[i]; *c != 0; ++c) names[i] += lowerAscii(*c);
-        return names;
+        std::array<std::vector<uint8_t>, 32 * 32> byLengthAndFirst;
+        static size_t Bucket(std::string_view word) { return (word.size() & 31) * 32 + (lowerAscii(word[0]) & 31); }
+        // The language number of `word` (not empty); -1 for none.
+        int Find(std::string_view word) const {
+            for (const uint8_t i : byLengthAndFirst[Bucket(word)]) {
+                const std::string& lower = names[i];
+                if (lower.size() != word.size()) continue;
+                size_t k = 0;
+                while (k < lower.size() && lowerAscii(word[k]) == lower[k]) ++k;
+                if (k == lower.size()) return i;
+            }
+            return -1;
+        }
+    };
+    static const Languages kLanguages = [] {
+        Languages languages;
+        for (size_t i = 0; i < languages.names.size(); ++i) {
+            for (const char* c = g_pszLanguageNames[i]; *c != 0; ++c) languages.names[i] += lowerAscii(*c);
+            if (!languages.names[i].empty())
+                languages.byLengthAndFirst[Languages::Bucket(languages.names[i])].push_back(uint8_t(i));
+        }
+        return languages;
     }();
     const size_t first = entries.size();
     defaultEntry = 0;
@@ -113,13 +146,8 @@ bool ParseCsvAudioCell(std::string_view text, std::vector<CsvAudioEntry>& entrie
         CsvAudioEntry parsed;
         if (!ParseCsvNumber(pid, kNoPid, parsed.pid)) return fail("the PID is not a number from 0 to 8191");
         const std::string_view language = TrimCsvBlanks(entry.substr(colons[0] + 1, colons[1] - colons[0] - 1));
-        const auto name = std::find_if(kLanguages.begin(), kLanguages.end(), [&](const std::string& lower) {
-            if (lower.size() != language.size()) return false;
-            for (size_t k = 0; k < lower.size(); ++k)
-                if (lowerAscii(language[k]) != lower[k]) return false;
-            return true;
-        });
-        if (name != kLanguages.end()) parsed.language = uint32_t(name - kLanguages.begin());
+        const int name = language.empty() ? -1 : kLanguages.Find(language);
+        if (name >= 0) parsed.language = uint32_t(name);
         else if (!ParseCsvNumber(language, bitsMask(8), parsed.language))
             return fail(inQuotes(language) + " is no language name, nor a number from 0 to 255");
         const std::string_view mode = TrimCsvBlanks(entry.substr(colons[1] + 1));

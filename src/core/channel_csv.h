@@ -2,8 +2,10 @@
 // import (channel_csv_import.h) reads back.
 //
 // The file is UTF-8 text as RFC 4180 writes it (csv_reader.h): a header row of titles, then one
-// row per program in table order, lines ending in CR LF, and a field quoted when it holds a
-// comma, a quote or a line break, or starts or ends with a blank. The columns, in this order:
+// row per program in table order, lines ending in CR LF. Every text cell that is not empty (the
+// names of programs, satellites and favourite groups, and the audio cells) is quoted, so that a
+// spreadsheet's "quoted field as text" keeps it as it is; another field is quoted when it holds
+// a comma, a quote or a line break, or starts or ends with a blank. The columns, in this order:
 //
 //   Position        the program's place in the table when the file was written, 1 for the first
 //   Name            the name, converted from the names' character set
@@ -23,7 +25,8 @@
 //   Scrambled       yes or no
 //   Locked          yes or no
 //   (26 columns)    one per favourite group, titled with the group's name exactly as it is
-//                   (names may repeat or be empty): "yes" for a member, empty otherwise
+//                   (names may repeat), an unnamed group with its built-in title ("FAV8"):
+//                   "yes" for a member, empty otherwise
 //
 // A transponder without a satellite leaves Satellite and Satellite Name empty; a program whose
 // transponder does not exist leaves all five satellite and transponder cells empty. Numbers are
@@ -60,19 +63,26 @@ inline std::string_view TrimCsvBlanks(std::string_view text) {
     return text;
 }
 
-// Plain decimal, at most `max`. (Inline, as the ones below: a full table has some 150,000 such
-// cells.)
+// Plain decimal, at most `max`; with blanks around it, ParseCsvNumberWithBlanks. (Inline, as
+// the ones below: a full table has some 150,000 such cells.)
+bool ParseCsvNumberWithBlanks(std::string_view text, uint32_t max, uint32_t& value);
 inline bool ParseCsvNumber(std::string_view text, uint32_t max, uint32_t& value) {
-    text = TrimCsvBlanks(text);
-    if (text.empty() || text.size() > 10) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + uint64_t(c - '0');
+    // As the export writes numbers: up to nine digits alone, which a uint32_t holds.
+    if (!text.empty() && text.size() <= 9) {
+        uint32_t v = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(text[i])) - unsigned('0');
+            if (digit > 9) break;
+            v = v * 10 + digit;
+        }
+        if (i == text.size()) {
+            if (v > max) return false;
+            value = v;
+            return true;
+        }
     }
-    if (v > max) return false;
-    value = uint32_t(v);
-    return true;
+    return ParseCsvNumberWithBlanks(text, max, value);
 }
 
 // A PID cell: decimal with an optional minus sign (the export writes what is stored).

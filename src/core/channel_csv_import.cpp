@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "channel_csv.h"
+#include "channel_fields.h"
 #include "channel_listing.h"
 #include "csv_reader.h"
 #include "csv_row_writer.h"
@@ -51,32 +52,15 @@ bool sameAudio(const PROGRAM_STRUCT& program, const CsvAudioEntry* entries, int 
     return true;
 }
 
-// New audio entries for a record. An entry with the PID, language and mode of an old entry
-// takes that entry's word whole (the bits no cell shows); else one with an old entry's PID
-// keeps that entry's other bits; a new entry has none. Words beyond the count stay.
+// New audio entries for a record, as the channel dialog writes them: each entry's PID,
+// language and mode go into the word in its place, whose other bits stay (also a word past the
+// old count); the words past the new count stay as they are.
 void storeAudio(PROGRAM_STRUCT& program, const CsvAudioEntry* entries, int count, int defaultEntry) {
-    const int oldCount = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
-    std::array<uint32_t, kMaxAudioEntries> old;
-    std::copy(program.auiAudio, program.auiAudio + kMaxAudioEntries, old.begin());
-    std::array<bool, kMaxAudioEntries> used{};
-    const auto find = [&](auto&& matches) {
-        for (int i = 0; i < oldCount; ++i)
-            if (!used[size_t(i)] && matches(old[size_t(i)])) return i;
-        return -1;
-    };
     for (int i = 0; i < count; ++i) {
-        const CsvAudioEntry& e = entries[i];
-        int from = find([&](uint32_t w) { return CsvAudioEntry{audioPid(w), audioLanguage(w), audioMode(w)} == e; });
-        if (from < 0) from = find([&](uint32_t w) { return audioPid(w) == e.pid; });
-        uint32_t word = 0;
-        if (from >= 0) {
-            used[size_t(from)] = true;
-            word = old[size_t(from)];
-        }
-        word = withBits(word, 0, 13, e.pid);
-        word = withBits(word, 14, 2, e.mode);
-        word = withBits(word, 18, 8, e.language);
-        program.auiAudio[i] = word;
+        uint32_t& word = program.auiAudio[i];
+        SetAudioPid(word, int(entries[i].pid));
+        SetAudioMode(word, int(entries[i].mode));
+        SetAudioLanguage(word, int(entries[i].language));
     }
     program.ucAudioNumber = uint8_t(count);
     program.ucCurAudio = uint8_t(count > 0 ? defaultEntry : 0);
@@ -96,6 +80,38 @@ int elementsOutOfOrder(const std::vector<int>& values) {
 
 uint64_t rowKey(int group, uint32_t serviceId) { return uint64_t(uint32_t(group)) << 16 | serviceId; }
 
+std::array<bool, kFavGroupCount> unnamedGroups(const CTavrinoDoc& doc) {
+    std::array<bool, kFavGroupCount> unnamed{};
+    for (int g = 0; g < kFavGroupCount; ++g) unnamed[size_t(g)] = doc.stBoxInfo.aucFavReName[g][0] == 0;
+    return unnamed;
+}
+
+// The separator that the header row uses: the character after its first title, "Position"
+// (quoted or not). A comma when the first title is something else (the header check refuses
+// it); 0 for a separator that is neither a comma nor a semicolon, which `bad` then holds.
+char headerSeparator(std::string_view text, char& bad) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const bool quoted = text.starts_with('"');
+    if (quoted) text.remove_prefix(1);
+    const std::string_view first = kCsvColumnTitles[kCsvPosition];
+    if (!text.starts_with(first)) return ',';
+    text.remove_prefix(first.size());
+    if (quoted) {
+        if (!text.starts_with('"')) return ',';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return ',';
+    const char c = text.front();
+    if (c == ',' || c == ';' || c == '\r' || c == '\n') return c == ';' ? ';' : ',';
+    // A letter or digit continues the title ("Positions"), which the header check refuses.
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '"' ||
+        static_cast<unsigned char>(c) >= 0x80)
+        return ',';
+    bad = c;
+    return 0;
+}
+
 // What one row says, read and checked as far as it can be without its program.
 struct Row {
     int line = 0;
@@ -108,6 +124,8 @@ struct Row {
     uint32_t audioFirst = 0;             // entries in Planner::m_audio
     int audioCount = 0;
     int audioDefault = 0;
+    bool audioAsStored = false;          // the cell is the export's of the program matched
+    bool compared = false;               // CompareRow has taken it
     bool scrambled = false;
     bool locked = false;
     uint32_t favourites = 0;
@@ -128,6 +146,7 @@ public:
           m_count(ProgramCount(doc, m_kind)),
           m_code(doc.CurrentCharTableCode()),
           m_titles(ChannelCsvTitles(doc)),
+          m_unnamed(unnamedGroups(doc)),
           m_groups(doc, m_code),
           m_plan(plan),
           m_refusal(refusal) {
@@ -146,8 +165,11 @@ private:
     bool Refuse(int line, int column, std::string reason) {
         m_refusal.line = line;
         m_refusal.column = column + 1;
-        if (column >= kCsvFirstFavourite && column < kCsvColumnCount)
-            m_refusal.columnTitle = "FAV" + std::to_string(column - kCsvFirstFavourite + 1) + " " + inQuotes(m_titles[size_t(column)]);
+        if (column >= kCsvFirstFavourite && column < kCsvColumnCount) {
+            const int group = column - kCsvFirstFavourite;
+            m_refusal.columnTitle = CsvBuiltInGroupTitle(group);
+            if (!m_unnamed[size_t(group)]) m_refusal.columnTitle += " " + inQuotes(m_titles[size_t(column)]);
+        }
         else if (column >= 0 && column < kCsvFirstFavourite)
             m_refusal.columnTitle = m_titles[size_t(column)];
         m_refusal.reason = std::move(reason);
@@ -162,7 +184,15 @@ private:
     // ---- reading ----
 
     bool ReadRows(std::string_view text) {
-        CsvReader reader(text);
+        char bad = 0;
+        m_separator = headerSeparator(text, bad);
+        if (m_separator == 0) {
+            if (bad == '\t') return Refuse(1, -1, TavrinoTr("Messages", kMsgCsvTabSeparated));
+            const std::string shown = static_cast<unsigned char>(bad) < 0x20 ? describeCharacter(char32_t(bad))
+                                                                            : std::string(1, bad);
+            return Refuse(1, -1, FillIn(TavrinoTr("Messages", kMsgCsvOtherSeparator), {shown}));
+        }
+        CsvReader reader(text, m_separator);
         std::vector<std::string_view> fields;
         if (!reader.Next(fields)) {
             if (reader.Failed()) return RefuseReader(reader);
@@ -170,9 +200,12 @@ private:
         }
         if (!CheckHeader(reader.Line(), fields)) return false;
         m_rows.reserve(text.size() / 128 + 16);
+        m_plan.records.reserve(m_rows.capacity());   // memory only: its pages are touched as records come
         const CsvRowWriter writer(m_doc, m_plan.kind, m_code);
+        // Rows as the export wrote them can only be there with its separator and columns.
+        const bool asExported = m_separator == ',' && m_columns == kCsvColumnCount;
         for (;;) {
-            if (TakeUnchangedRow(reader, writer)) continue;
+            if (asExported && TakeUnchangedRow(reader, writer)) continue;
             if (!reader.Next(fields)) break;
             if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); })) continue;
             if (!ReadRow(reader.Line(), fields)) return false;
@@ -192,11 +225,13 @@ private:
         const int p = position - 1;
         if (digits == 0 || digits >= rest.size() || rest[digits] != ',' || p < 0 || p >= m_count || m_matched[size_t(p)])
             return false;
+        // The head first: a row that changed mostly changed its name.
+        char head[CsvRowWriter::kMaxHeadSize];
+        const size_t headSize = size_t(writer.WriteRowHead(head, p) - head);
+        if (rest.size() < headSize || std::memcmp(rest.data(), head, headSize) != 0) return false;
         m_expected.resize(std::max(m_expected.size(), writer.MaxRowSize(p)));
-        char* end = writer.WriteRowHead(m_expected.data(), p);
-        const size_t head = size_t(end - m_expected.data());
-        if (rest.size() < head || std::memcmp(rest.data(), m_expected.data(), head) != 0) return false;
-        end = writer.WriteRowTail(end, p);
+        std::memcpy(m_expected.data(), head, headSize);
+        char* const end = writer.WriteRowTail(m_expected.data() + headSize, p);
         if (!reader.SkipRecord({m_expected.data(), size_t(end - m_expected.data())})) return false;
         m_matched[size_t(p)] = 1;
         Row& row = m_rows.emplace_back();
@@ -206,25 +241,44 @@ private:
         return true;
     }
 
-    bool CheckFieldCount(int line, const std::vector<std::string_view>& fields) {
-        if (fields.size() == size_t(kCsvColumnCount)) return true;
-        std::string reason = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-                             " where the " + std::to_string(kCsvColumnCount) + " columns of the export belong";
-        if (fields.size() == 1 && fields[0].find(';') != std::string_view::npos)
-            reason += ": the fields are separated by \";\", and only commas separate them";
-        return Refuse(line, int(std::min(fields.size(), size_t(kCsvColumnCount))), reason);
+    static std::string FieldCount(size_t count) {
+        return std::to_string(count) + (count == 1 ? " field" : " fields");
     }
 
+    // A row has the header's columns.
+    bool CheckFieldCount(int line, const std::vector<std::string_view>& fields) {
+        if (fields.size() == size_t(m_columns)) return true;
+        return Refuse(line, int(std::min(fields.size(), size_t(m_columns))),
+                      FieldCount(fields.size()) + " where the " + std::to_string(m_columns) + " columns of the " +
+                          (m_columns == kCsvColumnCount ? "export" : "header") + " belong");
+    }
+
+    // The header: the export's titles, of which only favourite columns may be missing at the end.
     bool CheckHeader(int line, const std::vector<std::string_view>& fields) {
-        if (!CheckFieldCount(line, fields)) return false;
-        for (int c = 0; c < kCsvColumnCount; ++c) {
+        if (fields.size() > size_t(kCsvColumnCount))
+            return Refuse(line, kCsvColumnCount,
+                          FieldCount(fields.size()) + " where the " + std::to_string(kCsvColumnCount) +
+                              " columns of the export belong");
+        if (fields.size() < size_t(kCsvFirstFavourite))
+            return Refuse(line, int(fields.size()),
+                          FieldCount(fields.size()) + " where the " + std::to_string(kCsvColumnCount) +
+                              " columns of the export belong (only FAV group columns may be missing at the end)");
+        m_columns = int(fields.size());
+        for (int c = 0; c < m_columns; ++c) {
             if (fields[size_t(c)] == m_titles[size_t(c)]) continue;
+            // An older export titled an unnamed group's column with its empty name.
+            if (c >= kCsvFirstFavourite && m_unnamed[size_t(c - kCsvFirstFavourite)] && fields[size_t(c)].empty())
+                continue;
             if (c < kCsvFirstFavourite)
                 return Refuse(line, c, "the title is " + inQuotes(fields[size_t(c)]) + " where " +
                                            inQuotes(m_titles[size_t(c)]) + " belongs");
+            const int group = c - kCsvFirstFavourite;
+            if (m_unnamed[size_t(group)])
+                return Refuse(line, c, "the title is " + inQuotes(fields[size_t(c)]) + " where " +
+                                           inQuotes(m_titles[size_t(c)]) + " (the unnamed FAV group " +
+                                           std::to_string(group + 1) + ") belongs");
             return Refuse(line, c, "the title is " + inQuotes(fields[size_t(c)]) + " where the name of FAV group " +
-                                       std::to_string(c - kCsvFirstFavourite + 1) + ", " +
-                                       inQuotes(m_titles[size_t(c)]) + ", belongs");
+                                       std::to_string(group + 1) + ", " + inQuotes(m_titles[size_t(c)]) + ", belongs");
         }
         return true;
     }
@@ -239,24 +293,6 @@ private:
         if (!FindTransponder(line, f, row)) return false;
         if (!ParseCsvNumber(f[kCsvServiceId], 0xFFFF, row.serviceId))
             return Refuse(line, kCsvServiceId, inQuotes(f[kCsvServiceId]) + " is not a service id from 0 to 65535");
-        for (int k = 0; k < 4; ++k)
-            if (!ParseCsvPid(f[size_t(kPidColumns[k])], row.pids[k]))
-                return Refuse(line, kPidColumns[k], inQuotes(f[size_t(kPidColumns[k])]) + " is not a PID");
-        std::string reason;
-        row.audioFirst = uint32_t(m_audio.size());
-        if (!ParseCsvAudioCell(f[kCsvAudio], m_audio, row.audioDefault, reason)) return Refuse(line, kCsvAudio, reason);
-        row.audioCount = int(m_audio.size() - row.audioFirst);
-        if (!ParseCsvYesNo(f[kCsvScrambled], false, row.scrambled))
-            return Refuse(line, kCsvScrambled, inQuotes(f[kCsvScrambled]) + " is not yes or no");
-        if (!ParseCsvYesNo(f[kCsvLocked], false, row.locked))
-            return Refuse(line, kCsvLocked, inQuotes(f[kCsvLocked]) + " is not yes or no");
-        for (int g = 0; g < kFavGroupCount; ++g) {
-            bool member = false;
-            const std::string_view cell = f[size_t(kCsvFirstFavourite + g)];
-            if (!ParseCsvYesNo(cell, true, member))
-                return Refuse(line, kCsvFirstFavourite + g, inQuotes(cell) + " is not yes, no or empty");
-            if (member) row.favourites |= 1u << g;
-        }
         // The program at the row's Position, when it has the row's key, is the row's (rows
         // claim in file order).
         const int p = int(row.position) - 1;
@@ -264,7 +300,35 @@ private:
             m_matched[size_t(p)] = 1;
             row.program = p;
         }
-        return true;
+        for (int k = 0; k < 4; ++k)
+            if (!ParseCsvPid(f[size_t(kPidColumns[k])], row.pids[k]))
+                return Refuse(line, kPidColumns[k], inQuotes(f[size_t(kPidColumns[k])]) + " is not a PID");
+        // An audio cell as the export wrote it for the program is its entries unchanged.
+        if (row.program >= 0) {
+            char expected[CsvRowWriter::kMaxAudioCellSize];
+            const std::string_view written(expected, size_t(CsvRowWriter::WriteAudioEntries(expected, m_table[row.program]) - expected));
+            row.audioAsStored = f[kCsvAudio] == written;
+        }
+        if (!row.audioAsStored) {
+            std::string reason;
+            row.audioFirst = uint32_t(m_audio.size());
+            if (!ParseCsvAudioCell(f[kCsvAudio], m_audio, row.audioDefault, reason)) return Refuse(line, kCsvAudio, reason);
+            row.audioCount = int(m_audio.size() - row.audioFirst);
+        }
+        if (!ParseCsvYesNo(f[kCsvScrambled], false, row.scrambled))
+            return Refuse(line, kCsvScrambled, inQuotes(f[kCsvScrambled]) + " is not yes or no");
+        if (!ParseCsvYesNo(f[kCsvLocked], false, row.locked))
+            return Refuse(line, kCsvLocked, inQuotes(f[kCsvLocked]) + " is not yes or no");
+        for (int g = 0; g < m_columns - kCsvFirstFavourite; ++g) {
+            const std::string_view cell = f[size_t(kCsvFirstFavourite + g)];
+            if (cell.empty()) continue;
+            bool member = false;
+            if (!ParseCsvYesNo(cell, true, member))
+                return Refuse(line, kCsvFirstFavourite + g, inQuotes(cell) + " is not yes, no or empty");
+            if (member) row.favourites |= 1u << g;
+        }
+        // A row whose program is known is compared at once, while the program's record is at hand.
+        return row.program < 0 || CompareRow(row);
     }
 
     // A name that cannot be stored is refused here when no stored name can be the same: it
@@ -396,68 +460,88 @@ private:
 
     // ---- what each row changes ----
 
+    // The rows matched after reading (the others were compared as they were read); the renames
+    // then in the order of the rows.
     bool CompareRows() {
-        m_plan.records.reserve(m_rows.size());   // memory only: its pages are touched as records come
-        for (const Row& row : m_rows) {
+        bool late = false;
+        for (Row& row : m_rows) {
             if (row.program < 0) continue;
             ++m_plan.rows;
-            if (row.unchanged) continue;
-            const PROGRAM_STRUCT& stored = m_table[row.program];
-            PROGRAM_STRUCT edited;
-            bool renamed = false, changed = false;
-            const auto edit = [&]() -> PROGRAM_STRUCT& {
-                if (!renamed && !changed) edited = stored;
-                return edited;
-            };
-
-            const std::string_view name(row.name, row.nameLength);
-            const bool sameName = std::memcmp(stored.acName, name.data(), name.size()) == 0 &&
-                                  (name.size() == sizeof stored.acName || stored.acName[name.size()] == 0);
-            if (!sameName) {
-                if (!CheckName(row.line, name)) return false;
-                PROGRAM_STRUCT& p = edit();
-                std::memset(p.acName, 0, sizeof p.acName);
-                std::memcpy(p.acName, name.data(), name.size());
-                p.ucNameLen = uint8_t(name.size());
-                renamed = true;
-            }
-            for (int k = 0; k < 4; ++k) {
-                const int value = row.pids[k];
-                if (value == stored.*kPidFields[k]) continue;
-                if (value < 0 || value > kMaxPid)
-                    return Refuse(row.line, kPidColumns[k], "the PID " + std::to_string(value) + " is outside 0-8191");
-                PROGRAM_STRUCT& p = edit();
-                p.*kPidFields[k] = int16_t(value);
-                if (k == 0) set_bNoVideo(p, value == kNoPid ? 1 : 0);
-                changed = true;
-            }
-            const CsvAudioEntry* audio = m_audio.data() + row.audioFirst;
-            if (!sameAudio(stored, audio, row.audioCount, row.audioDefault)) {
-                storeAudio(edit(), audio, row.audioCount, row.audioDefault);
-                changed = true;
-            }
-            if (row.scrambled != (uiCAS(stored) != 0)) {
-                set_uiCAS(edit(), row.scrambled ? 0x8000 : 0);
-                changed = true;
-            }
-            if (row.locked != (bLock(stored) != 0)) {
-                set_bLock(edit(), row.locked ? 1 : 0);
-                changed = true;
-            }
-            if (row.favourites != uiFavMask(stored)) {
-                set_uiFavMask(edit(), row.favourites);
-                changed = true;
-            }
-            m_plan.renamed += renamed;
-            m_plan.changed += changed;
-            if (renamed || changed) m_plan.records.emplace_back(row.program, edited);
+            if (row.unchanged || row.compared) continue;
+            if (!CompareRow(row)) return false;
+            late = true;
         }
+        if (late)
+            std::sort(m_plan.renames.begin(), m_plan.renames.end(),
+                      [](const CsvRename& a, const CsvRename& b) { return a.line < b.line; });
+        return true;
+    }
+
+    // What the row changes in its program: its new record in the plan, the rename listed.
+    bool CompareRow(Row& row) {
+        row.compared = true;
+        const PROGRAM_STRUCT& stored = m_table[row.program];
+        bool renamed = false, changed = false;
+        // The new record, made in the plan at the first change.
+        const auto edit = [&]() -> PROGRAM_STRUCT& {
+            if (!renamed && !changed) m_plan.records.emplace_back(row.program, stored);
+            return m_plan.records.back().second;
+        };
+
+        const std::string_view name(row.name, row.nameLength);
+        const bool sameName = std::memcmp(stored.acName, name.data(), name.size()) == 0 &&
+                              (name.size() == sizeof stored.acName || stored.acName[name.size()] == 0);
+        if (!sameName) {
+            if (!CheckName(row.line, name)) return false;
+            const CsvNameSuspicion suspicion =
+                SuspectSpreadsheetRename(std::string_view(stored.acName, strnlen(stored.acName, sizeof stored.acName)), name);
+            m_plan.renames.push_back({row.line, int(m_plan.records.size()), suspicion});
+            m_plan.suspicious += suspicion != CsvNameSuspicion::None;
+            PROGRAM_STRUCT& p = edit();
+            std::memset(p.acName, 0, sizeof p.acName);
+            std::memcpy(p.acName, name.data(), name.size());
+            p.ucNameLen = uint8_t(name.size());
+            renamed = true;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int value = row.pids[k];
+            if (value == stored.*kPidFields[k]) continue;
+            if (value < 0 || value > kMaxPid)
+                return Refuse(row.line, kPidColumns[k], "the PID " + std::to_string(value) + " is outside 0-8191");
+            PROGRAM_STRUCT& p = edit();
+            p.*kPidFields[k] = int16_t(value);
+            if (k == 0) set_bNoVideo(p, value == kNoPid ? 1 : 0);
+            changed = true;
+        }
+        const CsvAudioEntry* audio = m_audio.data() + row.audioFirst;
+        if (!row.audioAsStored && !sameAudio(stored, audio, row.audioCount, row.audioDefault)) {
+            storeAudio(edit(), audio, row.audioCount, row.audioDefault);
+            changed = true;
+        }
+        if (row.scrambled != (uiCAS(stored) != 0)) {
+            set_uiCAS(edit(), row.scrambled ? 0x8000 : 0);
+            changed = true;
+        }
+        if (row.locked != (bLock(stored) != 0)) {
+            set_bLock(edit(), row.locked ? 1 : 0);
+            changed = true;
+        }
+        if (row.favourites != uiFavMask(stored)) {
+            set_uiFavMask(edit(), row.favourites);
+            changed = true;
+        }
+        m_plan.renamed += renamed;
+        m_plan.changed += changed;
         return true;
     }
 
     bool CheckName(int line, std::string_view name) {
         if (name.size() > kMaxNameBytes) return RefuseLongName(line, name.size());
-        if (FilterNameBytes(name, m_code) == name) return true;
+        char filtered[kMaxNameBytes];
+        std::memcpy(filtered, name.data(), name.size());
+        if (FilterNameBytesInPlace(filtered, name.size(), m_code) == name.size() &&
+            std::memcmp(filtered, name.data(), name.size()) == 0)
+            return true;
         // The character that the name rule refuses, to name it.
         const std::string text = NameToEditText(name.data(), name.size(), m_code);
         for (size_t i = 0; i < text.size();) {
@@ -565,10 +649,13 @@ private:
     const int m_count;
     const int m_code;
     const std::vector<std::string> m_titles;
+    const std::array<bool, kFavGroupCount> m_unnamed;   // the groups titled by their built-in title
     const CsvTransponderGroups m_groups;
     CsvImportPlan& m_plan;
     CsvRefusal& m_refusal;
 
+    char m_separator = ',';
+    int m_columns = kCsvColumnCount;   // of the header, and so of every row
     std::vector<uint64_t> m_keyOf;   // of each program: transponder group and service id
     std::vector<char> m_matched;     // each program: taken by a row
     std::vector<Row> m_rows;
@@ -607,7 +694,12 @@ bool PlanChannelCsvImport(const CTavrinoDoc& doc, TableKind kind, std::string_vi
 
 void ApplyChannelCsvImport(EditTransaction& tx, const CsvImportPlan& plan) {
     const TableKind kind = plan.kind;
-    for (const auto& [program, record] : plan.records) tx.Program(kind, program) = record;
+    // In table order, as the transaction keeps records.
+    std::vector<int> recordOf(size_t(ProgramCount(tx.Doc(), kind)), -1);
+    for (size_t r = 0; r < plan.records.size(); ++r) recordOf[size_t(plan.records[r].first)] = int(r);
+    tx.ReserveTouches(ProgramTableId(kind), int(plan.records.size()));
+    for (size_t p = 0; p < recordOf.size(); ++p)
+        if (recordOf[p] >= 0) tx.Program(kind, int(p)) = plan.records[size_t(recordOf[p])].second;
     for (const CsvImportPlan::GroupChange& change : plan.groups) {
         if (!change.leaving.empty()) {
             FAV_LIST_STRUCT& list = tx.FavList(change.group);
@@ -658,4 +750,118 @@ bool ReadChannelCsvFile(const std::string& path, std::string& text, std::string&
     }
     text.assign(bytes.begin(), bytes.end());
     return true;
+}
+
+// ---- renames ----------------------------------------------------------------------------
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits from `i` on; their count.
+size_t digitsAt(std::string_view text, size_t& i) {
+    const size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - start;
+}
+
+// A number as a spreadsheet writes it: an optional minus, no leading zero (but "0" itself), and
+// a fraction after "." or "," that ends in a digit other than 0.
+bool isSpreadsheetNumber(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    const size_t start = i;
+    const size_t digits = digitsAt(text, i);
+    if (digits == 0 || (digits > 1 && text[start] == '0')) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.' && text[i] != ',') return false;
+    ++i;
+    return digitsAt(text, i) > 0 && i == text.size() && text.back() != '0';
+}
+
+// "1.23456789012346E+017", "1,5E-05": a mantissa, E, a sign and digits.
+bool isENotation(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    if (digitsAt(text, i) == 0) return false;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        if (digitsAt(text, i) == 0) return false;
+    }
+    if (i + 1 >= text.size() || (text[i] != 'E' && text[i] != 'e') || (text[i + 1] != '+' && text[i + 1] != '-'))
+        return false;
+    i += 2;
+    return digitsAt(text, i) > 0 && i == text.size();
+}
+
+// "50.00%", "50,00 %": a number with two decimals and a percent sign.
+bool isPercentage(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    if (digitsAt(text, i) == 0 || i >= text.size() || (text[i] != '.' && text[i] != ',')) return false;
+    ++i;
+    if (digitsAt(text, i) != 2) return false;
+    if (i < text.size() && text[i] == ' ') ++i;
+    return i + 1 == text.size() && text[i] == '%';
+}
+
+// "03/04/25", "04.03.2025", "2025-03-04": three numbers with one separator between them.
+bool isDate(std::string_view text) {
+    size_t i = 0;
+    const size_t first = digitsAt(text, i);
+    if (first == 0 || first > 4 || i >= text.size()) return false;
+    const char separator = text[i];
+    if (separator != '/' && separator != '.' && separator != '-') return false;
+    ++i;
+    const size_t second = digitsAt(text, i);
+    if (second == 0 || second > 2 || i >= text.size() || text[i] != separator) return false;
+    ++i;
+    const size_t third = digitsAt(text, i);
+    return third > 0 && third <= 4 && i == text.size();
+}
+
+std::string nameText(const PROGRAM_STRUCT& program, int code) {
+    return NameToEditText(program.acName, sizeof program.acName, code);
+}
+
+}  // namespace
+
+CsvNameSuspicion SuspectSpreadsheetRename(std::string_view oldName, std::string_view newName) {
+    if (oldName == newName) return CsvNameSuspicion::None;
+    if (oldName.starts_with('=')) return CsvNameSuspicion::FormulaResult;
+    const struct {
+        bool (*is)(std::string_view);
+        CsvNameSuspicion suspicion;
+    } kinds[] = {{isENotation, CsvNameSuspicion::ENotation},
+                 {isPercentage, CsvNameSuspicion::Percentage},
+                 {isDate, CsvNameSuspicion::Date},
+                 {isSpreadsheetNumber, CsvNameSuspicion::Number}};
+    for (const auto& kind : kinds)
+        if (kind.is(newName)) return kind.is(oldName) ? CsvNameSuspicion::None : kind.suspicion;
+    return CsvNameSuspicion::None;
+}
+
+namespace {
+
+std::string renameText(const CTavrinoDoc& doc, const CsvImportPlan& plan, const CsvRename& rename, const char* message) {
+    const auto& [program, record] = plan.records[size_t(rename.record)];
+    const int code = doc.CurrentCharTableCode();
+    return FillIn(TavrinoTr("Messages", message), {std::to_string(rename.line),
+                                                   nameText(ProgramTable(doc, plan.kind)[program], code),
+                                                   nameText(record, code)});
+}
+
+}  // namespace
+
+std::string CsvRenameText(const CTavrinoDoc& doc, const CsvImportPlan& plan, const CsvRename& rename) {
+    return renameText(doc, plan, rename, kMsgCsvRenamed);
+}
+
+std::string CsvSuspicionText(const CTavrinoDoc& doc, const CsvImportPlan& plan, const CsvRename& rename) {
+    switch (rename.suspicion) {
+        case CsvNameSuspicion::None: break;
+        case CsvNameSuspicion::Number: return renameText(doc, plan, rename, kMsgCsvBecameNumber);
+        case CsvNameSuspicion::Date: return renameText(doc, plan, rename, kMsgCsvBecameDate);
+        case CsvNameSuspicion::Percentage: return renameText(doc, plan, rename, kMsgCsvBecamePercentage);
+        case CsvNameSuspicion::ENotation: return renameText(doc, plan, rename, kMsgCsvBecameENotation);
+        case CsvNameSuspicion::FormulaResult: return renameText(doc, plan, rename, kMsgCsvBecameFormulaResult);
+    }
+    return {};
 }

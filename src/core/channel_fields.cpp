@@ -5,15 +5,9 @@
 
 #include "name_bytes.h"
 
-namespace {
-
-// An audio entry's PID (bits 0-12), mode (bits 14-15) and language (bits 18-25) written into
-// it; its other bits stay.
-void setAudioPid(uint32_t& entry, int pid) { entry = withBits(entry, 0, 13, uint32_t(pid)); }
-void setAudioMode(uint32_t& entry, int mode) { entry = withBits(entry, 14, 2, uint32_t(mode)); }
-void setAudioLanguage(uint32_t& entry, int language) { entry = withBits(entry, 18, 8, uint32_t(language)); }
-
-}  // namespace
+void SetAudioPid(uint32_t& entry, int pid) { entry = withBits(entry, 0, 13, uint32_t(pid)); }
+void SetAudioMode(uint32_t& entry, int mode) { entry = withBits(entry, 14, 2, uint32_t(mode)); }
+void SetAudioLanguage(uint32_t& entry, int language) { entry = withBits(entry, 18, 8, uint32_t(language)); }
 
 ChannelFields ChannelFields::FromRecord(const PROGRAM_STRUCT& p, int charTableCode) {
     ChannelFields f;
@@ -50,14 +44,14 @@ void ChannelFields::ApplyTo(PROGRAM_STRUCT& p, int charTableCode) const {
     set_uiFavMask(p, mask);
     set_bLock(p, lock ? 1 : 0);
     set_uiCAS(p, scramble ? kScrambledCas : 0);
-    if (p.ucCurAudio < kMaxAudioEntries) setAudioMode(p.auiAudio[p.ucCurAudio], audioMode);
+    if (p.ucCurAudio < kMaxAudioEntries) SetAudioMode(p.auiAudio[p.ucCurAudio], audioMode);
     p.usTPId = transponderId;
     const int count = std::min<int>(int(audio.size()), kMaxAudioEntries);
     p.ucAudioNumber = uint8_t(count);
     p.ucCurAudio = uint8_t(defaultAudio >= 0 && defaultAudio < count ? defaultAudio : 0);
     for (int i = 0; i < count; ++i) {
-        setAudioLanguage(p.auiAudio[i], audio[size_t(i)].language);
-        setAudioPid(p.auiAudio[i], audio[size_t(i)].pid);
+        SetAudioLanguage(p.auiAudio[i], audio[size_t(i)].language);
+        SetAudioPid(p.auiAudio[i], audio[size_t(i)].pid);
     }
     set_bNoVideo(p, videoPid == kNoPid ? 1 : 0);
     p.usServiceId = uint16_t(sid);

@@ -45,3 +45,9 @@ struct ChannelFields {
     // True when `text` stores as a name of nothing but blanks (or of nothing at all).
     static bool IsBlankName(std::string_view text, int charTableCode);
 };
+
+// An audio entry's PID (bits 0-12), mode (bits 14-15) or language (bits 18-25) written into
+// it; its other bits stay (what the dialog, and the CSV import, keep of an entry they edit).
+void SetAudioPid(uint32_t& entry, int pid);
+void SetAudioMode(uint32_t& entry, int mode);
+void SetAudioLanguage(uint32_t& entry, int language);

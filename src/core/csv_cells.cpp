@@ -1,5 +1,6 @@
 #include "csv_cells.h"
 
+#include "channel_listing.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "tavrino_doc.h"
@@ -19,6 +20,11 @@ void AppendCsvField(std::string& out, std::string_view text) {
         out.append(text);
         return;
     }
+    AppendCsvTextField(out, text);
+}
+
+void AppendCsvTextField(std::string& out, std::string_view text) {
+    if (text.empty()) return;
     out += '"';
     for (char c : text) {
         if (c == '"') out += '"';
@@ -49,7 +55,11 @@ std::array<std::string, 2> CsvSatelliteCells(const CTavrinoDoc& doc, uint32_t sa
 std::vector<std::string> ChannelCsvTitles(const CTavrinoDoc& doc) {
     std::vector<std::string> titles(kCsvColumnTitles.begin(), kCsvColumnTitles.end());
     const int code = doc.CurrentCharTableCode();
-    for (int g = 0; g < kFavGroupCount; ++g)
-        titles.push_back(NameToUtf8(doc.stBoxInfo.aucFavReName[g], kFavNameLength, code));
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        std::string name = NameToUtf8(doc.stBoxInfo.aucFavReName[g], kFavNameLength, code);
+        titles.push_back(name.empty() ? CsvBuiltInGroupTitle(g) : std::move(name));
+    }
     return titles;
 }
+
+std::string CsvBuiltInGroupTitle(int group) { return BuiltInColumnTitle(kFirstFavColumn + group); }

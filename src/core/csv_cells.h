@@ -45,8 +45,11 @@ inline constexpr std::array<const char*, 3> kCsvAudioModes = {"stereo", "left", 
 // Marks the default audio entry.
 inline constexpr char kCsvDefaultAudioMark = '*';
 
-// The header row's titles: the fixed ones, then the favourite-group names (UTF-8).
+// The header row's titles: the fixed ones, then the favourite-group names (UTF-8); an unnamed
+// group (empty name) by its built-in title, "FAV8".
 std::vector<std::string> ChannelCsvTitles(const CTavrinoDoc& doc);
+// The built-in title of favourite group `group` (from 0): "FAV1" to "FAV26".
+std::string CsvBuiltInGroupTitle(int group);
 
 // ---- cells shared by the export and the import ----------------------------------------------
 
@@ -57,3 +60,6 @@ char CsvPolarisationLetter(uint32_t polar);
 std::array<std::string, 2> CsvSatelliteCells(const CTavrinoDoc& doc, uint32_t satIndex, int charTableCode);
 // Appends `text` as one field, quoted when it must be.
 void AppendCsvField(std::string& out, std::string_view text);
+// Appends `text` as one field in quotes (nothing for an empty one): the text cells, so that a
+// spreadsheet's "quoted field as text" keeps them as they are.
+void AppendCsvTextField(std::string& out, std::string_view text);

@@ -14,26 +14,26 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The bytes that end or interrupt the plain run of a field: separators, line ends, quotes and
-// the lead bytes of UTF-8 sequences, which are checked.
+// The bytes that end or interrupt the plain run of a field besides the separator: line ends,
+// quotes and the lead bytes of UTF-8 sequences, which are checked.
 constexpr std::array<bool, 256> kSpecial = [] {
     std::array<bool, 256> special{};
     for (int c = 0x80; c < 0x100; ++c) special[size_t(c)] = true;
-    for (unsigned char c : {',', '\n', '\r', '"'}) special[c] = true;
+    for (unsigned char c : {'\n', '\r', '"'}) special[c] = true;
     return special;
 }();
 
-// Bit i set: byte base + i is special, or lies past the end of the text.
-uint64_t specialMask(const char* text, size_t base, size_t size) {
+// Bit i set: byte base + i is special (or the separator), or lies past the end of the text.
+uint64_t specialMask(const char* text, size_t base, size_t size, char separator) {
     uint64_t mask = 0;
 #ifdef __SSE2__
     if (base + 64 <= size) {
-        const __m128i comma = _mm_set1_epi8(','), lineFeed = _mm_set1_epi8('\n'),
+        const __m128i separators = _mm_set1_epi8(separator), lineFeed = _mm_set1_epi8('\n'),
                       carriageReturn = _mm_set1_epi8('\r'), quote = _mm_set1_epi8('"');
         for (int k = 0; k < 4; ++k) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + base + 16 * k));
             const __m128i special =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, lineFeed)),
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, separators), _mm_cmpeq_epi8(bytes, lineFeed)),
                              _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, quote)));
             // The movemask of the bytes themselves is their high bits: the bytes from 0x80 up.
             mask |= uint64_t(uint16_t(_mm_movemask_epi8(special) | _mm_movemask_epi8(bytes))) << (16 * k);
@@ -42,25 +42,26 @@ uint64_t specialMask(const char* text, size_t base, size_t size) {
     }
 #endif
     for (size_t i = 0; i < 64; ++i)
-        if (base + i >= size || kSpecial[static_cast<unsigned char>(text[base + i])]) mask |= uint64_t(1) << i;
+        if (base + i >= size || text[base + i] == separator || kSpecial[static_cast<unsigned char>(text[base + i])])
+            mask |= uint64_t(1) << i;
     return mask;
 }
 
 }  // namespace
 
-CsvReader::CsvReader(std::string_view text) : m_text(text) {
+CsvReader::CsvReader(std::string_view text, char separator) : m_text(text), m_separator(separator) {
     if (m_text.starts_with(kByteOrderMark)) m_pos = kByteOrderMark.size();
 }
 
 // The fields are a few bytes long: a loop over their bytes would guess its end wrong at nearly
 // every field. The special bytes of 64 bytes at a time are found at once instead, and each
 // field's end is the next bit set.
-size_t CsvReader::NextSpecial(size_t pos) {
+inline size_t CsvReader::NextSpecial(size_t pos) {
     const size_t size = m_text.size();
     for (;;) {
         if (pos - m_maskBase >= 64) {   // before the block (the difference wraps) or after it
             m_maskBase = pos;
-            m_mask = specialMask(m_text.data(), pos, size);
+            m_mask = specialMask(m_text.data(), pos, size, m_separator);
         }
         const uint64_t mask = m_mask >> (pos - m_maskBase);
         if (mask != 0) return std::min(pos + size_t(std::countr_zero(mask)), size);
@@ -143,11 +144,17 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             m_pos = pos;
             if (!ReadQuoted(field, column)) return false;
             pos = m_pos;
-            if (pos < size && text[pos] != ',' && text[pos] != '\n' && text[pos] != '\r')
+            if (pos < size && text[pos] != m_separator && text[pos] != '\n' && text[pos] != '\r')
                 return Fail(column, "text after the closing quote of a field");
             fields.push_back(field);
         } else {
             const size_t start = pos;
+            // Empty fields (a row's FAV cells, mostly) follow each other: each at once.
+            if (pos < size && text[pos] == m_separator) {
+                fields.emplace_back(text + pos, 0);
+                ++pos;
+                continue;
+            }
             for (;;) {
                 pos = NextSpecial(pos);
                 if (pos >= size) break;
@@ -161,10 +168,10 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             fields.emplace_back(text + start, pos - start);
         }
 
-        // What ends the field: a comma, a line end or the end of the text.
+        // What ends the field: the separator, a line end or the end of the text.
         if (pos >= size) break;
         const char c = text[pos];
-        if (c == ',') {
+        if (c == m_separator) {
             ++pos;
             continue;
         }

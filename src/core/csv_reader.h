@@ -1,11 +1,12 @@
 // Comma-separated text as RFC 4180 writes it, one record at a time, with the line and the
 // column of whatever is wrong in it.
 //
-// - Fields are separated by commas; a record ends at a line feed, a carriage return and line
+// - Fields are separated by commas (or by another separator the caller names, such as the ";"
+//   of spreadsheets in many languages); a record ends at a line feed, a carriage return and line
 //   feed, or the end of the text. A lone carriage return is refused.
 // - A field that starts with a double quote is quoted: it ends at the next quote that is not
 //   doubled, may hold commas and line breaks, and "" in it stands for one quote. Only a
-//   comma or the end of the record may follow its closing quote.
+//   separator or the end of the record may follow its closing quote.
 // - A quote inside a field that does not start with one is refused.
 // - The text must be UTF-8; a byte-order mark at its start is skipped.
 //
@@ -28,7 +29,8 @@ struct CsvError {
 
 class CsvReader {
 public:
-    explicit CsvReader(std::string_view text);
+    // `separator`: an ASCII character other than a quote, CR or LF.
+    explicit CsvReader(std::string_view text, char separator = ',');
 
     // Reads the next record into `fields`: views of the text, or of the reader's own copy for
     // a field with doubled quotes, valid until the next call. False at the end of the text,
@@ -45,7 +47,7 @@ public:
     const CsvError& Error() const { return m_error; }
 
 private:
-    // The first byte from `pos` on that may end a field: a comma, a line end, a quote or the
+    // The first byte from `pos` on that may end a field: the separator, a line end, a quote or the
     // lead byte of a UTF-8 sequence; the text's size when there is none.
     size_t NextSpecial(size_t pos);
     bool Fail(int column, std::string reason);
@@ -55,6 +57,7 @@ private:
     bool ReadQuoted(std::string_view& field, int column);
 
     std::string_view m_text;
+    char m_separator;
     size_t m_pos = 0;
     int m_line = 1;
     int m_recordLine = 0;

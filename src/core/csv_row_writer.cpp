@@ -15,16 +15,13 @@
 namespace {
 
 // The longest cells: a name of 28 bytes, each becoming up to three bytes of UTF-8 and each of
-// those doubled by quoting; an audio entry "*8191:Ltzeburgesch:stereo;"; the numbers and flags.
+// those doubled by quoting; an audio entry "*8191:Ltzeburgesch:stereo;"; the numbers, flags
+// and the audio cell's quotes.
 constexpr size_t kNameCellMax = 2 + 28 * 3 * 2;
 constexpr size_t kAudioEntryMax = 32;
-constexpr size_t kOtherCellsMax = 8 + 6 * 7 + 2 * 4 + kFavGroupCount * 4;
-
-bool needsQuotes(std::string_view text) {
-    if (text.empty()) return false;
-    if (text.front() == ' ' || text.back() == ' ') return true;
-    return text.find_first_of(",\"\r\n") != std::string_view::npos;
-}
+constexpr size_t kOtherCellsMax = 8 + 6 * 7 + 2 * 4 + kFavGroupCount * 4 + 2;
+static_assert(CsvRowWriter::kMaxHeadSize >= 8 + kNameCellMax + 1, "position, comma, name, comma");
+static_assert(CsvRowWriter::kMaxAudioCellSize >= kMaxAudioEntries * kAudioEntryMax);
 
 char* put(char* w, std::string_view text) {
     std::memcpy(w, text.data(), text.size());
@@ -34,8 +31,9 @@ template <typename T>
 char* putNumber(char* w, T value) {
     return std::to_chars(w, w + 16, value).ptr;
 }
-char* putField(char* w, std::string_view text) {
-    if (!needsQuotes(text)) return put(w, text);
+// A text cell: in quotes, unless empty.
+char* putTextField(char* w, std::string_view text) {
+    if (text.empty()) return w;
     *w++ = '"';
     for (char c : text) {
         if (c == '"') *w++ = '"';
@@ -45,7 +43,27 @@ char* putField(char* w, std::string_view text) {
     return w;
 }
 
+// The audio cell, in quotes unless empty (no language name holds a quote).
 char* putAudio(char* w, const PROGRAM_STRUCT& program) {
+    if (std::min<int>(program.ucAudioNumber, kMaxAudioEntries) == 0) return w;
+    *w++ = '"';
+    w = CsvRowWriter::WriteAudioEntries(w, program);
+    *w++ = '"';
+    return w;
+}
+
+constexpr std::string_view kNoTransponderCells = ",,,,";
+
+// The language names with their lengths.
+const std::array<std::string_view, std::size(g_pszLanguageNames)> kLanguageNames = [] {
+    std::array<std::string_view, std::size(g_pszLanguageNames)> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = g_pszLanguageNames[i];
+    return names;
+}();
+
+}  // namespace
+
+char* CsvRowWriter::WriteAudioEntries(char* w, const PROGRAM_STRUCT& program) {
     const int count = std::min<int>(program.ucAudioNumber, kMaxAudioEntries);
     for (int i = 0; i < count; ++i) {
         const uint32_t entry = program.auiAudio[i];
@@ -54,7 +72,7 @@ char* putAudio(char* w, const PROGRAM_STRUCT& program) {
         w = putNumber(w, audioPid(entry));
         *w++ = ':';
         const uint32_t language = audioLanguage(entry);
-        w = language < std::size(g_pszLanguageNames) ? put(w, g_pszLanguageNames[language]) : putNumber(w, language);
+        w = language < kLanguageNames.size() ? put(w, kLanguageNames[language]) : putNumber(w, language);
         *w++ = ':';
         const uint32_t mode = audioMode(entry);
         w = mode < kCsvAudioModes.size() ? put(w, kCsvAudioModes[mode]) : putNumber(w, mode);
@@ -62,25 +80,26 @@ char* putAudio(char* w, const PROGRAM_STRUCT& program) {
     return w;
 }
 
-const std::string kNoTransponderCells(4, ',');
-
-}  // namespace
-
 CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTableCode)
     : m_table(ProgramTable(doc, kind)),
       m_count(ProgramCount(doc, kind)),
       m_code(charTableCode),
       m_transponderCells(kTPIdRange) {
+    // The groups' titles are names: text cells.
     const std::vector<std::string> titles = ChannelCsvTitles(doc);
     for (size_t c = 0; c < titles.size(); ++c) {
         if (c > 0) m_header += ',';
-        AppendCsvField(m_header, titles[c]);
+        if (c < size_t(kCsvFirstFavourite)) AppendCsvField(m_header, titles[c]);
+        else AppendCsvTextField(m_header, titles[c]);
     }
     m_header += "\r\n";
 
     std::vector<std::string> satelliteCells(256);
     std::vector<bool> satelliteDone(256, false);
     const std::vector<int> indexById = TransponderIndexById(doc);
+    m_cellText.reserve(size_t(std::max<int>(doc.stSdxHeader.sTPNumber, 0)) * 48);
+    char number[16];
+    const auto appendNumber = [&](uint32_t value) { m_cellText.append(number, putNumber(number, value)); };
     for (int id = 0; id < kTPIdRange; ++id) {
         if (indexById[size_t(id)] < 0) continue;
         const TRANSPONDER_STRUCT& transponder = doc.astTransponder[indexById[size_t(id)]];
@@ -89,17 +108,18 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
             const std::array<std::string, 2> cells = CsvSatelliteCells(doc, s, charTableCode);
             AppendCsvField(satelliteCells[s], cells[0]);
             satelliteCells[s] += ',';
-            AppendCsvField(satelliteCells[s], cells[1]);
+            AppendCsvTextField(satelliteCells[s], cells[1]);
             satelliteDone[s] = true;
         }
-        std::string& joined = m_transponderCells[size_t(id)];
-        joined = satelliteCells[s];
-        joined += ',';
-        joined += std::to_string(transponder.usFreq);
-        joined += ',';
-        joined += CsvPolarisationLetter(uiPolar(transponder));
-        joined += ',';
-        joined += std::to_string(transponder.usSymbolRate);
+        const size_t start = m_cellText.size();
+        m_cellText += satelliteCells[s];
+        m_cellText += ',';
+        appendNumber(transponder.usFreq);
+        m_cellText += ',';
+        m_cellText += CsvPolarisationLetter(uiPolar(transponder));
+        m_cellText += ',';
+        appendNumber(transponder.usSymbolRate);
+        m_transponderCells[size_t(id)] = {uint32_t(start), uint32_t(m_cellText.size() - start)};
     }
 
     m_singleByte = std::string_view(CharsetOfCharTable(charTableCode)) != "GB2312";
@@ -107,15 +127,17 @@ CsvRowWriter::CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTable
     for (int b = 1; b < 256; ++b) {
         const char byte = char(b);
         const std::string text = NameToEditText(&byte, 1, charTableCode);
-        std::memcpy(m_byteText[size_t(b)].data(), text.data(), text.size());
-        m_byteTextLength[size_t(b)] = uint8_t(text.size());
-        m_byteNeedsQuotes[size_t(b)] = text.find_first_of(",\"\r\n") != std::string::npos;
+        std::string escaped;
+        for (char c : text) escaped.append(c == '"' ? 2 : 1, c);
+        std::memcpy(m_byteText[size_t(b)].data(), escaped.data(), escaped.size());
+        m_byteTextLength[size_t(b)] = uint8_t(escaped.size());
     }
 }
 
-const std::string& CsvRowWriter::TransponderCells(const PROGRAM_STRUCT& program) const {
-    if (program.usTPId >= kTPIdRange || m_transponderCells[program.usTPId].empty()) return kNoTransponderCells;
-    return m_transponderCells[program.usTPId];
+std::string_view CsvRowWriter::TransponderCells(const PROGRAM_STRUCT& program) const {
+    if (program.usTPId >= kTPIdRange || m_transponderCells[program.usTPId].size == 0) return kNoTransponderCells;
+    const Span cells = m_transponderCells[program.usTPId];
+    return std::string_view(m_cellText).substr(cells.start, cells.size);
 }
 
 size_t CsvRowWriter::MaxRowSize(int index) const {
@@ -124,17 +146,18 @@ size_t CsvRowWriter::MaxRowSize(int index) const {
            kOtherCellsMax;
 }
 
-// The name as NameToEditText gives it, a quoted field when it must be.
+// The name as NameToEditText gives it, a text cell.
 char* CsvRowWriter::WriteName(char* w, const PROGRAM_STRUCT& program) const {
+    if (!m_singleByte) return putTextField(w, NameToEditText(program.acName, sizeof program.acName, m_code));
     const size_t length = strnlen(program.acName, sizeof program.acName);
+    if (length == 0) return w;
     const auto* bytes = reinterpret_cast<const unsigned char*>(program.acName);
-    bool plain = m_singleByte && (length == 0 || (bytes[0] != ' ' && bytes[length - 1] != ' '));
-    for (size_t i = 0; i < length && plain; ++i) plain = !m_byteNeedsQuotes[bytes[i]];
-    if (!plain) return putField(w, NameToEditText(program.acName, sizeof program.acName, m_code));
+    *w++ = '"';
     for (size_t i = 0; i < length; ++i) {
         std::memcpy(w, m_byteText[bytes[i]].data(), 4);
         w += m_byteTextLength[bytes[i]];
     }
+    *w++ = '"';
     return w;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records.h"
@@ -15,6 +16,13 @@ class CTavrinoDoc;
 
 class CsvRowWriter {
 public:
+    // The most bytes WriteRowHead writes, and WriteAudioEntries.
+    static constexpr size_t kMaxHeadSize = 8 + 2 + 28 * 3 * 2 + 1;
+    static constexpr size_t kMaxAudioCellSize = 32 * 32;
+    // The audio cell's text of `program` without its quotes ("*101:English:stereo;..."), from
+    // `out` on; returns the end.
+    static char* WriteAudioEntries(char* out, const PROGRAM_STRUCT& program);
+
     // The names in the character set `charTableCode`.
     CsvRowWriter(const CTavrinoDoc& doc, TableKind kind, int charTableCode);
 
@@ -33,18 +41,23 @@ public:
 
 private:
     char* WriteName(char* out, const PROGRAM_STRUCT& program) const;
-    const std::string& TransponderCells(const PROGRAM_STRUCT& program) const;
+    std::string_view TransponderCells(const PROGRAM_STRUCT& program) const;
 
     const PROGRAM_STRUCT* m_table;
     int m_count;
     int m_code;
     std::string m_header;
-    // The five satellite and transponder cells of each transponder id, joined and quoted.
-    std::vector<std::string> m_transponderCells;
-    // Names of a single-byte set are written byte by byte: each byte's text, and whether that
-    // text holds a character that makes the name a quoted field.
+    // The five satellite and transponder cells of each transponder id, joined and quoted: a
+    // span of m_cellText (empty for an id no transponder has).
+    struct Span {
+        uint32_t start = 0;
+        uint32_t size = 0;
+    };
+    std::string m_cellText;
+    std::vector<Span> m_transponderCells;
+    // Names of a single-byte set are written byte by byte: each byte's text in a quoted field
+    // (a quote doubled).
     bool m_singleByte = false;
     std::array<std::array<char, 4>, 256> m_byteText{};
     std::array<uint8_t, 256> m_byteTextLength{};
-    std::array<bool, 256> m_byteNeedsQuotes{};
 };

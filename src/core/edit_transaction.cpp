@@ -27,6 +27,13 @@ uint8_t* EditTransaction::Touch(TableId table, int index) {
     return bytes.At(index);
 }
 
+void EditTransaction::ReserveTouches(TableId table, int records) {
+    Touched& touched = m_touched[size_t(table)];
+    const size_t more = size_t(std::max(records, 0));
+    touched.positions.reserve(touched.positions.size() + more);
+    touched.before.reserve(touched.before.size() + more * TableOf(m_doc, table).recordSize);
+}
+
 SATELLITE_STRUCT& EditTransaction::Satellite(int index) {
     return *reinterpret_cast<SATELLITE_STRUCT*>(Touch(TableId::Satellites, index));
 }
@@ -51,22 +58,35 @@ void EditTransaction::Seal(TableId table) {
     if (touched.positions.empty()) return;
     const TableBytes bytes = TableOf(m_doc, table);
     const size_t size = bytes.recordSize;
-    std::vector<size_t> order(touched.positions.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return touched.positions[a] < touched.positions[b]; });
+    const size_t count = touched.positions.size();
     std::vector<int> positions;
     std::vector<uint8_t> before, after;
-    positions.reserve(order.size());
-    before.reserve(order.size() * size);
-    after.reserve(order.size() * size);
-    for (size_t i : order) {
-        const uint8_t* old = touched.before.data() + i * size;
-        const uint8_t* now = bytes.At(touched.positions[i]);
-        if (std::memcmp(old, now, size) == 0) continue;   // touched but left as it was
-        positions.push_back(touched.positions[i]);
-        before.insert(before.end(), old, old + size);
-        after.insert(after.end(), now, now + size);
+    // Records touched in table order and all changed (a command over many records) keep their
+    // bytes before as they are.
+    bool allChanged = std::is_sorted(touched.positions.begin(), touched.positions.end());
+    for (size_t i = 0; i < count && allChanged; ++i)
+        allChanged = std::memcmp(touched.before.data() + i * size, bytes.At(touched.positions[i]), size) != 0;
+    if (allChanged) {
+        positions = touched.positions;
+        before = std::move(touched.before);
+        after.resize(count * size);
+        for (size_t i = 0; i < count; ++i) std::memcpy(after.data() + i * size, bytes.At(positions[i]), size);
+    } else {
+        std::vector<size_t> order(count);
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return touched.positions[a] < touched.positions[b]; });
+        positions.reserve(count);
+        before.reserve(count * size);
+        after.reserve(count * size);
+        for (size_t i : order) {
+            const uint8_t* old = touched.before.data() + i * size;
+            const uint8_t* now = bytes.At(touched.positions[i]);
+            if (std::memcmp(old, now, size) == 0) continue;   // touched but left as it was
+            positions.push_back(touched.positions[i]);
+            before.insert(before.end(), old, old + size);
+            after.insert(after.end(), now, now + size);
+        }
     }
     for (int position : touched.positions) touched.seen[size_t(position)] = 0;
     touched.positions.clear();

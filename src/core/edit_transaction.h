@@ -35,6 +35,9 @@ public:
 
     // A record to change in place.
     uint8_t* Touch(TableId table, int index);
+    // Room for the bytes before of `records` more records of `table` to be touched (memory
+    // only: a command that knows how many it changes saves the copies of a growing buffer).
+    void ReserveTouches(TableId table, int records);
     SATELLITE_STRUCT& Satellite(int index);
     TRANSPONDER_STRUCT& Transponder(int index);
     PROGRAM_STRUCT& Program(TableKind kind, int index);

@@ -101,6 +101,33 @@ std::string write(const Rows& rows, const char* lineEnd = "\r\n") {
     return text;
 }
 
+// The rows as a spreadsheet saves them with another separator: a field quoted only where it
+// must be, lines ending in LF.
+std::string writeSeparated(const Rows& rows, char separator) {
+    std::string text;
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) text += separator;
+            const std::string& field = row[c];
+            if (field.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) {
+                text += field;
+                continue;
+            }
+            text += '"';
+            for (char ch : field) text.append(ch == '"' ? 2 : 1, ch);
+            text += '"';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// The rows with only their first `columns` fields.
+Rows cutTo(Rows rows, size_t columns) {
+    for (auto& row : rows) row.resize(columns);
+    return rows;
+}
+
 struct Planned {
     bool accepted;
     CsvImportPlan plan;
@@ -137,17 +164,22 @@ TEST(ChannelCsvExport, WritesTheColumnsAsDocumented) {
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
+    // Every text cell in quotes; the unnamed groups by their built-in titles.
+    std::string unnamed;
+    for (int g = 8; g <= kFavGroupCount; ++g) unnamed += ",\"FAV" + std::to_string(g) + "\"";
     EXPECT_EQ(lines[0],
               "Position,Name,Satellite,Satellite Name,Frequency,Polarisation,Symbol Rate,Service ID,Video PID,Audio,"
-              "PCR PID,PMT PID,Teletext PID,Scrambled,Locked,Movie,Music,News,\"Sport, HD\",Fav5,Fav6,Fav7" +
-                  std::string(19, ','));
-    EXPECT_EQ(lines[1], "1,Das Erste,19.2E,Astra 1,11836,H,27500,28106,512,101:German:stereo;*102:English:left,0,0,"
-                        "8191,no,no" + favouriteCells({0, 2}));
-    EXPECT_EQ(lines[2], "2,ZDF,19.2E,Astra 1,11836,H,27500,28006,110,120:200:3,110,100,8191,yes,yes" + favouriteCells({2}));
-    EXPECT_EQ(lines[3], "3,\"Comma, \"\"Quoted\"\"\",19.2E,Astra 1,11954,V,27500,1,512,,0,0,8191,no,no" + favouriteCells({}));
-    EXPECT_EQ(lines[4], "4,Twin A,30.0W,\"Hispa, \"\"Sat\"\"\",10847,R,29900,7,512,,0,0,-1,no,no" + favouriteCells({}));
-    EXPECT_EQ(lines[6], "6,Orphan,,,,,,3,512,,0,0,8191,no,no" + favouriteCells({}));
-    EXPECT_EQ(lines[7], "7,Terrestrial,DVB-T,,474,H,6900,40,512,,0,0,8191,no,no" + favouriteCells({}));
+              "PCR PID,PMT PID,Teletext PID,Scrambled,Locked,\"Movie\",\"Music\",\"News\",\"Sport, HD\",\"Fav5\","
+              "\"Fav6\",\"Fav7\"" + unnamed);
+    EXPECT_EQ(lines[1], "1,\"Das Erste\",19.2E,\"Astra 1\",11836,H,27500,28106,512,\"101:German:stereo;*102:English:left\","
+                        "0,0,8191,no,no" + favouriteCells({0, 2}));
+    EXPECT_EQ(lines[2], "2,\"ZDF\",19.2E,\"Astra 1\",11836,H,27500,28006,110,\"120:200:3\",110,100,8191,yes,yes" +
+                            favouriteCells({2}));
+    EXPECT_EQ(lines[3], "3,\"Comma, \"\"Quoted\"\"\",19.2E,\"Astra 1\",11954,V,27500,1,512,,0,0,8191,no,no" +
+                            favouriteCells({}));
+    EXPECT_EQ(lines[4], "4,\"Twin A\",30.0W,\"Hispa, \"\"Sat\"\"\",10847,R,29900,7,512,,0,0,-1,no,no" + favouriteCells({}));
+    EXPECT_EQ(lines[6], "6,\"Orphan\",,,,,,3,512,,0,0,8191,no,no" + favouriteCells({}));
+    EXPECT_EQ(lines[7], "7,\"Terrestrial\",DVB-T,,474,H,6900,40,512,,0,0,8191,no,no" + favouriteCells({}));
 
     const Rows radio = parse(BuildChannelCsv(*doc, TableKind::Radio));
     ASSERT_EQ(radio.size(), 2u);
@@ -299,20 +331,26 @@ TEST(ChannelCsvImport, ScrambledYesKeepsAProgramsOwnValue) {
     }
 }
 
-// An entry keeps its word (the bits no column shows) while its PID, language and mode stay, and
-// its other bits while its PID stays; entries beyond the new count stay as they were.
+// A changed audio cell writes each entry's PID, language and mode into the word in its place,
+// as the channel dialog does: the bits no column shows (13, 16-17 and 26-31) stay with the
+// place, also past the old count; the words past the new count stay as they were.
 TEST(ChannelCsvImport, AudioEntriesKeepTheirOtherBits) {
+    constexpr uint32_t kOtherBits = 1u << 13 | 3u << 16 | 0x3Fu << 26;
+    constexpr uint32_t kBeyond = 0xDEADBEEF;   // the third word, past the count
     const uint32_t german = audioWord(101, 23, 0, 1u << 30), english = audioWord(102, 18, 1);
     const struct {
         const char* cell;
         std::vector<uint32_t> words;
         int count, current;
     } cases[] = {
-        {"*102:English:left;101:German:stereo", {english, german}, 2, 0},
+        // The issue's case: a PID edited.
+        {"101:German:stereo;*202:English:left", {german, audioWord(202, 18, 1)}, 2, 1},
+        {"*102:English:left;101:German:stereo", {audioWord(102, 18, 1, 1u << 30), audioWord(101, 23, 0)}, 2, 0},
         {"101:French:right;*102:English:left", {audioWord(101, 21, 2, 1u << 30), english}, 2, 1},
-        {"102:English:left", {english, english}, 1, 0},
+        {"102:English:left", {audioWord(102, 18, 1, 1u << 30), english}, 1, 0},
         {"", {german, english}, 0, 0},
-        {"103:English:stereo;101:German:stereo;*102:English:left", {audioWord(103, 18, 0), german, english}, 3, 2},
+        {"103:English:stereo;101:German:stereo;*104:English:left",
+         {audioWord(103, 18, 0, 1u << 30), audioWord(101, 23, 0), (kBeyond & ~0x03FCDFFFu) | audioWord(104, 18, 1)}, 3, 2},
     };
     for (const auto& c : cases) {
         auto doc = csvDatabase();
@@ -326,9 +364,26 @@ TEST(ChannelCsvImport, AudioEntriesKeepTheirOtherBits) {
         EXPECT_EQ(program.ucAudioNumber, c.count) << c.cell;
         EXPECT_EQ(program.ucCurAudio, c.current) << c.cell;
         if (c.words.size() < 3) {
-            EXPECT_EQ(program.auiAudio[2], 0xDEADBEEF) << c.cell;
+            EXPECT_EQ(program.auiAudio[2], kBeyond) << c.cell;
         }
     }
+
+    // Every bit the cell does not show, in every entry, stays through an edit of every PID.
+    auto doc = csvDatabase();
+    PROGRAM_STRUCT& zdf = doc->astTVProgram[kZdf];
+    zdf.ucAudioNumber = 2;
+    zdf.ucCurAudio = 0;
+    zdf.auiAudio[0] = audioWord(120, 18, 0, kOtherBits);
+    zdf.auiAudio[1] = audioWord(121, 23, 2, kOtherBits);
+    Rows rows = parse(BuildChannelCsv(*doc, TableKind::TV));
+    EXPECT_EQ(rows[1 + kZdf][kCsvAudio], "*120:English:stereo;121:German:right");
+    rows[1 + kZdf][kCsvAudio] = "*220:English:stereo;221:German:right";
+    const Planned p = plan(*doc, TableKind::TV, write(rows));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_EQ(p.plan.changed, 1);
+    ApplyChannelCsvImport(*doc, p.plan);
+    EXPECT_EQ(zdf.auiAudio[0], audioWord(220, 18, 0, kOtherBits));
+    EXPECT_EQ(zdf.auiAudio[1], audioWord(221, 23, 2, kOtherBits));
 }
 
 // Programs that share satellite, transponder and service id are told apart by the Position the
@@ -515,7 +570,20 @@ TEST(ChannelCsvImport, RefusesBadFilesWithLineColumnAndReasonAndChangesNothing) 
          "the title is \"Video\" where \"Video PID\" belongs"},
         {"a group's name as title", edit([](Rows& r) { r[0][kCsvFirstFavourite + 1] = "Musik"; }), 1, 17,
          "where the name of FAV group 2, \"Music\", belongs"},
-        {"separated by semicolons", "Position;Name;Satellite\r\n", 1, 2, "only commas separate them"},
+        {"a header of three titles", "Position;Name;Satellite\r\n", 1, 4,
+         "3 fields where the 41 columns of the export belong (only FAV group columns may be missing at the end)"},
+        {"separated by tabs", "Position\tName\tSatellite\r\n", 1, 0,
+         "the fields are separated by tabs: save the file with commas (,) or semicolons (;) as separators"},
+        {"separated by bars", "\"Position\"|Name|Satellite\r\n", 1, 0,
+         "the fields are separated by \"|\": save the file with commas (,) or semicolons (;) as separators"},
+        {"a header with a column too many", edit([](Rows& r) { r[0].push_back("FAV27"); }), 1, 42,
+         "42 fields where the 41 columns of the export belong"},
+        {"an unnamed group's title", edit([](Rows& r) { r[0][kCsvFirstFavourite + 7] = "FAV9"; }), 1, 23,
+         "the title is \"FAV9\" where \"FAV8\" (the unnamed FAV group 8) belongs"},
+        {"a row cut off before the FAV columns", edit([](Rows& r) { r[1 + kZdf].resize(kCsvScrambled); }), lineOf(kZdf),
+         14, "13 fields where the 41"},
+        {"a row without its FAV columns", edit([](Rows& r) { r[1 + kZdf].resize(kCsvFirstFavourite + 7); }),
+         lineOf(kZdf), 23, "22 fields where the 41 columns of the export belong"},
         {"a field short", edit([](Rows& r) { r[1 + kZdf].pop_back(); }), lineOf(kZdf), 41, "40 fields where the 41"},
         {"a field too many", edit([](Rows& r) { r[1 + kZdf].push_back("x"); }), lineOf(kZdf), 42, "42 fields"},
         {"a PID above 8191", cell(kZdf, kCsvVideoPid, "9000"), lineOf(kZdf), 9, "the PID 9000 is outside 0-8191"},
@@ -555,6 +623,8 @@ TEST(ChannelCsvImport, RefusesBadFilesWithLineColumnAndReasonAndChangesNothing) 
         {"scrambled maybe", cell(kZdf, kCsvScrambled, "maybe"), lineOf(kZdf), 14, "\"maybe\" is not yes or no"},
         {"locked empty", cell(kZdf, kCsvLocked, ""), lineOf(kZdf), 15, "is not yes or no"},
         {"a favourite cell", cell(kZdf, kCsvFirstFavourite, "x"), lineOf(kZdf), 16, "is not yes, no or empty"},
+        {"a row longer than a short header", edit([](Rows& r) { r[0].resize(kCsvFirstFavourite + 7); }), lineOf(0), 23,
+         "41 fields where the 22 columns of the header belong"},
         {"a position that is no number", cell(kZdf, kCsvPosition, "second"), lineOf(kZdf), 1, "is not a number"},
         {"text after a quote", exported + "\"8\"x" + std::string(kCsvColumnCount - 1, ',') + "\r\n", kTVCount + 2, 1,
          "after the closing quote"},
@@ -576,9 +646,137 @@ TEST(ChannelCsvImport, RefusalTextNamesLineColumnAndTitle) {
     const auto doc = csvDatabase();
     Rows rows = parse(BuildChannelCsv(*doc, TableKind::TV));
     rows[1 + kZdf][kCsvAudio] = "101:English:mono";
-    const Planned p = plan(*doc, TableKind::TV, write(rows));
+    Planned p = plan(*doc, TableKind::TV, write(rows));
     EXPECT_EQ(p.refusal.Text(), "line 3, column 10 (Audio): audio entry 1 \"101:English:mono\": the mode \"mono\" is "
                                 "not stereo, left or right");
+    // A FAV column by its group's name, an unnamed group's by its title alone.
+    rows = parse(BuildChannelCsv(*doc, TableKind::TV));
+    rows[1 + kZdf][kCsvFirstFavourite + 3] = "x";
+    p = plan(*doc, TableKind::TV, write(rows));
+    EXPECT_EQ(p.refusal.Text(), "line 3, column 19 (FAV4 \"Sport, HD\"): \"x\" is not yes, no or empty");
+    rows = parse(BuildChannelCsv(*doc, TableKind::TV));
+    rows[1 + kZdf][kCsvFirstFavourite + 7] = "x";
+    p = plan(*doc, TableKind::TV, write(rows));
+    EXPECT_EQ(p.refusal.Text(), "line 3, column 23 (FAV8): \"x\" is not yes, no or empty");
+}
+
+// Spreadsheets in many languages save with ";" between the fields: a file whose header is
+// separated so reads as the same file with commas, edits and all.
+TEST(ChannelCsvImport, ASemicolonSeparatedFileReadsAsTheSame) {
+    auto doc = csvDatabase();
+    Rows rows = parse(BuildChannelCsv(*doc, TableKind::TV));
+    Planned p = plan(*doc, TableKind::TV, writeSeparated(rows, ';'));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_TRUE(p.plan.ChangesNothing());
+    EXPECT_EQ(p.plan.rows, kTVCount);
+
+    rows[1 + kZdf][kCsvName] = "ZDF; HD";
+    rows[1 + kZdf][kCsvAudio] = "120:200:3;*121:English:left";
+    rows[1 + kTwinB][kCsvFirstFavourite + 3] = "";
+    std::swap(rows[1 + kDasErste], rows[1 + kZdf]);
+    const Planned withCommas = plan(*doc, TableKind::TV, write(rows));
+    ASSERT_TRUE(withCommas.accepted) << withCommas.refusal.Text();
+    p = plan(*doc, TableKind::TV, writeSeparated(rows, ';'));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_EQ(p.plan.renamed, 1);
+    EXPECT_EQ(p.plan.changed, 2);
+    EXPECT_EQ(p.plan.reordered, 1);
+    testdb::ExpectUndoRedoExact(*doc, [&] { ApplyChannelCsvImport(*doc, p.plan); });
+    const testdb::Snapshot semicolons(*doc);
+    doc->History().Undo();
+    ApplyChannelCsvImport(*doc, withCommas.plan);
+    EXPECT_TRUE(testdb::Snapshot(*doc) == semicolons) << "the same tables as with commas";
+    EXPECT_STREQ(doc->astTVProgram[0].acName, "ZDF; HD");
+}
+
+// A spreadsheet writes no trailing empty column: FAV columns missing at the end of the header,
+// and so of every row, read as empty. An older export's empty titles of unnamed groups pass.
+TEST(ChannelCsvImport, FavouriteColumnsMissingAtTheEndReadAsEmpty) {
+    auto doc = csvDatabase();
+    const Rows rows = parse(BuildChannelCsv(*doc, TableKind::TV));
+    for (const size_t columns : {size_t(kCsvFirstFavourite + 7), size_t(kCsvFirstFavourite + 4)}) {
+        const Planned p = plan(*doc, TableKind::TV, write(cutTo(rows, columns)));
+        ASSERT_TRUE(p.accepted) << columns << ": " << p.refusal.Text();
+        EXPECT_TRUE(p.plan.ChangesNothing()) << columns;
+    }
+    Rows older = rows;
+    for (int g = 7; g < kFavGroupCount; ++g) older[0][size_t(kCsvFirstFavourite + g)] = "";
+    Planned p = plan(*doc, TableKind::TV, write(older));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_TRUE(p.plan.ChangesNothing());
+    p = plan(*doc, TableKind::TV, writeSeparated(cutTo(older, kCsvFirstFavourite + 7), ';'));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_TRUE(p.plan.ChangesNothing());
+
+    // Without the column of group 4, Twin B leaves it.
+    p = plan(*doc, TableKind::TV, write(cutTo(rows, kCsvFirstFavourite + 3)));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_EQ(p.plan.changed, 1);
+    ApplyChannelCsvImport(*doc, p.plan);
+    EXPECT_EQ(uiFavMask(doc->astTVProgram[kTwinB]), 0u);
+    EXPECT_EQ(doc->astFavList[3].sTVFav, 0);
+}
+
+TEST(ChannelCsvImport, SuspectsTheNamesASpreadsheetMade) {
+    using S = CsvNameSuspicion;
+    const struct {
+        const char* before;
+        const char* after;
+        S suspicion;
+    } cases[] = {
+        {"007", "7", S::Number},
+        {"Channel 5", "5", S::Number},
+        {"+1", "1", S::Number},
+        {"3/4", "0.75", S::Number},
+        {"1,234", "1234", S::None},   // a number as a spreadsheet writes it, in some languages
+        {"123", "124", S::None},
+        {"=SUM(A1)", "0", S::FormulaResult},
+        {"=A1", "Position", S::FormulaResult},
+        {"123456789012345678", "1.23456789012346E+017", S::ENotation},
+        {"1E5", "1.00E+05", S::ENotation},
+        {"2.5E+03", "2.6E+03", S::None},
+        {"3/4", "03/04/25", S::Date},
+        {"4.3.", "04.03.2025", S::Date},
+        {"2025-3-4", "2025-03-04", S::None},
+        {"50%", "50.00%", S::Percentage},
+        {"50%", "50,00 %", S::Percentage},
+        {"10.00%", "20.00%", S::None},
+        {"Das Erste", "Das Erste HD", S::None},
+        {"ZDF", "ZDF 2", S::None},
+        {"Sport 1", "Sport 1.5", S::None},
+        {"Kanal 0", "0.50", S::None},   // not as a spreadsheet writes a number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuspectSpreadsheetRename(c.before, c.after), c.suspicion) << c.before << " -> " << c.after;
+}
+
+// Every rename is listed, old name -> new name, in the order of the rows; those that look like
+// a spreadsheet's work are marked and told.
+TEST(ChannelCsvImport, ListsEveryRenameAndWarnsOfASpreadsheetsChanges) {
+    auto doc = csvDatabase();
+    std::strcpy(doc->astTVProgram[kComma].acName, "007");
+    std::strcpy(doc->astTVProgram[kTerrestrial].acName, "=SUM(A1)");
+    Rows rows = parse(BuildChannelCsv(*doc, TableKind::TV));
+    rows[1 + kComma][kCsvName] = "7";
+    rows[1 + kTerrestrial][kCsvName] = "0";
+    rows[1 + kZdf][kCsvName] = "ZDF HD";
+    std::swap(rows[1 + kComma], rows[1 + kTerrestrial]);
+    const Planned p = plan(*doc, TableKind::TV, write(rows));
+    ASSERT_TRUE(p.accepted) << p.refusal.Text();
+    EXPECT_EQ(p.plan.renamed, 3);
+    EXPECT_EQ(p.plan.suspicious, 2);
+    std::vector<std::string> renamed, suspected;
+    for (const CsvRename& rename : p.plan.renames) {
+        renamed.push_back(CsvRenameText(*doc, p.plan, rename));
+        if (rename.suspicion != CsvNameSuspicion::None) suspected.push_back(CsvSuspicionText(*doc, p.plan, rename));
+    }
+    EXPECT_EQ(renamed, (std::vector<std::string>{"line 3: \"ZDF\" -> \"ZDF HD\"", "line 4: \"=SUM(A1)\" -> \"0\"",
+                                                 "line 8: \"007\" -> \"7\""}));
+    EXPECT_EQ(suspected,
+              (std::vector<std::string>{
+                  "line 4: the formula \"=SUM(A1)\" became \"0\": a spreadsheet probably took it for a formula and "
+                  "wrote its result",
+                  "line 8: \"007\" became \"7\", a number: a spreadsheet probably changed this name"}));
 }
 
 TEST(ChannelCsvImport, ReadsFilesWhole) {

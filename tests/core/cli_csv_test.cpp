@@ -67,6 +67,37 @@ TEST(CliCsv, ImportsAnEditAndSaysWhatChanged) {
     EXPECT_EQ(doc->stSdxHeader.sTVNumber, 2);
 }
 
+// --list prints every rename; the renames a spreadsheet probably made are told on standard
+// error whatever was asked, and the import goes on.
+TEST(CliCsv, ListsRenamesAndWarnsOfASpreadsheetsChanges) {
+    const std::string database = savedDatabase(), csv = testdb::TempPath("list.csv"), out = testdb::TempPath("out.sdx");
+    ASSERT_EQ(RunCli("export-csv " + quoted(database) + " " + quoted(csv)).exitCode, 0);
+    std::string edited = text(csv);
+    edited.replace(edited.find("\"First\""), 7, "First HD");
+    edited.replace(edited.find("\"Second\""), 8, "2");
+    testdb::WriteBytes(csv, std::vector<uint8_t>(edited.begin(), edited.end()));
+
+    const std::string warning = "line 3: \"Second\" became \"2\", a number: a spreadsheet probably changed this name\n";
+    const std::string summary = "2 rows: 2 renamed, 0 moved, 0 changed, 0 channels not in the file (kept after the "
+                                "others), 0 rows skipped\n";
+    CliRun run = RunCli("import-csv " + quoted(database) + " " + quoted(csv) + " " + quoted(out));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, summary);
+    EXPECT_EQ(run.err, warning);
+
+    run = RunCli("import-csv " + quoted(database) + " " + quoted(csv) + " " + quoted(out) + " --list");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, summary + "line 2: \"First\" -> \"First HD\"\nline 3: \"Second\" -> \"2\"\n");
+    EXPECT_EQ(run.err, warning);
+    auto doc = std::make_unique<CTavrinoDoc>();
+    ASSERT_EQ(doc->OpenDatabase(out, {.writeSettingsDump = false}), OpenResult::Ok) << doc->strLastError;
+    EXPECT_STREQ(doc->astTVProgram[1].acName, "2");
+
+    // The options in either order, each once.
+    EXPECT_EQ(RunCli("import-csv " + quoted(database) + " " + quoted(csv) + " " + quoted(out) + " --list --radio").exitCode, 0);
+    EXPECT_EQ(RunCli("import-csv " + quoted(database) + " " + quoted(csv) + " " + quoted(out) + " --list --list").exitCode, 2);
+}
+
 TEST(CliCsv, RefusedFileNamesLineAndReasonAndSavesNothing) {
     const std::string database = savedDatabase(), csv = testdb::TempPath("list.csv"), out = testdb::TempPath("out.sdx");
     ASSERT_EQ(RunCli("export-csv " + quoted(database) + " " + quoted(csv)).exitCode, 0);

@@ -1,6 +1,7 @@
 // File > Export CSV... and File > Import CSV... through the real window: the kind View shows is
-// written; an edited file is previewed with its counts and imported as one step that Undo takes
-// back; Cancel and a refused file change nothing, and a refusal names the line and the reason.
+// written; an edited file is previewed with its counts, its renames and a warning about names a
+// spreadsheet probably changed, and imported as one step that Undo takes back; Cancel and a
+// refused file change nothing, and a refusal names the line and the reason.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -87,6 +88,7 @@ TEST_F(CsvCommandsTest, ExportWritesTheKindViewShows) {
 TEST_F(CsvCommandsTest, ImportPreviewsTheChangesAndIsOneStep) {
     std::string text = exported(TableKind::TV);
     text.replace(text.find("Arte"), 4, "Arte HD");
+    text.replace(text.find("\"Sport\""), 7, "5");   // what a spreadsheet may make of a name
     text += "9,Gone,19.2E,Astra,11836,H,27500,99,512,,0,0,8191,no,no" + std::string(26, ',') + "\r\n";
     const std::string file = path("edited.csv");
     writeText(file, text);
@@ -98,11 +100,16 @@ TEST_F(CsvCommandsTest, ImportPreviewsTheChangesAndIsOneStep) {
         for (const char* name : {"rowsCount", "renamedCount", "reorderedCount", "changedCount", "missingCount",
                                  "skippedCount"})
             shown << QString::number(dialog.findChild<QLabel*>(name)->property("count").toInt());
-        shown << dialog.findChild<QPlainTextEdit*>("skippedRows")->toPlainText();
+        shown << dialog.findChild<QLabel*>("suspiciousLabel")->text();
+        for (const char* name : {"suspiciousRenames", "renamedRows", "skippedRows"})
+            shown << dialog.findChild<QPlainTextEdit*>(name)->toPlainText();
         return int(QDialog::Accepted);
     }};
     action(cmd::kFileImportCsv)->trigger();
-    EXPECT_EQ(shown, (QStringList{"3", "1", "0", "0", "0", "1",
+    EXPECT_EQ(shown, (QStringList{"3", "2", "0", "0", "0", "1",
+                                  "1 name that a spreadsheet probably changed: check them before you press OK.",
+                                  "line 4: \"Sport\" became \"5\", a number: a spreadsheet probably changed this name",
+                                  "line 2: \"Arte\" -> \"Arte HD\"\nline 4: \"Sport\" -> \"5\"",
                                   "line 5: service id 99 on 19.2E \"Astra\", 11836 H 27500"}));
     EXPECT_STREQ(doc->astTVProgram[0].acName, "Arte HD");
     EXPECT_EQ(list().model()->index(0, 1).data().toString(), "Arte HD");

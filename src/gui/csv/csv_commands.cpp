@@ -84,7 +84,7 @@ void CCsvCommands::OnImportCsv() {
                            Prompter::Icon::Information);
         return;
     }
-    CCsvImportPreviewDlg preview(plan, ShownPath(chosen), m_pDialogParent);
+    CCsvImportPreviewDlg preview(m_doc, plan, ShownPath(chosen), m_pDialogParent);
     if (m_prompter.exec(preview) != QDialog::Accepted) return;
     ApplyChannelCsvImport(m_doc, plan);
 }

@@ -1,6 +1,7 @@
 #include "csv/csv_import_preview_dlg.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
@@ -11,7 +12,24 @@
 #include "common/dialog_parts.h"
 #include "common/shown_locale.h"
 
-CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CsvImportPlan& plan, const QString& file, QWidget* parent)
+namespace {
+
+// A read-only list of lines, one per row of the file, for the screen reader by its name.
+QPlainTextEdit* rowList(QWidget* parent, const char* objectName, const QString& accessibleName, const QStringList& lines) {
+    auto* list = new QPlainTextEdit(parent);
+    list->setObjectName(QString::fromLatin1(objectName));
+    list->setAccessibleName(accessibleName);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setPlainText(lines.join(u'\n'));
+    list->setMinimumHeight(list->fontMetrics().lineSpacing() * 5);
+    return list;
+}
+
+}  // namespace
+
+CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CTavrinoDoc& doc, const CsvImportPlan& plan, const QString& file,
+                                           QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("csvImportPreviewDialog"));
     setWindowTitle(tr("Import CSV"));
@@ -47,18 +65,40 @@ CCsvImportPreviewDlg::CCsvImportPreviewDlg(const CsvImportPlan& plan, const QStr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(counts);
+    // The renames a spreadsheet probably made first, before the user presses OK.
+    if (plan.suspicious > 0) {
+        auto* warning = new QLabel(tr("%n name(s) that a spreadsheet probably changed: check them before you press OK.",
+                                      nullptr, plan.suspicious),
+                                   this);
+        warning->setObjectName(QStringLiteral("suspiciousLabel"));
+        warning->setWordWrap(true);
+        QFont bold = warning->font();
+        bold.setBold(true);
+        warning->setFont(bold);
+        QStringList lines;
+        for (const CsvRename& rename : plan.renames)
+            if (rename.suspicion != CsvNameSuspicion::None)
+                lines << QString::fromStdString(CsvSuspicionText(doc, plan, rename));
+        QPlainTextEdit* list = rowList(this, "suspiciousRenames", tr("Names a spreadsheet probably changed"), lines);
+        warning->setBuddy(list);
+        layout->addWidget(warning);
+        layout->addWidget(list, 1);
+    }
+    if (!plan.renames.empty()) {
+        QStringList lines;
+        lines.reserve(qsizetype(plan.renames.size()));
+        for (const CsvRename& rename : plan.renames) lines << QString::fromStdString(CsvRenameText(doc, plan, rename));
+        auto* title = new QLabel(tr("Renamed channels:"), this);
+        QPlainTextEdit* list = rowList(this, "renamedRows", tr("Renamed channels"), lines);
+        title->setBuddy(list);
+        layout->addWidget(title);
+        layout->addWidget(list, 1);
+    }
     if (!plan.skipped.empty()) {
-        auto* skipped = new QPlainTextEdit(this);
-        skipped->setObjectName(QStringLiteral("skippedRows"));
-        skipped->setAccessibleName(tr("Rows skipped"));
-        skipped->setReadOnly(true);
-        skipped->setLineWrapMode(QPlainTextEdit::NoWrap);
         QStringList lines;
         for (const CsvSkippedRow& row : plan.skipped)
             lines << tr("line %1: %2").arg(row.line).arg(QString::fromStdString(row.what));
-        skipped->setPlainText(lines.join(u'\n'));
-        skipped->setMinimumHeight(fontMetrics().lineSpacing() * 5);
-        layout->addWidget(skipped, 1);
+        layout->addWidget(rowList(this, "skippedRows", tr("Rows skipped"), lines), 1);
     }
     auto* undo = new QLabel(plan.ChangesNothing() ? tr("Nothing in the table changes.")
                                                   : tr("The import is one step: Edit > Undo takes it back."),
