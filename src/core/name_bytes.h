@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "records.h"
+#include "translate.h"
 
 // The 8-bit character set of a character-table code, as an iconv name ("ISO-8859-5", "GB2312").
 const char* CharsetOfCharTable(int charTableCode);
@@ -90,6 +91,9 @@ bool Utf8ToNameExactly(std::string_view utf8, int charTableCode, std::string& ou
 
 // A character as a message names it: "ж" (U+0436), or U+0009 alone for a control.
 std::string DescribeCharacter(char32_t c);
+// The refusal of a typed name: %1 the character (DescribeCharacter), %2 the set (CharTableTitle).
+inline constexpr char kMsgNoPlaceForCharacter[] = TAVRINO_TRANSLATE_NOOP(
+    "Messages", "The names' character set, %2, has no place for %1. Please type the name without it.");
 
 // What a name field stores for a text: TextToName, filtered (FilterNameBytes: what the
 // stand-ins bring) and cut to `maxBytes` (CutNameBytes). The characters without a place are
