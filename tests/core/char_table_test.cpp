@@ -186,11 +186,7 @@ std::string latin1Database() {
     return doc->strSdxPath;
 }
 
-std::unique_ptr<CTavrinoDoc> opened(const std::string& path) {
-    auto doc = std::make_unique<CTavrinoDoc>();
-    EXPECT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok) << doc->strLastError;
-    return doc;
-}
+using testdb::OpenedDoc;
 
 TEST(CharTableOfTheFile, ACode1FileUnderArabicKeepsItsNamesAndComparesEqualToItself) {
     const std::string path = latin1Database();
@@ -198,7 +194,7 @@ TEST(CharTableOfTheFile, ACode1FileUnderArabicKeepsItsNamesAndComparesEqualToIts
     for (const char* language : {"ar_EG.UTF-8", "fa_IR.UTF-8", "ru_RU.UTF-8", "C"}) {
         SCOPED_TRACE(language);
         LocaleEnvironment env(nullptr, nullptr, language);
-        auto doc = opened(path);
+        auto doc = OpenedDoc(path);
         EXPECT_EQ(doc->nDeclaredCharTable, 1);
         EXPECT_EQ(doc->CurrentCharTableCode(), 1);
         const int code = doc->CurrentCharTableCode();
@@ -208,7 +204,7 @@ TEST(CharTableOfTheFile, ACode1FileUnderArabicKeepsItsNamesAndComparesEqualToIts
         EXPECT_EQ(NameToUtf8(doc->astSatellite[0].acSatName, 16, code), "Astra 19.2°E");
         EXPECT_EQ(NameToUtf8(doc->stBoxInfo.aucFavReName[0], 16, code), "Spielfilme Ä");
 
-        auto again = opened(path);
+        auto again = OpenedDoc(path);
         const DatabaseComparison comparison = CompareDatabases(*doc, *again);
         for (const TableMatch* table : {&comparison.satellites, &comparison.transponders, &comparison.programs[0],
                                         &comparison.programs[1]})
@@ -271,7 +267,7 @@ TEST(CharTableOfTheFile, TheNameBlockDeclaresElseTheSettingsElseNothing) {
         const std::string path = testdb::TempPath("codes.sdx");
         testdb::WriteBytes(path, testdb::MakeSdxFile(empty.header, empty.payload));
         LocaleEnvironment env(nullptr, nullptr, "tr_TR.UTF-8");
-        auto doc = opened(path);
+        auto doc = OpenedDoc(path);
         EXPECT_EQ(doc->nDeclaredCharTable, c.declared);
         EXPECT_EQ(doc->CurrentCharTableCode(), c.declared != 0 ? c.declared : 9) << "else the language's";
         EXPECT_STREQ(doc->stBoxInfo.aucFavReName[2], "News");
@@ -289,7 +285,7 @@ TEST(CharTableOfTheFile, ProgramNamesAreCleanedInTheDeclaredOrTheChosenSet) {
     ASSERT_TRUE(doc->SaveSdxFile());
 
     LocaleEnvironment env(nullptr, nullptr, "en_US.UTF-8");
-    EXPECT_STREQ(opened(doc->strSdxPath)->astTVProgram[0].acName, "\xBF\xD5\xE0\xD2\xEB\xD9");
+    EXPECT_STREQ(OpenedDoc(doc->strSdxPath)->astTVProgram[0].acName, "\xBF\xD5\xE0\xD2\xEB\xD9");
     auto chosen = std::make_unique<CTavrinoDoc>();
     chosen->nCharTableOverride = 1;
     ASSERT_EQ(chosen->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok);
@@ -298,7 +294,7 @@ TEST(CharTableOfTheFile, ProgramNamesAreCleanedInTheDeclaredOrTheChosenSet) {
     // A save writes the chosen set's code: the file then declares the set its names are in.
     chosen->strSdxPath = testdb::TempPath("chosen.sdx");
     ASSERT_TRUE(chosen->SaveSdxFile());
-    EXPECT_EQ(opened(chosen->strSdxPath)->nDeclaredCharTable, 1);
+    EXPECT_EQ(OpenedDoc(chosen->strSdxPath)->nDeclaredCharTable, 1);
 }
 
 }  // namespace
