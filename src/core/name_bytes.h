@@ -71,7 +71,7 @@ std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode
 // 1. its bytes, when the set holds it at bytes the name rule accepts;
 // 2. the byte it stands for, for the stand-ins of NameToEditText;
 // 3. else its nearer form (name_fold.h) when the set holds that: "ک" as "ك" in ISO 8859-6,
-//    "é" as "e" in ISO 8859-5, a tab as a space, a direction mark as nothing;
+//    "é" as "e" in ISO 8859-5, a no-break space as a space, a direction mark as nothing;
 // 4. else it has no place: it is left out of the bytes and listed. Where a person typed the
 //    text the caller refuses it, naming the character (DescribeCharacter); a bulk import
 //    leaves it out and lists it.
