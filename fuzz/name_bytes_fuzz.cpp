@@ -2,7 +2,9 @@
 // rule and the conversions of every character set. The first input byte picks the set.
 // Checks: nothing reads outside its input, the edit text gives every byte back, a cut name
 // is a start of the name within its limit, and a filtered name passes the filter unchanged
-// in a single-byte set; as a file path, the input comes back from its text byte for byte.
+// in a single-byte set; as a file path, the input comes back from its text byte for byte; as
+// text, the name holds no NUL and what has no place is listed, and a name of one set
+// converted into another fits its field.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,5 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As UTF-8 text.
     const auto field = FavGroupNameField(input, code);
     if (field[kFavNameLength - 1] != 0 || field[kFavNameLength - 2] != 0) std::abort();
+    const NameFromText text = TextToName(input, code);
+    if (text.bytes.find('\0') != std::string::npos) std::abort();
+    std::string exact;
+    char32_t first = 0;
+    if (Utf8ToNameExactly(input, code, exact, first) != text.unplaced.empty() || exact != text.bytes) std::abort();
+    if (!text.unplaced.empty() && first != text.unplaced.front()) std::abort();
+
+    // As the name of a database in another set.
+    const int otherCode = kCodes[size_t(data[0] / std::size(kCodes)) % std::size(kCodes)];
+    const NameFromText converted = ConvertNameBetweenSets(name, code, otherCode, 27);
+    if (converted.bytes.size() > 27 || converted.bytes.find('\0') != std::string::npos) std::abort();
     return 0;
 }

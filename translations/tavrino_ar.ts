@@ -2297,8 +2297,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      ترتيب برامج التلفزيون (أو الراديو) في FILE والحفظ في OUT؛ KIND هو
@@ -2350,8 +2351,9 @@ Names are read and written in the character set of the system language
   --backup=N         الاحتفاظ بما يصل إلى N نسخة احتياطية: OUT.bak الأحدث، ثم OUT.1.bak وOUT.2.bak و...
 النسخة الاحتياطية التي يتعذّر إنشاؤها تترك OUT كما كان، ولا يُحفظ شيء.
 
-تُقرأ الأسماء وتُكتب بمجموعة محارف لغة النظام
-(LC_ALL أو LC_MESSAGES أو LANG)، كما في المحرر.
+تُقرأ الأسماء وتُكتب بمجموعة المحارف التي يصرّح بها ملفها؛ وتحدد لغة النظام
+(LC_ALL أو LC_MESSAGES أو LANG) مجموعة قاعدة البيانات الجديدة والملف الذي
+لا يصرّح بمجموعة، كما في المحرر.
 </translation>
     </message>
 </context>
@@ -2883,6 +2885,73 @@ Names are read and written in the character set of the system language
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>السطر %1: أصبحت الصيغة &quot;%2&quot; &quot;%3&quot;: ربما عدّها جدول بيانات صيغة وكتب نتيجتها</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>أوروبا الوسطى</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>السيريلية</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>اليونانية</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>التركية</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>التايلاندية</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>أوروبا الغربية مع رمز اليورو</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>الصينية المبسطة</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>أوروبا الغربية</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>لا مكان لـ %1 في مجموعة محارف الأسماء (%2). يرجى كتابة الاسم من دونه.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>مجموعة م&amp;حارف الأسماء</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>مجموعة محارف الأسماء</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>قراءة أسماء هذا الملف بمجموعة محارف أخرى، لملف كُتبت أسماؤه بمجموعة غير التي يصرّح بها</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>كما ي&amp;صرّح الملف</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>كما ي&amp;صرّح الملف: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>كما ي&amp;صرّح الملف (لا شيء: %1 بحسب لغة النظام)</translation>
     </message>
 </context>
 <context>

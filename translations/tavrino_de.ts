@@ -2219,8 +2219,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      die TV- (oder Radio-)Programme von FILE sortieren und als OUT speichern;
@@ -2274,8 +2275,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         bis zu N Sicherungskopien: OUT.bak die neueste, dann OUT.1.bak, OUT.2.bak, ...
 Eine Sicherungskopie, die nicht angelegt werden kann, lässt OUT unverändert, und nichts wird gespeichert.
 
-Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
-(LC_ALL, LC_MESSAGES oder LANG), wie im Editor.
+Namen werden in dem Zeichensatz gelesen und geschrieben, den ihre Datei angibt;
+die Systemsprache (LC_ALL, LC_MESSAGES oder LANG) bestimmt den Zeichensatz einer
+neuen Datenbank und einer Datei, die keinen angibt, wie im Editor.
 </translation>
     </message>
 </context>
@@ -2807,6 +2809,73 @@ Namen werden im Zeichensatz der Systemsprache gelesen und geschrieben
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>Zeile %1: die Formel &quot;%2&quot; wurde zu &quot;%3&quot;: eine Tabellenkalkulation hat sie wahrscheinlich als Formel genommen und ihr Ergebnis geschrieben</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Westeuropäisch mit Euro-Zeichen</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>Der Zeichensatz der Namen, %2, hat keinen Platz für %1. Bitte geben Sie den Namen ohne dieses Zeichen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>Zeichensatz der &amp;Namen</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Zeichensatz der Namen</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Die Namen dieser Datei in einem anderen Zeichensatz lesen, für eine Datei, deren Namen in einem anderen Zeichensatz geschrieben sind, als sie angibt</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>Wie die Datei &amp;angibt</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>Wie die Datei &amp;angibt: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>Wie die Datei &amp;angibt (keinen: %1 der Systemsprache)</translation>
     </message>
 </context>
 <context>

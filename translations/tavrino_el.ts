@@ -2217,8 +2217,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      ταξινόμηση των τηλεοπτικών (ή ραδιοφωνικών) προγραμμάτων του FILE και αποθήκευση στο OUT·
@@ -2270,8 +2271,10 @@ import-scan, import-satxml, apply-order):
   --backup=N         διατήρηση έως N αντιγράφων: OUT.bak το νεότερο, μετά OUT.1.bak, OUT.2.bak, ...
 Αν δεν μπορεί να δημιουργηθεί αντίγραφο, το OUT μένει όπως ήταν και δεν αποθηκεύεται τίποτα.
 
-Τα ονόματα διαβάζονται και γράφονται στο σύνολο χαρακτήρων της γλώσσας του συστήματος
-(LC_ALL, LC_MESSAGES ή LANG), όπως στο πρόγραμμα.
+Τα ονόματα διαβάζονται και γράφονται στο σύνολο χαρακτήρων που δηλώνει το
+αρχείο τους· η γλώσσα του συστήματος (LC_ALL, LC_MESSAGES ή LANG) ορίζει το
+σύνολο μιας νέας βάσης και ενός αρχείου που δεν δηλώνει κανένα, όπως στον
+επεξεργαστή.
 </translation>
     </message>
 </context>
@@ -2803,6 +2806,73 @@ import-scan, import-satxml, apply-order):
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>γραμμή %1: ο τύπος &quot;%2&quot; έγινε &quot;%3&quot;: ένα υπολογιστικό φύλλο πιθανότατα τον πήρε για τύπο και έγραψε το αποτέλεσμά του</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Κεντρικής Ευρώπης</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Κυριλλικά</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Αραβικά</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Ελληνικά</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Τουρκικά</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Ταϊλανδικά</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Δυτικής Ευρώπης με το σύμβολο του ευρώ</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Απλοποιημένα κινεζικά</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Δυτικής Ευρώπης</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>Το σύνολο χαρακτήρων των ονομάτων, %2, δεν έχει θέση για το %1. Πληκτρολογήστε το όνομα χωρίς αυτό.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>Σύνολο χαρακτήρων &amp;ονομάτων</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Σύνολο χαρακτήρων ονομάτων</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Ανάγνωση των ονομάτων αυτού του αρχείου σε άλλο σύνολο χαρακτήρων, για αρχείο του οποίου τα ονόματα γράφτηκαν σε άλλο σύνολο από αυτό που δηλώνει</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>Όπως &amp;δηλώνει το αρχείο</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>Όπως &amp;δηλώνει το αρχείο: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>Όπως &amp;δηλώνει το αρχείο (κανένα: %1 της γλώσσας συστήματος)</translation>
     </message>
 </context>
 <context>

@@ -2226,8 +2226,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort ARCHIVO TIPO [--radio] SALIDA
                      ordena los programas de TV (o de radio) de ARCHIVO y guarda en SALIDA;
@@ -2287,8 +2288,9 @@ import-scan, import-satxml, apply-order):
                      SALIDA.1.bak, SALIDA.2.bak, ...
 Si no se puede hacer una copia de seguridad, SALIDA queda como estaba y no se guarda nada.
 
-Los nombres se leen y se escriben en el juego de caracteres del idioma del sistema
-(LC_ALL, LC_MESSAGES o LANG), como en el editor.
+Los nombres se leen y escriben en el juego de caracteres que declara su archivo;
+el idioma del sistema (LC_ALL, LC_MESSAGES o LANG) da el de una base de datos
+nueva y el de un archivo que no declara ninguno, como en el editor.
 </translation>
     </message>
 </context>
@@ -2820,6 +2822,73 @@ Los nombres se leen y se escriben en el juego de caracteres del idioma del siste
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>línea %1: la fórmula &quot;%2&quot; pasó a ser &quot;%3&quot;: una hoja de cálculo probablemente la tomó por una fórmula y escribió su resultado</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europa central</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Europa occidental con el signo del euro</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europa occidental</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>El juego de caracteres de los nombres, %2, no tiene lugar para %1. Escriba el nombre sin ese carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>Juego de caracteres de los &amp;nombres</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Juego de caracteres de los nombres</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Leer los nombres de este archivo en otro juego de caracteres, para un archivo cuyos nombres se escribieron en un juego distinto del que declara</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>Como &amp;declara el archivo</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>Como &amp;declara el archivo: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>Como &amp;declara el archivo (ninguno: %1 del idioma del sistema)</translation>
     </message>
 </context>
 <context>

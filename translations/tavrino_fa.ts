@@ -2197,8 +2197,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      مرتب‌سازی برنامه‌های تلویزیونی (یا رادیویی) FILE و ذخیره در OUT؛ KIND
@@ -2250,8 +2251,9 @@ import-scan، import-satxml، apply-order):
   --backup=N         نگه داشتن تا N پشتیبان: OUT.bak تازه‌ترین، سپس OUT.1.bak، OUT.2.bak، ...
 اگر پشتیبان ساخته نشود، OUT همان‌گونه که بود می‌ماند و چیزی ذخیره نمی‌شود.
 
-نام‌ها با مجموعه نویسه زبان سیستم خوانده و نوشته می‌شوند
-(LC_ALL، LC_MESSAGES یا LANG)، مانند ویرایشگر.
+نام‌ها با مجموعه نویسه‌ای خوانده و نوشته می‌شوند که فایلشان اعلام می‌کند؛
+زبان سیستم (LC_ALL، LC_MESSAGES یا LANG) مجموعهٔ پایگاه دادهٔ تازه و فایلی را
+که مجموعه‌ای اعلام نمی‌کند تعیین می‌کند، همان‌طور که در ویرایشگر.
 </translation>
     </message>
 </context>
@@ -2783,6 +2785,73 @@ import-scan، import-satxml، apply-order):
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>سطر %1: فرمول &quot;%2&quot; به &quot;%3&quot; تبدیل شد: احتمالاً یک صفحه‌گسترده آن را فرمول دانسته و نتیجه‌اش را نوشته است</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>اروپای مرکزی</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>سیریلیک</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربی</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>یونانی</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>ترکی</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>تایلندی</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>اروپای غربی با نماد یورو</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>چینی ساده‌شده</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>اروپای غربی</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>مجموعه نویسهٔ نام‌ها (%2) جایی برای %1 ندارد. لطفاً نام را بدون آن بنویسید.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>&amp;مجموعه نویسهٔ نام‌ها</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>مجموعه نویسهٔ نام‌ها</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>خواندن نام‌های این فایل با مجموعه نویسهٔ دیگری، برای فایلی که نام‌هایش با مجموعه‌ای جز آنچه اعلام می‌کند نوشته شده‌اند</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>همان‌طور که فایل &amp;اعلام می‌کند</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>همان‌طور که فایل &amp;اعلام می‌کند: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>همان‌طور که فایل &amp;اعلام می‌کند (هیچ: %1 زبان سیستم)</translation>
     </message>
 </context>
 <context>

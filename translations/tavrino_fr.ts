@@ -2220,8 +2220,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      trier les programmes TV (ou radio) de FILE et enregistrer dans OUT ; KIND
@@ -2273,8 +2274,9 @@ import-scan, import-satxml, apply-order) :
   --backup=N         conserver jusqu&apos;à N sauvegardes : OUT.bak la plus récente, puis OUT.1.bak, OUT.2.bak, ...
 Une sauvegarde impossible à créer laisse OUT tel quel, et rien n&apos;est enregistré.
 
-Les noms sont lus et écrits dans le jeu de caractères de la langue du système
-(LC_ALL, LC_MESSAGES ou LANG), comme dans l&apos;éditeur.
+Les noms sont lus et écrits dans le jeu de caractères que déclare leur fichier ;
+la langue du système (LC_ALL, LC_MESSAGES ou LANG) donne celui d&apos;une nouvelle
+base et d&apos;un fichier qui n&apos;en déclare aucun, comme dans l&apos;éditeur.
 </translation>
     </message>
 </context>
@@ -2806,6 +2808,73 @@ Les noms sont lus et écrits dans le jeu de caractères de la langue du système
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>ligne %1 : la formule &quot;%2&quot; est devenue &quot;%3&quot; : un tableur l&apos;a probablement prise pour une formule et a écrit son résultat</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrillique</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Europe occidentale avec le signe euro</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europe occidentale</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>Le jeu de caractères des noms, %2, n&apos;a pas de place pour %1. Veuillez saisir le nom sans ce caractère.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>Jeu de caractères des &amp;noms</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Jeu de caractères des noms</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Lire les noms de ce fichier dans un autre jeu de caractères, pour un fichier dont les noms ont été écrits dans un autre jeu que celui qu&apos;il déclare</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>Comme le fichier le &amp;déclare</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>Comme le fichier le &amp;déclare : %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>Comme le fichier le &amp;déclare (aucun : %1 de la langue du système)</translation>
     </message>
 </context>
 <context>

@@ -2217,8 +2217,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      ordina i programmi TV (o radio) di FILE e salva in OUT; KIND è az o za
@@ -2270,8 +2271,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         conserva fino a N backup: OUT.bak il più recente, poi OUT.1.bak, OUT.2.bak, ...
 Un backup che non si può creare lascia OUT com&apos;era, e nulla viene salvato.
 
-I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
-(LC_ALL, LC_MESSAGES o LANG), come nell&apos;editor.
+I nomi si leggono e si scrivono nel set di caratteri che il loro file dichiara;
+la lingua di sistema (LC_ALL, LC_MESSAGES o LANG) dà il set di un nuovo database
+e di un file che non ne dichiara nessuno, come nell&apos;editor.
 </translation>
     </message>
 </context>
@@ -2803,6 +2805,73 @@ I nomi vengono letti e scritti nel set di caratteri della lingua di sistema
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>riga %1: la formula &quot;%2&quot; è diventata &quot;%3&quot;: un foglio di calcolo l&apos;ha probabilmente presa per una formula e ne ha scritto il risultato</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europa centrale</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirillico</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabo</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandese</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Europa occidentale con il simbolo dell&apos;euro</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europa occidentale</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>Il set di caratteri dei nomi, %2, non ha posto per %1. Scrivere il nome senza di esso.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>Set di caratteri dei &amp;nomi</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Set di caratteri dei nomi</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Legge i nomi di questo file in un altro set di caratteri, per un file i cui nomi sono stati scritti in un set diverso da quello che dichiara</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>&amp;Come dichiara il file</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>&amp;Come dichiara il file: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>&amp;Come dichiara il file (nessuno: %1 della lingua di sistema)</translation>
     </message>
 </context>
 <context>

@@ -2244,8 +2244,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort PLIK RODZAJ [--radio] WYJŚCIE
                      sortuje programy TV (lub radiowe) z PLIKU i zapisuje do WYJŚCIA; RODZAJ
@@ -2302,8 +2303,9 @@ import-scan, import-satxml, apply-order):
 Jeśli kopii zapasowej nie da się utworzyć, WYJŚCIE pozostaje bez zmian i nic nie zostaje
 zapisane.
 
-Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
-(LC_ALL, LC_MESSAGES lub LANG), tak jak w edytorze.
+Nazwy są odczytywane i zapisywane w zestawie znaków, który deklaruje ich plik;
+język systemu (LC_ALL, LC_MESSAGES lub LANG) wyznacza zestaw nowej bazy danych
+i pliku, który żadnego nie deklaruje, tak jak w edytorze.
 </translation>
     </message>
 </context>
@@ -2835,6 +2837,73 @@ Nazwy są odczytywane i zapisywane w zestawie znaków języka systemu
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>wiersz %1: formuła &quot;%2&quot; zmieniła się w &quot;%3&quot;: arkusz kalkulacyjny prawdopodobnie uznał ją za formułę i zapisał jej wynik</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Środkowoeuropejski</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrylica</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grecki</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecki</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Zachodnioeuropejski ze znakiem euro</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chiński uproszczony</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Zachodnioeuropejski</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>Zestaw znaków nazw, %2, nie ma miejsca na %1. Wpisz nazwę bez tego znaku.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>Zestaw &amp;znaków nazw</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Zestaw znaków nazw</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Odczytaj nazwy tego pliku w innym zestawie znaków – dla pliku, którego nazwy zapisano w innym zestawie, niż deklaruje</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>Jak &amp;deklaruje plik</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>Jak &amp;deklaruje plik: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>Jak &amp;deklaruje plik (brak: %1 języka systemu)</translation>
     </message>
 </context>
 <context>

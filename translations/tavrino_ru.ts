@@ -2243,8 +2243,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort ФАЙЛ ВИД [--radio] ВЫВОД
                      сортирует ТВ- (или радио-) программы ФАЙЛА и сохраняет в ВЫВОД; ВИД —
@@ -2300,8 +2301,9 @@ import-scan, import-satxml, apply-order):
                      ВЫВОД.2.bak, ...
 Если резервную копию создать не удаётся, ВЫВОД остаётся прежним и ничего не сохраняется.
 
-Названия читаются и записываются в кодировке языка системы
-(LC_ALL, LC_MESSAGES или LANG), как в редакторе.
+Названия читаются и записываются в кодировке, которую указывает их файл;
+язык системы (LC_ALL, LC_MESSAGES или LANG) задаёт кодировку новой базы и
+файла, который её не указывает, как и в редакторе.
 </translation>
     </message>
 </context>
@@ -2833,6 +2835,73 @@ import-scan, import-satxml, apply-order):
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>строка %1: формула &quot;%2&quot; стала &quot;%3&quot;: вероятно, электронная таблица приняла её за формулу и записала её результат</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Центральноевропейская</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабская</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческая</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкая</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайская</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Западноевропейская со знаком евро</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Упрощённая китайская</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Западноевропейская</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>В кодировке названий (%2) нет места для %1. Введите название без этого символа.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>&amp;Кодировка названий</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Кодировка названий</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Прочитать названия этого файла в другой кодировке — для файла, названия в котором записаны не в той кодировке, которую он указывает</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>Как &amp;указано в файле</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>Как &amp;указано в файле: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>Как &amp;указано в файле (не указана: %1 языка системы)</translation>
     </message>
 </context>
 <context>

@@ -2197,8 +2197,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      FILE&apos;ın TV (veya radyo) programlarını sırala ve OUT&apos;a kaydet; KIND
@@ -2250,8 +2251,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         en fazla N yedek sakla: en yenisi OUT.bak, sonra OUT.1.bak, OUT.2.bak, ...
 Alınamayan bir yedek OUT&apos;u olduğu gibi bırakır ve hiçbir şey kaydedilmez.
 
-Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve yazılır
-(LC_ALL, LC_MESSAGES veya LANG).
+Adlar, dosyalarının bildirdiği karakter kümesinde okunur ve yazılır; yeni bir
+veritabanının ve küme bildirmeyen bir dosyanın kümesini sistem dili (LC_ALL,
+LC_MESSAGES veya LANG) belirler; düzenleyicide olduğu gibi.
 </translation>
     </message>
 </context>
@@ -2783,6 +2785,73 @@ Adlar, düzenleyicide olduğu gibi sistem dilinin karakter kümesinde okunur ve 
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>satır %1: &quot;%2&quot; formülü &quot;%3&quot; oldu: bir hesap tablosu onu büyük olasılıkla formül sanıp sonucunu yazdı</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Orta Avrupa</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kiril</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arapça</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Yunanca</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tayca</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>Euro işaretli Batı Avrupa</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Basitleştirilmiş Çince</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Batı Avrupa</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>Adların karakter kümesinde (%2) %1 için yer yok. Lütfen adı bu karakter olmadan yazın.</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>&amp;Adların Karakter Kümesi</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>Adların Karakter Kümesi</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>Bu dosyanın adlarını başka bir karakter kümesinde oku: adları, bildirdiğinden başka bir kümede yazılmış bir dosya için</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>&amp;Dosyanın Bildirdiği Gibi</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>&amp;Dosyanın Bildirdiği Gibi: %1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>&amp;Dosyanın Bildirdiği Gibi (Yok: Sistem Dilinin %1 Kümesi)</translation>
     </message>
 </context>
 <context>

@@ -2195,8 +2195,9 @@ import-scan, import-satxml, apply-order):
   --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...
 A backup that cannot be made leaves OUT as it was, and nothing is saved.
 
-Names are read and written in the character set of the system language
-(LC_ALL, LC_MESSAGES or LANG), as in the editor.
+Names are read and written in the character set that their file declares; the
+system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and
+of a file that declares none, as in the editor.
 </source>
         <translation>  sort FILE KIND [--radio] OUT
                      对 FILE 的电视（或广播）节目排序并保存到 OUT；KIND 为
@@ -2244,8 +2245,8 @@ import-scan、import-satxml、apply-order）的选项：
   --backup=N         最多保留 N 个备份：OUT.bak 为最新，然后是 OUT.1.bak、OUT.2.bak……
 如果无法创建备份，OUT 保持原样，且不保存任何内容。
 
-名称以系统语言的字符集读写
-（LC_ALL、LC_MESSAGES 或 LANG），与编辑器相同。
+名称按其文件声明的字符集读写；新数据库和未声明字符集的文件使用系统语言
+（LC_ALL、LC_MESSAGES 或 LANG）的字符集，与编辑器相同。
 </translation>
     </message>
 </context>
@@ -2777,6 +2778,73 @@ import-scan、import-satxml、apply-order）的选项：
     <message>
         <source>line %1: the formula &quot;%2&quot; became &quot;%3&quot;: a spreadsheet probably took it for a formula and wrote its result</source>
         <translation>第 %1 行：公式“%2”变成了“%3”：电子表格可能把它当作公式并写入了结果</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>中欧</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>西里尔文</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯文</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>希腊文</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其文</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰文</translation>
+    </message>
+    <message>
+        <source>Western European with the euro sign</source>
+        <translation>西欧（含欧元符号）</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>西欧</translation>
+    </message>
+    <message>
+        <source>The names&apos; character set, %2, has no place for %1. Please type the name without it.</source>
+        <translation>名称字符集 %2 中没有 %1 的位置。请输入不含该字符的名称。</translation>
+    </message>
+</context>
+<context>
+    <name>NamesCharTableMenu</name>
+    <message>
+        <source>&amp;Names&apos; Character Set</source>
+        <translation>名称字符集(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Names&apos; Character Set</source>
+        <translation>名称字符集</translation>
+    </message>
+    <message>
+        <source>Read the names of this file in another character set, for a file whose names were written in another set than it declares</source>
+        <translation>以其他字符集读取此文件的名称，用于名称所用字符集与文件声明不符的文件</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares</source>
+        <translation>按文件声明(&amp;D)</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares: %1</source>
+        <translation>按文件声明(&amp;D)：%1</translation>
+    </message>
+    <message>
+        <source>As the File &amp;Declares (None: the System Language&apos;s %1)</source>
+        <translation>按文件声明(&amp;D)（未声明：系统语言的 %1）</translation>
     </message>
 </context>
 <context>

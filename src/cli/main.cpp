@@ -132,8 +132,9 @@ constexpr char kUsageTail[] = TAVRINO_TRANSLATE_NOOP(
     "  --backup=N         keep up to N backups: OUT.bak the newest, then OUT.1.bak, OUT.2.bak, ...\n"
     "A backup that cannot be made leaves OUT as it was, and nothing is saved.\n"
     "\n"
-    "Names are read and written in the character set of the system language\n"
-    "(LC_ALL, LC_MESSAGES or LANG), as in the editor.\n");
+    "Names are read and written in the character set that their file declares; the\n"
+    "system language (LC_ALL, LC_MESSAGES or LANG) gives the set of a new database and\n"
+    "of a file that declares none, as in the editor.\n");
 
 // The help text in the user's language.
 std::string usage() {
@@ -171,11 +172,14 @@ std::string printable(const char* bytes, size_t size) {
 int commandInfo(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!openDatabase(doc, args[0])) return kExitFailed;
     const SDX_HEADER& h = doc.stSdxHeader;
-    // The set the names were cleaned in and a save would mark them with.
+    // The set the names were read in and a save would mark them with: the file's own, or the
+    // system language's for a file whose names carry no code.
     const int code = doc.CurrentCharTableCode();
     std::cout << "file: " << args[0] << "\n"
               << "layout: " << (doc.IsPackedLayout() ? "packed" : "raw") << "\n"
-              << "character set: " << CharsetOfCharTable(code) << " (code " << code << ")\n"
+              << "character set: " << CharsetOfCharTable(code) << " (code " << code
+              << (doc.nDeclaredCharTable != 0 ? ", declared by the file" : ", the system language's: the file declares none")
+              << ")\n"
               << "type text: " << printable(h.acTypeText, sizeof h.acTypeText) << "\n"
               << "payload bytes: " << h.uiOriginalSize << "\n"
               << "compressed bytes: " << h.uiCompressedSize << "\n"

@@ -334,9 +334,9 @@ private:
     // A name that cannot be stored is refused here when no stored name can be the same: it
     // holds a character the set cannot hold, or more bytes than the record has room for.
     bool ReadName(int line, std::string_view text, Row& row) {
-        // ASCII is the same in every set.
+        // Printable ASCII is the same in every set.
         if (text.size() <= sizeof row.name &&
-            std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; })) {
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && static_cast<unsigned char>(c) < 0x80; })) {
             std::memcpy(row.name, text.data(), text.size());
             row.nameLength = uint8_t(text.size());
             return true;

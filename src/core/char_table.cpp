@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "translate.h"
+
 namespace {
 
 struct LocaleLangId {
@@ -96,4 +98,25 @@ void StripCharTablePrefix(char* pszName, size_t fieldSize) {
     const size_t moved = length < fieldSize ? length : fieldSize - 1;
     std::memmove(pszName, pszName + 1, moved);
     if (length == fieldSize) pszName[fieldSize - 1] = 0;
+}
+
+std::string CharTableTitle(int code) {
+    struct Title {
+        const char* script;
+        const char* standard;
+    };
+    const auto title = [](int c) -> Title {
+        switch (c) {
+            case 2: return {TAVRINO_TRANSLATE_NOOP("Messages", "Central European"), "ISO 8859-2"};
+            case 5: return {TAVRINO_TRANSLATE_NOOP("Messages", "Cyrillic"), "ISO 8859-5"};
+            case 6: return {TAVRINO_TRANSLATE_NOOP("Messages", "Arabic"), "ISO 8859-6"};
+            case 7: return {TAVRINO_TRANSLATE_NOOP("Messages", "Greek"), "ISO 8859-7"};
+            case 9: return {TAVRINO_TRANSLATE_NOOP("Messages", "Turkish"), "ISO 8859-9"};
+            case 11: return {TAVRINO_TRANSLATE_NOOP("Messages", "Thai"), "ISO 8859-11"};
+            case 15: return {TAVRINO_TRANSLATE_NOOP("Messages", "Western European with the euro sign"), "ISO 8859-15"};
+            case 16: return {TAVRINO_TRANSLATE_NOOP("Messages", "Simplified Chinese"), "GB 2312"};
+            default: return {TAVRINO_TRANSLATE_NOOP("Messages", "Western European"), "ISO 8859-1"};
+        }
+    }(code);
+    return TavrinoTr("Messages", title.script) + " (" + title.standard + ")";
 }

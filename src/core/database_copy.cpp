@@ -8,6 +8,7 @@
 #include "database_compare.h"
 #include "edit_transaction.h"
 #include "fav_list_entries.h"
+#include "name_bytes.h"
 #include "satellite_commands.h"
 #include "table_counts.h"
 #include "tavrino_doc.h"
@@ -56,6 +57,7 @@ public:
         for (size_t k = 0; k < satellites.size(); ++k) {
             satelliteHere[size_t(satellites[k])] = satellitesBefore + int(k);
             plan.satellites.push_back(m_other.astSatellite[satellites[k]]);
+            ConvertSatelliteName(plan.satellites.back(), m_other.CurrentCharTableCode(), m_here.CurrentCharTableCode());
         }
         // The ids here of the other database's transponders: their pairs', or new ones.
         std::vector<int> idHere(size_t(TransponderCount(m_other)), -1);
@@ -78,6 +80,7 @@ public:
                 plan.otherKeys[TableIndex(kind)].push_back(programKey(record));
                 record.usTPId = uint16_t(idHere[size_t(TransponderOfProgram(m_otherTransponderById, record))]);
                 if (!m_choice.favourites) set_uiFavMask(record, 0);
+                ConvertProgramName(record, m_other.CurrentCharTableCode(), m_here.CurrentCharTableCode());
                 plan.programs[TableIndex(kind)].push_back(record);
             }
         }

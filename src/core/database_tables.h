@@ -42,6 +42,9 @@ struct DatabaseTables {
     alignas(8) WATCH_PROG_STRUCT stWatchProg;
     alignas(8) FAV_LIST_STRUCT astFavList[kFavGroupCount];
     uint8_t aucFavNameBlock[kFavNameBlockSize];
+    // The character-table code that the file's group names carry, the set its names are
+    // written in (ParsePayload); 0 for a file whose names carry none and a new database.
+    int nDeclaredCharTable = 0;
 
     bool IsPackedLayout() const { return stSdxHeader.uiOriginalSize != 0; }
 };

@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
+#include "name_fold.h"
 #include "utf8.h"
 
 const char* CharsetOfCharTable(int charTableCode) {
@@ -37,7 +40,6 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";   // U+FFFD in UTF-8
 // Undefined bytes travel through an edit field as U+F700 + byte: private-use characters that
 // no keyboard produces, so they cannot be confused with typed text.
 constexpr char32_t kByteStandInBase = 0xF700;
-constexpr char kUnmappableStandIn = '?';
 
 bool isDoubleByteSet(int charTableCode) { return charTableCode == 16; }
 
@@ -69,7 +71,36 @@ struct SingleByteSet {
     std::array<uint8_t, 256> utf8Length{};
     std::array<bool, 256> accepted{};
     std::unordered_map<char32_t, uint8_t> byteOf;
+    // The undefined bytes that read and type as their Latin-1 character (NameToEditText).
+    std::array<bool, 256> latin1StandIn{};
 };
+
+// The character's bytes in a single-byte set when it has a place there: the set holds it at a
+// byte the name rule accepts.
+bool appendPlaced(std::string& out, char32_t cp, const SingleByteSet& set) {
+    const auto found = set.byteOf.find(cp);
+    if (found == set.byteOf.end() || !set.accepted[found->second]) return false;
+    out += char(found->second);
+    return true;
+}
+
+// The nearer form of a character that has no place, when the set holds all of it; a form
+// that has no place itself may have a nearer one ("ș", "ş", "s").
+template <typename AppendPlaced>
+bool appendNearer(std::string& out, char32_t cp, AppendPlaced&& appendPlaced) {
+    std::optional<std::u32string> form = NearerForm(cp);
+    for (int step = 0; form && step < 4; ++step) {
+        std::string bytes;
+        const bool whole = std::all_of(form->begin(), form->end(), [&](char32_t c) { return appendPlaced(bytes, c); });
+        if (whole) {
+            out += bytes;
+            return true;
+        }
+        if (form->size() != 1) return false;
+        form = NearerForm((*form)[0]);
+    }
+    return false;
+}
 
 SingleByteSet buildSingleByteSet(const char* charset) {
     SingleByteSet set;
@@ -88,6 +119,16 @@ SingleByteSet buildSingleByteSet(const char* charset) {
         if (cp != kUndefined && b != 0) set.byteOf.emplace(cp, uint8_t(b));
     }
     if (cd != iconv_t(-1)) iconv_close(cd);
+    // An undefined byte the rule keeps reads as its Latin-1 character while typing that
+    // character gives the byte back: when the set has no place for the character, nor for a
+    // nearer form of it.
+    std::string unused;
+    for (int b = 0x80; b < 256; ++b)
+        set.latin1StandIn[b] = set.character[b] == kUndefined && isReceiverNameByte(uint8_t(b)) &&
+                               set.byteOf.count(char32_t(b)) == 0 &&
+                               !appendNearer(unused, char32_t(b), [&](std::string& out, char32_t c) {
+                                   return appendPlaced(out, c, set);
+                               });
     return set;
 }
 
@@ -160,13 +201,27 @@ NameUnit gbUnitAt(std::string_view bytes, size_t i) {
 std::string_view fieldView(const char* bytes, size_t maxBytes) { return {bytes, strnlen(bytes, maxBytes)}; }
 
 // The Latin-1 character that an undefined byte reads and types as in an edit field, or 0 when
-// it has none there (the byte is refused by the name rule, or the set holds that character at
-// another byte). Under GB 2312 a lone byte is half a character: it has none either.
+// it has none there (see SingleByteSet::latin1StandIn). Under GB 2312 a lone byte is half a
+// character: it has none either.
 char32_t latin1StandIn(unsigned char b, int charTableCode) {
-    if (isDoubleByteSet(charTableCode) || !isReceiverNameByte(b)) return 0;
-    const SingleByteSet& set = singleByteSet(charTableCode);
-    if (set.character[b] != kUndefined || set.byteOf.count(char32_t(b)) != 0) return 0;
+    if (isDoubleByteSet(charTableCode) || !singleByteSet(charTableCode).latin1StandIn[b]) return 0;
     return char32_t(b);
+}
+
+// A character's bytes when it has a place in the set (a GB 2312 pair, or ASCII the rule keeps).
+bool appendPlacedIn(std::string& out, char32_t cp, int charTableCode) {
+    if (!isDoubleByteSet(charTableCode)) return appendPlaced(out, cp, singleByteSet(charTableCode));
+    if (cp < 0x80) {
+        if (!isReceiverNameByte(uint8_t(cp))) return false;
+        out += char(cp);
+        return true;
+    }
+    const auto& pairOf = gb2312().pairOf;
+    const auto found = pairOf.find(cp);
+    if (found == pairOf.end()) return false;
+    out += char(found->second >> 8);
+    out += char(found->second & 0xFF);
+    return true;
 }
 
 }  // namespace
@@ -255,16 +310,17 @@ void AppendNameCharacters(const char* bytes, size_t maxBytes, int charTableCode,
 
 std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode) {
     const std::string_view name = fieldView(bytes, maxBytes);
+    const bool doubleByte = isDoubleByteSet(charTableCode);
     std::string out;
     out.reserve(name.size() * 3);
     for (size_t i = 0; i < name.size();) {
-        const NameUnit unit = isDoubleByteSet(charTableCode)
-                                  ? gbUnitAt(name, i)
-                                  : NameUnit{1, singleByteSet(charTableCode).character[static_cast<unsigned char>(name[i])]};
-        if (unit.character != kUndefined) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        const NameUnit unit = doubleByte ? gbUnitAt(name, i) : NameUnit{1, singleByteSet(charTableCode).character[b]};
+        // A character shows as itself where typing it gives its bytes back.
+        const bool accepted = doubleByte ? unit.length == 2 || isReceiverNameByte(b) : singleByteSet(charTableCode).accepted[b];
+        if (unit.character != kUndefined && accepted) {
             AppendUtf8(out, unit.character);
-        } else {
-            const auto b = static_cast<unsigned char>(name[i]);
+        } else {   // a single byte
             const char32_t latin1 = latin1StandIn(b, charTableCode);
             AppendUtf8(out, latin1 != 0 ? latin1 : kByteStandInBase + b);
         }
@@ -273,81 +329,101 @@ std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode
     return out;
 }
 
-namespace {
+// ---- text into names ----------------------------------------------------------------------
 
-// Utf8ToName, and with `unmappable` given its strict form: the first character that the set
-// cannot hold (a NUL, U+FFFD for malformed UTF-8) ends the conversion there.
-bool convertUtf8ToName(std::string_view utf8, int charTableCode, std::string& out, char32_t* unmappable) {
-    out.clear();
-    out.reserve(utf8.size());
-    const bool doubleByte = isDoubleByteSet(charTableCode);
-    const auto refuse = [&](char32_t cp) {
-        if (unmappable != nullptr) {
-            *unmappable = cp;
-            return false;
+NameFromText TextToName(std::string_view utf8, int charTableCode) {
+    NameFromText name;
+    name.bytes.reserve(utf8.size());
+    const auto placed = [charTableCode](std::string& out, char32_t c) { return appendPlacedIn(out, c, charTableCode); };
+    const auto place = [&](char32_t cp) {
+        if (cp == 0) return false;
+        if (placed(name.bytes, cp)) return true;
+        if (cp > kByteStandInBase && cp <= kByteStandInBase + 0xFF) {
+            name.bytes += char(cp - kByteStandInBase);
+            return true;
         }
-        out += kUnmappableStandIn;
-        return true;
+        if (cp <= 0xFF && latin1StandIn(static_cast<unsigned char>(cp), charTableCode) != 0) {
+            name.bytes += char(cp);
+            return true;
+        }
+        return appendNearer(name.bytes, cp, placed);
     };
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
-        if (!ReadUtf8(utf8, i, cp)) {
-            if (!refuse(kUndefined)) return false;
-            continue;
-        }
-        if (cp == 0) {
-            if (unmappable != nullptr) return refuse(cp);
-            continue;
-        }
-        if (cp < 0x80) {   // ASCII is the same in every set
-            out += char(cp);
-            continue;
-        }
-        if (doubleByte) {
-            const auto& pairOf = gb2312().pairOf;
-            if (const auto found = pairOf.find(cp); found != pairOf.end()) {
-                out += char(found->second >> 8);
-                out += char(found->second & 0xFF);
-                continue;
-            }
-        } else {
-            const auto& byteOf = singleByteSet(charTableCode).byteOf;
-            if (const auto found = byteOf.find(cp); found != byteOf.end()) {
-                out += char(found->second);
-                continue;
-            }
-        }
-        if (cp >= kByteStandInBase + 0x80 && cp <= kByteStandInBase + 0xFF) {
-            out += char(cp - kByteStandInBase);
-        } else if (cp <= 0xFF && latin1StandIn(static_cast<unsigned char>(cp), charTableCode) != 0) {
-            out += char(cp);
-        } else if (!refuse(cp)) {
-            return false;
-        }
+        if (!ReadUtf8(utf8, i, cp)) cp = kUndefined;
+        if (!place(cp) && name.unplaced.find(cp) == std::u32string::npos) name.unplaced += cp;
     }
-    return true;
+    return name;
+}
+
+std::string Utf8ToName(std::string_view utf8, int charTableCode) { return TextToName(utf8, charTableCode).bytes; }
+
+bool Utf8ToNameExactly(std::string_view utf8, int charTableCode, std::string& out, char32_t& unmappable) {
+    NameFromText name = TextToName(utf8, charTableCode);
+    out = std::move(name.bytes);
+    if (name.unplaced.empty()) return true;
+    unmappable = name.unplaced.front();
+    return false;
+}
+
+std::string DescribeCharacter(char32_t c) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+    if (isControl(c)) return code;
+    std::string text = "\"";
+    AppendUtf8(text, c);
+    return text + "\" (" + code + ")";
+}
+
+std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode, std::u32string* unplaced) {
+    NameFromText name = TextToName(utf8, charTableCode);
+    if (unplaced != nullptr) *unplaced += name.unplaced;
+    const std::string filtered = FilterNameBytes(name.bytes, charTableCode);
+    return std::string(CutNameBytes(filtered, maxBytes, charTableCode));
+}
+
+std::array<char, kFavNameLength> FavGroupNameField(std::string_view utf8, int charTableCode, std::u32string* unplaced) {
+    std::array<char, kFavNameLength> field{};
+    const std::string name = NameBytesFromText(utf8, size_t(kFavNameSavedLength), charTableCode, unplaced);
+    std::copy(name.begin(), name.end(), field.begin());
+    return field;
+}
+
+// ---- names between two sets ---------------------------------------------------------------
+
+NameFromText ConvertNameBetweenSets(std::string_view bytes, int fromCode, int toCode, size_t maxBytes) {
+    if (std::strcmp(CharsetOfCharTable(fromCode), CharsetOfCharTable(toCode)) == 0)
+        return {std::string(CutNameBytes(bytes, maxBytes, toCode)), {}};
+    NameFromText name = TextToName(NameToEditText(bytes.data(), bytes.size(), fromCode), toCode);
+    name.bytes = std::string(CutNameBytes(FilterNameBytes(name.bytes, toCode), maxBytes, toCode));
+    return name;
+}
+
+namespace {
+
+// The converted name of a field, or none when it reads the same.
+std::optional<std::string> convertedField(const char* field, size_t size, int fromCode, int toCode,
+                                          std::u32string* unplaced) {
+    const std::string_view name = fieldView(field, size);
+    NameFromText converted = ConvertNameBetweenSets(name, fromCode, toCode, size - 1);
+    if (unplaced != nullptr) *unplaced += converted.unplaced;
+    if (converted.bytes == name) return std::nullopt;
+    return std::move(converted.bytes);
 }
 
 }  // namespace
 
-std::string Utf8ToName(std::string_view utf8, int charTableCode) {
-    std::string out;
-    convertUtf8ToName(utf8, charTableCode, out, nullptr);
-    return out;
+void ConvertProgramName(PROGRAM_STRUCT& program, int fromCode, int toCode, std::u32string* unplaced) {
+    const auto name = convertedField(program.acName, sizeof program.acName, fromCode, toCode, unplaced);
+    if (!name) return;
+    std::memset(program.acName, 0, sizeof program.acName);
+    std::memcpy(program.acName, name->data(), name->size());
+    program.ucNameLen = uint8_t(name->size());
 }
 
-bool Utf8ToNameExactly(std::string_view utf8, int charTableCode, std::string& out, char32_t& unmappable) {
-    return convertUtf8ToName(utf8, charTableCode, out, &unmappable);
-}
-
-std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode) {
-    const std::string filtered = FilterNameBytes(Utf8ToName(utf8, charTableCode), charTableCode);
-    return std::string(CutNameBytes(filtered, maxBytes, charTableCode));
-}
-
-std::array<char, kFavNameLength> FavGroupNameField(std::string_view utf8, int charTableCode) {
-    std::array<char, kFavNameLength> field{};
-    const std::string name = NameBytesFromText(utf8, size_t(kFavNameSavedLength), charTableCode);
-    std::copy(name.begin(), name.end(), field.begin());
-    return field;
+void ConvertSatelliteName(SATELLITE_STRUCT& satellite, int fromCode, int toCode, std::u32string* unplaced) {
+    const auto name = convertedField(satellite.acSatName, sizeof satellite.acSatName, fromCode, toCode, unplaced);
+    if (!name) return;
+    std::memcpy(satellite.acSatName, name->data(), name->size());
+    satellite.acSatName[name->size()] = 0;
 }

@@ -2,9 +2,10 @@
 //
 // The receiver keeps every name (program, satellite, favourite group) as 8-bit bytes in the
 // character set that the character-table code names: ISO 8859 parts for 1, 2, 5, 6, 7, 9, 11
-// and 15, GB 2312 for 16, ISO 8859-1 for any other code. The editor works in the set of the
-// system language (CTavrinoDoc::CurrentCharTableCode) everywhere: on Open, on screen, in the
-// dialogs, in the command-line tool and for names taken from outside (file names).
+// and 15, GB 2312 for 16, ISO 8859-1 for any other code. A database's names are in the set of
+// its own code (CTavrinoDoc::CurrentCharTableCode: the one its file declares, else the system
+// language's), on Open, on screen, in the dialogs and the command-line tool; text becomes a
+// name by one rule everywhere (TextToName).
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "records.h"
+#include "translate.h"
 
 // The 8-bit character set of a character-table code, as an iconv name ("ISO-8859-5", "GB2312").
 const char* CharsetOfCharTable(int charTableCode);
@@ -52,30 +54,68 @@ std::string NameToUtf8(const char* bytes, size_t maxBytes, int charTableCode);
 void AppendNameCharacters(const char* bytes, size_t maxBytes, int charTableCode, std::u32string& out);
 
 // Name bytes (up to the first NUL, at most maxBytes) as the UTF-8 text of an edit field, such
-// that Utf8ToName gives back every byte of it, also the ones the set leaves undefined:
-// - a character the set defines shows as itself;
-// - an undefined byte that the name rule accepts shows as its Latin-1 character (176 under
-//   ISO 8859-6 as the degree sign, 0xD2 under ISO 8859-7 as "Ò"), which is also how the user
-//   types it;
-// - any other undefined byte (and a lone byte under GB 2312) shows as the private-use
-//   character U+F700 + byte.
+// that TextToName gives back every byte of it, also the ones the set leaves undefined and the
+// ones the name rule refuses:
+// - a character the set defines at a byte the rule accepts shows as itself;
+// - an undefined byte that the rule accepts shows as its Latin-1 character when the set has
+//   neither that character nor a nearer form of it (176 under ISO 8859-6 as the degree sign),
+//   which is also how the user types it;
+// - any other byte (undefined, refused by the rule, a lone byte under GB 2312) shows as the
+//   private-use character U+F700 + byte.
 std::string NameToEditText(const char* bytes, size_t maxBytes, int charTableCode);
 
-// UTF-8 text (typed into a dialog, or a file name) as name bytes in the character set:
-// the characters of the set as their bytes, the stand-ins of NameToEditText as the bytes they
-// stand for, and every other character (or malformed UTF-8 byte) as the visible stand-in '?',
-// so that nothing vanishes unseen. NUL characters are left out. No filtering, no length limit.
+// ---- text into names: one rule ---------------------------------------------------------------
+//
+// Wherever text becomes a name (typed in a dialog or in place, a CSV row, an order list, an
+// import, a name copied from a database in another set) each character is stored as:
+// 1. its bytes, when the set holds it at bytes the name rule accepts;
+// 2. the byte it stands for, for the stand-ins of NameToEditText;
+// 3. else its nearer form (name_fold.h) when the set holds that: "ک" as "ك" in ISO 8859-6,
+//    "é" as "e" in ISO 8859-5, a no-break space as a space, a direction mark as nothing;
+// 4. else it has no place: it is left out of the bytes and listed. Where a person typed the
+//    text the caller refuses it, naming the character (DescribeCharacter); a bulk import
+//    leaves it out and lists it.
+// A NUL and malformed UTF-8 (listed as U+FFFD) have no place either.
+struct NameFromText {
+    std::string bytes;
+    std::u32string unplaced;   // the characters left out, each once, in the order of the text
+};
+NameFromText TextToName(std::string_view utf8, int charTableCode);
+// The bytes of TextToName alone: for text that fits the set, or where what is left out is
+// found otherwise.
 std::string Utf8ToName(std::string_view utf8, int charTableCode);
 
-// Utf8ToName for text that must arrive whole (a file read back): false, with the first
-// character that the set cannot hold in `unmappable` (U+FFFD for malformed UTF-8, 0 for a NUL),
-// where Utf8ToName would write '?' or leave a NUL out.
+// TextToName for text that must arrive whole (typed, a CSV row): false, with the first
+// character without a place in `unmappable` (0 for a NUL, U+FFFD for malformed UTF-8).
 bool Utf8ToNameExactly(std::string_view utf8, int charTableCode, std::string& out, char32_t& unmappable);
 
-// What a name field stores for an edited text: converted (Utf8ToName), filtered
-// (FilterNameBytes) and cut to `maxBytes` (CutNameBytes).
-std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode);
+// A character as a message names it: "ж" (U+0436), or U+0009 alone for a control.
+std::string DescribeCharacter(char32_t c);
+// The refusal of a typed name: %1 the character (DescribeCharacter), %2 the set (CharTableTitle).
+inline constexpr char kMsgNoPlaceForCharacter[] = TAVRINO_TRANSLATE_NOOP(
+    "Messages", "The names' character set, %2, has no place for %1. Please type the name without it.");
 
-// The 16-byte favourite-group name field for the rename dialog's text: at most
-// kFavNameSavedLength bytes of NameBytesFromText, padded with NULs.
-std::array<char, kFavNameLength> FavGroupNameField(std::string_view utf8, int charTableCode);
+// What a name field stores for a text: TextToName, filtered (FilterNameBytes: what the
+// stand-ins bring) and cut to `maxBytes` (CutNameBytes). The characters without a place are
+// appended to `unplaced` when given.
+std::string NameBytesFromText(std::string_view utf8, size_t maxBytes, int charTableCode,
+                              std::u32string* unplaced = nullptr);
+
+// The 16-byte favourite-group name field for a text: at most kFavNameSavedLength bytes of
+// NameBytesFromText, padded with NULs.
+std::array<char, kFavNameLength> FavGroupNameField(std::string_view utf8, int charTableCode,
+                                                   std::u32string* unplaced = nullptr);
+
+// ---- names between two sets (Copy to This Database, merge) -----------------------------------
+
+// The name `bytes` of the set `fromCode` as a name of the set `toCode`: the same bytes when
+// the codes name the same set; else its characters (NameToEditText) by the rule of TextToName,
+// filtered and cut to `maxBytes`.
+NameFromText ConvertNameBetweenSets(std::string_view bytes, int fromCode, int toCode, size_t maxBytes);
+// The name of a record of a database in the set `fromCode`, for the record's copy in a
+// database of the set `toCode`. A name that reads the same leaves the record as it is; a
+// changed program name is stored as the channel dialog stores one (ucNameLen its length), a
+// satellite name keeps the bytes after its NUL. The characters left out are appended to
+// `unplaced` when given.
+void ConvertProgramName(PROGRAM_STRUCT& program, int fromCode, int toCode, std::u32string* unplaced = nullptr);
+void ConvertSatelliteName(SATELLITE_STRUCT& satellite, int fromCode, int toCode, std::u32string* unplaced = nullptr);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "char_table.h"
@@ -331,8 +332,16 @@ bool favListsFit(const SDX_HEADER& h, const uint8_t* lists, std::string& reason)
     return true;
 }
 
+// Where the group names of a packed payload lie: in the settings record, and in the name
+// block when the payload has one.
+struct PackedNamePlaces {
+    size_t boxInfo = 0;
+    std::optional<size_t> nameBlock;
+};
+
 // Checks that the whole payload can be parsed within its length and the tables.
-bool checkPackedPayload(const SDX_HEADER& h, const uint8_t* data, size_t length, std::string& reason) {
+bool checkPackedPayload(const SDX_HEADER& h, const uint8_t* data, size_t length, std::string& reason,
+                        PackedNamePlaces& places) {
     if (!headerFitsTables(h, false, reason)) return false;
     PayloadCursor c{data, length};
     const size_t satBytes = size_t(h.sSatNumber) * size_t(h.sSatSize);
@@ -350,6 +359,7 @@ bool checkPackedPayload(const SDX_HEADER& h, const uint8_t* data, size_t length,
         c.p += n;
     }
     if (!c.has(size_t(h.sBoxInfoSize))) { reason = "the receiver settings run past the payload"; return false; }
+    places.boxInfo = c.p;
     c.p += kBoxInfoSize;
     if (!c.has(size_t(h.sWatchSize))) { reason = "the watch record runs past the payload"; return false; }
     c.p += kWatchSize;
@@ -361,6 +371,7 @@ bool checkPackedPayload(const SDX_HEADER& h, const uint8_t* data, size_t length,
     if (c.p < h.uiOriginalSize) {
         c.p -= kFavNameBlockLead;
         if (!c.has(kFavNameBlockSize)) { reason = "the favourite-name block runs past the payload"; return false; }
+        places.nameBlock = c.p;
     }
     return true;
 }
@@ -373,19 +384,44 @@ bool checkRawPayload(const SDX_HEADER& h, const uint8_t* data, size_t length, st
     return favListsFit(h, data + fixed, reason);
 }
 
+// The code in front of the first of `count` 16-byte name fields at `names` that carries one;
+// 0 when none does.
+int firstNameCode(const uint8_t* names, size_t count) {
+    for (size_t n = 0; n < count; ++n)
+        if (IsCharTableCode(names[kFavNameLength * n])) return names[kFavNameLength * n];
+    return 0;
+}
+
+// The code the group names of a checked packed payload declare: the name block's, which gives
+// the names where the file has one, else the settings record's (of the names it stores).
+int declaredCharTable(const SDX_HEADER& h, const uint8_t* data, const PackedNamePlaces& places) {
+    if (places.nameBlock) {
+        if (const int code = firstNameCode(data + *places.nameBlock + kFavNameBlockLead, kFavGroupCount)) return code;
+    }
+    const size_t namesAt = offsetof(BOX_INFO_STRUCT, aucFavReName);
+    const size_t stored = size_t(h.sBoxInfoSize) > namesAt ? size_t(h.sBoxInfoSize) - namesAt : 0;
+    const size_t count = std::min<size_t>((stored + kFavNameLength - 1) / kFavNameLength, kFavGroupCount);
+    return firstNameCode(data + places.boxInfo + namesAt, count);
+}
+
 void stripNamePrefixes(BOX_INFO_STRUCT& box) {
     for (auto& name : box.aucFavReName) StripCharTablePrefix(name, sizeof name);
 }
 
 }  // namespace
 
-bool ParsePayload(DatabaseTables& db, std::string& error, int cleanNamesCode) {
+bool ParsePayload(DatabaseTables& db, std::string& error, int cleanNamesCode, int fallbackCode) {
     const SDX_HEADER& h = db.stSdxHeader;
     const uint8_t* data = db.aucDataBuf.data();
     const size_t length = db.nPayloadLength;
     const bool packed = h.uiOriginalSize != 0;
-    if (packed ? !checkPackedPayload(h, data, length, error) : !checkRawPayload(h, data, length, error))
+    PackedNamePlaces places;
+    if (packed ? !checkPackedPayload(h, data, length, error, places) : !checkRawPayload(h, data, length, error))
         return false;
+    // The raw layout stores no codes.
+    db.nDeclaredCharTable = packed ? declaredCharTable(h, data, places) : 0;
+    if (cleanNamesCode == 0 && fallbackCode != 0)
+        cleanNamesCode = db.nDeclaredCharTable != 0 ? db.nDeclaredCharTable : fallbackCode;
 
     // From here on every copy is known to fit.
     size_t p = 0;

@@ -21,11 +21,13 @@ struct DatabaseTables;
 int ReadSdxFile(DatabaseTables& db, const std::vector<uint8_t>& file, std::string& error);
 // Parses the payload that ReadSdxFile left in db.aucDataBuf into the tables and rebuilds the
 // favourite lists from the favourite bits (RebuildFavLists). False, touching no table, when
-// the payload does not fit the tables or runs past its end. With a cleanNamesCode (a
-// character-table code, 0 for none) the program names are cleaned as CleanProgramName does
-// in that set, each while its record is at hand (a load then touches the 6 MB of program
-// tables once, not twice).
-bool ParsePayload(DatabaseTables& db, std::string& error, int cleanNamesCode = 0);
+// the payload does not fit the tables or runs past its end. db.nDeclaredCharTable gets the
+// code in front of the group names (the name block's first, else the settings record's). The program names are cleaned as
+// CleanProgramName does, each while its record is at hand (a load then touches the 6 MB of
+// program tables once, not twice), in the set of `cleanNamesCode` when it is not 0, else, with
+// a `fallbackCode`, in the set the file declares, or that of `fallbackCode` for a file that
+// declares none; with both 0 the names stay as stored.
+bool ParsePayload(DatabaseTables& db, std::string& error, int cleanNamesCode = 0, int fallbackCode = 0);
 
 // ---- writing ------------------------------------------------------------------------------
 

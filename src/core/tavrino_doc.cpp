@@ -36,7 +36,8 @@ void CTavrinoDoc::SetModifiedFlag(bool modified) {
 }
 
 int CTavrinoDoc::CurrentCharTableCode() const {
-    return nCharTableOverride != 0 ? nCharTableOverride : LangIdToCharTable(SystemLangId());
+    if (nCharTableOverride != 0) return nCharTableOverride;
+    return nDeclaredCharTable != 0 ? nDeclaredCharTable : LangIdToCharTable(SystemLangId());
 }
 
 void CTavrinoDoc::InitNewDatabase() {
@@ -83,6 +84,7 @@ void CTavrinoDoc::NewDatabase(const std::string& path) {
     strSdxPath = WithNewFileExtension(path);
     m_strReplacedPath.clear();
     InitNewDatabase();
+    nDeclaredCharTable = 0;
     bDataLoaded = 1;
     // Nothing is on disk yet: the new database counts as changed, so that Save writes it and
     // closing asks before it is lost.
@@ -96,7 +98,7 @@ OpenResult CTavrinoDoc::OpenDatabase(const std::string& path, const OpenOptions&
     if (!ReadWholeFile(path, aucFileBuf, options.requireWritable, strLastError))
         result = OpenResult::CannotOpen;
     else if (ReadSdxFile(*this, aucFileBuf, strLastError) == 0 ||
-             !ParsePayload(*this, strLastError, CurrentCharTableCode()))
+             !ParsePayload(*this, strLastError, nCharTableOverride, LangIdToCharTable(SystemLangId())))
         result = OpenResult::NotCorrect;
     // Whatever was open before is gone: its path and header are replaced.
     bDataLoaded = result == OpenResult::Ok ? 1 : 0;

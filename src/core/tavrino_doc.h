@@ -60,7 +60,8 @@ public:
     // counts as modified.
     void NewDatabase(const std::string& path);
     // Open: reads, checks and parses the file. On success the tables hold the database as
-    // the open leaves it: the program names cleaned (CleanProgramName) and the favourite
+    // the open leaves it: nDeclaredCharTable the code the file's group names carry, the
+    // program names cleaned (CleanProgramName) in the set of CurrentCharTableCode, the favourite
     // lists repaired from the programs' favourite bits (RebuildFavLists: stale entries
     // dropped, missing members appended), once, here; bDataLoaded is 1 and the document is
     // unmodified. A refused file leaves bDataLoaded 0 and the reason in strLastError; a file
@@ -96,9 +97,10 @@ public:
     void SetModifiedFlag(bool modified = true);
     bool IsModified() const;
 
-    // The character-table code of the names: the set they are shown, cleaned and typed in,
-    // and the code a save writes before the group names (nCharTableOverride, else the
-    // system language's).
+    // The character-table code of the names: the set they are read, shown, cleaned and typed
+    // in, and the code a save writes before the group names. nCharTableOverride when set;
+    // else the code the file declares (nDeclaredCharTable), whatever the language; else, for
+    // a new database and a file whose names carry no code, the system language's.
     int CurrentCharTableCode() const;
 
     // ---- data besides the tables --------------------------------------------------------
@@ -111,8 +113,9 @@ public:
     // Password that InitNewDatabase writes (four ASCII digits); front ends set it from the
     // user's settings.
     std::string strNewDatabasePassword = kDefaultNewDatabasePassword;
-    // Character-table code of the names (see CurrentCharTableCode); 0 means the code of the
-    // system language.
+    // The set chosen for the names whatever the file declares (see CurrentCharTableCode): for
+    // a file whose names were written in another set than it declares. 0: none chosen. An
+    // open reads the names in it; the front end chooses it for one file.
     int nCharTableOverride = 0;
     // Technical reason of the last refused open or failed save, for logs and the CLI.
     std::string strLastError;

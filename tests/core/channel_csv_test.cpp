@@ -595,7 +595,7 @@ TEST(ChannelCsvImport, RefusesBadFilesWithLineColumnAndReasonAndChangesNothing) 
         {"a name too long", cell(kDasErste, kCsvName, std::string(30, 'x')), lineOf(kDasErste), 2,
          "takes 30 bytes in ISO-8859-1"},
         {"a name with a tab", cell(kDasErste, kCsvName, "Das\tErste"), lineOf(kDasErste), 2,
-         "U+0009, which a name may not hold"},
+         "the name holds U+0009, which"},
         {"a name with a NUL", cell(kDasErste, kCsvName, std::string("Das\0Erste", 9)), lineOf(kDasErste), 2,
          "a NUL character"},
         {"a transponder that does not exist", cell(kZdf, kCsvFrequency, "11837"), lineOf(kZdf), 5,

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "char_table.h"
+#include "database_compare.h"
 #include "db_builder.h"
 #include "locale_environment.h"
+#include "name_bytes.h"
 #include "sdx_file.h"
 #include "tavrino_doc.h"
 
@@ -132,14 +134,15 @@ StoredNames storedNames(CTavrinoDoc& doc, int group) {
             std::string(reinterpret_cast<const char*>(payload.data()) + block, 16)};
 }
 
-TEST(CharTableOnSave, CodeFollowsTheOverrideOrTheSystemLanguage) {
+TEST(CharTableOnSave, ANewDatabaseTakesTheOverrideOrTheSystemLanguage) {
     const struct { const char* lang; int override; char code; } cases[] = {
         {"ru_RU.UTF-8", 0, 5}, {"en_GB.UTF-8", 0, 1}, {"ar_EG", 0, 6}, {"ru_RU.UTF-8", 9, 9}, {"C", 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lang << " override " << c.override);
         LocaleEnvironment env(nullptr, nullptr, c.lang);
-        auto doc = testdb::NewDoc();
+        auto doc = std::make_unique<CTavrinoDoc>();
+        doc->NewDatabase(testdb::TempPath("new.sdx"));
         doc->nCharTableOverride = c.override;
         const StoredNames names = storedNames(*doc, 2);
         const std::string expected = std::string(1, c.code) + std::string("News\0\0\0\0\0\0\0\0\0\0\0", 15);
@@ -162,6 +165,136 @@ TEST(CharTableOnSave, FifteenCharacterNameKeepsItsFirstFourteen) {
     auto loaded = std::make_unique<CTavrinoDoc>();
     ASSERT_EQ(loaded->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok);
     EXPECT_STREQ(loaded->stBoxInfo.aucFavReName[4], "ABCDEFGHIJKLMN");
+}
+
+// ------------------------------------------------------------------------------------------
+// The set the file declares
+// ------------------------------------------------------------------------------------------
+
+// A database written on an English system: its names in ISO 8859-1, code 1 before its group
+// names.
+std::string latin1Database() {
+    auto doc = testdb::NewDoc();
+    testdb::AddSatellite(*doc, "Astra 19.2\xB0" "E", 192);
+    testdb::AddTransponder(*doc, 0, 1, 11836, 27500);
+    testdb::AddProgram(*doc, testdb::kTV, 1, 10, "Kinowelt S\xFC" "d");
+    testdb::AddProgram(*doc, testdb::kTV, 1, 11, "M\xE4rchenkanal");
+    testdb::AddProgram(*doc, testdb::kRadio, 1, 12, "Radio \xC9t\xE9");
+    std::strcpy(doc->stBoxInfo.aucFavReName[0], "Spielfilme \xC4");
+    doc->strSdxPath = testdb::TempPath("latin1.sdx");
+    EXPECT_TRUE(doc->SaveSdxFile());
+    return doc->strSdxPath;
+}
+
+using testdb::OpenedDoc;
+
+TEST(CharTableOfTheFile, ACode1FileUnderArabicKeepsItsNamesAndComparesEqualToItself) {
+    const std::string path = latin1Database();
+    const std::vector<uint8_t> file = testdb::ReadBytes(path);
+    for (const char* language : {"ar_EG.UTF-8", "fa_IR.UTF-8", "ru_RU.UTF-8", "C"}) {
+        SCOPED_TRACE(language);
+        LocaleEnvironment env(nullptr, nullptr, language);
+        auto doc = OpenedDoc(path);
+        EXPECT_EQ(doc->nDeclaredCharTable, 1);
+        EXPECT_EQ(doc->CurrentCharTableCode(), 1);
+        const int code = doc->CurrentCharTableCode();
+        EXPECT_STREQ(doc->astTVProgram[0].acName, "Kinowelt S\xFC" "d");
+        EXPECT_STREQ(doc->astTVProgram[1].acName, "M\xE4rchenkanal");
+        EXPECT_EQ(NameToUtf8(doc->astTVProgram[0].acName, 28, code), "Kinowelt Süd");
+        EXPECT_EQ(NameToUtf8(doc->astSatellite[0].acSatName, 16, code), "Astra 19.2°E");
+        EXPECT_EQ(NameToUtf8(doc->stBoxInfo.aucFavReName[0], 16, code), "Spielfilme Ä");
+
+        auto again = OpenedDoc(path);
+        const DatabaseComparison comparison = CompareDatabases(*doc, *again);
+        for (const TableMatch* table : {&comparison.satellites, &comparison.transponders, &comparison.programs[0],
+                                        &comparison.programs[1]})
+            EXPECT_EQ(table->onlyHere + table->onlyThere + table->different, 0);
+
+        doc->strSdxPath = testdb::TempPath("saved.sdx");
+        ASSERT_TRUE(doc->SaveSdxFile());
+        EXPECT_EQ(testdb::ReadBytes(doc->strSdxPath), file) << "saved with its code 1, byte for byte";
+    }
+}
+
+// The payload of an empty database saved with `code` before each group name, and where its
+// names lie: the settings record first in the payload; the name block starts 7 bytes before
+// the end of the favourite lists, and the payload ends 424 bytes after that end.
+struct EmptyPayload {
+    SDX_HEADER header;
+    std::vector<uint8_t> payload;
+    size_t listsEnd() const { return payload.size() - kFavNameBlockSize; }
+    size_t settingsName(int group) const { return offsetof(BOX_INFO_STRUCT, aucFavReName) + 16u * size_t(group); }
+    size_t blockName(int group) const { return listsEnd() + 16u * size_t(group); }
+};
+
+EmptyPayload emptyPayload(int code) {
+    auto doc = testdb::NewDoc();
+    doc->nCharTableOverride = code;
+    std::vector<uint8_t> file;
+    EXPECT_TRUE(BuildSdxFile(*doc, code, file, doc->strLastError));
+    EmptyPayload empty;
+    empty.payload = testdb::InflatePayload(file, empty.header);
+    return empty;
+}
+
+TEST(CharTableOfTheFile, TheNameBlockDeclaresElseTheSettingsElseNothing) {
+    const struct {
+        const char* what;
+        int blockCode;      // in front of the block's names; 0: their codes taken off
+        int settingsCode;   // the same for the settings record's names
+        bool block;         // the payload keeps its name block
+        int declared;
+    } cases[] = {
+        {"the block's code", 7, 5, true, 7},
+        {"a block without codes: the settings' code", 0, 5, true, 5},
+        {"no block", 0, 9, false, 9},
+        {"no code anywhere", 0, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyPayload empty = emptyPayload(7);
+        for (int g = 0; g < kFavGroupCount; ++g) {
+            for (const auto& [at, code] : {std::pair{empty.blockName(g), c.blockCode}, {empty.settingsName(g), c.settingsCode}}) {
+                uint8_t* name = empty.payload.data() + at;
+                if (code != 0) name[0] = uint8_t(code);
+                else std::memmove(name, name + 1, 15);   // "News" in place of "\x07News"
+            }
+        }
+        if (!c.block) {
+            empty.payload.resize(empty.listsEnd());
+            empty.header.uiOriginalSize = uint32_t(empty.payload.size());
+        }
+        const std::string path = testdb::TempPath("codes.sdx");
+        testdb::WriteBytes(path, testdb::MakeSdxFile(empty.header, empty.payload));
+        LocaleEnvironment env(nullptr, nullptr, "tr_TR.UTF-8");
+        auto doc = OpenedDoc(path);
+        EXPECT_EQ(doc->nDeclaredCharTable, c.declared);
+        EXPECT_EQ(doc->CurrentCharTableCode(), c.declared != 0 ? c.declared : 9) << "else the language's";
+        EXPECT_STREQ(doc->stBoxInfo.aucFavReName[2], "News");
+    }
+}
+
+TEST(CharTableOfTheFile, ProgramNamesAreCleanedInTheDeclaredOrTheChosenSet) {
+    // "Первый" in ISO 8859-5: its "П" is byte 0xBF, which the Latin-1 rule refuses.
+    auto doc = testdb::NewDoc();
+    doc->nCharTableOverride = 5;
+    testdb::AddSatellite(*doc, "Express", 400);
+    testdb::AddTransponder(*doc, 0, 1, 11665, 28000);
+    testdb::AddProgram(*doc, testdb::kTV, 1, 1, "\xBF\xD5\xE0\xD2\xEB\xD9");
+    doc->strSdxPath = testdb::TempPath("cyrillic.sdx");
+    ASSERT_TRUE(doc->SaveSdxFile());
+
+    LocaleEnvironment env(nullptr, nullptr, "en_US.UTF-8");
+    EXPECT_STREQ(OpenedDoc(doc->strSdxPath)->astTVProgram[0].acName, "\xBF\xD5\xE0\xD2\xEB\xD9");
+    auto chosen = std::make_unique<CTavrinoDoc>();
+    chosen->nCharTableOverride = 1;
+    ASSERT_EQ(chosen->OpenDatabase(doc->strSdxPath, {.writeSettingsDump = false}), OpenResult::Ok);
+    EXPECT_STREQ(chosen->astTVProgram[0].acName, "\xD5\xE0\xD2\xEB\xD9") << "cleaned as Latin-1";
+    EXPECT_EQ(chosen->nDeclaredCharTable, 5);
+    // A save writes the chosen set's code: the file then declares the set its names are in.
+    chosen->strSdxPath = testdb::TempPath("chosen.sdx");
+    ASSERT_TRUE(chosen->SaveSdxFile());
+    EXPECT_EQ(OpenedDoc(chosen->strSdxPath)->nDeclaredCharTable, 1);
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST(Cli, DemoWritesTheDemoDatabaseUnderAnyFileName) {
     EXPECT_EQ(runCli("info " + quoted(path)).exitCode, 0);
 }
 
-TEST(Cli, NamesAreReadAndWrittenInTheSetOfTheSystemLanguage) {
+TEST(Cli, NamesAreReadAndWrittenInTheSetTheirFileDeclares) {
     // "Первый канал" and the group "Кино" in ISO 8859-5.
     const std::string firstChannel = "\xBF\xD5\xE0\xD2\xEB\xD9\x20\xDA\xD0\xDD\xD0\xDB";
     auto doc = testdb::NewDoc();
@@ -235,15 +235,22 @@ TEST(Cli, NamesAreReadAndWrittenInTheSetOfTheSystemLanguage) {
     doc->strSdxPath = db;
     ASSERT_TRUE(doc->SaveSdxFile());
 
-    const CliRun info = runCli("info " + quoted(db), testdb::TempFolder("cli-cwd"), "ru_RU.UTF-8");
-    EXPECT_NE(info.out.find("character set: ISO-8859-5 (code 5)\n"), std::string::npos) << info.out;
-    const CliRun english = runCli("info " + quoted(db), testdb::TempFolder("cli-cwd"), "C");
-    EXPECT_NE(english.out.find("character set: ISO-8859-1 (code 1)\n"), std::string::npos) << english.out;
-
-    const std::string converted = testdb::TempPath("converted.sdx");
-    const CliRun run = runCli("convert " + quoted(db) + " " + quoted(converted), testdb::TempFolder("cli-cwd"), "ru_RU.UTF-8");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(testdb::ReadBytes(converted), testdb::ReadBytes(db)) << "every letter and the code 5 kept";
+    // Whatever the language: the set is the file's.
+    for (const char* language : {"ru_RU.UTF-8", "C", "ar_EG.UTF-8"}) {
+        SCOPED_TRACE(language);
+        const CliRun info = runCli("info " + quoted(db), testdb::TempFolder("cli-cwd"), language);
+        EXPECT_NE(info.out.find("character set: ISO-8859-5 (code 5, declared by the file)\n"), std::string::npos)
+            << info.out;
+        const std::string converted = testdb::TempPath("converted.sdx");
+        const CliRun run = runCli("convert " + quoted(db) + " " + quoted(converted), testdb::TempFolder("cli-cwd"), language);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(testdb::ReadBytes(converted), testdb::ReadBytes(db)) << "every letter and the code 5 kept";
+    }
+    // A new database takes the set of the language.
+    const std::string fresh = testdb::TempPath("fresh.sdx");
+    ASSERT_EQ(runCli("new " + quoted(fresh), testdb::TempFolder("cli-cwd"), "el_GR.UTF-8").exitCode, 0);
+    const CliRun greek = runCli("info " + quoted(fresh), testdb::TempFolder("cli-cwd"), "C");
+    EXPECT_NE(greek.out.find("character set: ISO-8859-7 (code 7, declared by the file)\n"), std::string::npos) << greek.out;
 }
 
 // ------------------------------------------------------------------------------------------

@@ -52,6 +52,22 @@ std::vector<uint32_t> tvEntries(const CTavrinoDoc& doc, int group) {
     return {list.auiEntry, list.auiEntry + list.sTVFav};
 }
 
+TEST(CopyFromDatabase, NamesComeInTheSetOfThisDatabase) {
+    // A friend's list written in ISO 8859-1 copied into a Cyrillic database (ISO 8859-5): the
+    // letters read the same where the set has them, and without their accents where not.
+    CopyFixture f;
+    f.here->nCharTableOverride = 5;
+    std::strcpy(f.other->astSatellite[0].acSatName, "Hot Bird \xC4");
+    std::strcpy(f.other->astTVProgram[2].acName, "T\xE9l\xE9 Z\xFCrich");
+    f.other->astTVProgram[2].ucNameLen = 11;
+    testdb::ExpectUndoRedoExact(*f.here, [&] {
+        CopyFromDatabase(*f.here, *f.other, {.programs = {{TableKind::TV, 2}}});
+    });
+    EXPECT_STREQ(f.here->astSatellite[1].acSatName, "Hot Bird A");
+    EXPECT_STREQ(lastTV(*f.here).acName, "Tele Zurich");
+    EXPECT_EQ(lastTV(*f.here).ucNameLen, 11);
+}
+
 TEST(CopyFromDatabase, AProgramBringsItsTransponderAndSatelliteWhenThisDatabaseLacksThem) {
     CopyFixture f;
     CopyResult result;

@@ -7,7 +7,8 @@
 //   testdb::AddProgram(*doc, testdb::kTV, 7, 28106, "First", /*favMask*/ 1u << 2);
 //   doc->strSdxPath = testdb::TempPath("db.sdx");
 //
-// File helpers: TempPath/TempFolder (unique paths in a folder of the test process, removed at its end), ReadBytes and
+// File helpers: TempPath/TempFolder (unique paths in a folder of the test process, removed at its end), OpenedDoc (a
+// database as Open leaves it), ReadBytes and
 // WriteBytes, MakeSdxFile (a file by hand from a header and a payload), InflatePayload (the
 // payload of a packed file, to change bytes and pack it again), TablesChecksum and Snapshot
 // (the tables as an edit may change them) and ExpectUndoRedoExact (a command's step, undone and
@@ -155,6 +156,13 @@ inline std::string TempFolder(const std::string& name) {
     const std::string path = TempPath(name);
     std::filesystem::create_directories(path);
     return path;
+}
+
+// The database at `path` as Open leaves it (no settings dump); a refused file fails the test.
+inline std::unique_ptr<CTavrinoDoc> OpenedDoc(const std::string& path) {
+    auto doc = std::make_unique<CTavrinoDoc>();
+    EXPECT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok) << doc->strLastError;
+    return doc;
 }
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -172,10 +172,10 @@ TEST(ImportedSatellite, NamesFillTheFieldAndKeepTheirLetters) {
     };
     const Case cases[] = {
         {"Экспресс АМ at 14.0\xB0W.htm", 5, "C_\xCD\xDA\xE1\xDF\xE0\xD5\xE1\xE1 \xB0\xBC"},   // ISO 8859-5
-        {"Экспресс at 14.0\xB0W.htm", 1, "C_????????"},   // letters Latin-1 cannot hold
+        {"Экспресс at 14.0\xB0W.htm", 1, "C_"},           // letters Latin-1 cannot hold are left out
         {"Sat\xB0One at 1E.htm", 1, "C_Sat\xB0One"},       // a name that is no UTF-8 is Latin-1
         {"T\xE9l\xE9 at 13.0\xB0W.htm", 2, "C_T\xE9l\xE9"},   // ... also for ISO 8859-2
-        {"\xC4\xE9 at 1E.htm", 5, "C_??"},                  // letters ISO 8859-5 cannot hold
+        {"\xC4\xE9 at 1E.htm", 5, "C_Ae"},                 // ISO 8859-5 has them without accents
         {"Tür at 1E.htm", 1, "C_T\xFCr"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // and the conversions of name bytes to screen text, to edit text and back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "name_bytes.h"
@@ -136,17 +137,78 @@ TEST(NameConversion, UndefinedBytesShowTheReplacementCharacter) {
     EXPECT_EQ(NameToUtf8("\xA1\xA1\xAA\xA1x", 28, 16), "\xE3\x80\x80\xEF\xBF\xBD\xEF\xBF\xBDx");
 }
 
-TEST(NameConversion, CharactersTheSetCannotHoldBecomeAQuestionMark) {
-    EXPECT_EQ(Utf8ToName("Привет TV", 1), "?????? TV");
-    EXPECT_EQ(Utf8ToName("Café Ж", 5), "Caf? \xB6");
-    EXPECT_EQ(Utf8ToName("中文 €", 16), "\xD6\xD0\xCE\xC4 ?");
-    EXPECT_EQ(Utf8ToName("Sport™", 2), "Sport?");
-    EXPECT_EQ(Utf8ToName("ก", 5), "?");
-    // Each malformed UTF-8 byte too: a file name in another encoding loses nothing unseen.
-    EXPECT_EQ(Utf8ToName("a\xC3" "b\xFF" "c", 1), "a?b?c");
-    EXPECT_EQ(Utf8ToName("Astra 19.2\xB0" "E", 5), "Astra 19.2?E");
-    EXPECT_EQ(Utf8ToName("a\xE4\xB8", 16), "a??");
-    EXPECT_EQ(Utf8ToName(std::string("a\0b", 3), 1), "ab") << "a NUL would end the name";
+TEST(TextToName, CharactersWithoutAPlaceAreLeftOutAndListed) {
+    const struct {
+        const char* what;
+        int code;
+        std::string text;
+        std::string bytes;
+        std::u32string unplaced;
+    } cases[] = {
+        {"Cyrillic in Latin-1", 1, "Привет TV", " TV", U"Привет"},
+        {"each listed once", 1, "Жук Жир", " ", U"Жукир"},
+        {"no euro sign in GB 2312", 16, "中文 €", "\xD6\xD0\xCE\xC4 ", U"€"},
+        {"no trade mark sign in ISO 8859-2", 2, "Sport™", "Sport", U"™"},
+        {"Thai in Cyrillic", 5, "ก", "", U"ก"},
+        {"no degree sign in ISO 8859-5: its byte 176 is А", 5, "°А", "\xB0", U"°"},
+        {"a tab is no blank of a name", 1, "Das\tErste", "DasErste", U"\t"},
+        {"malformed UTF-8, listed as U+FFFD", 1, "a\xC3" "b\xFF" "c", "abc", U"\uFFFD"},
+        {"a cut sequence at the end", 16, "a\xE4\xB8", "a", U"\uFFFD"},
+        {"a NUL would end the name", 1, std::string("a\0b", 3), "ab", std::u32string(1, U'\0')},
+        {"Latin-1 symbols the receiver's rule refuses", 1, "\xC2\xA9 \xC2\xB1", " ", U"©±"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NameFromText name = TextToName(c.text, c.code);
+        EXPECT_EQ(name.bytes, c.bytes);
+        EXPECT_EQ(name.unplaced, c.unplaced);
+        std::string exact;
+        char32_t first = 0;
+        EXPECT_FALSE(Utf8ToNameExactly(c.text, c.code, exact, first));
+        EXPECT_EQ(first, c.unplaced.front());
+    }
+}
+
+TEST(TextToName, ALetterTheSetLacksBecomesItsNearestLetter) {
+    const struct {
+        const char* what;
+        int code;
+        const char* text;
+        std::string bytes;
+    } cases[] = {
+        {"Farsi kaf and yeh as the Arabic set's", 6, "شبکه ورزش فارسی", "\xD4\xC8\xE3\xE7 \xE8\xD1\xD2\xD4 \xE1\xC7\xD1\xD3\xEA"},
+        {"Farsi pe, che, zhe, gaf", 6, "پچژگ", "\xC8\xCC\xD2\xE3"},
+        {"a joiner shows nothing", 6, "می‌خواهم", "\xE5\xEA\xCE\xE8\xC7\xE7\xE5"},
+        {"Persian and Arabic-Indic digits", 6, "۱۹ ٤٥", "19 45"},
+        {"a Latin letter in the Arabic set: the base letter, not the byte 252", 6, "Süd", "Sud"},
+        {"the degree sign keeps the receiver's byte 176 in the Arabic set", 6, "7°W", "7\xB0W"},
+        {"Czech in Latin-1: what it has stays", 1, "Česká", "Cesk\xE1"},
+        {"Czech in Cyrillic", 5, "Česká", "Ceska"},
+        {"Turkish in Latin-1", 1, "Şanlıurfa", "Sanliurfa"},
+        {"Romanian comma below as the cedilla of ISO 8859-2", 2, "Știri", "\xAAtiri"},
+        {"... and without it in Latin-1", 1, "Știri", "Stiri"},
+        {"ligatures and sharp s", 5, "Œuvre Straße", "OEuvre Strasse"},
+        {"Latin-9 has Œ", 15, "Œuvre", "\xBCuvre"},
+        {"pinyin ü with a tone in Latin-1", 1, "Lǖ", "L\xFC"},
+        {"Vietnamese", 1, "Việt Nam", "Viet Nam"},
+        {"Ukrainian ghe", 5, "Ґ", "\xB3"},
+        {"typographic quotes, dashes and dots", 1, "“Kino” – Nova…", "\"Kino\" - Nova..."},
+        {"guillemets and a no-break space the rule refuses", 1, "«Kino»\u00A0TV", "\"Kino\" TV"},
+        {"full-width letters where the set has none", 1, "ＣＣＴＶ", "CCTV"},
+        {"... and GB 2312 has them", 16, "ＣＣ", "\xA3\xC3\xA3\xC3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NameFromText name = TextToName(c.text, c.code);
+        EXPECT_EQ(name.bytes, c.bytes);
+        EXPECT_EQ(name.unplaced, U"");
+    }
+}
+
+TEST(TextToName, ACharacterIsDescribedByItselfAndItsCodePoint) {
+    EXPECT_EQ(DescribeCharacter(U'ж'), "\"ж\" (U+0436)");
+    EXPECT_EQ(DescribeCharacter(U'\t'), "U+0009");
+    EXPECT_EQ(DescribeCharacter(0x1F4FA), "\"📺\" (U+1F4FA)");
 }
 
 TEST(NameConversion, FileNameBecomesNameBytesOfTheActiveSet) {
@@ -174,23 +236,29 @@ TEST(EditText, EveryByteComesBackUnchangedInEverySet) {
         EXPECT_EQ(Utf8ToName(NameToEditText(name.c_str(), 28, 16), 16), name);
 }
 
-TEST(EditText, UndefinedBytesTheRuleKeepsReadAndTypeAsTheirLatin1Character) {
+TEST(EditText, UndefinedBytesReadAsTheirLatin1CharacterWhereTheSetHasNoNearerForm) {
+    EXPECT_EQ(NameToEditText("7\xB0W", 28, 6), "7°W") << "176 under ISO 8859-6: no nearer form of the degree sign";
+    EXPECT_EQ(Utf8ToName("7°W", 6), "7\xB0W");
+    // A letter with a nearer form in the set is typed as that form: the byte travels as a
+    // private-use character.
     const NameCase cases[] = {
-        {"176 under ISO 8859-6", 6, "7\xB0W", "7°W"},
-        {"0xD2 under ISO 8859-7", 7, "\xC1\xD2\xC3", "ΑÒΓ"},
-        {"0xDB under ISO 8859-11", 11, "\xA1\xDB", "กÛ"},
+        {"0xD2 under ISO 8859-7", 7, "\xC1\xD2\xC3", "Α\uF7D2Γ"},
+        {"0xDB under ISO 8859-11", 11, "\xA1\xDB", "ก\uF7DB"},
+        {"0xFC under ISO 8859-6", 6, "S\xFC" "d", "S\uF7FC" "d"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(NameToEditText(c.bytes.c_str(), 28, c.code), c.utf8) << c.what;
         EXPECT_EQ(Utf8ToName(c.utf8, c.code), c.bytes) << c.what;
     }
-    // Under ISO 8859-5 byte 176 is the letter А: the degree sign has no byte there.
-    EXPECT_EQ(Utf8ToName("°А", 5), "?\xB0");
+    EXPECT_EQ(Utf8ToName("ΑÒΓ", 7), "\xC1O\xC3");
+    EXPECT_EQ(Utf8ToName("กÛ", 11), "\xA1U");
 }
 
 TEST(EditText, OtherUndefinedBytesTravelAsPrivateUseCharacters) {
     EXPECT_EQ(NameToEditText("\xA1", 28, 6), "\xEF\x9E\xA1");   // U+F7A1
     EXPECT_EQ(NameToEditText("\xFF", 28, 7), "\xEF\x9F\xBF");   // U+F7FF
+    // So do the bytes the name rule refuses: typing their characters would give other bytes.
+    EXPECT_EQ(NameToEditText("\xAB" "A\t", 28, 1), "\uF7AB" "A\uF709");
     EXPECT_EQ(NameToEditText("\xD6" "A", 28, 16), "\xEF\x9F\x96" "A") << "a lone GB 2312 byte";
     EXPECT_EQ(Utf8ToName("\xEF\x9E\xA1", 6), "\xA1");
 }
@@ -202,7 +270,8 @@ TEST(EditText, OtherUndefinedBytesTravelAsPrivateUseCharacters) {
 TEST(NameField, FavouriteGroupFieldFromTheRenameText) {
     const struct { const char* what; int code; std::string text; std::string stored; } cases[] = {
         {"Latin-1 letters, tab and symbols", 1, "Sport\tTV ±°é", "SportTV \xB0\xE9"},
-        {"a character Latin-1 cannot hold", 1, "Sport™", "Sport?"},
+        {"a character Latin-1 cannot hold is left out", 1, "Sport™", "Sport"},
+        {"Farsi letters in the Arabic set", 6, "شبکه ورزش", "\xD4\xC8\xE3\xE7 \xE8\xD1\xD2\xD4"},
         {"Cyrillic", 5, "Первый канал", "\xBF\xD5\xE0\xD2\xEB\xD9\x20\xDA\xD0\xDD\xD0\xDB"},
         {"Polish", 2, "Łódź Ślązak", "\xA3\xF3" "d\xBC \xA6l\xB1z" "ak"},
         {"degree sign under code 6", 6, "Nilesat 7°W", "Nilesat 7\xB0W"},
@@ -218,6 +287,54 @@ TEST(NameField, FavouriteGroupFieldFromTheRenameText) {
         const auto field = FavGroupNameField(c.text, c.code);
         EXPECT_EQ(std::string(field.data(), field.size()), c.stored + std::string(16 - c.stored.size(), '\0'));
     }
+}
+
+// ------------------------------------------------------------------------------------------
+// Names between two sets
+// ------------------------------------------------------------------------------------------
+
+TEST(NamesBetweenSets, ANameKeepsItsCharactersWhereTheOtherSetHasThem) {
+    const struct {
+        const char* what;
+        int from, to;
+        std::string bytes, converted;
+        std::u32string unplaced;
+    } cases[] = {
+        {"the same set: the same bytes, also undefined ones", 6, 6, "\xC7\xA1\xFF", "\xC7\xA1\xFF", U""},
+        {"codes of one set: the same bytes", 1, 3, "\xE9\xA4", "\xE9\xA4", U""},
+        {"Cyrillic into GB 2312", 5, 16, "\xBC\xD8\xE0", "\xA7\xAE\xA7\xDA\xA7\xE2", U""},
+        {"Latin-1 into Cyrillic: without accents", 1, 5, "Caf\xE9", "Cafe", U""},
+        {"Cyrillic into Latin-1: left out and listed", 5, 1, "\xBC\xD8\xE0 TV", " TV", U"Мир"},
+        {"an undefined byte travels as it is", 6, 1, "A\xC0", "A\xC0", U""},
+        {"cut to the field on a character boundary", 5, 16, "\xBC\xD8\xE0", "\xA7\xAE\xA7\xDA", U""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t limit = std::string(c.what).find("cut") == 0 ? 5 : 27;
+        const NameFromText name = ConvertNameBetweenSets(c.bytes, c.from, c.to, limit);
+        EXPECT_EQ(name.bytes, c.converted);
+        EXPECT_EQ(name.unplaced, c.unplaced);
+    }
+}
+
+TEST(NamesBetweenSets, ARecordKeepsItsBytesUnlessItsNameChanges) {
+    PROGRAM_STRUCT program{};
+    std::memcpy(program.acName, "Caf\xE9\0\xAA", 6);   // a stale byte after the NUL
+    program.ucNameLen = 6;
+    PROGRAM_STRUCT same = program;
+    ConvertProgramName(same, 1, 15);
+    EXPECT_EQ(std::memcmp(&same, &program, sizeof program), 0) << "é is the same in Latin-9";
+    std::u32string unplaced;
+    ConvertProgramName(program, 1, 5, &unplaced);
+    EXPECT_EQ(std::string(program.acName, sizeof program.acName), std::string("Cafe") + std::string(24, '\0'));
+    EXPECT_EQ(program.ucNameLen, 4);
+    EXPECT_EQ(unplaced, U"");
+
+    SATELLITE_STRUCT satellite{};
+    std::memcpy(satellite.acSatName, "\xBC\xD8\xE0 1\0\x77", 7);
+    ConvertSatelliteName(satellite, 5, 1, &unplaced);
+    EXPECT_EQ(std::string(satellite.acSatName, 7), std::string(" 1\0 1\0\x77", 7)) << "the bytes after the NUL stay";
+    EXPECT_EQ(unplaced, U"Мир");
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST(OrderList, TakesWhatAHandWrittenListHolds) {
     EXPECT_EQ(reference.GroupMembers(TableKind::TV, 4), (std::vector<int>{0, 1})) << "placed ones first";
     EXPECT_EQ(reference.GroupMembers(TableKind::TV, 1), (std::vector<int>{1, 0}));
     const ReferenceProgram& radio = reference.Programs(TableKind::Radio).at(0);
-    EXPECT_EQ(radio.Name(), "Radio \xE9t\xE9 ?") << "Latin-1 has no euro sign";
-    EXPECT_EQ(MatchingName(radio.Name(), 1), U"radio \u00E9t\u00E9 ?");
+    EXPECT_EQ(radio.Name(), "Radio \xE9t\xE9 ") << "Latin-1 has no euro sign: it is left out";
+    EXPECT_EQ(MatchingName(radio.Name(), 1), U"radio \u00E9t\u00E9");
     EXPECT_FALSE(radio.frequency) << "a transponder without polarisation is not known";
     ASSERT_TRUE(reference.groupNames[4]);
     EXPECT_STREQ(reference.groupNames[4]->data(), "A very long gr");

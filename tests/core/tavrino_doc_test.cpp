@@ -281,10 +281,12 @@ TEST(CleanProgramNames, NamesOfEveryCharacterSetSurviveOpenSaveAndReopen) {
 }
 
 TEST(CleanProgramNames, UnderLatin1TheReceiversRuleStillHolds) {
-    // A Russian database opened on an English system: the bytes the Latin-1 rule refuses go.
+    // A Russian database read in ISO 8859-1 (chosen for a file whose names were written in
+    // another set than it declares): the bytes the Latin-1 rule refuses go.
     const std::string path = savedCharsetDatabase(kCharsetNames[1]);
     LocaleEnvironment language("en_US.UTF-8", nullptr, nullptr);
     auto doc = std::make_unique<CTavrinoDoc>();
+    doc->nCharTableOverride = 1;
     ASSERT_EQ(doc->OpenDatabase(path, {.writeSettingsDump = false}), OpenResult::Ok);
     EXPECT_EQ(NameToUtf8(doc->astTVProgram[0].acName, 28, 5), "ервый канал");
     EXPECT_EQ(NameToUtf8(doc->astTVProgram[1].acName, 28, 5), "Россия 1");

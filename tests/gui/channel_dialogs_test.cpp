@@ -17,6 +17,7 @@
 #include "../core/db_builder.h"
 #include "channels/audio_pid_dlg.h"
 #include "channels/channel_properties_dlg.h"
+#include "name_bytes.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -254,10 +255,10 @@ TEST_F(ChannelDialogTest, NamesInTheCharacterSetOfTheDatabase) {
     std::strcpy(program.acName, "\xBF\xD5\xE0\xD2\xEB\xD9");
     open(program);
     EXPECT_EQ(edit("nameEdit")->text(), QString::fromUtf8("Первый"));
-    edit("nameEdit")->setText(QString::fromUtf8("Второй\x01канал"));
+    edit("nameEdit")->setText(QString::fromUtf8("Второй канал"));
     dlg->accept();
-    EXPECT_STREQ(dlg->Program().acName, "\xB2\xE2\xDE\xE0\xDE\xD9\xDA\xD0\xDD\xD0\xDB") << "control bytes go";
-    EXPECT_EQ(dlg->Program().ucNameLen, 11);
+    EXPECT_STREQ(dlg->Program().acName, "\xB2\xE2\xDE\xE0\xDE\xD9 \xDA\xD0\xDD\xD0\xDB");
+    EXPECT_EQ(dlg->Program().ucNameLen, 12);
 
     // A name of 27 letters, as long as the record holds, comes back whole.
     std::memset(program.acName, 0, sizeof program.acName);
@@ -268,9 +269,47 @@ TEST_F(ChannelDialogTest, NamesInTheCharacterSetOfTheDatabase) {
     EXPECT_EQ(std::string(longName.Program().acName), std::string(27, 'A'));
 }
 
+TEST_F(ChannelDialogTest, FarsiLettersAreStoredAsTheArabicSetsLetters) {
+    doc->nCharTableOverride = 6;   // ISO 8859-6
+    open(doc->astTVProgram[0]);
+    edit("nameEdit")->setText(QString::fromUtf8("شبکه ورزش"));   // with Farsi kaf U+06A9
+    dlg->accept();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted) << prompter.messages().join("; ").toStdString();
+    EXPECT_STREQ(dlg->Program().acName, "\xD4\xC8\xE3\xE7 \xE8\xD1\xD2\xD4");   // "شبكه ورزش", Arabic kaf
+    EXPECT_EQ(NameToUtf8(dlg->Program().acName, 28, 6), "شبكه ورزش");
+}
+
+TEST_F(ChannelDialogTest, ACharacterTheSetHasNoPlaceForIsRefusedWithItsName) {
+    const struct {
+        int code;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {1, "Первый", "Name: The names' character set, Western European (ISO 8859-1), has no place for \"П\" (U+041F). "
+                      "Please type the name without it."},
+        {6, "Sport™", "Name: The names' character set, Arabic (ISO 8859-6), has no place for \"™\" (U+2122). "
+                      "Please type the name without it."},
+        {5, "A\x01" "B", "Name: The names' character set, Cyrillic (ISO 8859-5), has no place for U+0001. "
+                         "Please type the name without it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        doc->nCharTableOverride = c.code;
+        ScriptedPrompter local;
+        CChannelPropertiesDlg dialog(*doc, local, doc->astTVProgram[0], {});
+        dialog.show();
+        QLineEdit* name = dialog.findChild<QLineEdit*>("nameEdit");
+        name->setText(QString::fromUtf8(c.typed));
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(local.messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(std::memcmp(&dialog.Program(), &doc->astTVProgram[0], sizeof(PROGRAM_STRUCT)), 0);
+    }
+}
+
 TEST_F(ChannelDialogTest, ABlankNameIsRefused) {
-    // Nothing, blanks, or characters that names cannot hold: nothing would tell the channel.
-    for (const char* typed : {"", "   ", "\x01\x02"}) {
+    // Nothing or blanks: nothing would tell the channel.
+    for (const char* typed : {"", "   "}) {
         SCOPED_TRACE(testing::PrintToString(typed));
         ScriptedPrompter local;
         CChannelPropertiesDlg dialog(*doc, local, doc->astTVProgram[0], {});

@@ -294,6 +294,34 @@ TEST_F(ChannelKeyboardTest, F2RenamesInPlaceChangingTheNameOnly) {
     EXPECT_EQ(doc->History().Generation(), steps);
 }
 
+TEST_F(ChannelKeyboardTest, RenameInPlaceStoresFarsiLettersAsTheArabicSetsAndRefusesWhatHasNoPlace) {
+    doc->nCharTableOverride = 6;   // ISO 8859-6
+    select({3});
+    press(Qt::Key_F2);
+    QLineEdit* editor = frame->InlineRename().Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromUtf8("شبکه ورزش"));   // with Farsi kaf U+06A9
+    testdb::ExpectUndoRedoExact(*doc, [&] { QTest::keyClick(editor, Qt::Key_Return); });
+    EXPECT_STREQ(doc->astTVProgram[3].acName, "\xD4\xC8\xE3\xE7 \xE8\xD1\xD2\xD4");   // "شبكه ورزش"
+    EXPECT_EQ(prompter.messages(), QStringList{});
+
+    // The same for Farsi yeh U+06CC; a character the set has no place for is refused and the
+    // editor stays, and leaving it keeps the name.
+    const uint64_t steps = doc->History().Generation();
+    press(Qt::Key_F2);
+    editor = frame->InlineRename().Editor();
+    editor->setText(QString::fromUtf8("فارسی ™"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(prompter.messages(),
+              QStringList{QString::fromUtf8("Name: The names' character set, Arabic (ISO 8859-6), has no place for "
+                                            "\"™\" (U+2122). Please type the name without it.")});
+    ASSERT_TRUE(frame->InlineRename().IsEditing());
+    editor->setText(QString::fromUtf8("فارسی"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_STREQ(doc->astTVProgram[3].acName, "\xE1\xC7\xD1\xD3\xEA");   // "فارسي"
+    EXPECT_EQ(doc->History().Generation(), steps + 1);
+}
+
 TEST_F(ChannelKeyboardTest, ASlowSecondClickOnTheCurrentNameRenamesADoubleClickDoesNot) {
     const auto nameCentre = [&](int row) { return list().visualRect(list().model()->index(row, 1)).center(); };
     const int wait = QApplication::doubleClickInterval() + 100;

@@ -87,6 +87,53 @@ TEST_F(DocumentCommandsTest, NewAppendsTheExtensionUnlessTheNameEndsInIt) {
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
+TEST_F(DocumentCommandsTest, ANamesSetChosenForAFileReadsItAgainAndItsSaveDeclaresTheSet) {
+    // A Cyrillic list whose file declares ISO 8859-1: the capital "М" (0xBC) of its "Мир" is a
+    // byte the Latin-1 rule drops on Open.
+    const std::string file = path("mislabelled.sdx");
+    {
+        auto written = testdb::NewDoc();   // code 1
+        testdb::AddSatellite(*written, "Express", 400);
+        testdb::AddTransponder(*written, 0, 1, 11665, 28000);
+        testdb::AddProgram(*written, testdb::kTV, 1, 1, "\xBC\xD8\xE0");
+        written->strSdxPath = file;
+        ASSERT_TRUE(written->SaveSdxFile());
+    }
+    open(file);
+    EXPECT_EQ(doc->nDeclaredCharTable, 1);
+    EXPECT_STREQ(doc->astTVProgram[0].acName, "\xD8\xE0");
+    EXPECT_FALSE(commands.ReadNamesInCharTable(0)) << "already as the file declares";
+
+    ASSERT_TRUE(commands.ReadNamesInCharTable(5));
+    EXPECT_STREQ(doc->astTVProgram[0].acName, "\xBC\xD8\xE0") << "read again from the file";
+    EXPECT_EQ(doc->CurrentCharTableCode(), 5);
+    EXPECT_TRUE(doc->IsModified()) << "a save writes another code than the file has";
+    EXPECT_EQ(title, kPrefix + q(file) + "[*]");
+
+    // Going back asks about that change first; Cancel keeps the choice.
+    prompter.questionAnswers << ScriptedPrompter::Answer::Cancel;
+    EXPECT_FALSE(commands.ReadNamesInCharTable(0));
+    EXPECT_EQ(doc->nCharTableOverride, 5);
+    EXPECT_EQ(prompter.questions(), QStringList{"Do you want to save changed data ?"});
+
+    commands.OnFileSave();
+    EXPECT_FALSE(doc->IsModified());
+    // Opened again, the file declares the set: its names read so without a choice.
+    open(file);
+    EXPECT_EQ(doc->nCharTableOverride, 0);
+    EXPECT_EQ(doc->nDeclaredCharTable, 5);
+    EXPECT_STREQ(doc->astTVProgram[0].acName, "\xBC\xD8\xE0");
+    EXPECT_FALSE(doc->IsModified());
+
+    // A new database has no file to read again; its names are in the system language's set.
+    ASSERT_TRUE(commands.ReadNamesInCharTable(1));
+    prompter.questionAnswers << false;
+    prompter.fileAnswers << q(path("fresh.sdx"));
+    commands.OnFileNew();
+    EXPECT_EQ(doc->nCharTableOverride, 0);
+    EXPECT_FALSE(commands.CanChooseNamesCharTable());
+}
+
 TEST_F(DocumentCommandsTest, NewLeavesAnExistingFileUntouchedUntilTheFirstSave) {
     const std::string file = path("keep.sdx");
     WriteSampleDatabase(file);

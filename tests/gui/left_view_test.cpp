@@ -233,9 +233,8 @@ TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
     };
     const Case cases[] = {
         {"plain letters", "News", "News", "News"},
-        {"a tab is dropped", "Sport\tTV", "SportTV", "SportTV"},
-        {"degree and accented letters kept, plus-minus dropped", QString::fromUtf8("A°B±Cé"), "A\xB0" "BC\xE9",
-         QString::fromUtf8("A°BCé")},
+        {"degree and accented letters kept", QString::fromUtf8("A°BCé"), "A\xB0" "BC\xE9", QString::fromUtf8("A°BCé")},
+        {"a no-break space as a space", QString::fromUtf8("Sport\u00A0TV"), "Sport TV", "Sport TV"},
         {"no 15th character", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN"},
         {"empty text", "", "", ""},
     };
@@ -249,6 +248,32 @@ TEST_F(LeftViewTest, RenameStoresTheAcceptedCharactersAndRelabelsTheNode) {
     }
     EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[2]), "News");   // the neighbours keep theirs
     EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[4]), "Fav5");
+}
+
+TEST_F(LeftViewTest, RenameRefusesACharacterTheSetHasNoPlaceFor) {
+    for (const char* typed : {"Sport\tTV", "A±B", "Первый"}) {
+        SCOPED_TRACE(typed);
+        ScriptedPrompter local;
+        CFavGroupCommands commands{*doc, local, tree};
+        probe.select(favGroup(3));
+        local.dialogAnswers << [&typed](QDialog& d) {
+            auto& dlg = static_cast<CRenameFAVNameDlg&>(d);
+            dlg.show();
+            dlg.findChild<QLineEdit*>("nameEdit")->setText(QString::fromUtf8(typed));
+            dlg.accept();
+            EXPECT_TRUE(dlg.isVisible()) << "the dialog stays for another name";
+            return dlg.result();
+        };
+        commands.OnRenameFavGroup();
+        const QString character = QString::fromUtf8(typed).contains(u'\t') ? QStringLiteral("U+0009")
+                                  : QString::fromUtf8(typed).contains(u'±') ? QString::fromUtf8("\"±\" (U+00B1)")
+                                                                            : QString::fromUtf8("\"П\" (U+041F)");
+        EXPECT_EQ(local.messages(), QStringList{QStringLiteral("The names' character set, Western European (ISO 8859-1), "
+                                                               "has no place for %1. Please type the name without it.")
+                                                    .arg(character)});
+        EXPECT_EQ(QByteArray(doc->stBoxInfo.aucFavReName[3]), "Fav4");
+        EXPECT_FALSE(doc->IsModified());
+    }
 }
 
 TEST_F(LeftViewTest, RenameIsUndoneAndRedoneWithItsLabelAndColumnTitle) {
@@ -280,7 +305,8 @@ TEST_F(LeftViewTest, RenameStoresTypedLettersOfEveryCharacterSet) {
         {11, "ช่อง 3", "\xAA\xE8\xCD\xA7 3"},
         {15, "Œuvre €", "\xBC" "uvre \xA4"},
         {16, "中央电视台", "\xD6\xD0\xD1\xEB\xB5\xE7\xCA\xD3\xCC\xA8"},
-        {5, "Sport™", "Sport?"},   // a character the set cannot hold shows as '?'
+        {6, "شبکه ورزش", "\xD4\xC8\xE3\xE7 \xE8\xD1\xD2\xD4"},   // Farsi letters as the Arabic set's
+        {5, "Café", "Cafe"},   // without the accent the set has no letter for
         {16, "中央电视台新闻频道综合", "\xD6\xD0\xD1\xEB\xB5\xE7\xCA\xD3\xCC\xA8\xD0\xC2\xCE\xC5"},   // 14 bytes
     };
     for (const Case& c : cases) {
@@ -306,14 +332,14 @@ TEST_F(LeftViewTest, RenameKeepsTheBytesTheUserDidNotEdit) {
     const auto unchanged = [](const QString& text) { return text; };
     const Case cases[] = {
         {"176 under ISO 8859-6, OK at once", 6, "Nilesat 7\xB0W", "Nilesat 7°W", unchanged, "Nilesat 7\xB0W"},
-        {"0xD2 under ISO 8859-7, OK at once", 7, "\xC1\xD2\xC3", "ΑÒΓ", unchanged, "\xC1\xD2\xC3"},
-        {"0xD2 under ISO 8859-7, a letter typed in front", 7, "\xC1\xD2\xC3", "ΑÒΓ",
+        {"0xD2 under ISO 8859-7, OK at once", 7, "\xC1\xD2\xC3", "Α\uF7D2Γ", unchanged, "\xC1\xD2\xC3"},
+        {"0xD2 under ISO 8859-7, a letter typed in front", 7, "\xC1\xD2\xC3", "Α\uF7D2Γ",
          [](const QString& text) { return QString::fromUtf8("Ώ") + text; }, "\xBF\xC1\xD2\xC3"},
         {"176 under ISO 8859-6, the last letter replaced", 6, "7\xB0W", "7°W",
          [](const QString& text) { return text.chopped(1) + "E"; }, "7\xB0" "E"},
-        {"0xDB under ISO 8859-11", 11, "\xA1\xDB", "กÛ", unchanged, "\xA1\xDB"},
+        {"0xDB under ISO 8859-11", 11, "\xA1\xDB", "ก\uF7DB", unchanged, "\xA1\xDB"},
         {"a lone GB 2312 byte after a character", 16, "\xD6\xD0\xD6", "中\xEF\x9F\x96", unchanged, "\xD6\xD0\xD6"},
-        {"Latin-1: a control byte the rule refuses still goes", 1, "Caf\xE9\x85", "Café\xC2\x85", unchanged, "Caf\xE9"},
+        {"Latin-1: a control byte the rule refuses still goes", 1, "Caf\xE9\x85", "Café\uF785", unchanged, "Caf\xE9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

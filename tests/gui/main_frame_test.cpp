@@ -116,7 +116,12 @@ TEST_F(MainFrameTest, TitleMenusToolBarAndStatusBarHoldTheExactTexts) {
                                "-", "&Find\tCtrl+F", "-", "Copy to &This Database\tCtrl+Shift+Ins"});
     EXPECT_EQ(menuTexts(menu("menuEdit")), editMenu);
     EXPECT_EQ(menuTexts(menu("menuView")),
-              (QStringList{"&TV Channel", "&Radio Channel", "-", "&Columns>", "Reset C&olumns", "-", "&Language>", "  System language", "  -",
+              (QStringList{"&TV Channel", "&Radio Channel", "-", "&Columns>", "Reset C&olumns", "-", "&Names' Character Set>",
+                           "  As the File &Declares", "  -", "  Western European (ISO 8859-1)",
+                           "  Central European (ISO 8859-2)", "  Cyrillic (ISO 8859-5)", "  Arabic (ISO 8859-6)",
+                           "  Greek (ISO 8859-7)", "  Turkish (ISO 8859-9)", "  Thai (ISO 8859-11)",
+                           "  Western European with the euro sign (ISO 8859-15)", "  Simplified Chinese (GB 2312)",
+                           "&Language>", "  System language", "  -",
                            "  English", "  Türkçe", "  Italiano", "  Deutsch", "  Français", "  Español",
                            "  Русский", "  العربية", "  فارسی", "  Polski", "  Ελληνικά", "  简体中文"}));
     EXPECT_EQ(menuTexts(menu("menuTools")), (QStringList{"Select &Duplicates (Same Service ID)",
@@ -243,6 +248,33 @@ TEST_F(MainFrameTest, TheViewMenuShowsACheckMarkAtTheListedKind) {
     EXPECT_GT(strongestDifference(entry(cmd::kViewRadio), radioUnchecked), 128);
     // The tool bar keeps the icons.
     for (int id : {cmd::kViewTv, cmd::kViewRadio}) EXPECT_FALSE(action(id)->icon().isNull());
+}
+
+TEST_F(MainFrameTest, TheNamesCharacterSetMenuReadsTheFileAgainInTheSetChosen) {
+    QMenu* sets = menu("menuNamesCharacterSet");
+    ASSERT_NE(sets, nullptr);
+    const auto entry = [&](const char* name) { return sets->findChild<QAction*>(name); };
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(sets->isEnabled()) << "no database";
+
+    openDatabase();
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(sets->isEnabled());
+    EXPECT_EQ(entry("actionNamesAsDeclared")->text(), "As the File &Declares: Western European (ISO 8859-1)");
+    EXPECT_TRUE(entry("actionNamesAsDeclared")->isChecked());
+
+    entry("actionNamesCharTable7")->trigger();
+    EXPECT_EQ(doc->CurrentCharTableCode(), 7);
+    EXPECT_TRUE(entry("actionNamesCharTable7")->isChecked());
+    EXPECT_FALSE(entry("actionNamesAsDeclared")->isChecked());
+    EXPECT_TRUE(action(cmd::kFileSave)->isEnabled()) << "a save declares the set chosen";
+    EXPECT_EQ(tree().model()->rowCount(tree().model()->index(CLeftView::kRootAntenna, 0)), doc->stSdxHeader.sSatNumber);
+
+    prompter.questionAnswers << false;   // do not save: read as the file declares again
+    entry("actionNamesAsDeclared")->trigger();
+    EXPECT_EQ(doc->nCharTableOverride, 0);
+    EXPECT_TRUE(entry("actionNamesAsDeclared")->isChecked());
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(MainFrameTest, TheTreeStartsOnTheLeftAt180Pixels) {

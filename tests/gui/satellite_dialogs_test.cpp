@@ -203,10 +203,18 @@ TEST_F(SatelliteDlgTest, NamesKeepTheLettersOfTheirCharacterSet) {
     std::strcpy(s.acSatName, "\xBC\xD8\xE0");   // "Мир"
     Open(s);
     EXPECT_EQ(Edit("nameEdit")->text(), QString::fromUtf8("Мир"));
+    // A character the set cannot hold is refused with its name; one it has without its accent
+    // is stored so.
     Edit("nameEdit")->setText(QString::fromUtf8("Ямал 401 ±"));
     PressOk();
-    // A character the set cannot hold becomes "?".
-    EXPECT_STREQ(dlg->Satellite().acSatName, "\xCF\xDC\xD0\xDB 401 ?");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8(
+                                       "Satellite Name: The names' character set, Cyrillic (ISO 8859-5), has no place "
+                                       "for \"±\" (U+00B1). Please type the name without it.")});
+    EXPECT_STREQ(dlg->Satellite().acSatName, "\xBC\xD8\xE0");
+    Edit("nameEdit")->setText(QString::fromUtf8("Ямал Türk"));
+    PressOk();
+    EXPECT_STREQ(dlg->Satellite().acSatName, "\xCF\xDC\xD0\xDB Turk");
 }
 
 struct TPDlgTest : testing::Test {

@@ -322,6 +322,8 @@ bool CChannelPropertiesDlg::UpdateData(bool bSaveAndValidate) {
 }
 
 void CChannelPropertiesDlg::accept() {
+    if (!dialogfields::CheckName(m_prompter, m_pNameEdit, m_doc.CurrentCharTableCode(), m_pNameEdit->accessibleName()))
+        return;
     // A channel without a name cannot be told from the others in the list or on the box.
     if (ChannelFields::IsBlankName(m_pNameEdit->text().toStdString(), m_doc.CurrentCharTableCode())) {
         dialogfields::Refuse(m_prompter, m_pNameEdit, m_pNameEdit->accessibleName(), MessageText(kMsgEnterName));

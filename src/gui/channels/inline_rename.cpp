@@ -9,6 +9,8 @@
 #include "common/app_identity.h"
 #include "channel_edit.h"
 #include "channels/channel_properties_dlg.h"
+#include "common/dialog_parts.h"
+#include "common/message_text.h"
 #include "name_bytes.h"
 #include "common/prompter.h"
 #include "tavrino_doc.h"
@@ -87,16 +89,19 @@ void CInlineRename::Commit(bool focusLeft) {
     const int code = m_doc.CurrentCharTableCode();
     const std::string name =
         NameBytesFromText(m_pEditor->text().toStdString(), size_t(CChannelPropertiesDlg::kMaxNameBytes), code);
-    if (name.find_first_not_of(' ') == std::string::npos) {
-        // A channel without a name cannot be told from the others: as the channel dialog says.
+    // A character the set has no place for is refused, as the channel dialog refuses it; a
+    // channel without a name cannot be told from the others.
+    QString refusal = dialogfields::NameRefusal(m_pEditor->text(), code);
+    if (refusal.isEmpty() && name.find_first_not_of(' ') == std::string::npos)
+        refusal = MessageText(CChannelPropertiesDlg::kMsgEnterName);
+    if (!refusal.isEmpty()) {
+        // Leaving the editor keeps the name it had.
         if (focusLeft) {
             Close();
             return;
         }
         m_bClosing = true;   // the message takes the focus for a while
-        m_prompter.message(kAppTitle, tr("Name") + QStringLiteral(": ") +
-                                          QString::fromLatin1(CChannelPropertiesDlg::kMsgEnterName),
-                           Prompter::Icon::Information);
+        m_prompter.message(kAppTitle, tr("Name") + QStringLiteral(": ") + refusal, Prompter::Icon::Information);
         m_bClosing = false;
         if (m_pEditor) m_pEditor->setFocus();
         return;

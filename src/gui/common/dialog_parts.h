@@ -15,8 +15,11 @@
 #include <climits>
 #include <cmath>
 
+#include "char_table.h"
 #include "common/app_identity.h"
+#include "common/message_text.h"
 #include "common/prompter.h"
+#include "name_bytes.h"
 
 // The system's fixed-pitch font at 10 points.
 inline QFont DialogFont() {
@@ -87,6 +90,22 @@ inline bool ReadNumber(Prompter& prompter, QLineEdit* edit, double min, double m
                           .arg(max, 0, 'g', 15));
     value = parsed;
     return true;
+}
+
+// Why `text` cannot become a name of the set `charTableCode`: the first character it holds
+// that has no place there (TextToName), named; empty when every character has one.
+inline QString NameRefusal(const QString& text, int charTableCode) {
+    const std::u32string unplaced = TextToName(text.toStdString(), charTableCode).unplaced;
+    if (unplaced.empty()) return {};
+    return MessageText(kMsgNoPlaceForCharacter)
+        .arg(QString::fromStdString(DescribeCharacter(unplaced.front())),
+             QString::fromStdString(CharTableTitle(charTableCode)));
+}
+
+// A name field whose characters all have a place in the names' set `charTableCode`.
+inline bool CheckName(Prompter& prompter, QLineEdit* edit, int charTableCode, const QString& label = {}) {
+    const QString refusal = NameRefusal(edit->text(), charTableCode);
+    return refusal.isEmpty() || Refuse(prompter, edit, label, refusal);
 }
 
 // A number as the field shows it: up to 15 significant digits, no trailing zeros.

@@ -80,7 +80,6 @@ bool CompareCommands::OpenComparison(const QString& name) {
     const QString path = AbsolutePath(name);
     // Read only: no settings dump, and a file on read-only media will do.
     auto other = std::make_unique<CTavrinoDoc>();
-    other->nCharTableOverride = m_doc.CurrentCharTableCode();   // its names in the set of this one's
     OpenOptions options;
     options.writeSettingsDump = false;
     options.requireWritable = false;

@@ -76,6 +76,7 @@ void CDocumentCommands::OnFileNew() {
     } while (!ConfirmReplaceFile(m_prompter, path));
     if (!CloseCurrent()) return;
     m_doc.strNewDatabasePassword = NewDatabasePassword().toStdString();
+    m_doc.nCharTableOverride = 0;   // a new database's names are in the system language's set
     m_doc.NewDatabase(ToNativePath(path));
     emit databaseLoaded();
     SetTitle();
@@ -90,7 +91,9 @@ void CDocumentCommands::OnFileOpen() {
     OpenFile(path);
 }
 
-bool CDocumentCommands::OpenFile(const QString& name) {
+bool CDocumentCommands::OpenFile(const QString& name) { return OpenFileReadingNamesIn(name, 0); }
+
+bool CDocumentCommands::OpenFileReadingNamesIn(const QString& name, int namesCharTable) {
     // Should this open fail, no database is open, as after Close.
     if (!CloseCurrent()) return false;
     // A name from the command line may be relative; the title and the recent files show
@@ -100,7 +103,10 @@ bool CDocumentCommands::OpenFile(const QString& name) {
     // user's; File > Export Settings Dump... puts it where the user wants it.
     OpenOptions options;
     options.settingsDumpPath = SettingsDumpPath();
-    switch (m_doc.OpenDatabase(ToNativePath(path), options)) {
+    m_doc.nCharTableOverride = namesCharTable;
+    const OpenResult result = m_doc.OpenDatabase(ToNativePath(path), options);
+    if (result != OpenResult::Ok) m_doc.nCharTableOverride = 0;
+    switch (result) {
         case OpenResult::CannotOpen:
             m_prompter.message(kAppTitle, MessageText(kMsgCannotOpenFile), Prompter::Icon::None,
                                ShownText(m_doc.strLastError));
@@ -112,6 +118,8 @@ bool CDocumentCommands::OpenFile(const QString& name) {
         case OpenResult::Ok:
             break;
     }
+    // A save writes another code than the file declares.
+    if (namesCharTable != 0 && namesCharTable != m_doc.nDeclaredCharTable) m_doc.SetModifiedFlag(true);
     emit databaseLoaded();
     SetTitle();
     AddRecentFile(path);
@@ -125,6 +133,15 @@ void CDocumentCommands::OpenRecentFile(int nEntry) {
     // Kept when the user keeps the open database; forgotten when the file cannot be opened.
     if (!CloseCurrent()) return;
     if (!OpenFile(path)) RemoveRecentFile(path);
+}
+
+bool CDocumentCommands::CanChooseNamesCharTable() const {
+    return IsDataLoaded() && QFileInfo::exists(FromNativePath(m_doc.strSdxPath));
+}
+
+bool CDocumentCommands::ReadNamesInCharTable(int code) {
+    if (!CanChooseNamesCharTable() || code == m_doc.nCharTableOverride) return false;
+    return OpenFileReadingNamesIn(FromNativePath(m_doc.strSdxPath), code);
 }
 
 void CDocumentCommands::OnFileSave() {

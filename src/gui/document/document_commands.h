@@ -36,6 +36,15 @@ public:
     // failure no database is open.
     bool OpenFile(const QString& path);
     void OpenRecentFile(int nEntry);
+    // View > Names' Character Set: the open database's file read again, its names in the set
+    // of `code` (0: the one the file declares), after the question about unsaved changes that
+    // Close asks. The choice holds for this file while it is open (any other open reads the
+    // names as their file declares) and is kept in no setting: a save writes the chosen set's
+    // code in front of the group names, so that the file declares it from then on. Until then
+    // the database counts as changed. True when the file was read again.
+    bool ReadNamesInCharTable(int code);
+    // Whether a set can be chosen: a database is open and its file exists to be read again.
+    bool CanChooseNamesCharTable() const;
     // The main window is closing: asks to save a changed database. False when the user
     // cancelled the question or the save failed: the window stays open.
     bool SaveModifiedBeforeExit();
@@ -62,6 +71,8 @@ signals:
 private:
     enum class SaveOutcome { Saved, Declined, CannotWrite };
 
+    // OpenFile with the names read in the set of `namesCharTable` (0: as the file declares).
+    bool OpenFileReadingNamesIn(const QString& path, int namesCharTable);
     // Closes the open database (if any), asking first whether to save its changes. False when
     // the user cancelled or nothing was saved: the database stays open.
     bool CloseCurrent();

@@ -38,6 +38,7 @@
 #include "printing/node_icons.h"
 #include "scan/scan_import_commands.h"
 #include "shell/language_choice.h"
+#include "shell/names_char_table_menu.h"
 #include "tree/fav_group_commands.h"
 #include "tree/left_view.h"
 #include "tree/satellite_tree_commands.h"
@@ -138,13 +139,13 @@ CMainFrame::CMainFrame(CTavrinoDoc& doc, Prompter* prompter, QWidget* parent)
     // The document's one source of change notices: the panes' models, the comparison's marks
     // and the command states follow it.
     m_pDocumentSignals = new DocumentSignals(m_doc, this);
+    m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, this);
     CreateClient();
     CreateActions();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
 
-    m_pCommands = new CDocumentCommands(m_doc, *m_pPrompter, this);
     connect(m_pCommands, &CDocumentCommands::databaseLoaded, m_pLeftView, &CLeftView::LoadAllData);
     connect(m_pCommands, &CDocumentCommands::databaseClosed, m_pLeftView, &CLeftView::ResetTree);
     connect(m_pDocumentSignals, &DocumentSignals::historyChanged, this, &CMainFrame::UpdateCommandStates);
@@ -581,7 +582,11 @@ void CMainFrame::CreateMenus() {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         FillMenu(menu, layout.entries);
         if (layout.entries.front() == cmd::kFileNew) m_pFileMenu = menu;
-        if (layout.entries.front() == cmd::kViewTv) AddLanguageMenu(menu);
+        if (layout.entries.front() == cmd::kViewTv) {
+            menu->addSeparator();
+            m_pNamesCharTableMenu = new NamesCharTableMenu(*menu, m_doc, *m_pCommands, this);
+            AddLanguageMenu(menu);
+        }
     }
 }
 
@@ -631,7 +636,6 @@ QMenu* CMainFrame::AddSubmenu(QMenu* menu, const QString& title, const char* obj
 // View > Language: the system's language or one of the editor's, each in its own name; the
 // choice is kept and taken at the next start.
 void CMainFrame::AddLanguageMenu(QMenu* viewMenu) {
-    viewMenu->addSeparator();
     QMenu* languages = viewMenu->addMenu(tr("&Language"));
     languages->setObjectName(QStringLiteral("menuLanguage"));
     languages->setAccessibleName(tr("Language"));
@@ -781,6 +785,7 @@ void CMainFrame::UpdateCommandStates() {
     const bool listActive = IsChannelListActive();
     for (int id : listCommands()) Action(id)->setEnabled(listActive);
     m_pCompare->UpdateActions();
+    m_pNamesCharTableMenu->Update();
     UpdateTreeActions();
     const bool radio = GetChannelListView()->m_bRadio == TableKind::Radio;
     Action(kViewTv)->setChecked(!radio);

@@ -14,6 +14,7 @@ class CChannelCommands;
 class CChannelKeyCommands;
 class CInlineRename;
 class CChannelTools;
+class NamesCharTableMenu;
 class CompareCommands;
 class CCsvCommands;
 class CDocumentCommands;
@@ -127,6 +128,7 @@ private:
     CPrintCommands* m_pPrinting = nullptr;
     CCsvCommands* m_pCsv = nullptr;
     CompareCommands* m_pCompare = nullptr;
+    NamesCharTableMenu* m_pNamesCharTableMenu = nullptr;
     CScanImportCommands* m_pScanImport = nullptr;
     COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;

@@ -13,12 +13,14 @@
 std::optional<CRenameFAVNameDlg::NameField> CRenameFAVNameDlg::Run(QWidget* parent, Prompter& prompter,
                                                                    const char (&field)[kFavNameLength],
                                                                    int charTableCode) {
-    CRenameFAVNameDlg dlg(QString::fromStdString(NameToEditText(field, kFavNameLength, charTableCode)), parent);
+    CRenameFAVNameDlg dlg(QString::fromStdString(NameToEditText(field, kFavNameLength, charTableCode)), parent,
+                          &prompter, charTableCode);
     if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
     return FavGroupNameField(dlg.Name().toStdString(), charTableCode);
 }
 
-CRenameFAVNameDlg::CRenameFAVNameDlg(const QString& initial, QWidget* parent) : QDialog(parent), m_strName(initial) {
+CRenameFAVNameDlg::CRenameFAVNameDlg(const QString& initial, QWidget* parent, Prompter* prompter, int charTableCode)
+    : QDialog(parent), m_strName(initial), m_pPrompter(prompter), m_nCharTableCode(charTableCode) {
     setObjectName(QStringLiteral("renameFavNameDialog"));
     setWindowTitle(tr("Rename Favorite Group"));
     setAccessibleName(tr("Rename Favorite Group"));
@@ -47,6 +49,7 @@ bool CRenameFAVNameDlg::UpdateData(bool bSaveAndValidate) {
 }
 
 void CRenameFAVNameDlg::accept() {
+    if (m_pPrompter != nullptr && !dialogfields::CheckName(*m_pPrompter, m_pNameEdit, m_nCharTableCode)) return;
     if (UpdateData(true)) QDialog::accept();
 }
 

@@ -28,7 +28,10 @@ public:
     static std::optional<NameField> Run(QWidget* parent, Prompter& prompter, const char (&field)[kFavNameLength],
                                         int charTableCode);
 
-    explicit CRenameFAVNameDlg(const QString& initial = QString(), QWidget* parent = nullptr);
+    // With a prompter, OK refuses a name holding a character the names' set `charTableCode`
+    // has no place for.
+    explicit CRenameFAVNameDlg(const QString& initial = QString(), QWidget* parent = nullptr,
+                               Prompter* prompter = nullptr, int charTableCode = 0);
 
     // Value -> control (false) or control -> value (true).
     bool UpdateData(bool bSaveAndValidate);
@@ -42,4 +45,6 @@ protected:
 private:
     QString m_strName;
     QLineEdit* m_pNameEdit;
+    Prompter* m_pPrompter;
+    int m_nCharTableCode;
 };

@@ -121,6 +121,8 @@ bool CSatelliteDlg::UpdateData(bool bSaveAndValidate) {
 }
 
 void CSatelliteDlg::accept() {
+    if (!dialogfields::CheckName(m_prompter, m_pNameEdit, m_doc.CurrentCharTableCode(), m_pNameEdit->accessibleName()))
+        return;
     if (!UpdateData(true)) return;
     m_fields.ApplyTo(m_stSatellite, m_doc.CurrentCharTableCode());
     QDialog::accept();
