@@ -13,9 +13,9 @@
 #include "edit_history.h"
 #include "file_io.h"
 #include "full_database.h"
-#include "html_import.h"
+#include "import_apply.h"
+#include "listing_page_import.h"
 #include "satellites_xml.h"
-#include "transponder_import.h"
 
 namespace {
 
@@ -70,16 +70,15 @@ void BM_ImportSatellitesXml(benchmark::State& state) {
     doc.bDataLoaded = 1;
     doc.History().Reset(true);
     for (auto _ : state) {
-        std::vector<SourceSatellite> satellites;
-        std::vector<LeftOutRow> satellitesLeftOut;
+        ImportSource source;
         std::string error;
-        if (!ReadSatellitesXml(text, satellites, satellitesLeftOut, error)) {
+        if (!ReadSatellitesXml(text, source.satellites, source.satellitesLeftOut, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        const TransponderImportPlan plan = PlanTransponderImport(doc, std::move(satellites), std::move(satellitesLeftOut));
-        const TransponderImportResult result = ApplyTransponderImport(doc, plan, false, "Load Satellites", error);
-        if (result != (full ? TransponderImportResult::SatellitesFull : TransponderImportResult::Ok)) {
+        const ImportPlan plan = PlanImport(doc, std::move(source));
+        const ImportResult result = ApplyImport(doc, plan, false, kStepLoadSatellites, error);
+        if (result != (full ? ImportResult::SatellitesFull : ImportResult::Ok)) {
             state.SkipWithError("the import did not do what it should");
             break;
         }
