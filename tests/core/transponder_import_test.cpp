@@ -2,8 +2,8 @@
 // satellites matched by position and band, the update of a satellite the database has (kept
 // ids and programs, added, no longer listed, deleted on request but never after rows were left
 // out for their values), one transponder for the rows of one import within 2 MHz, values in
-// the other unit, full tables, the published satellites.xml, and Undo of each import as one
-// step.
+// the other unit, full tables, the published satellites.xml, the listing page's mode of the
+// planner beside the update's, and Undo of each import as one step.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -327,7 +327,8 @@ TEST(TransponderImport, TheTwinsOfOnePositionAreTwoSatellitesAndARowJoinsItsBand
     EXPECT_EQ(transpondersOf(*doc, 1), (std::vector<Tp>{{1, 3840, 27500, V, 3}}));
 
     // Both bands of the position at once: each row to the satellite of its band.
-    plan = PlanImport(*doc, {{source("Intelsat 18", 1800, {{3841, 27500, V, 2}, {11501, 27500, H, 2}, {12000, 27500, H, 2}})}});
+    plan = PlanImport(*doc,
+                      {{source("Intelsat 18", 1800, {{3841, 27500, V, 2}, {11501, 27500, H, 2}, {12000, 27500, H, 2}})}});
     ASSERT_EQ(plan.satellites.size(), 2u);
     EXPECT_EQ(plan.satellites[0].satellite, 1);
     EXPECT_EQ(plan.satellites[1].satellite, 0);
@@ -478,6 +479,42 @@ TEST(TransponderImport, RowsOfOneImportWithin2MHzGiveOneTransponder) {
     ASSERT_EQ(plan.satellites[0].kept.size(), 1u);
     EXPECT_TRUE(plan.satellites[0].added.empty());
     EXPECT_EQ(plan.satellites[0].kept[0].values, (SourceTransponder{11748, 30000, V, 2}));
+}
+
+// The listing page's mode of the planner, on the rows an update takes differently: every row
+// as it is, on a new satellite named as the list names it, beside the one of its position.
+TEST(TransponderImport, TheListingPagesModeMakesANewSatelliteWithEveryRow) {
+    SourceSatellite page = source("Eastsat", 130, {{11747, 27500, V, 0}, {11748, 27500, V, 3}, {12380, 27500, V, 1}});
+    page.band = SatelliteBand::Ku;
+    page.record = NewBandSatellite(SatelliteBand::Ku, "Ku_Eastsat", page.position);
+    struct Case {
+        ImportMode mode;
+        std::vector<int> satellites;   // where the report puts the plan's satellites
+        std::vector<Tp> transponders;  // of that satellite
+    };
+    const Case cases[] = {
+        // 11747 and 11748 are one transponder, with the values of the row that has an FEC.
+        {ImportMode::Update,
+         {0},
+         {{0, 11748, 27500, V, 3}, {1, 12015, 27500, H, 0}, {5, 12500, 27500, H, 0}, {3, 12380, 27500, V, 1}}},
+        {ImportMode::NewSatellitePerBand,
+         {2},
+         {{3, 11747, 27500, V, 0}, {4, 11748, 27500, V, 3}, {6, 12380, 27500, V, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        auto doc = eastsatDatabase();
+        const ImportPlan plan = PlanImport(*doc, {{page}}, c.mode);
+        ImportReport report;
+        std::string error;
+        testdb::ExpectUndoRedoExact(*doc, [&] {
+            ASSERT_EQ(ApplyImport(*doc, plan, false, "Load Satellites", error, &report), ImportResult::Ok) << error;
+        });
+        EXPECT_EQ(report.satellites, c.satellites);
+        EXPECT_EQ(transpondersOf(*doc, c.satellites[0]), c.transponders);
+        EXPECT_STREQ(doc->astSatellite[c.satellites[0]].acSatName,
+                     c.mode == ImportMode::Update ? "Eastsat" : "Ku_Eastsat");
+    }
 }
 
 TEST(TransponderImport, ValuesInTheOtherUnitUpdateTheTranspondersTheyName) {
