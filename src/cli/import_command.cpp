@@ -29,7 +29,8 @@ bool readScanTables(const CliImportRequest& request, ImportSource& source, std::
     for (const std::string& path : request.lists) {
         std::string text, error;
         if (!ReadTransponderSource(path, text, error)) return refuse(error, err);
-        if (!ReadScanTable(path, text, source.satellites.emplace_back(), error)) return refuse(path + ": " + error, err);
+        if (!ReadScanTable(path, text, source.satellites.emplace_back(), error))
+            return refuse(path + ": " + error, err);
     }
     return true;
 }
@@ -38,7 +39,8 @@ bool readSatellitesXml(const CliImportRequest& request, ImportSource& source, st
     const std::string& path = request.lists.front();
     std::string text, error;
     if (!ReadTransponderSource(path, text, error)) return refuse(error, err);
-    if (!ReadSatellitesXml(text, source.satellites, source.satellitesLeftOut, error)) return refuse(path + ": " + error, err);
+    if (!ReadSatellitesXml(text, source.satellites, source.satellitesLeftOut, error))
+        return refuse(path + ": " + error, err);
     if (request.positions.empty()) return true;
     // The positions chosen come first: what else the file holds is neither checked nor listed.
     source.satellitesLeftOut.clear();
@@ -70,7 +72,8 @@ std::optional<int> parseArguments(const CliImport& command, const std::vector<st
         } else if (arg == "--delete-missing") {
             request.deleteMissing = true;
         } else if (command.positions && arg.starts_with(kPositionOption)) {
-            const std::optional<OrbitalPosition> position = ParseOrbitalPosition(arg.substr(sizeof kPositionOption - 1));
+            const std::optional<OrbitalPosition> position =
+                ParseOrbitalPosition(arg.substr(sizeof kPositionOption - 1));
             if (!position)
                 return usageError(FillIn(TavrinoTr("Cli", "--position takes a position such as 19.2E or 30.0W, not %1"), {arg}));
             request.positions.push_back(*position);

@@ -310,10 +310,12 @@ int main(int argc, char** argv) {
 #endif
     };
     // The imports of satellite and transponder lists, one runner for them all.
-    for (const CliImport& import : CliImports())
-        commands.push_back({import.name, 3,
-                            [&import](CTavrinoDoc& doc, const auto& args) { return RunImportCommand(import, doc, args, g_backup); },
-                            import.options ? kImportExtraArguments : 0, import.saves});
+    for (const CliImport& import : CliImports()) {
+        const auto run = [&import](CTavrinoDoc& doc, const auto& args) {
+            return RunImportCommand(import, doc, args, g_backup);
+        };
+        commands.push_back({import.name, 3, run, import.options ? kImportExtraArguments : 0, import.saves});
+    }
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << usage();
         return kExitOk;

@@ -8,7 +8,8 @@
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
 
-ImportResult CheckImport(const CTavrinoDoc& doc, const ImportPlan& plan, bool deleteNoLongerListed, std::string& error) {
+ImportResult CheckImport(const CTavrinoDoc& doc, const ImportPlan& plan, bool deleteNoLongerListed,
+                         std::string& error) {
     const int satellites = std::max<int>(doc.stSdxHeader.sSatNumber, 0);
     if (satellites + plan.NewSatellites() > kMaxSatellites) {
         error = "the import adds " + CountedText(plan.NewSatellites(), "satellite") + " to the " +
@@ -42,8 +43,8 @@ const char* ImportRefusalMessage(ImportResult result) {
     return "";
 }
 
-ImportResult ApplyImport(CTavrinoDoc& doc, const ImportPlan& plan, bool deleteNoLongerListed, const std::string& stepName,
-                         std::string& error, ImportReport* report) {
+ImportResult ApplyImport(CTavrinoDoc& doc, const ImportPlan& plan, bool deleteNoLongerListed,
+                         const std::string& stepName, std::string& error, ImportReport* report) {
     const ImportResult room = CheckImport(doc, plan, deleteNoLongerListed, error);
     if (room != ImportResult::Ok) return room;
 

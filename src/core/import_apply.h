@@ -35,5 +35,5 @@ struct ImportReport {
 // New transponders take the lowest ids that neither a transponder nor a program names, in the
 // plan's order. The plan must have been made from the document as it is. `report`, when given,
 // gets what was done.
-ImportResult ApplyImport(CTavrinoDoc& doc, const ImportPlan& plan, bool deleteNoLongerListed, const std::string& stepName,
-                         std::string& error, ImportReport* report = nullptr);
+ImportResult ApplyImport(CTavrinoDoc& doc, const ImportPlan& plan, bool deleteNoLongerListed,
+                         const std::string& stepName, std::string& error, ImportReport* report = nullptr);

@@ -67,7 +67,10 @@ CImportCommands::CImportCommands(CTavrinoDoc& doc, Prompter& prompter, TreeSelec
 const std::vector<ImportCommand>& CImportCommands::Commands() {
     static const std::vector<ImportCommand> commands = {
         {cmd::kLoadSatelliteHtml, "actionLoadSatelliteHtml",
-         [] { return CImportCommands::tr("Load Satellite from html file of %1...").arg(QString::fromLatin1(kListingSiteHost)); },
+         [] {
+             return CImportCommands::tr("Load Satellite from html file of %1...")
+                 .arg(QString::fromLatin1(kListingSiteHost));
+         },
          &CImportCommands::OnLoadSatelliteHtml},
         {cmd::kLoadScanTables, "actionLoadScanTables", [] { return MessageText(kMenuLoadScanTables); },
          &CImportCommands::OnLoadFromScanTables},
