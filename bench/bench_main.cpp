@@ -53,6 +53,12 @@ int main(int argc, char** argv) {
          "BM_ZlibUncompress", 0},
         {"order list of the full database written / uncompress", "BM_BuildOrderList", "BM_ZlibUncompress", 0},
         {"order list of the full database read / uncompress", "BM_ReadOrderList", "BM_ZlibUncompress", 0},
+        {"import the published satellites.xml into an empty database / uncompress", "BM_ImportSatellitesXml/0",
+         "BM_ZlibUncompress", 0},
+        {"plan the published satellites.xml against the full database / uncompress", "BM_ImportSatellitesXml/1",
+         "BM_ZlibUncompress", 0},
+        {"import a saved listing page into an empty database / uncompress", "BM_ImportListingPage",
+         "BM_ZlibUncompress", 0},
     });
     // The editor's stream against zlib's compress of the same payload at the same level.
     const double sizeRatio = double(w.compressedSize()) / double(w.zlibStream.size());

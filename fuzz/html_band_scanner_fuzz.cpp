@@ -10,8 +10,8 @@
 
 namespace {
 
-void checkRows(const std::vector<ImportedRow>& rows) {
-    for (const ImportedRow& row : rows) {
+void checkRows(const std::vector<SourceTransponder>& rows) {
+    for (const SourceTransponder& row : rows) {
         if (row.frequency <= 500 || row.frequency > 20000) std::abort();
         if (row.symbolRate <= 500 || row.symbolRate > 45000) std::abort();
         if (row.polarisation < 0 || row.polarisation > 1 || row.fec < 1 || row.fec > 5) std::abort();

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "edit_history.h"
-#include "html_import.h"
+#include "listing_page_import.h"
 #include "tavrino_doc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return d;
     }();
     const std::string page(reinterpret_cast<const char*>(data), size);
-    for (const ImportedRow& row : ScanListingRows(page)) {
+    for (const SourceTransponder& row : ScanListingRows(page)) {
         if (row.frequency <= 500 || row.frequency > 20000) std::abort();
         if (row.symbolRate <= 500 || row.symbolRate > 45000) std::abort();
         if (row.polarisation < 0 || row.polarisation > 1 || row.fec < 1 || row.fec > 5) std::abort();

@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "import_source_fuzz.h"
 #include "satellites_xml.h"
-#include "transponder_source_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<SourceSatellite> satellites;
-    std::vector<LeftOutRow> satellitesLeftOut;
+    ImportSource source;
     std::string error;
-    if (ReadSatellitesXml(std::string_view(reinterpret_cast<const char*>(data), size), satellites, satellitesLeftOut,
-                          error))
-        CheckAndImportSources(satellites);
+    if (ReadSatellitesXml(std::string_view(reinterpret_cast<const char*>(data), size), source.satellites,
+                          source.satellitesLeftOut, error))
+        CheckAndImportSources(std::move(source));
     else if (error.empty()) std::abort();
     return 0;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "import_source_fuzz.h"
 #include "scan_table.h"
-#include "transponder_source_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view table = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     SourceSatellite satellite;
     std::string error;
-    if (ReadScanTable(fileName, table, satellite, error)) CheckAndImportSources({satellite});
+    if (ReadScanTable(fileName, table, satellite, error)) CheckAndImportSources({{satellite}});
     else if (error.empty()) std::abort();
     return 0;
 }

@@ -25,9 +25,10 @@ rm -rf "$seeds"
   "$seeds/csv_import_fuzz"
 # The comparison takes its databases in the payload target's input form.
 cp -r "$seeds/sdx_payload_fuzz" "$seeds/compare_merge_fuzz"
-# Rows of a listing page in each form the import reads.
+# Rows of a listing page in each form the import reads, and the saved sample pages.
 for target in html_band_scanner_fuzz html_listing_fuzz; do
   mkdir -p "$seeds/$target"
+  for page in tests/data/listing-pages/*.htm; do cp "$page" "$seeds/$target/sample-$(basename "$page" | tr -c 'A-Za-z0-9.\n' '_')"; done
   printf 'Nordsat 1A at 19.2\260E.htm\n<td><A HREF="x">3840</A> R</td><td>27500 - 3/4</td>' >"$seeds/$target/c-band"
   printf '<tr><td>11747 H</td><td>27500 -5/6</td></tr><tr><td>12015 V</td><td>27500 - Auto</td>' >"$seeds/$target/ku-band"
   printf '<td><b>11727 V</b><br>DVB-S2</td><td>30000 3/4</td><td><a>10719&nbsp;V</a></td><td>27500-3/4</td>' \

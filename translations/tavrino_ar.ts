@@ -576,6 +576,120 @@ Save without a backup?</source>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>أُضيف %1 و%2، وأُبقي %3 (حُدّث %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n قمر صناعي</numerusform>
+            <numerusform>%n قمر صناعي</numerusform>
+            <numerusform>%n قمر صناعي</numerusform>
+            <numerusform>%n أقمار صناعية</numerusform>
+            <numerusform>%n قمرًا صناعيًا</numerusform>
+            <numerusform>%n قمر صناعي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندرات</numerusform>
+            <numerusform>%n ترانسبوندرًا</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>، وحُذف %1 لم يعد مدرجًا</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>أُضيف %1 مع %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
+            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
+            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
+            <numerusform> (تُخطّيت %n صفوف: جدول الترانسبوندرات ممتلئ)</numerusform>
+            <numerusform> (تُخطّي %n صفًّا: جدول الترانسبوندرات ممتلئ)</numerusform>
+            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>تحميل الأقمار الصناعية من ملف html من %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>اختر ملف html محفوظًا من %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>ملفات HTM (*.htm);;كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>لم يُضَف شيء من %1.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>لا توجد جداول مسح DVB-S مثبّتة في %1.
+
+ثبّتها بالأمر:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>تحميل الأقمار الصناعية من جداول المسح</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>اختيار satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;ملفات XML (*.xml);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>لا يسرد %1 أي قمر صناعي.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>تحميل الأقمار الصناعية من %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>مستبعد</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1413,10 +1527,6 @@ Remove from FAV%1</source>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>تحميل الأقمار الصناعية من ملف html من %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>إضافة هوائي</translation>
     </message>
@@ -1491,127 +1601,6 @@ Remove from FAV%1</source>
 </source>
         <translation>هل أنت متأكد من حذف هذا الترانسبوندر؟
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>اختر ملف html محفوظًا من %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>ملفات HTM (*.htm);;كل الملفات (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>لم يُضَف شيء من %1.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>أُضيف %1 مع %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n قمر صناعي</numerusform>
-            <numerusform>%n قمر صناعي</numerusform>
-            <numerusform>%n قمر صناعي</numerusform>
-            <numerusform>%n أقمار صناعية</numerusform>
-            <numerusform>%n قمرًا صناعيًا</numerusform>
-            <numerusform>%n قمر صناعي</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
-            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
-            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
-            <numerusform> (تُخطّيت %n صفوف: جدول الترانسبوندرات ممتلئ)</numerusform>
-            <numerusform> (تُخطّي %n صفًّا: جدول الترانسبوندرات ممتلئ)</numerusform>
-            <numerusform> (تُخطّي %n صف: جدول الترانسبوندرات ممتلئ)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>لا توجد جداول مسح DVB-S مثبّتة في %1.
-
-ثبّتها بالأمر:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>تحميل الأقمار الصناعية من جداول المسح</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>القمر الصناعي</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>الجدول</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>اختيار satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;ملفات XML (*.xml);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>لا يسرد %1 أي قمر صناعي.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>تحميل الأقمار الصناعية من %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>مستبعد</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>أُضيف %1 و%2، وأُبقي %3 (حُدّث %4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n قمر صناعي</numerusform>
-            <numerusform>%n قمر صناعي</numerusform>
-            <numerusform>%n قمر صناعي</numerusform>
-            <numerusform>%n أقمار صناعية</numerusform>
-            <numerusform>%n قمرًا صناعيًا</numerusform>
-            <numerusform>%n قمر صناعي</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n ترانسبوندر</numerusform>
-            <numerusform>%n ترانسبوندر</numerusform>
-            <numerusform>%n ترانسبوندر</numerusform>
-            <numerusform>%n ترانسبوندرات</numerusform>
-            <numerusform>%n ترانسبوندرًا</numerusform>
-            <numerusform>%n ترانسبوندر</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>، وحُذف %1 لم يعد مدرجًا</translation>
     </message>
 </context>
 <context>
@@ -2006,16 +1995,6 @@ Install them with:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: خيار غير معروف %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: المتوقع: FILE وSCANFILE واحد على الأقل وOUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2355,6 +2334,10 @@ of a file that declares none, as in the editor.
 (LC_ALL أو LC_MESSAGES أو LANG) مجموعة قاعدة البيانات الجديدة والملف الذي
 لا يصرّح بمجموعة، كما في المحرر.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>المتوقع: FILE وSCANFILE واحد على الأقل وOUT</translation>
     </message>
 </context>
 <context>

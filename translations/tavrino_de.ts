@@ -556,6 +556,108 @@ Ohne Sicherungskopie speichern?</translation>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>%1 und %2 hinzugefügt, %3 behalten (%4 aktualisiert)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, %1 nicht mehr aufgeführte gelöscht</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>%1 mit %2 hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (%n Zeile übersprungen: die Transpondertabelle ist voll)</numerusform>
+            <numerusform> (%n Zeilen übersprungen: die Transpondertabelle ist voll)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Satelliten aus HTML-Datei von %1 laden...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Gespeicherte HTML-Datei von %1 auswählen </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>HTM-Dateien (*.htm);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>Aus %1 wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>In %1 sind keine DVB-S-Suchlauftabellen installiert.
+
+Installieren Sie sie mit:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Satelliten aus Suchlauftabellen laden</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>satellites.xml auswählen</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;XML-Dateien (*.xml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 enthält keinen Satelliten.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Satelliten aus %1 laden</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Ausgelassen</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1393,10 +1495,6 @@ Aus FAV%1 entfernen</translation>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Satelliten aus HTML-Datei von %1 laden...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Antenne hinzufügen</translation>
     </message>
@@ -1463,111 +1561,6 @@ Aus FAV%1 entfernen</translation>
 </source>
         <translation>Soll dieser Transponder wirklich gelöscht werden?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Gespeicherte HTML-Datei von %1 auswählen </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>HTM-Dateien (*.htm);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>Aus %1 wurde nichts hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>%1 mit %2 hinzugefügt</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n Satellit</numerusform>
-            <numerusform>%n Satelliten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (%n Zeile übersprungen: die Transpondertabelle ist voll)</numerusform>
-            <numerusform> (%n Zeilen übersprungen: die Transpondertabelle ist voll)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>In %1 sind keine DVB-S-Suchlauftabellen installiert.
-
-Installieren Sie sie mit:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Satelliten aus Suchlauftabellen laden</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellit</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabelle</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>satellites.xml auswählen</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;XML-Dateien (*.xml);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 enthält keinen Satelliten.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Satelliten aus %1 laden</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Ausgelassen</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>%1 und %2 hinzugefügt, %3 behalten (%4 aktualisiert)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n Satellit</numerusform>
-            <numerusform>%n Satelliten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n Transponder</numerusform>
-            <numerusform>%n Transponder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, %1 nicht mehr aufgeführte gelöscht</translation>
     </message>
 </context>
 <context>
@@ -1942,16 +1935,6 @@ Installieren Sie sie mit:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: unbekannte Option %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: erwartet: FILE, mindestens eine SCANFILE und OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2279,6 +2262,10 @@ Namen werden in dem Zeichensatz gelesen und geschrieben, den ihre Datei angibt;
 die Systemsprache (LC_ALL, LC_MESSAGES oder LANG) bestimmt den Zeichensatz einer
 neuen Datenbank und einer Datei, die keinen angibt, wie im Editor.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>erwartet: FILE, mindestens eine SCANFILE und OUT</translation>
     </message>
 </context>
 <context>

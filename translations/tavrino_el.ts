@@ -556,6 +556,108 @@ Save without a backup?</source>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Προστέθηκαν: %1 και %2· διατηρήθηκαν: %3 (ενημερώθηκαν: %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n δορυφόρος</numerusform>
+            <numerusform>%n δορυφόροι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>· διαγράφηκαν %1 που δεν περιλαμβάνονται πια</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>Προστέθηκαν: %1 με %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (παραλείφθηκε %n γραμμή: ο πίνακας αναμεταδοτών είναι πλήρης)</numerusform>
+            <numerusform> (παραλείφθηκαν %n γραμμές: ο πίνακας αναμεταδοτών είναι πλήρης)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Φόρτωση δορυφόρου από αρχείο html του %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Επιλέξτε αποθηκευμένο αρχείο html από το %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>Αρχεία HTM (*.htm);;Όλα τα αρχεία (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>Δεν προστέθηκε τίποτα από το %1.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>Δεν υπάρχουν εγκατεστημένοι πίνακες σάρωσης DVB-S στο %1.
+
+Εγκαταστήστε τους με:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Φόρτωση δορυφόρων από πίνακες σάρωσης</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Δορυφόρος</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Θέση</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Πίνακας</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>Επιλογή του satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;Αρχεία XML (*.xml);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>Το %1 δεν περιέχει κανέναν δορυφόρο.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Φόρτωση δορυφόρων από το %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Εκτός</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1393,10 +1495,6 @@ Remove from FAV%1</source>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Φόρτωση δορυφόρου από αρχείο html του %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Προσθήκη κεραίας</translation>
     </message>
@@ -1463,111 +1561,6 @@ Remove from FAV%1</source>
 </source>
         <translation>Θέλετε σίγουρα να διαγράψετε αυτόν τον αναμεταδότη;
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Επιλέξτε αποθηκευμένο αρχείο html από το %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>Αρχεία HTM (*.htm);;Όλα τα αρχεία (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>Δεν προστέθηκε τίποτα από το %1.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>Προστέθηκαν: %1 με %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n δορυφόρος</numerusform>
-            <numerusform>%n δορυφόροι</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (παραλείφθηκε %n γραμμή: ο πίνακας αναμεταδοτών είναι πλήρης)</numerusform>
-            <numerusform> (παραλείφθηκαν %n γραμμές: ο πίνακας αναμεταδοτών είναι πλήρης)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>Δεν υπάρχουν εγκατεστημένοι πίνακες σάρωσης DVB-S στο %1.
-
-Εγκαταστήστε τους με:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Φόρτωση δορυφόρων από πίνακες σάρωσης</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Δορυφόρος</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Θέση</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Πίνακας</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>Επιλογή του satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;Αρχεία XML (*.xml);;Όλα τα αρχεία (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>Το %1 δεν περιέχει κανέναν δορυφόρο.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Φόρτωση δορυφόρων από το %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Εκτός</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Προστέθηκαν: %1 και %2· διατηρήθηκαν: %3 (ενημερώθηκαν: %4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n δορυφόρος</numerusform>
-            <numerusform>%n δορυφόροι</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n αναμεταδότης</numerusform>
-            <numerusform>%n αναμεταδότες</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>· διαγράφηκαν %1 που δεν περιλαμβάνονται πια</translation>
     </message>
 </context>
 <context>
@@ -1942,16 +1935,6 @@ Install them with:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: άγνωστη επιλογή %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: αναμενόταν FILE, τουλάχιστον ένα SCANFILE και OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2276,6 +2259,10 @@ import-scan, import-satxml, apply-order):
 σύνολο μιας νέας βάσης και ενός αρχείου που δεν δηλώνει κανένα, όπως στον
 επεξεργαστή.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>αναμενόταν FILE, τουλάχιστον ένα SCANFILE και OUT</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,108 @@ Save without a backup?</source>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Añadidos %1 y %2, conservados %3 (%4 actualizados)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n satélite</numerusform>
+            <numerusform>%n satélites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n transpondedor</numerusform>
+            <numerusform>%n transpondedores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, eliminados %1 que ya no figuran</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>Añadidos %1 con %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (%n fila omitida: la tabla de transpondedores está llena)</numerusform>
+            <numerusform> (%n filas omitidas: la tabla de transpondedores está llena)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Cargar satélite desde un archivo HTML de %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Seleccione el archivo HTML guardado de %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>Archivos HTM (*.htm);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>No se añadió nada de %1.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>No hay tablas de búsqueda DVB-S instaladas en %1.
+
+Instálelas con:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Cargar satélites desde tablas de búsqueda</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>Seleccionar satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;Archivos XML (*.xml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 no contiene ningún satélite.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Cargar satélites desde %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Descartados</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1393,10 +1495,6 @@ Quitar de FAV%1</translation>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Cargar satélite desde un archivo HTML de %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Añadir antena</translation>
     </message>
@@ -1463,111 +1561,6 @@ Quitar de FAV%1</translation>
 </source>
         <translation>¿Seguro que desea eliminar este transpondedor?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Seleccione el archivo HTML guardado de %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>Archivos HTM (*.htm);;Todos los archivos (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>No se añadió nada de %1.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>Añadidos %1 con %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satélite</numerusform>
-            <numerusform>%n satélites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (%n fila omitida: la tabla de transpondedores está llena)</numerusform>
-            <numerusform> (%n filas omitidas: la tabla de transpondedores está llena)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>No hay tablas de búsqueda DVB-S instaladas en %1.
-
-Instálelas con:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Cargar satélites desde tablas de búsqueda</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satélite</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Posición</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabla</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>Seleccionar satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;Archivos XML (*.xml);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 no contiene ningún satélite.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Cargar satélites desde %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Descartados</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Añadidos %1 y %2, conservados %3 (%4 actualizados)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satélite</numerusform>
-            <numerusform>%n satélites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n transpondedor</numerusform>
-            <numerusform>%n transpondedores</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, eliminados %1 que ya no figuran</translation>
     </message>
 </context>
 <context>
@@ -1942,16 +1935,6 @@ Instálelas con:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: opción desconocida %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: se esperaba ARCHIVO, al menos una TABLA y SALIDA
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2292,6 +2275,10 @@ Los nombres se leen y escriben en el juego de caracteres que declara su archivo;
 el idioma del sistema (LC_ALL, LC_MESSAGES o LANG) da el de una base de datos
 nueva y el de un archivo que no declara ninguno, como en el editor.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>se esperaba ARCHIVO, al menos una TABLA y SALIDA</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,105 @@ Save without a backup?</source>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>%1 و %2 اضافه شد، %3 نگه داشته شد (%4 به‌روز شد)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n ماهواره</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n ترانسپوندر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>، %1 که دیگر در فهرست نیست حذف شد</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>%1 با %2 اضافه شد</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (%n ردیف رد شد: جدول ترانسپوندرها پر است)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>بارگیری ماهواره از فایل html سایت %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>فایل html ذخیره‌شده از %1 را انتخاب کنید </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>فایل‌های HTM (*.htm);;همه فایل‌ها (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>چیزی از %1 اضافه نشد.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>هیچ جدول اسکن DVB-S در %1 نصب نشده است.
+
+با این فرمان نصبشان کنید:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>بارگیری ماهواره‌ها از جدول‌های اسکن</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>ماهواره</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>موقعیت</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>جدول</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>انتخاب satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;فایل‌های XML (*.xml);;همه فایل‌ها (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 هیچ ماهواره‌ای ندارد.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>بارگیری ماهواره‌ها از %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>کنار گذاشته</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1388,10 +1487,6 @@ Remove from FAV%1</source>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>بارگیری ماهواره از فایل html سایت %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>افزودن آنتن</translation>
     </message>
@@ -1456,107 +1551,6 @@ Remove from FAV%1</source>
 </source>
         <translation>آیا از حذف این ترانسپوندر مطمئن هستید؟
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>فایل html ذخیره‌شده از %1 را انتخاب کنید </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>فایل‌های HTM (*.htm);;همه فایل‌ها (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>چیزی از %1 اضافه نشد.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>%1 با %2 اضافه شد</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n ماهواره</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (%n ردیف رد شد: جدول ترانسپوندرها پر است)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>هیچ جدول اسکن DVB-S در %1 نصب نشده است.
-
-با این فرمان نصبشان کنید:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>بارگیری ماهواره‌ها از جدول‌های اسکن</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>ماهواره</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>موقعیت</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>جدول</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>انتخاب satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;فایل‌های XML (*.xml);;همه فایل‌ها (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 هیچ ماهواره‌ای ندارد.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>بارگیری ماهواره‌ها از %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>کنار گذاشته</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>%1 و %2 اضافه شد، %3 نگه داشته شد (%4 به‌روز شد)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n ماهواره</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n ترانسپوندر</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>، %1 که دیگر در فهرست نیست حذف شد</translation>
     </message>
 </context>
 <context>
@@ -1926,16 +1920,6 @@ Install them with:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: گزینه ناشناخته %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: انتظار می‌رفت: FILE، دست‌کم یک SCANFILE و OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2255,6 +2239,10 @@ import-scan، import-satxml، apply-order):
 زبان سیستم (LC_ALL، LC_MESSAGES یا LANG) مجموعهٔ پایگاه دادهٔ تازه و فایلی را
 که مجموعه‌ای اعلام نمی‌کند تعیین می‌کند، همان‌طور که در ویرایشگر.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>انتظار می‌رفت: FILE، دست‌کم یک SCANFILE و OUT</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,108 @@ Enregistrer sans sauvegarde ?</translation>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Ajout de %1 et %2, %3 conservés (%4 mis à jour)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n satellite</numerusform>
+            <numerusform>%n satellites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n transpondeur</numerusform>
+            <numerusform>%n transpondeurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, %1 qui ne sont plus listés supprimés</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>Ajout de %1 avec %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (%n ligne ignorée : la table des transpondeurs est pleine)</numerusform>
+            <numerusform> (%n lignes ignorées : la table des transpondeurs est pleine)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Charger des satellites depuis un fichier HTML de %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Choisir un fichier HTML enregistré depuis %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>Fichiers HTM (*.htm);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>Rien n&apos;a été ajouté depuis %1.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>Aucune table de recherche DVB-S n&apos;est installée dans %1.
+
+Installez-les avec :
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Charger des satellites depuis les tables de recherche</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>Choisir satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;Fichiers XML (*.xml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 ne contient aucun satellite.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Charger des satellites depuis %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Écartés</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1393,10 +1495,6 @@ Retirer de FAV%1</translation>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Charger des satellites depuis un fichier HTML de %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Ajouter une antenne</translation>
     </message>
@@ -1463,111 +1561,6 @@ Retirer de FAV%1</translation>
 </source>
         <translation>Voulez-vous vraiment supprimer ce transpondeur ?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Choisir un fichier HTML enregistré depuis %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>Fichiers HTM (*.htm);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>Rien n&apos;a été ajouté depuis %1.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>Ajout de %1 avec %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satellite</numerusform>
-            <numerusform>%n satellites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (%n ligne ignorée : la table des transpondeurs est pleine)</numerusform>
-            <numerusform> (%n lignes ignorées : la table des transpondeurs est pleine)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>Aucune table de recherche DVB-S n&apos;est installée dans %1.
-
-Installez-les avec :
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Charger des satellites depuis les tables de recherche</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellite</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Table</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>Choisir satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;Fichiers XML (*.xml);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 ne contient aucun satellite.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Charger des satellites depuis %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Écartés</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Ajout de %1 et %2, %3 conservés (%4 mis à jour)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satellite</numerusform>
-            <numerusform>%n satellites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n transpondeur</numerusform>
-            <numerusform>%n transpondeurs</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, %1 qui ne sont plus listés supprimés</translation>
     </message>
 </context>
 <context>
@@ -1942,16 +1935,6 @@ Installez-les avec :
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan : option inconnue %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan : attendu : FILE, au moins un SCANFILE et OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2278,6 +2261,10 @@ Les noms sont lus et écrits dans le jeu de caractères que déclare leur fichie
 la langue du système (LC_ALL, LC_MESSAGES ou LANG) donne celui d&apos;une nouvelle
 base et d&apos;un fichier qui n&apos;en déclare aucun, comme dans l&apos;éditeur.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>attendu : FILE, au moins un SCANFILE et OUT</translation>
     </message>
 </context>
 <context>

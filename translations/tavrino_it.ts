@@ -556,6 +556,108 @@ Salvare senza backup?</translation>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Aggiunti %1 e %2, conservati %3 (%4 aggiornati)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n satellite</numerusform>
+            <numerusform>%n satelliti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, eliminati %1 non più elencati</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>Aggiunti %1 con %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (%n riga saltata: la tabella dei transponder è piena)</numerusform>
+            <numerusform> (%n righe saltate: la tabella dei transponder è piena)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Carica satelliti da un file HTML di %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Seleziona il file HTML salvato da %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>File HTM (*.htm);;Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>Nulla è stato aggiunto da %1.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>Nessuna tabella di scansione DVB-S è installata in %1.
+
+Installarle con:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Carica satelliti dalle tabelle di scansione</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>Seleziona satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;File XML (*.xml);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 non elenca alcun satellite.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Carica satelliti da %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Esclusi</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1393,10 +1495,6 @@ Rimuovi da FAV%1</translation>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Carica satelliti da un file HTML di %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Aggiungi antenna</translation>
     </message>
@@ -1463,111 +1561,6 @@ Rimuovi da FAV%1</translation>
 </source>
         <translation>Eliminare davvero questo transponder?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Seleziona il file HTML salvato da %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>File HTM (*.htm);;Tutti i file (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>Nulla è stato aggiunto da %1.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>Aggiunti %1 con %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satellite</numerusform>
-            <numerusform>%n satelliti</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (%n riga saltata: la tabella dei transponder è piena)</numerusform>
-            <numerusform> (%n righe saltate: la tabella dei transponder è piena)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>Nessuna tabella di scansione DVB-S è installata in %1.
-
-Installarle con:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Carica satelliti dalle tabelle di scansione</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellite</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Posizione</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabella</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>Seleziona satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;File XML (*.xml);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 non elenca alcun satellite.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Carica satelliti da %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Esclusi</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Aggiunti %1 e %2, conservati %3 (%4 aggiornati)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satellite</numerusform>
-            <numerusform>%n satelliti</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-            <numerusform>%n transponder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, eliminati %1 non più elencati</translation>
     </message>
 </context>
 <context>
@@ -1942,16 +1935,6 @@ Installarle con:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: opzione sconosciuta %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: atteso: FILE, almeno un SCANFILE e OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2275,6 +2258,10 @@ I nomi si leggono e si scrivono nel set di caratteri che il loro file dichiara;
 la lingua di sistema (LC_ALL, LC_MESSAGES o LANG) dà il set di un nuovo database
 e di un file che non ne dichiara nessuno, come nell&apos;editor.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>atteso: FILE, almeno un SCANFILE e OUT</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,111 @@ Zapisać bez kopii zapasowej?</translation>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Dodano %1 i %2, zachowano %3 (zaktualizowano %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n satelitę</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transpondery</numerusform>
+            <numerusform>%n transponderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, usunięto %1 już niewymienionych</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>Dodano %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (pominięto %n wiersz: tabela transponderów jest pełna)</numerusform>
+            <numerusform> (pominięto %n wiersze: tabela transponderów jest pełna)</numerusform>
+            <numerusform> (pominięto %n wierszy: tabela transponderów jest pełna)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Wczytaj satelitę z pliku HTML z %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Wybierz zapisany plik HTML z %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>Pliki HTM (*.htm);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>Z %1 nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>W %1 nie zainstalowano tabel skanowania DVB-S.
+
+Zainstaluj je poleceniem:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Wczytaj satelity z tabel skanowania</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>Wybierz satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;Pliki XML (*.xml);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 nie zawiera żadnego satelity.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Wczytaj satelity z %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Pominięte</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1398,10 +1503,6 @@ Usuń z FAV%1</translation>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Wczytaj satelitę z pliku HTML z %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Dodaj antenę</translation>
     </message>
@@ -1470,115 +1571,6 @@ Usuń z FAV%1</translation>
 </source>
         <translation>Czy na pewno usunąć ten transponder?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Wybierz zapisany plik HTML z %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>Pliki HTM (*.htm);;Wszystkie pliki (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>Z %1 nic nie dodano.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>Dodano %1 (%2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satelitę</numerusform>
-            <numerusform>%n satelity</numerusform>
-            <numerusform>%n satelitów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (pominięto %n wiersz: tabela transponderów jest pełna)</numerusform>
-            <numerusform> (pominięto %n wiersze: tabela transponderów jest pełna)</numerusform>
-            <numerusform> (pominięto %n wierszy: tabela transponderów jest pełna)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>W %1 nie zainstalowano tabel skanowania DVB-S.
-
-Zainstaluj je poleceniem:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Wczytaj satelity z tabel skanowania</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satelita</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Pozycja</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabela</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>Wybierz satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;Pliki XML (*.xml);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 nie zawiera żadnego satelity.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Wczytaj satelity z %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Pominięte</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Dodano %1 i %2, zachowano %3 (zaktualizowano %4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n satelitę</numerusform>
-            <numerusform>%n satelity</numerusform>
-            <numerusform>%n satelitów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-            <numerusform>%n transpondery</numerusform>
-            <numerusform>%n transponderów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, usunięto %1 już niewymienionych</translation>
     </message>
 </context>
 <context>
@@ -1958,16 +1950,6 @@ Zainstaluj je poleceniem:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: nieznana opcja %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: oczekiwano PLIK, co najmniej jednej TABELI i WYJŚCIE
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2307,6 +2289,10 @@ Nazwy są odczytywane i zapisywane w zestawie znaków, który deklaruje ich plik
 język systemu (LC_ALL, LC_MESSAGES lub LANG) wyznacza zestaw nowej bazy danych
 i pliku, który żadnego nie deklaruje, tak jak w edytorze.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>oczekiwano PLIK, co najmniej jednej TABELI i WYJŚCIE</translation>
     </message>
 </context>
 <context>

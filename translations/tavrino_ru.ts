@@ -561,6 +561,111 @@ Save without a backup?</source>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Добавлено: %1 и %2, сохранено: %3 (обновлено: %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, удалено отсутствующих в списках: %1</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>Добавлено: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (пропущена %n строка: таблица транспондеров заполнена)</numerusform>
+            <numerusform> (пропущено %n строки: таблица транспондеров заполнена)</numerusform>
+            <numerusform> (пропущено %n строк: таблица транспондеров заполнена)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>Загрузить спутник из HTML-файла с %1...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>Выберите сохранённый HTML-файл с %1 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>Файлы HTM (*.htm);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>Из %1 ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>В %1 не установлены таблицы сканирования DVB-S.
+
+Установите их командой:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Загрузить спутники из таблиц сканирования</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>Выбор satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;Файлы XML (*.xml);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>В %1 нет ни одного спутника.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>Загрузить спутники из %1</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Пропущено</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1398,10 +1503,6 @@ Remove from FAV%1</source>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>Загрузить спутник из HTML-файла с %1...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Добавить антенну</translation>
     </message>
@@ -1470,115 +1571,6 @@ Remove from FAV%1</source>
 </source>
         <translation>Удалить этот транспондер?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>Выберите сохранённый HTML-файл с %1 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>Файлы HTM (*.htm);;Все файлы (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>Из %1 ничего не добавлено.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>Добавлено: %1 (%2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n спутник</numerusform>
-            <numerusform>%n спутника</numerusform>
-            <numerusform>%n спутников</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (пропущена %n строка: таблица транспондеров заполнена)</numerusform>
-            <numerusform> (пропущено %n строки: таблица транспондеров заполнена)</numerusform>
-            <numerusform> (пропущено %n строк: таблица транспондеров заполнена)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>В %1 не установлены таблицы сканирования DVB-S.
-
-Установите их командой:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Загрузить спутники из таблиц сканирования</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Спутник</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Позиция</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Таблица</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>Выбор satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;Файлы XML (*.xml);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>В %1 нет ни одного спутника.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>Загрузить спутники из %1</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Пропущено</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Добавлено: %1 и %2, сохранено: %3 (обновлено: %4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n спутник</numerusform>
-            <numerusform>%n спутника</numerusform>
-            <numerusform>%n спутников</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n транспондер</numerusform>
-            <numerusform>%n транспондера</numerusform>
-            <numerusform>%n транспондеров</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, удалено отсутствующих в списках: %1</translation>
     </message>
 </context>
 <context>
@@ -1958,16 +1950,6 @@ Install them with:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: неизвестный параметр %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: ожидаются ФАЙЛ, хотя бы одна ТАБЛИЦА и ВЫВОД
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2305,6 +2287,10 @@ import-scan, import-satxml, apply-order):
 язык системы (LC_ALL, LC_MESSAGES или LANG) задаёт кодировку новой базы и
 файла, который её не указывает, как и в редакторе.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>ожидаются ФАЙЛ, хотя бы одна ТАБЛИЦА и ВЫВОД</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,105 @@ Yedeksiz kaydedilsin mi?</translation>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>Eklenen: %1 ve %2; korunan: %3 (%4 güncellendi)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n uydu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>, artık listede olmayan %1 silindi</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>%2 ile birlikte %1 eklendi</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> (%n satır atlandı: transponder tablosu dolu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>%1 sitesinin html dosyasından uydu yükle...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>%1 sitesinden kaydedilmiş html dosyasını seçin </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>HTM Dosyaları (*.htm);;Tüm Dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>%1 dosyasından hiçbir şey eklenmedi.</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>%1 içinde kurulu DVB-S tarama tablosu yok.
+
+Şu komutla kurabilirsiniz:
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>Tarama Tablolarından Uydu Yükle</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tablo</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>satellites.xml dosyasını seçin</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;XML Dosyaları (*.xml);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 hiçbir uydu içermiyor.</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>%1 dosyasından uydu yükle</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Dışarıda kalan</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1388,10 +1487,6 @@ FAV%1 Grubundan Çıkar</translation>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>%1 sitesinin html dosyasından uydu yükle...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>Anten Ekle</translation>
     </message>
@@ -1456,107 +1551,6 @@ FAV%1 Grubundan Çıkar</translation>
 </source>
         <translation>Bu transponderi silmek istediğinizden emin misiniz?
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>%1 sitesinden kaydedilmiş html dosyasını seçin </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>HTM Dosyaları (*.htm);;Tüm Dosyalar (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>%1 dosyasından hiçbir şey eklenmedi.</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>%2 ile birlikte %1 eklendi</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n uydu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> (%n satır atlandı: transponder tablosu dolu)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>%1 içinde kurulu DVB-S tarama tablosu yok.
-
-Şu komutla kurabilirsiniz:
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>Tarama Tablolarından Uydu Yükle</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Uydu</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tablo</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>satellites.xml dosyasını seçin</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;XML Dosyaları (*.xml);;Tüm Dosyalar (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 hiçbir uydu içermiyor.</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>%1 dosyasından uydu yükle</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>Dışarıda kalan</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>Eklenen: %1 ve %2; korunan: %3 (%4 güncellendi)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n uydu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>, artık listede olmayan %1 silindi</translation>
     </message>
 </context>
 <context>
@@ -1926,16 +1920,6 @@ Install them with:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan: bilinmeyen seçenek %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan: beklenen: FILE, en az bir SCANFILE ve OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2255,6 +2239,10 @@ Adlar, dosyalarının bildirdiği karakter kümesinde okunur ve yazılır; yeni 
 veritabanının ve küme bildirmeyen bir dosyanın kümesini sistem dili (LC_ALL,
 LC_MESSAGES veya LANG) belirler; düzenleyicide olduğu gibi.
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>beklenen: FILE, en az bir SCANFILE ve OUT</translation>
     </message>
 </context>
 <context>

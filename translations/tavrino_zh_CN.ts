@@ -551,6 +551,105 @@ Save without a backup?</source>
     </message>
 </context>
 <context>
+    <name>CImportCommands</name>
+    <message>
+        <source>Added %1 and %2, kept %3 (%4 updated)</source>
+        <translation>已添加 %1 和 %2，保留 %3 个（更新 %4 个）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite(s)</source>
+        <translation>
+            <numerusform>%n 颗卫星</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder(s)</source>
+        <translation>
+            <numerusform>%n 个转发器</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, deleted %1 no longer listed</source>
+        <translation>，已删除不再列出的 %1 个</translation>
+    </message>
+    <message>
+        <source>Added %1 with %2</source>
+        <translation>已添加 %1，含 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n row(s) skipped: the transponder table is full)</source>
+        <translation>
+            <numerusform> （跳过 %n 行：转发器表已满）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load Satellite from html file of %1...</source>
+        <translation>从 %1 的 html 文件载入卫星...</translation>
+    </message>
+    <message>
+        <source>Select saved html file from %1 </source>
+        <translation>选择从 %1 保存的 html 文件 </translation>
+    </message>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <translation>HTM 文件 (*.htm);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Nothing was added from %1.</source>
+        <translation>未从 %1 添加任何内容。</translation>
+    </message>
+    <message>
+        <source>No DVB-S scan tables are installed in %1.
+
+Install them with:
+    %2</source>
+        <translation>%1 中没有安装 DVB-S 扫描表。
+
+请用以下命令安装：
+    %2</translation>
+    </message>
+    <message>
+        <source>Load Satellites from Scan Tables</source>
+        <translation>从扫描表载入卫星</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>Select satellites.xml</source>
+        <translation>选择 satellites.xml</translation>
+    </message>
+    <message>
+        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
+        <translation>satellites.xml (satellites.xml);;XML 文件 (*.xml);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 lists no satellite.</source>
+        <translation>%1 中没有列出任何卫星。</translation>
+    </message>
+    <message>
+        <source>Load Satellites from %1</source>
+        <translation>从 %1 载入卫星</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>排除</translation>
+    </message>
+</context>
+<context>
     <name>CInlineRename</name>
     <message>
         <source>Name</source>
@@ -1388,10 +1487,6 @@ Remove from FAV%1</source>
 <context>
     <name>CSatelliteTreeCommands</name>
     <message>
-        <source>Load Satellite from html file of %1...</source>
-        <translation>从 %1 的 html 文件载入卫星...</translation>
-    </message>
-    <message>
         <source>Add Antenna</source>
         <translation>添加天线</translation>
     </message>
@@ -1456,107 +1551,6 @@ Remove from FAV%1</source>
 </source>
         <translation>确定要删除此转发器吗？
 </translation>
-    </message>
-    <message>
-        <source>Select saved html file from %1 </source>
-        <translation>选择从 %1 保存的 html 文件 </translation>
-    </message>
-    <message>
-        <source>HTM Files (*.htm);;All Files (*.*)</source>
-        <translation>HTM 文件 (*.htm);;所有文件 (*.*)</translation>
-    </message>
-    <message>
-        <source>Nothing was added from %1.</source>
-        <translation>未从 %1 添加任何内容。</translation>
-    </message>
-    <message>
-        <source>Added %1 with %2</source>
-        <translation>已添加 %1，含 %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n 颗卫星</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n row(s) skipped: the transponder table is full)</source>
-        <translation>
-            <numerusform> （跳过 %n 行：转发器表已满）</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CScanImportCommands</name>
-    <message>
-        <source>No DVB-S scan tables are installed in %1.
-
-Install them with:
-    %2</source>
-        <translation>%1 中没有安装 DVB-S 扫描表。
-
-请用以下命令安装：
-    %2</translation>
-    </message>
-    <message>
-        <source>Load Satellites from Scan Tables</source>
-        <translation>从扫描表载入卫星</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>卫星</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>位置</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>表</translation>
-    </message>
-    <message>
-        <source>Select satellites.xml</source>
-        <translation>选择 satellites.xml</translation>
-    </message>
-    <message>
-        <source>satellites.xml (satellites.xml);;XML Files (*.xml);;All Files (*)</source>
-        <translation>satellites.xml (satellites.xml);;XML 文件 (*.xml);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>%1 lists no satellite.</source>
-        <translation>%1 中没有列出任何卫星。</translation>
-    </message>
-    <message>
-        <source>Load Satellites from %1</source>
-        <translation>从 %1 载入卫星</translation>
-    </message>
-    <message>
-        <source>DVB-S</source>
-        <translation>DVB-S</translation>
-    </message>
-    <message>
-        <source>Left out</source>
-        <translation>排除</translation>
-    </message>
-    <message>
-        <source>Added %1 and %2, kept %3 (%4 updated)</source>
-        <translation>已添加 %1 和 %2，保留 %3 个（更新 %4 个）</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellite(s)</source>
-        <translation>
-            <numerusform>%n 颗卫星</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponder(s)</source>
-        <translation>
-            <numerusform>%n 个转发器</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, deleted %1 no longer listed</source>
-        <translation>，已删除不再列出的 %1 个</translation>
     </message>
 </context>
 <context>
@@ -1926,16 +1920,6 @@ Install them with:
 </translation>
     </message>
     <message>
-        <source>tavrino-cli import-scan: unknown option %1</source>
-        <translation>tavrino-cli import-scan：未知选项 %1</translation>
-    </message>
-    <message>
-        <source>tavrino-cli import-scan: expected FILE, at least one SCANFILE and OUT
-</source>
-        <translation>tavrino-cli import-scan：应为 FILE、至少一个 SCANFILE 和 OUT
-</translation>
-    </message>
-    <message>
         <source>Usage: tavrino-cli COMMAND ARGS
 
 Commands:
@@ -2248,6 +2232,10 @@ import-scan、import-satxml、apply-order）的选项：
 名称按其文件声明的字符集读写；新数据库和未声明字符集的文件使用系统语言
 （LC_ALL、LC_MESSAGES 或 LANG）的字符集，与编辑器相同。
 </translation>
+    </message>
+    <message>
+        <source>expected FILE, at least one SCANFILE and OUT</source>
+        <translation>应为 FILE、至少一个 SCANFILE 和 OUT</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,8 @@
 #include "export_csv_command.h"
 #include "export_order_command.h"
 #include "file_io.h"
+#include "import_command.h"
 #include "import_csv_command.h"
-#include "import_html_command.h"
-#include "import_satxml_command.h"
-#include "import_scan_command.h"
 #include "merge_command.h"
 #include "name_bytes.h"
 #include "settings_dump.h"
@@ -239,12 +237,6 @@ int commandNew(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     return saveTo(doc, doc.strSdxPath);
 }
 
-int commandImportHtml(CTavrinoDoc& doc, const std::vector<std::string>& args) {
-    if (!openDatabase(doc, args[0])) return kExitFailed;
-    if (!ImportHtmlPage(doc, args[1], std::cout, std::cerr)) return kExitFailed;
-    return saveTo(doc, args[2]);
-}
-
 int commandSort(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     TableKind table = TableKind::TV;
@@ -305,10 +297,10 @@ int main(int argc, char** argv) {
     static QTranslator translator;
     if (LoadTavrinoTranslation(translator, QLocale::system())) TranslateCoreTextsWith(translator);
 #endif
-    const Command commands[] = {
+    std::vector<Command> commands = {
         {"info", 1, commandInfo},       {"export", 2, commandExport}, {"dump", 2, commandDump},
         {"convert", 2, commandConvert, 0, true}, {"new", 1, commandNew, 0, true},
-        {"import-html", 3, commandImportHtml},   {"sort", 3, commandSort, 1},
+        {"sort", 3, commandSort, 1},
         {"demo", 1, commandDemo},
         {"dedupe", 2, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, false); }, 1, true},
         {"delete", 4, [](CTavrinoDoc& doc, const auto& args) { return commandCleanup(doc, args, true); }, 64, true},
@@ -316,16 +308,19 @@ int main(int argc, char** argv) {
         {"merge", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandMerge(doc, args, g_backup); }, 256, true},
         {"export-csv", 2, CommandExportCsv, 1},
         {"import-csv", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportCsv(doc, args, g_backup); }, 2, true},
-        {"import-scan", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportScan(doc, args, g_backup); },
-         kImportExtraArguments, true},
-        {"import-satxml", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandImportSatXml(doc, args, g_backup); },
-         kImportExtraArguments, true},
         {"apply-order", 3, [](CTavrinoDoc& doc, const auto& args) { return CommandApplyOrder(doc, args, g_backup); }, 5, true},
         {"export-order", 2, CommandExportOrder},
 #ifdef TAVRINO_CLI_PRINT
         {"print", 3, CommandPrint, 1},
 #endif
     };
+    // The imports of satellite and transponder lists, one runner for them all.
+    for (const CliImport& import : CliImports()) {
+        const auto run = [&import](CTavrinoDoc& doc, const auto& args) {
+            return RunImportCommand(import, doc, args, g_backup);
+        };
+        commands.push_back({import.name, 3, run, import.options ? kImportExtraArguments : 0, import.saves});
+    }
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << usage();
         return kExitOk;

@@ -5,13 +5,10 @@
 #include <optional>
 
 #include "display_names.h"
-#include "edit_transaction.h"
 #include "file_io.h"
 #include "name_bytes.h"
 #include "progress.h"
-#include "tavrino_doc.h"
-#include "translate.h"
-#include "transponder_commands.h"
+#include "satellite_band.h"
 #include "utf8.h"
 
 namespace {
@@ -99,7 +96,7 @@ int fecOf(const char* text) {
 bool isAnchorEnd(const char text[3]) { return std::memcmp(text, "/A>", 3) == 0; }
 
 // A symbol rate: "27500 - 3/4". Stores the symbol rate and FEC in `row` when found.
-SymbolRateResult readSymbolRate(PageReader& reader, ImportBand band, ImportedRow& row) {
+SymbolRateResult readSymbolRate(PageReader& reader, ImportBand band, SourceTransponder& row) {
     int rate = 0, ender = 0;
     if (!reader.ReadNumber(rate, ender)) return kSymbolRateEnd;
     if (ender == ' ') {
@@ -142,7 +139,7 @@ SymbolRateResult readSymbolRate(PageReader& reader, ImportBand band, ImportedRow
 
 // A band's row: the frequency and polarisation, then its symbol rate. True when a whole row
 // was found; false when this call found none (the pass calls again until the end).
-bool readRow(PageReader& reader, ImportBand band, ImportedRow& row) {
+bool readRow(PageReader& reader, ImportBand band, SourceTransponder& row) {
     for (;;) {
         int frequency = 0, ender = 0;
         if (!reader.ReadNumber(frequency, ender)) return false;
@@ -242,17 +239,10 @@ std::string fileNameText(std::string_view bytes) {
     return std::string(bytes);
 }
 
-std::string_view lastComponent(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+// The position the file's name gives, as a satellite's.
+OrbitalPosition satellitePosition(const ImportFileName& name) {
+    return {OrbitalPosition::Kind::Satellite, uint16_t(name.angle), name.west};
 }
-
-// The satellite of one pass: its record and rows.
-struct PlannedPass {
-    size_t pass;
-    SATELLITE_STRUCT satellite;
-    std::vector<ImportedRow> rows;
-};
 
 // ---- progress ----------------------------------------------------------------------------
 
@@ -296,23 +286,23 @@ private:
 };
 
 // The scanners, stopping early when `progress` is cancelled.
-std::vector<ImportedRow> scanBandRows(std::string_view page, ImportBand band, ScanProgress* progress) {
-    std::vector<ImportedRow> rows;
+std::vector<SourceTransponder> scanBandRows(std::string_view page, ImportBand band, ScanProgress* progress) {
+    std::vector<SourceTransponder> rows;
     if (progress) progress->BeginScan();
     PageReader reader(page);
     while (!reader.AtEnd()) {
         if (progress && !progress->At(reader.Position())) break;
-        ImportedRow row;
+        SourceTransponder row;
         if (readRow(reader, band, row)) rows.push_back(row);
     }
     return rows;
 }
 
-std::vector<ImportedRow> scanListingRows(std::string_view page, ScanProgress* progress) {
-    std::vector<ImportedRow> rows;
+std::vector<SourceTransponder> scanListingRows(std::string_view page, ScanProgress* progress) {
+    std::vector<SourceTransponder> rows;
     if (progress) progress->BeginScan();
     bool pending = false;   // a frequency cell waits for its symbol rate
-    ImportedRow row;
+    SourceTransponder row;
     size_t i = 0;
     while (i < page.size()) {
         // Numbers only, each from its first digit.
@@ -344,13 +334,14 @@ std::vector<ImportedRow> scanListingRows(std::string_view page, ScanProgress* pr
 }
 
 // A band's rows; `listing` keeps the listing rows of the page once they were needed.
-std::vector<ImportedRow> bandRows(std::string_view page, ImportBand band, std::optional<std::vector<ImportedRow>>& listing,
-                                  bool* fromListing, ScanProgress* progress = nullptr) {
-    std::vector<ImportedRow> rows = scanBandRows(page, band, progress);
+std::vector<SourceTransponder> bandRows(std::string_view page, ImportBand band,
+                                        std::optional<std::vector<SourceTransponder>>& listing, bool* fromListing,
+                                        ScanProgress* progress = nullptr) {
+    std::vector<SourceTransponder> rows = scanBandRows(page, band, progress);
     if (fromListing) *fromListing = false;
     if (!rows.empty()) return rows;
     if (!listing) listing = scanListingRows(page, progress);
-    for (const ImportedRow& row : *listing)
+    for (const SourceTransponder& row : *listing)
         if (BandOfFrequency(row.frequency) == band) rows.push_back(row);
     if (fromListing) *fromListing = !rows.empty();
     return rows;
@@ -358,12 +349,14 @@ std::vector<ImportedRow> bandRows(std::string_view page, ImportBand band, std::o
 
 }  // namespace
 
-std::vector<ImportedRow> ScanBandRows(std::string_view page, ImportBand band) { return scanBandRows(page, band, nullptr); }
+std::vector<SourceTransponder> ScanBandRows(std::string_view page, ImportBand band) {
+    return scanBandRows(page, band, nullptr);
+}
 
-std::vector<ImportedRow> ScanListingRows(std::string_view page) { return scanListingRows(page, nullptr); }
+std::vector<SourceTransponder> ScanListingRows(std::string_view page) { return scanListingRows(page, nullptr); }
 
-std::vector<ImportedRow> ImportRows(std::string_view page, ImportBand band, bool* fromListing) {
-    std::optional<std::vector<ImportedRow>> listing;
+std::vector<SourceTransponder> ImportRows(std::string_view page, ImportBand band, bool* fromListing) {
+    std::optional<std::vector<SourceTransponder>> listing;
     return bandRows(page, band, listing, fromListing);
 }
 
@@ -392,31 +385,8 @@ SATELLITE_STRUCT ImportedSatelliteRecord(ImportBand band, const ImportFileName& 
     const std::string bytes = Utf8ToName(name.nameText, charTableCode);
     std::string full = cBand ? "C_" : "Ku_";
     full += CutNameBytes(bytes, cBand ? 14 : 13, charTableCode);
-    return ImportedBandSatellite(band, full, name.angle, name.west);
+    return NewBandSatellite(cBand ? SatelliteBand::C : SatelliteBand::Ku, full, satellitePosition(name));
 }
-
-SATELLITE_STRUCT ImportedBandSatellite(ImportBand band, std::string_view nameBytes, uint32_t angle, bool west) {
-    SATELLITE_STRUCT satellite;
-    std::memset(&satellite, 0, sizeof satellite);
-    const bool cBand = band == ImportBand::C;
-    // A full-length name fills all 16 bytes, without a terminator.
-    std::memcpy(satellite.acSatName, nameBytes.data(), std::min(nameBytes.size(), sizeof satellite.acSatName));
-    set_uiAngle(satellite, angle);
-    set_bWest(satellite, west ? 1 : 0);
-    set_bDualLnb(satellite, cBand ? 0 : 1);
-    satellite.usLnbFreqLow = cBand ? 5150 : 9750;
-    satellite.usLnbFreqHigh = cBand ? 5150 : 10600;
-    set_ui22KHz(satellite, 2);
-    set_uiSatFlag(satellite, 1);
-    return satellite;
-}
-
-int HtmlImportResult::SatellitesAdded() const {
-    return int(std::count_if(std::begin(passes), std::end(passes),
-                             [](const ImportPass& p) { return p.outcome == ImportPass::Outcome::Added && p.satellite >= 0; }));
-}
-
-int HtmlImportResult::TranspondersAdded() const { return passes[0].transponders + passes[1].transponders; }
 
 bool ReadImportPage(const std::string& path, std::string& page, std::string& error) {
     const LimitedRead read = ReadFileUpTo(path, kMaxImportPageBytes, page, error);
@@ -424,87 +394,26 @@ bool ReadImportPage(const std::string& path, std::string& page, std::string& err
     return read == LimitedRead::Ok;
 }
 
-HtmlImportResult ImportSatellitesFromHtml(CTavrinoDoc& doc, const std::string& path, Progress* progress) {
-    std::string page, error;
-    const bool read = ReadImportPage(path, page, error);
-    HtmlImportResult result = ImportSatellitesFromPage(doc, lastComponent(path), read ? &page : nullptr, progress);
-    result.error = error;
-    return result;
-}
-
-HtmlImportResult ImportSatellitesFromPage(CTavrinoDoc& doc, std::string_view fileName, const std::string* page,
-                                          Progress* progress) {
-    HtmlImportResult result;
-    result.passes[0].band = ImportBand::C;
-    result.passes[1].band = ImportBand::Ku;
+ListingPage ReadListingPage(std::string_view fileName, const std::string* pageText, int charTableCode,
+                            Progress* progress) {
+    ListingPage read;
     const ImportFileName name = ParseImportFileName(fileName);
-    const int code = doc.CurrentCharTableCode();
-    ScanProgress scan(progress, page ? page->size() : 0);
-    // A result of nothing added, for `reason` (cancelled or noFreeId).
-    const auto nothing = [](bool HtmlImportResult::*reason) {
-        HtmlImportResult none;
-        none.passes[0].band = ImportBand::C;
-        none.passes[1].band = ImportBand::Ku;
-        none.*reason = true;
-        return none;
-    };
+    if (!pageText) read.status = ListingPage::Status::CannotOpen;
+    else if (!name.found) read.status = ListingPage::Status::NoPositionInName;
+    if (read.status != ListingPage::Status::Read) return read;
 
-    // Both passes are decided first: a band without rows adds no satellite, and a page
-    // without rows adds nothing.
-    std::vector<PlannedPass> planned;
-    std::optional<std::vector<ImportedRow>> listing;
-    int satellites = doc.stSdxHeader.sSatNumber;
-    bool scanned = false;
-    for (size_t p = 0; p < 2; ++p) {
-        ImportPass& pass = result.passes[p];
-        if (satellites >= kMaxSatellites) pass.outcome = ImportPass::Outcome::SatellitesFull;
-        else if (!page) pass.outcome = ImportPass::Outcome::CannotOpen;
-        else if (!name.found) pass.outcome = ImportPass::Outcome::NoPositionInName;
-        if (pass.outcome != ImportPass::Outcome::Added) continue;
-        std::vector<ImportedRow> rows = bandRows(*page, pass.band, listing, &pass.fromListing, &scan);
-        if (scan.Cancelled()) return nothing(&HtmlImportResult::cancelled);
-        scanned = true;
-        pass.rows = int(rows.size());
-        if (rows.empty()) {
-            pass.outcome = ImportPass::Outcome::NoRows;
-            continue;
-        }
-        planned.push_back({p, ImportedSatelliteRecord(pass.band, name, code), std::move(rows)});
-        ++satellites;
+    const std::string_view page = *pageText;
+    ScanProgress scan(progress, page.size());
+    std::optional<std::vector<SourceTransponder>> listing;
+    for (const ImportBand band : {ImportBand::C, ImportBand::Ku}) {
+        SourceSatellite& satellite = read.source.satellites.emplace_back();
+        satellite.name = name.nameText;
+        satellite.position = satellitePosition(name);
+        satellite.band = band == ImportBand::C ? SatelliteBand::C : SatelliteBand::Ku;
+        satellite.record = ImportedSatelliteRecord(band, name, charTableCode);
+        satellite.transponders = bandRows(page, band, listing, &read.fromListing[size_t(band)], &scan);
+        if (scan.Cancelled()) break;
     }
-    if (planned.empty()) {
-        result.noTransponder = scanned;
-        return result;
-    }
-
-    TransponderIds ids(doc);
-    int room = kTransponderCapacity - std::clamp<int>(doc.stSdxHeader.sTPNumber, 0, kTransponderCapacity);
-    size_t rows = 0;
-    for (const PlannedPass& p : planned) rows += p.rows.size();
-    if (size_t(ids.Free()) < std::min(rows, size_t(room))) return nothing(&HtmlImportResult::noFreeId);
-
-    EditTransaction tx(doc, TAVRINO_TRANSLATE_NOOP("Messages", "Load Satellite from html file"));
-    std::vector<TRANSPONDER_STRUCT> transponders;
-    for (PlannedPass& p : planned) {
-        ImportPass& pass = result.passes[p.pass];
-        pass.satellite = doc.stSdxHeader.sSatNumber;
-        tx.Append(TableId::Satellites, &p.satellite);
-        for (const ImportedRow& row : p.rows) {
-            if (room == 0) break;   // a full table takes no more rows
-            TRANSPONDER_STRUCT t = NewTransponderRecord(pass.satellite);
-            t.usFreq = uint16_t(row.frequency);
-            t.usSymbolRate = uint16_t(row.symbolRate);
-            set_uiPolar(t, uint32_t(row.polarisation));
-            set_uiFEC(t, uint32_t(row.fec));
-            set_uiTPId(t, uint32_t(ids.TakeLowestFree()));
-            transponders.push_back(t);
-            ++pass.transponders;
-            --room;
-        }
-    }
-    tx.Append(TableId::Transponders, transponders.data(), int(transponders.size()));
-    // A Cancel that came at the very end still takes the step back.
-    if (!scan.Finish()) return nothing(&HtmlImportResult::cancelled);
-    tx.Commit();
-    return result;
+    if (!scan.Finish()) return ListingPage{ListingPage::Status::Cancelled, {}, {}};
+    return read;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "tavrino_doc.h"
 
@@ -36,6 +37,22 @@ std::optional<SatelliteBand> BandOfFrequencies(const std::vector<int>& frequenci
     BandCounts counts{};
     for (const int mhz : frequencies) ++counts[size_t(BandOfTransponderFrequency(mhz))];
     return majority(counts);
+}
+
+SATELLITE_STRUCT NewBandSatellite(SatelliteBand band, std::string_view nameBytes, const OrbitalPosition& position) {
+    SATELLITE_STRUCT satellite;
+    std::memset(&satellite, 0, sizeof satellite);
+    const bool cBand = band == SatelliteBand::C;
+    // A full-length name fills all 16 bytes, without a terminator.
+    std::memcpy(satellite.acSatName, nameBytes.data(), std::min(nameBytes.size(), sizeof satellite.acSatName));
+    set_uiAngle(satellite, position.angle);
+    set_bWest(satellite, position.west ? 1 : 0);
+    set_bDualLnb(satellite, cBand ? 0 : 1);
+    satellite.usLnbFreqLow = cBand ? 5150 : 9750;
+    satellite.usLnbFreqHigh = cBand ? 5150 : 10600;
+    set_ui22KHz(satellite, 2);
+    set_uiSatFlag(satellite, 1);
+    return satellite;
 }
 
 std::vector<SatelliteBand> SatelliteBands(const CTavrinoDoc& doc) {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "orbital_position.h"
 #include "records.h"
 
 class CTavrinoDoc;
@@ -23,6 +25,11 @@ SatelliteBand BandOfLnb(const SATELLITE_STRUCT& satellite);
 // The band most of `frequencies` (MHz) lie in (on a tie the one listed first of C, Ku,
 // Other); none for an empty list.
 std::optional<SatelliteBand> BandOfFrequencies(const std::vector<int>& frequencies);
+
+// A satellite that an import makes for a band: the name bytes (in the names' character set;
+// all 16 bytes of the field when that long, then without a terminator), the position, and the
+// band's LNB with 22 kHz on Auto: 5150 MHz for C band, else universal (9750/10600).
+SATELLITE_STRUCT NewBandSatellite(SatelliteBand band, std::string_view nameBytes, const OrbitalPosition& position);
 
 // The band of every satellite of the document, by position: the band most of its
 // transponders lie in, or, for a satellite without transponders, its LNB's.

@@ -13,7 +13,7 @@
 // C-band twin of a satellite a tenth off ("180.0E C-band Intelsat 18" at 1801), and a name that
 // begins with a position within a tenth of it gives the position; any other position past
 // 180.0 degrees is the same place from the other side. frequency: kHz. symbol_rate: symbols/s
-// (either in the other unit below 100,000: transponder_source.h).
+// (either in the other unit below 100,000: import_source.h).
 // polarization: 0 horizontal, 1 vertical, 2 left, 3 right. fec_inner: 0 Auto, 1 1/2, 2 2/3,
 // 3 3/4, 4 5/6, 5 7/8, 6 8/9, higher codes FECs the records lack. system: 0 DVB-S (the
 // default), 1 DVB-S2. modulation: 0 Auto or 1 QPSK (the default), 2 8PSK and higher. Other
@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "transponder_source.h"
+#include "import_source.h"
 
 // The satellites of the file, in file order (several may share a position and band:
 // MergeByPositionAndBand makes one of them). A <sat> whose position cannot be taken (missing,

@@ -14,7 +14,7 @@
 // A block may carry any name in brackets, keys and values any case; keys the records have no
 // use for are passed over. A frequency written in MHz (a few tables have one), or a symbol rate
 // in kS/s, is taken as such; a row whose values are out of range is left out for them
-// (transponder_source.h).
+// (import_source.h).
 #pragma once
 
 #include <optional>
@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "orbital_position.h"
-#include "transponder_source.h"
+#include "import_source.h"
 
 // Where Debian's dtv-scan-tables puts the DVB-S tables, and how to get them.
 inline constexpr char kScanTableFolder[] = "/usr/share/dvb/dvb-s";

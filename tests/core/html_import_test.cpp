@@ -11,12 +11,13 @@
 #include "counting_progress.h"
 #include "db_builder.h"
 #include "html_import.h"
+#include "listing_page_import.h"
 #include "transponder_commands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Rows = std::vector<ImportedRow>;
+using Rows = std::vector<SourceTransponder>;
 
 constexpr ImportBand C = ImportBand::C;
 constexpr ImportBand Ku = ImportBand::Ku;
@@ -326,8 +327,8 @@ TEST(HtmlImport, ProgressFollowsTheScansAndCancelAddsNothing) {
     EXPECT_GT(all.steps.size(), 9u) << "several steps in each of the three scans";
     EXPECT_EQ(testdb::TablesChecksum(*watched), testdb::TablesChecksum(*plain));
 
-    // Cancel at the first step, in the middle, and at the last one, which comes after the
-    // tables were changed: each time the tables are as before and there is no step to undo.
+    // Cancel at the first step, in the middle, and at the last one, once the whole page was
+    // scanned: each time the tables are as before and there is no step to undo.
     const int steps = int(all.steps.size());
     for (const int cancelAt : {1, steps / 2, steps}) {
         SCOPED_TRACE(cancelAt);
@@ -365,7 +366,7 @@ TEST(HtmlImport, TheSavedSamplePages) {
         std::vector<std::string> names;   // the satellites added
         uint32_t angle;
         int cRows, kuRows;
-        ImportedRow firstKu;
+        SourceTransponder firstKu;
     };
     const Case cases[] = {
         // All Ku band, one row with an FEC of 3/5: no C-band satellite.
@@ -393,7 +394,7 @@ TEST(HtmlImport, TheSavedSamplePages) {
         const uint32_t kuSatellite = uint32_t(result.passes[1].satellite);
         EXPECT_EQ(kuSatellite, c.names.size() - 1);
         const TRANSPONDER_STRUCT& firstKu = doc->astTransponder[c.cRows];
-        EXPECT_EQ((ImportedRow{firstKu.usFreq, firstKu.usSymbolRate, int(uiPolar(firstKu)), int(uiFEC(firstKu))}),
+        EXPECT_EQ((SourceTransponder{firstKu.usFreq, firstKu.usSymbolRate, int(uiPolar(firstKu)), int(uiFEC(firstKu))}),
                   c.firstKu);
         for (int t = 0; t < doc->stSdxHeader.sTPNumber; ++t) {
             const TRANSPONDER_STRUCT& tp = doc->astTransponder[t];

@@ -13,10 +13,10 @@
 #include "channel_cleanup.h"
 #include "database_copy.h"
 #include "db_builder.h"
-#include "html_import.h"
+#include "import_apply.h"
+#include "listing_page_import.h"
 #include "satellites_xml.h"
 #include "transponder_commands.h"
-#include "transponder_import.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ std::vector<AddingCommand> addingCommands() {
     static const std::unique_ptr<CTavrinoDoc> other = otherDatabase();
     auto importSources = [](CTavrinoDoc& doc, std::vector<SourceSatellite> sources) {
         std::string error;
-        return ApplyTransponderImport(doc, PlanTransponderImport(doc, std::move(sources)), false, "Load Satellites",
-                                      error) == TransponderImportResult::NoFreeIds;
+        return ApplyImport(doc, PlanImport(doc, {std::move(sources)}), false, "Load Satellites", error) ==
+               ImportResult::NoFreeIds;
     };
     return {
         {"Add Transponder",
@@ -158,7 +158,7 @@ TEST(NewTransponderIds, WhenEveryFreeIdIsNamedByAProgramNothingIsAdded) {
         EXPECT_FALSE(doc->History().CanUndo());
     }
     EXPECT_STREQ(TransponderRefusalMessage(TransponderResult::NoFreeId), kMsgNoFreeTransponderId);
-    EXPECT_STREQ(TransponderImportRefusalMessage(TransponderImportResult::NoFreeIds), kMsgNoFreeTransponderId);
+    EXPECT_STREQ(ImportRefusalMessage(ImportResult::NoFreeIds), kMsgNoFreeTransponderId);
     CopyResult refused;
     refused.refused = CopyLimit::TransponderIds;
     refused.needed = 1;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "db_builder.h"
+#include "import_apply.h"
 #include "scan_table.h"
-#include "transponder_import.h"
 
 namespace {
 
@@ -208,9 +208,8 @@ TEST(ScanTable, EveryInstalledTableImports) {
         SourceSatellite satellite;
         std::string error;
         ASSERT_TRUE(ReadScanTable(table.fileName, text, satellite, error)) << error;
-        const TransponderImportPlan plan = PlanTransponderImport(*doc, {satellite});
-        ASSERT_EQ(ApplyTransponderImport(*doc, plan, false, "Load Satellites", error), TransponderImportResult::Ok)
-            << error;
+        const ImportPlan plan = PlanImport(*doc, {{satellite}});
+        ASSERT_EQ(ApplyImport(*doc, plan, false, "Load Satellites", error), ImportResult::Ok) << error;
 
         // The blocks, each a map of key to value.
         std::vector<std::map<std::string, std::string>> blocks;

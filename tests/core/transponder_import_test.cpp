@@ -2,8 +2,8 @@
 // satellites matched by position and band, the update of a satellite the database has (kept
 // ids and programs, added, no longer listed, deleted on request but never after rows were left
 // out for their values), one transponder for the rows of one import within 2 MHz, values in
-// the other unit, full tables, the published satellites.xml, and Undo of each import as one
-// step.
+// the other unit, full tables, the published satellites.xml, the listing page's mode of the
+// planner beside the update's, and Undo of each import as one step.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,9 +15,9 @@
 
 #include "db_builder.h"
 #include "favourites.h"
+#include "import_apply.h"
 #include "satellites_xml.h"
 #include "scan_table.h"
-#include "transponder_import.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ std::vector<SourceSatellite> xmlSatellites(const std::string& text, std::vector<
     return satellites;
 }
 
-void apply(CTavrinoDoc& doc, const TransponderImportPlan& plan, bool deleteMissing = false) {
+void apply(CTavrinoDoc& doc, const ImportPlan& plan, bool deleteMissing = false) {
     std::string error;
-    ASSERT_EQ(ApplyTransponderImport(doc, plan, deleteMissing, "Load Satellites", error), TransponderImportResult::Ok)
+    ASSERT_EQ(ApplyImport(doc, plan, deleteMissing, "Load Satellites", error), ImportResult::Ok)
         << error;
 }
 
@@ -114,7 +114,7 @@ TEST(TransponderImport, ANewSatelliteWithItsTransponders) {
     testdb::AddSatellite(*doc, "First", 100);
     testdb::AddTransponder(*doc, 0, 0, 11000, 27500);
     testdb::AddTransponder(*doc, 0, 2, 11100, 27500);
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, {table("Nordsat-19.2E")});
+    const ImportPlan plan = PlanImport(*doc, {{table("Nordsat-19.2E")}});
     ASSERT_EQ(plan.satellites.size(), 1u);
     EXPECT_TRUE(plan.satellites[0].IsNew());
     EXPECT_EQ(plan.satellites[0].added.size(), 5u);
@@ -167,7 +167,7 @@ TEST(TransponderImport, TheRowsOfEachBandMakeASatelliteWithItsLnb) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto doc = testdb::NewDoc();
-        apply(*doc, PlanTransponderImport(*doc, {source("Westsat", 300, c.rows)}));
+        apply(*doc, PlanImport(*doc, {{source("Westsat", 300, c.rows)}}));
         std::vector<Satellite> satellites;
         for (int i = 0; i < doc->stSdxHeader.sSatNumber; ++i) {
             const SATELLITE_STRUCT& s = doc->astSatellite[i];
@@ -213,14 +213,14 @@ TEST(TransponderImport, TheNameReadsWellInTheRecordInTheNamesCharacterSet) {
         SCOPED_TRACE(c.name);
         auto doc = testdb::NewDoc();
         doc->nCharTableOverride = c.charTableCode;
-        apply(*doc, PlanTransponderImport(*doc, {source(c.name, 192, {{c.frequency, 27500, V, 3}})}));
+        apply(*doc, PlanImport(*doc, {{source(c.name, 192, {{c.frequency, 27500, V, 3}})}}));
         EXPECT_EQ(std::string(doc->astSatellite[0].acSatName, strnlen(doc->astSatellite[0].acSatName, 16)), c.stored);
     }
 }
 
 TEST(TransponderImport, AnUpdateKeepsIdsAndProgramsAddsWhatIsMissingAndReportsTheRest) {
     auto doc = eastsatDatabase();
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, {eastsatList()});
+    const ImportPlan plan = PlanImport(*doc, {{eastsatList()}});
     ASSERT_EQ(plan.satellites.size(), 1u);
     const SatelliteImportPlan& p = plan.satellites[0];
     EXPECT_EQ(p.satellite, 0);
@@ -240,7 +240,7 @@ TEST(TransponderImport, AnUpdateKeepsIdsAndProgramsAddsWhatIsMissingAndReportsTh
 
 TEST(TransponderImport, DeletingTheNoLongerListedTakesTheirPrograms) {
     auto doc = eastsatDatabase();
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, {eastsatList()});
+    const ImportPlan plan = PlanImport(*doc, {{eastsatList()}});
     testdb::ExpectUndoRedoExact(*doc, [&] { apply(*doc, plan, true); });
     // Id 5 went with its programs; the freed id is the lowest free one again.
     EXPECT_EQ(transpondersOf(*doc, 0),
@@ -271,7 +271,7 @@ TEST(TransponderImport, MatchingWithinTwoMHzOnTheSamePolarisation) {
         auto doc = testdb::NewDoc();
         testdb::AddSatellite(*doc, "Eastsat", 130);
         for (const Tp& t : c.database) testdb::AddTransponder(*doc, 0, t.id, uint16_t(t.freq), uint16_t(t.rate), uint32_t(t.polar));
-        const TransponderImportPlan plan = PlanTransponderImport(*doc, {source("Eastsat", 130, {c.row})});
+        const ImportPlan plan = PlanImport(*doc, {{source("Eastsat", 130, {c.row})}});
         const SatelliteImportPlan& p = plan.satellites[0];
         if (c.keptId < 0) {
             EXPECT_EQ(p.added.size(), 1u);
@@ -288,7 +288,7 @@ TEST(TransponderImport, WhatTheListStillHasAsDvbS2IsNotNoLongerListed) {
     auto doc = eastsatDatabase();
     SourceSatellite list = eastsatList();
     list.leftOut = {{12501, 27500, H, 3}};   // 12500 H went DVB-S2
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, {list});
+    const ImportPlan plan = PlanImport(*doc, {{list}});
     EXPECT_TRUE(plan.satellites[0].noLongerListed.empty());
 }
 
@@ -300,12 +300,12 @@ TEST(TransponderImport, OfTheSatellitesOfItsPositionAndBandTheOneSharingMostTran
     testdb::AddTransponder(*doc, 1, 0, 3840, 27500, V);
     testdb::AddTransponder(*doc, 2, 1, 11747, 27500, V);
     testdb::AddTransponder(*doc, 2, 2, 12015, 27500, H);
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, {eastsatList()});
+    const ImportPlan plan = PlanImport(*doc, {{eastsatList()}});
     EXPECT_EQ(plan.satellites[0].satellite, 2);
     EXPECT_EQ(plan.satellites[0].kept.size(), 2u);
     // With none shared, the first of its band; a C-band row joins the C-band satellite only.
-    EXPECT_EQ(PlanTransponderImport(*doc, {source("Eastsat", 130, {{10700, 22000, V, 0}})}).satellites[0].satellite, 0);
-    EXPECT_EQ(PlanTransponderImport(*doc, {source("Eastsat", 130, {{4000, 22000, V, 0}})}).satellites[0].satellite, 1);
+    EXPECT_EQ(PlanImport(*doc, {{source("Eastsat", 130, {{10700, 22000, V, 0}})}}).satellites[0].satellite, 0);
+    EXPECT_EQ(PlanImport(*doc, {{source("Eastsat", 130, {{4000, 22000, V, 0}})}}).satellites[0].satellite, 1);
 }
 
 TEST(TransponderImport, TheTwinsOfOnePositionAreTwoSatellitesAndARowJoinsItsBandOnly) {
@@ -316,7 +316,7 @@ TEST(TransponderImport, TheTwinsOfOnePositionAreTwoSatellitesAndARowJoinsItsBand
     testdb::AddProgram(*doc, testdb::kTV, 0, 1, "Ku program");
     doc->History().Reset(true);
     // The C-band rows of the position: a new C-band satellite; the Ku-band one keeps its own.
-    TransponderImportPlan plan = PlanTransponderImport(*doc, {source("180.0E C-band Intelsat 18", 1800, {{3840, 27500, V, 3}})});
+    ImportPlan plan = PlanImport(*doc, {{source("180.0E C-band Intelsat 18", 1800, {{3840, 27500, V, 3}})}});
     ASSERT_EQ(plan.satellites.size(), 1u);
     EXPECT_TRUE(plan.satellites[0].IsNew());
     testdb::ExpectUndoRedoExact(*doc, [&] { apply(*doc, plan, true); });
@@ -327,7 +327,8 @@ TEST(TransponderImport, TheTwinsOfOnePositionAreTwoSatellitesAndARowJoinsItsBand
     EXPECT_EQ(transpondersOf(*doc, 1), (std::vector<Tp>{{1, 3840, 27500, V, 3}}));
 
     // Both bands of the position at once: each row to the satellite of its band.
-    plan = PlanTransponderImport(*doc, {source("Intelsat 18", 1800, {{3841, 27500, V, 2}, {11501, 27500, H, 2}, {12000, 27500, H, 2}})});
+    plan = PlanImport(*doc,
+                      {{source("Intelsat 18", 1800, {{3841, 27500, V, 2}, {11501, 27500, H, 2}, {12000, 27500, H, 2}})}});
     ASSERT_EQ(plan.satellites.size(), 2u);
     EXPECT_EQ(plan.satellites[0].satellite, 1);
     EXPECT_EQ(plan.satellites[1].satellite, 0);
@@ -346,8 +347,8 @@ TEST(TransponderImport, ATransponderOfAnotherBandThatThePositionStillListsIsNotN
     testdb::AddTransponder(*doc, 0, 1, 12000, 27500, H);
     testdb::AddTransponder(*doc, 0, 2, 3840, 27500, V);
     testdb::AddProgram(*doc, testdb::kTV, 2, 1, "C program");
-    const TransponderImportPlan plan =
-        PlanTransponderImport(*doc, {source("Westsat", 300, {{11050, 3000, H, 0}, {12000, 27500, H, 0}, {3840, 27500, V, 3}})});
+    const ImportPlan plan =
+        PlanImport(*doc, {{source("Westsat", 300, {{11050, 3000, H, 0}, {12000, 27500, H, 0}, {3840, 27500, V, 3}})}});
     ASSERT_EQ(plan.satellites.size(), 2u);
     EXPECT_TRUE(plan.satellites[0].IsNew());
     EXPECT_EQ(plan.satellites[1].satellite, 0);
@@ -356,7 +357,7 @@ TEST(TransponderImport, ATransponderOfAnotherBandThatThePositionStillListsIsNotN
 
 TEST(TransponderImport, TablesOfOnePositionMakeOneSatellite) {
     auto doc = testdb::NewDoc();
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, {table("Eastsat-3-13.0E"), table("Eastsat_4_13.0E")});
+    const ImportPlan plan = PlanImport(*doc, {{table("Eastsat-3-13.0E"), table("Eastsat_4_13.0E")}});
     ASSERT_EQ(plan.satellites.size(), 1u);
     apply(*doc, plan);
     EXPECT_EQ(doc->stSdxHeader.sSatNumber, 1);
@@ -371,16 +372,16 @@ TEST(TransponderImport, AFullTableRefusesTheWholeImport) {
         const char* what;
         int satellites, transponders;
         bool deleteMissing;
-        TransponderImportResult result;
+        ImportResult result;
     };
     // The Eastsat database (2 satellites, 4 transponders) is filled up to the counts; the
     // import makes one new satellite with one transponder and adds one to Eastsat.
     const Case cases[] = {
-        {"199 satellites: room for one", 199, 10, false, TransponderImportResult::Ok},
-        {"200 satellites", 200, 10, false, TransponderImportResult::SatellitesFull},
-        {"7998 transponders: room for two", 100, 7998, false, TransponderImportResult::Ok},
-        {"7999 transponders", 100, 7999, false, TransponderImportResult::TranspondersFull},
-        {"7999, but one no longer listed goes", 100, 7999, true, TransponderImportResult::Ok},
+        {"199 satellites: room for one", 199, 10, false, ImportResult::Ok},
+        {"200 satellites", 200, 10, false, ImportResult::SatellitesFull},
+        {"7998 transponders: room for two", 100, 7998, false, ImportResult::Ok},
+        {"7999 transponders", 100, 7999, false, ImportResult::TranspondersFull},
+        {"7999, but one no longer listed goes", 100, 7999, true, ImportResult::Ok},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,15 +390,15 @@ TEST(TransponderImport, AFullTableRefusesTheWholeImport) {
         for (uint32_t id = 3; doc->stSdxHeader.sTPNumber < c.transponders; ++id)
             if (id != 5) testdb::AddTransponder(*doc, 1, id, uint16_t(id), 27500);
         doc->History().Reset(true);
-        const TransponderImportPlan plan =
-            PlanTransponderImport(*doc, {eastsatList(), source("Nordsat", 192 + 1, {{11000, 22000, H, 0}})});
+        const ImportPlan plan =
+            PlanImport(*doc, {{eastsatList(), source("Nordsat", 192 + 1, {{11000, 22000, H, 0}})}});
         const testdb::Snapshot before(*doc);
         std::string error;
-        EXPECT_EQ(ApplyTransponderImport(*doc, plan, c.deleteMissing, "Load Satellites", error), c.result) << error;
-        if (c.result == TransponderImportResult::Ok) continue;
+        EXPECT_EQ(ApplyImport(*doc, plan, c.deleteMissing, "Load Satellites", error), c.result) << error;
+        if (c.result == ImportResult::Ok) continue;
         EXPECT_TRUE(testdb::Snapshot(*doc) == before);
         EXPECT_FALSE(doc->History().CanUndo());
-        EXPECT_NE(error.find(c.result == TransponderImportResult::SatellitesFull ? "holds 200" : "holds 8000"),
+        EXPECT_NE(error.find(c.result == ImportResult::SatellitesFull ? "holds 200" : "holds 8000"),
                   std::string::npos)
             << error;
     }
@@ -407,7 +408,7 @@ TEST(TransponderImport, ASatellitesXmlImportsAndASecondImportChangesNothing) {
     std::vector<SourceSatellite> satellites = xmlSatellites(fileText(fs::path(TAVRINO_TEST_DATA_DIR) / "satellites-xml" / "satellites.xml"));
 
     auto doc = testdb::NewDoc();
-    TransponderImportPlan plan = PlanTransponderImport(*doc, satellites);
+    ImportPlan plan = PlanImport(*doc, {satellites});
     ASSERT_EQ(plan.satellites.size(), 4u);
     EXPECT_TRUE(plan.satellites[3].AddsNothing());   // Southsat: DVB-S2 only
     EXPECT_EQ(plan.NewSatellites(), 3);
@@ -419,7 +420,7 @@ TEST(TransponderImport, ASatellitesXmlImportsAndASecondImportChangesNothing) {
     EXPECT_EQ(doc->astSatellite[2].usLnbFreqLow, 5150);
 
     const testdb::Snapshot imported(*doc);
-    plan = PlanTransponderImport(*doc, satellites);
+    plan = PlanImport(*doc, {satellites});
     EXPECT_EQ(plan.NewSatellites(), 0);
     EXPECT_EQ(plan.TranspondersAdded(), 0);
     EXPECT_TRUE(plan.NoLongerListed().empty());
@@ -465,7 +466,7 @@ TEST(TransponderImport, RowsOfOneImportWithin2MHzGiveOneTransponder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto doc = testdb::NewDoc();
-        const TransponderImportPlan plan = PlanTransponderImport(*doc, c.sources);
+        const ImportPlan plan = PlanImport(*doc, {c.sources});
         ASSERT_EQ(plan.satellites.size(), 1u);
         EXPECT_EQ(plan.satellites[0].LeftOut(), 0);
         apply(*doc, plan);
@@ -473,11 +474,47 @@ TEST(TransponderImport, RowsOfOneImportWithin2MHzGiveOneTransponder) {
     }
     // Against the database the same rows give the same: 10949 V kept, with the FEC's values.
     auto doc = eastsatDatabase();
-    const TransponderImportPlan plan =
-        PlanTransponderImport(*doc, {source("Eastsat", 130, {{11746, 27500, V, 0}, {11748, 30000, V, 2}})});
+    const ImportPlan plan =
+        PlanImport(*doc, {{source("Eastsat", 130, {{11746, 27500, V, 0}, {11748, 30000, V, 2}})}});
     ASSERT_EQ(plan.satellites[0].kept.size(), 1u);
     EXPECT_TRUE(plan.satellites[0].added.empty());
     EXPECT_EQ(plan.satellites[0].kept[0].values, (SourceTransponder{11748, 30000, V, 2}));
+}
+
+// The listing page's mode of the planner, on the rows an update takes differently: every row
+// as it is, on a new satellite named as the list names it, beside the one of its position.
+TEST(TransponderImport, TheListingPagesModeMakesANewSatelliteWithEveryRow) {
+    SourceSatellite page = source("Eastsat", 130, {{11747, 27500, V, 0}, {11748, 27500, V, 3}, {12380, 27500, V, 1}});
+    page.band = SatelliteBand::Ku;
+    page.record = NewBandSatellite(SatelliteBand::Ku, "Ku_Eastsat", page.position);
+    struct Case {
+        ImportMode mode;
+        std::vector<int> satellites;   // where the report puts the plan's satellites
+        std::vector<Tp> transponders;  // of that satellite
+    };
+    const Case cases[] = {
+        // 11747 and 11748 are one transponder, with the values of the row that has an FEC.
+        {ImportMode::Update,
+         {0},
+         {{0, 11748, 27500, V, 3}, {1, 12015, 27500, H, 0}, {5, 12500, 27500, H, 0}, {3, 12380, 27500, V, 1}}},
+        {ImportMode::NewSatellitePerBand,
+         {2},
+         {{3, 11747, 27500, V, 0}, {4, 11748, 27500, V, 3}, {6, 12380, 27500, V, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        auto doc = eastsatDatabase();
+        const ImportPlan plan = PlanImport(*doc, {{page}}, c.mode);
+        ImportReport report;
+        std::string error;
+        testdb::ExpectUndoRedoExact(*doc, [&] {
+            ASSERT_EQ(ApplyImport(*doc, plan, false, "Load Satellites", error, &report), ImportResult::Ok) << error;
+        });
+        EXPECT_EQ(report.satellites, c.satellites);
+        EXPECT_EQ(transpondersOf(*doc, c.satellites[0]), c.transponders);
+        EXPECT_STREQ(doc->astSatellite[c.satellites[0]].acSatName,
+                     c.mode == ImportMode::Update ? "Eastsat" : "Ku_Eastsat");
+    }
 }
 
 TEST(TransponderImport, ValuesInTheOtherUnitUpdateTheTranspondersTheyName) {
@@ -492,7 +529,7 @@ TEST(TransponderImport, ValuesInTheOtherUnitUpdateTheTranspondersTheyName) {
                              "[CHANNEL]\nFREQUENCY = 12500\nPOLARIZATION = H\nSYMBOL_RATE = 27500000\n";
     for (const std::vector<SourceSatellite>& sources : {xmlSatellites(xml), std::vector{table("Eastsat-13.0E", scan)}}) {
         auto doc = eastsatDatabase();
-        const TransponderImportPlan plan = PlanTransponderImport(*doc, sources);
+        const ImportPlan plan = PlanImport(*doc, {sources});
         EXPECT_TRUE(plan.satellites[0].added.empty());
         EXPECT_TRUE(plan.NoLongerListed().empty());
         apply(*doc, plan, true);
@@ -513,7 +550,7 @@ TEST(TransponderImport, RowsLeftOutForTheirValuesKeepTheNoLongerListedOfTheirPos
         "<transponder frequency='12.5 GHz' symbol_rate='27500000' polarization='0'/>\n"
         "</sat>\n<sat name='Lost'/>\n</satellites>",
         &satellitesLeftOut);
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, sources, satellitesLeftOut);
+    const ImportPlan plan = PlanImport(*doc, {sources, satellitesLeftOut});
     const SatelliteImportPlan& p = plan.satellites[0];
     EXPECT_TRUE(p.keepsNoLongerListed);
     EXPECT_EQ(p.noLongerListed, (std::vector<int>{3}));   // reported
@@ -540,7 +577,7 @@ TEST(TransponderImport, ThePublishedSatellitesXmlImportsIntoAnEmptyDatabase) {
     EXPECT_TRUE(satellitesLeftOut.empty());
 
     auto doc = testdb::NewDoc();
-    const TransponderImportPlan plan = PlanTransponderImport(*doc, satellites);
+    const ImportPlan plan = PlanImport(*doc, {satellites});
     testdb::ExpectUndoRedoExact(*doc, [&] { apply(*doc, plan); });
 
     // Every <sat> and its DVB-S rows, read here on their own.

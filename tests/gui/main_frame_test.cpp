@@ -30,7 +30,7 @@
 #include "favourite_commands.h"
 #include "tree/left_view.h"
 #include "shell/main_frame.h"
-#include "scan/scan_import_commands.h"
+#include "imports/import_commands.h"
 #include "scripted_prompter.h"
 #include "tree/satellite_tree_commands.h"
 #include "channels/tavrino_view.h"

@@ -22,6 +22,7 @@
 #include "common/command_ids.h"
 #include "tree/modify_tp_list.h"
 #include "common/move_dlg.h"
+#include "imports/import_commands.h"
 #include "tree/satellite_dlg.h"
 #include "tree/tp_dlg.h"
 #include "edit_history.h"
@@ -531,7 +532,7 @@ TEST_F(SatelliteTreeCommandsTest, ImportASavedListingPageThroughTheMenu) {
     const QString typed = QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 10A at 10.0°E.htm");
     prompter.fileAnswers << typed;
     const testdb::Snapshot before(*doc);
-    QSignalSpy status(&frame->SatelliteCommands(), &CSatelliteTreeCommands::statusMessage);
+    QSignalSpy status(&frame->Imports(), &CImportCommands::statusMessage);
     testdb::ExpectUndoRedoExact(*doc, [&] {
         Pick(probe().antenna(), "actionLoadSatelliteHtml");
         // The new satellites show unfolded, the first selected with its (empty) list().
@@ -595,7 +596,7 @@ TEST_F(SatelliteTreeCommandsTest, AOneBandPageAddsOneSatelliteNamedInTheLettersO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.transponders == 34 && !std::filesystem::is_directory(pages)) continue;
-        QSignalSpy status(&frame->SatelliteCommands(), &CSatelliteTreeCommands::statusMessage);
+        QSignalSpy status(&frame->Imports(), &CImportCommands::statusMessage);
         prompter.fileAnswers << c.typed;
         Pick(probe().antenna(), "actionLoadSatelliteHtml");
         EXPECT_TRUE(prompter.messages().isEmpty());
@@ -614,8 +615,8 @@ TEST_F(SatelliteTreeCommandsTest, ACancelledImportAddsNothingAndSaysNothing) {
     if (!std::filesystem::is_directory(pages)) GTEST_SKIP() << "no sample pages at " << pages;
     const testdb::Snapshot before(*doc);
     const QStringList labels = probe().childLabels(probe().antenna());
-    // At the first step, while the page is scanned, and at the last, once the tables were
-    // changed: either way the step is taken back.
+    // At the first step, while the page is scanned, and at the last, once the whole page was
+    // scanned: either way nothing is added.
     for (const int cancelAt : {1, 4}) {
         SCOPED_TRACE(cancelAt);
         prompter.fileAnswers << QString::fromStdString(pages.string()) + QString::fromUtf8("/Eutelsat 10A at 10.0°E.htm");
@@ -638,10 +639,10 @@ TEST(ImportPathBytes, APathReachesTheFileSystemByteForByte) {
     testdb::WriteBytes(latin1, {});
     testdb::WriteBytes(utf8, {});
     const QString folderText = QString::fromStdString(folder);
-    EXPECT_EQ(CSatelliteTreeCommands::ImportPathBytes(folderText + QString::fromUtf8("/Sat at 1.0°E.htm")), latin1);
-    EXPECT_EQ(CSatelliteTreeCommands::ImportPathBytes(folderText + QString::fromUtf8("/Other at 2.0°E.htm")), utf8);
+    EXPECT_EQ(CImportCommands::ImportPathBytes(folderText + QString::fromUtf8("/Sat at 1.0°E.htm")), latin1);
+    EXPECT_EQ(CImportCommands::ImportPathBytes(folderText + QString::fromUtf8("/Other at 2.0°E.htm")), utf8);
     // A name that exists in neither form stays as chosen, for the import to report.
-    EXPECT_EQ(CSatelliteTreeCommands::ImportPathBytes(folderText + QString::fromUtf8("/Gone at 3.0°E.htm")),
+    EXPECT_EQ(CImportCommands::ImportPathBytes(folderText + QString::fromUtf8("/Gone at 3.0°E.htm")),
               folder + "/Gone at 3.0\xC2\xB0" "E.htm");
 }
 

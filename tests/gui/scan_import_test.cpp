@@ -21,12 +21,12 @@
 #include "editor_test_data.h"
 #include "favourites.h"
 #include "tree/left_view.h"
-#include "scan/satellite_choice_dlg.h"
-#include "scan/scan_import_commands.h"
-#include "scan/transponder_import_dlg.h"
+#include "imports/import_commands.h"
+#include "imports/satellite_choice_dlg.h"
+#include "imports/transponder_import_dlg.h"
 #include "scripted_prompter.h"
 #include "channels/tavrino_view.h"
-#include "transponder_import.h"
+#include "import_source.h"
 #include "tree_probe.h"
 
 namespace {
@@ -91,7 +91,7 @@ struct ScanImportTest : testing::Test {
     CTavrinoView list{notices, prompter};
     CLeftView tree{notices};
     TreeProbe probe{tree};
-    CScanImportCommands scan{*doc, prompter, tree};
+    CImportCommands scan{*doc, prompter, tree};
 
     static void SetUpTestSuite() { editortest::UseTemporarySettings(); }
 
@@ -122,7 +122,7 @@ struct ScanImportTest : testing::Test {
     }
 
     // Selects "Antenna" and runs one of its imports, as its menu does.
-    void RunOnAntenna(void (CScanImportCommands::*import)()) {
+    void RunOnAntenna(void (CImportCommands::*import)()) {
         probe.select(probe.antenna());
         (scan.*import)();
     }
@@ -135,8 +135,8 @@ TEST_F(ScanImportTest, ChosenScanTablesArePreviewedAndLoadedAsOneStep) {
     QString deleteText;
     prompter.dialogAnswers << Choose("13.0", &shown) << Preview(&rows, false, &deleteText);
     const testdb::Snapshot before(*doc);
-    QSignalSpy status(&scan, &CScanImportCommands::statusMessage);
-    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables); });
+    QSignalSpy status(&scan, &CImportCommands::statusMessage);
+    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CImportCommands::OnLoadFromScanTables); });
     ASSERT_EQ(status.size(), 1);
     EXPECT_EQ(status[0][0].toString(), "Added 0 satellites and 2 transponders, kept 1 (1 updated)");
     // The tables of the folder, README.md not among them; the search keeps the two at 13.0E.
@@ -162,7 +162,7 @@ TEST_F(ScanImportTest, ChosenScanTablesArePreviewedAndLoadedAsOneStep) {
 TEST_F(ScanImportTest, TheNoLongerListedGoOnlyWhenTheUserSaysSo) {
     QStringList rows;
     prompter.dialogAnswers << Choose("Eastsat-3") << Preview(&rows, true);
-    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CImportCommands::OnLoadFromScanTables); });
     EXPECT_EQ(probe.childLabels(probe.satellite(0)),
               (QStringList{"01 | 11747 | VER | 27500 | 3/4", "02 | 12015 | HOR | 27500 | 2/3"}));
     ASSERT_EQ(doc->stSdxHeader.sTVNumber, 1);
@@ -171,16 +171,16 @@ TEST_F(ScanImportTest, TheNoLongerListedGoOnlyWhenTheUserSaysSo) {
     // Cancel in the preview or the choice changes nothing.
     const testdb::Snapshot before(*doc);
     prompter.dialogAnswers << Choose("Nordsat") << [](QDialog&) { return int(QDialog::Rejected); };
-    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
+    RunOnAntenna(&CImportCommands::OnLoadFromScanTables);
     prompter.dialogAnswers << [](QDialog&) { return int(QDialog::Rejected); };
-    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
+    RunOnAntenna(&CImportCommands::OnLoadFromScanTables);
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
 }
 
 TEST_F(ScanImportTest, WithoutTablesTheMessageSaysHowToInstallThem) {
     UseScanTables(testdb::TempFolder("no-tables"));
     const testdb::Snapshot before(*doc);
-    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
+    RunOnAntenna(&CImportCommands::OnLoadFromScanTables);
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages()[0].startsWith("No DVB-S scan tables are installed in "));
     EXPECT_TRUE(prompter.messages()[0].endsWith("Install them with:\n    sudo apt install dtv-scan-tables"));
@@ -195,7 +195,7 @@ TEST_F(ScanImportTest, ATableThatIsNotCorrectRefusesAllAndSaysWhere) {
     UseScanTables(folder);
     const testdb::Snapshot before(*doc);
     prompter.dialogAnswers << Choose("");
-    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
+    RunOnAntenna(&CImportCommands::OnLoadFromScanTables);
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_EQ(prompter.messages()[0], QString::fromLatin1(kMsgTransponderListUnreadable) + "\n\n" +
                                           QString::fromStdString(folder) +
@@ -208,7 +208,7 @@ TEST_F(ScanImportTest, SatellitesOfASatellitesXmlAreChosenAndLoaded) {
     prompter.fileAnswers << QString::fromStdString((kData / "satellites-xml" / "satellites.xml").string());
     QStringList shown, rows;
     prompter.dialogAnswers << Choose("", &shown) << Preview(&rows);
-    RunOnAntenna(&CScanImportCommands::OnLoadFromSatellitesXml);
+    RunOnAntenna(&CImportCommands::OnLoadFromSatellitesXml);
     ASSERT_EQ(prompter.fileRequests.size(), 1);
     EXPECT_EQ(prompter.fileRequests[0].title, "Select satellites.xml");
     EXPECT_FALSE(prompter.fileRequests[0].save);
@@ -252,7 +252,7 @@ TEST_F(ScanImportTest, ThePreviewListsWhatIsLeftOutForItsValuesAndKeepsTheNoLong
         Part<QPushButton>(d, "okButton")->click();
         return d.result();
     };
-    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CScanImportCommands::OnLoadFromSatellitesXml); });
+    testdb::ExpectUndoRedoExact(*doc, [&] { RunOnAntenna(&CImportCommands::OnLoadFromSatellitesXml); });
     // The C-band twin at its satellite's position, a satellite of its own.
     EXPECT_EQ(shown, (QStringList{"13.0E C-band Eastsat | 13.0E | 1 | 0", "Eastsat | 13.0E | 1 | 1"}));
     EXPECT_EQ(rows, (QStringList{"13.0E C-band Eastsat | 13.0E | new | 1 | 0 | 0 | 0",
@@ -272,7 +272,7 @@ TEST_F(ScanImportFullTest, AFullTableSaysSoAndChangesNothing) {
     const testdb::Snapshot before(*doc);
     QStringList rows;
     prompter.dialogAnswers << Choose("Nordsat") << Preview(&rows);
-    RunOnAntenna(&CScanImportCommands::OnLoadFromScanTables);
+    RunOnAntenna(&CImportCommands::OnLoadFromScanTables);
     EXPECT_EQ(prompter.messages(), (QStringList{"Satellites are full,can't append the satellite"}));
     EXPECT_TRUE(testdb::Snapshot(*doc) == before);
     EXPECT_FALSE(doc->History().CanUndo());

@@ -28,7 +28,6 @@
 #include "document/document_commands.h"
 #include "common/document_signals.h"
 #include "edit_history.h"
-#include "html_import.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/selection_look.h"
@@ -36,7 +35,7 @@
 #include "channels/list_columns.h"
 #include "print/print_commands.h"
 #include "printing/node_icons.h"
-#include "scan/scan_import_commands.h"
+#include "imports/import_commands.h"
 #include "shell/language_choice.h"
 #include "shell/names_char_table_menu.h"
 #include "tree/fav_group_commands.h"
@@ -106,13 +105,19 @@ std::vector<int> listCommands() {
     for (int g = 0; g < kFavKeyCount; ++g) ids.insert(ids.end(), {kAddToFav1 + g, kRemoveFromFav1 + g});
     return ids;
 }
+// A new satellite and the imports, which go to the end of the table whatever node is selected.
+std::vector<int> antennaCommands() {
+    std::vector<int> ids = {cmd::kAddAntenna};
+    for (const ImportCommand& import : CImportCommands::Commands()) ids.push_back(import.id);
+    return ids;
+}
 // The tree's context menu of the selected node, top to bottom; the other nodes have none.
 std::vector<int> treeMenuEntries(const NavigationTreeModel::Node& node) {
     using namespace cmd;
     switch (node.kind) {
         case NavigationTreeModel::kNodeRoot:
             if (node.index != NavigationTreeModel::kRootAntenna) return {};
-            return {kAddAntenna, kLoadSatelliteHtml, kLoadScanTables, kLoadSatellitesXml};
+            return antennaCommands();
         case NavigationTreeModel::kNodeSatellite:
             return {kAddAntenna, kEditAntenna,    kMoveAntenna, kSwapAntenna,       kDeleteAntenna,
                     kSeparator,  kAddTransponder, kSeparator,   kModifyTransponders};
@@ -234,9 +239,9 @@ void CMainFrame::CreateClient() {
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthChosen = true; });
     connect(m_pLeftView, &CLeftView::dataLoaded, this, &CMainFrame::FitTreePane);
     connect(m_pSatelliteCommands, &CSatelliteTreeCommands::statusMessage, this, &CMainFrame::ShowStatus);
-    // The "Antenna" root's imports from transponder lists.
-    m_pScanImport = new CScanImportCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
-    connect(m_pScanImport, &CScanImportCommands::statusMessage, this, &CMainFrame::ShowStatus);
+    // The "Antenna" root's imports of satellite and transponder lists.
+    m_pImports = new CImportCommands(m_doc, *m_pPrompter, *m_pLeftView, this);
+    connect(m_pImports, &CImportCommands::statusMessage, this, &CMainFrame::ShowStatus);
     ShowSelectionInactiveWithoutFocus(*m_pLeftView);
     ShowSelectionInactiveWithoutFocus(*m_pChannelList);
 }
@@ -482,14 +487,9 @@ void CMainFrame::CreateTreeActions() {
     for (const auto& c : satelliteCommands)
         connect(AddCommand(c.id, CSatelliteTreeCommands::tr(c.text), c.objectName, QString()), &QAction::triggered,
                 m_pSatelliteCommands, c.run);
-    const QString loadHtml = CSatelliteTreeCommands::tr("Load Satellite from html file of %1...")
-                                 .arg(QString::fromLatin1(kListingSiteHost));
-    connect(AddCommand(kLoadSatelliteHtml, loadHtml, "actionLoadSatelliteHtml", QString()), &QAction::triggered,
-            m_pSatelliteCommands, &CSatelliteTreeCommands::OnLoadSatelliteHtml);
-    connect(AddCommand(kLoadScanTables, MessageText(kMenuLoadScanTables), "actionLoadScanTables", QString()),
-            &QAction::triggered, m_pScanImport, &CScanImportCommands::OnLoadFromScanTables);
-    connect(AddCommand(kLoadSatellitesXml, MessageText(kMenuLoadSatellitesXml), "actionLoadSatellitesXml", QString()),
-            &QAction::triggered, m_pScanImport, &CScanImportCommands::OnLoadFromSatellitesXml);
+    for (const ImportCommand& import : CImportCommands::Commands())
+        connect(AddCommand(import.id, import.text(), import.objectName, QString()), &QAction::triggered, m_pImports,
+                [this, run = import.run] { (m_pImports->*run)(); });
     connect(AddCommand(kRenameFavGroup, CLeftView::tr("Rename FAV Group Name"), "actionRenameFavGroup", QString()),
             &QAction::triggered, m_pFavGroupCommands, &CFavGroupCommands::OnRenameFavGroup);
     // A node of another kind, or another node, changes which of them can act.
@@ -799,8 +799,7 @@ void CMainFrame::UpdateTreeActions() {
     const CLeftView::NodeKind kind = m_pLeftView->SelectedNode().kind;
     const bool satellite = loaded && kind == CLeftView::kNodeSatellite;
     const bool transponder = loaded && kind == CLeftView::kNodeTransponder;
-    // A new satellite and the imports go to the end of the table, whatever node is selected.
-    for (int id : {kAddAntenna, kLoadSatelliteHtml, kLoadScanTables, kLoadSatellitesXml}) Action(id)->setEnabled(loaded);
+    for (int id : antennaCommands()) Action(id)->setEnabled(loaded);
     for (int id : {kEditAntenna, kMoveAntenna, kSwapAntenna, kDeleteAntenna, kModifyTransponders})
         Action(id)->setEnabled(satellite);
     // A satellite's new transponder, or one beside the selected transponder.

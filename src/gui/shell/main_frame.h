@@ -19,13 +19,13 @@ class CompareCommands;
 class CCsvCommands;
 class CDocumentCommands;
 class CFavGroupCommands;
+class CImportCommands;
 class ChannelFindBar;
 class DocumentSignals;
 class CLeftView;
 class COrderCommands;
 class CPrintCommands;
 class CSatelliteTreeCommands;
-class CScanImportCommands;
 class CTavrinoDoc;
 class CTavrinoView;
 class Prompter;
@@ -58,6 +58,8 @@ public:
     CChannelCommands& ChannelCommands() const { return *m_pChannelCommands; }
     // The tree's commands on satellites and transponders.
     CSatelliteTreeCommands& SatelliteCommands() const { return *m_pSatelliteCommands; }
+    // The "Antenna" node's imports of satellite and transponder lists.
+    CImportCommands& Imports() const { return *m_pImports; }
     // The editor of a channel's name in the list itself (F2, a slow second click on the name).
     CInlineRename& InlineRename() const { return *m_pRename; }
     // The action of a command number (command_ids.h); nullptr for an unknown number.
@@ -129,7 +131,7 @@ private:
     CCsvCommands* m_pCsv = nullptr;
     CompareCommands* m_pCompare = nullptr;
     NamesCharTableMenu* m_pNamesCharTableMenu = nullptr;
-    CScanImportCommands* m_pScanImport = nullptr;
+    CImportCommands* m_pImports = nullptr;
     COrderCommands* m_pOrder = nullptr;
     QWidget* m_pActivePane = nullptr;
     bool m_bTreeWidthChosen = false;       // the user dragged the divider (now or in a former run)

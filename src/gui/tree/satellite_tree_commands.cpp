@@ -1,10 +1,7 @@
 #include "tree/satellite_tree_commands.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
 #include "common/app_identity.h"
 #include "tree/modify_tp_list.h"
@@ -12,11 +9,9 @@
 #include "tree/satellite_dlg.h"
 #include "tree/tp_dlg.h"
 #include "display_names.h"
-#include "html_import.h"
 #include "common/message_text.h"
 #include "tree/tree_selection.h"
 #include "name_bytes.h"
-#include "progress.h"
 #include "common/prompter.h"
 #include "satellite_commands.h"
 #include "tavrino_doc.h"
@@ -181,72 +176,4 @@ void CSatelliteTreeCommands::OnModifyTransponders() {
     if (!modified) return;
     if (s >= SatelliteCount()) s = 0;
     SelectSatellite(s);
-}
-
-// ---- import ------------------------------------------------------------------------------
-
-// A page saved long ago may carry a Latin-1 degree sign (the byte 0xB0) in its name, which is
-// no UTF-8: Qt lists no such file, so the user types its name, and the typed name is UTF-8.
-// When the path does not exist as chosen, the file name's Latin-1 bytes are tried as well.
-std::string CSatelliteTreeCommands::ImportPathBytes(const QString& path) {
-    const std::string native = ToNativePath(path);
-    std::error_code ignored;
-    if (std::filesystem::exists(native, ignored)) return native;
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; })) return native;
-    const std::string latin1 = ToNativePath(info.path()) + "/" + name.toLatin1().toStdString();
-    return std::filesystem::exists(latin1, ignored) ? latin1 : native;
-}
-
-void CSatelliteTreeCommands::OnLoadSatelliteHtml() {
-    Prompter::FileRequest request;
-    request.title = tr("Select saved html file from %1 ").arg(QString::fromLatin1(kListingSiteHost));
-    request.filter = tr("HTM Files (*.htm);;All Files (*.*)");
-    const QString path = m_prompter.fileName(request);
-    if (path.isEmpty()) return;
-
-    // A large page takes a while: Cancel adds nothing. The progress dialog goes before any
-    // message.
-    HtmlImportResult result;
-    {
-        const std::unique_ptr<Progress> progress =
-            m_prompter.progress(QString::fromLatin1(kAppTitle), MessageText(kProgressImport));
-        result = ImportSatellitesFromHtml(m_doc, ImportPathBytes(path), progress.get());
-    }
-    if (result.cancelled) return;
-    for (const ImportPass& pass : result.passes) {
-        if (pass.outcome == ImportPass::Outcome::SatellitesFull)
-            m_prompter.message(kAppTitle, MessageText(kMsgSatellitesFull), Prompter::Icon::None);
-        else if (pass.outcome == ImportPass::Outcome::CannotOpen)
-            m_prompter.message(kAppTitle, MessageText(kMsgCannotOpenImportFile), Prompter::Icon::Error,
-                               ShownText(result.error));
-    }
-    if (result.noFreeId) m_prompter.message(kAppTitle, MessageText(kMsgNoFreeTransponderId), Prompter::Icon::Error);
-    if (result.noTransponder)
-        m_prompter.message(kAppTitle, MessageText(kMsgNoTransponderInPage), Prompter::Icon::Information,
-                           tr("Nothing was added from %1.").arg(ShownPath(path)));
-    if (result.SatellitesAdded() > 0) ShowImported(result);
-}
-
-QString CSatelliteTreeCommands::ImportSummary(const HtmlImportResult& result) {
-    QString summary = tr("Added %1 with %2")
-                          .arg(tr("%n satellite(s)", nullptr, result.SatellitesAdded()),
-                               tr("%n transponder(s)", nullptr, result.TranspondersAdded()));
-    int skipped = 0;
-    for (const ImportPass& pass : result.passes) skipped += pass.rows - pass.transponders;
-    if (skipped > 0)
-        summary += tr(" (%n row(s) skipped: the transponder table is full)", nullptr, skipped);
-    return summary;
-}
-
-// The new satellites at the end of the tree, unfolded and at the top of the pane, the first
-// of them selected: the user sees what came and can go on from there.
-void CSatelliteTreeCommands::ShowImported(const HtmlImportResult& result) {
-    const NavigationTreeModel& model = m_tree.TreeModel();
-    std::vector<QModelIndex> nodes;
-    for (const ImportPass& pass : result.passes)
-        if (pass.satellite >= 0) nodes.push_back(model.SatelliteIndex(pass.satellite));
-    m_tree.RevealNodes(nodes);
-    emit statusMessage(ImportSummary(result));
 }

@@ -1,4 +1,4 @@
-#include "scan/satellite_choice_dlg.h"
+#include "imports/satellite_choice_dlg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

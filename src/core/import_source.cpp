@@ -1,4 +1,4 @@
-#include "transponder_source.h"
+#include "import_source.h"
 
 #include <algorithm>
 #include <cstdlib>

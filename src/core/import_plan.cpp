@@ -1,4 +1,4 @@
-#include "transponder_import.h"
+#include "import_plan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,15 +8,10 @@
 #include <set>
 #include <tuple>
 
-#include "counted_text.h"
-#include "edit_transaction.h"
-#include "html_import.h"
 #include "name_bytes.h"
 #include "orbital_position.h"
 #include "satellite_band.h"
-#include "satellite_commands.h"
 #include "tavrino_doc.h"
-#include "transponder_commands.h"
 
 namespace {
 
@@ -137,12 +132,11 @@ SATELLITE_STRUCT newSatelliteRecord(const SourceSatellite& source, int charTable
         while (!bytes.empty() && std::string_view(" /&-,+(").find(bytes.back()) != std::string_view::npos) bytes.pop_back();
     if (bytes.empty()) bytes = FormatOrbitalPosition(source.position);
     if (mark > 0) bytes += " " + name.band;
-    const ImportBand lnb = source.band == SatelliteBand::C ? ImportBand::C : ImportBand::Ku;
-    return ImportedBandSatellite(lnb, bytes, source.position.angle, source.position.west);
+    return NewBandSatellite(source.band.value_or(SatelliteBand::Ku), bytes, source.position);
 }
 
-void planUpdate(const CTavrinoDoc& doc, const std::vector<int>& positions,
-                const std::vector<SourceTransponder>& listedAtPosition, SatelliteImportPlan& plan) {
+void planSatelliteUpdate(const CTavrinoDoc& doc, const std::vector<int>& positions,
+                         const std::vector<SourceTransponder>& listedAtPosition, SatelliteImportPlan& plan) {
     const SatelliteTransponders existing(doc, positions);
     std::vector<bool> taken(size_t(transponderCount(doc)), false);
     for (const SourceTransponder& row : plan.source.transponders) {
@@ -168,40 +162,8 @@ void planUpdate(const CTavrinoDoc& doc, const std::vector<int>& positions,
         if (!stillListed[size_t(t)]) plan.noLongerListed.push_back(t);
 }
 
-}  // namespace
-
-int SatelliteImportPlan::Updated() const {
-    return int(std::count_if(kept.begin(), kept.end(), [](const Kept& k) { return k.changed; }));
-}
-
-int TransponderImportPlan::NewSatellites() const {
-    return int(std::count_if(satellites.begin(), satellites.end(),
-                             [](const SatelliteImportPlan& p) { return p.IsNew() && !p.AddsNothing(); }));
-}
-
-int TransponderImportPlan::TranspondersAdded() const {
-    int added = 0;
-    for (const SatelliteImportPlan& p : satellites) added += int(p.added.size());
-    return added;
-}
-
-std::vector<int> TransponderImportPlan::NoLongerListed() const {
-    std::vector<int> positions;
-    for (const SatelliteImportPlan& p : satellites)
-        if (!p.keepsNoLongerListed) positions.insert(positions.end(), p.noLongerListed.begin(), p.noLongerListed.end());
-    std::sort(positions.begin(), positions.end());
-    return positions;
-}
-
-std::vector<LeftOutRow> TransponderImportPlan::LeftOutForValues() const {
-    std::vector<LeftOutRow> rows = satellitesLeftOut;
-    for (const SatelliteImportPlan& p : satellites)
-        rows.insert(rows.end(), p.source.leftOutForValues.begin(), p.source.leftOutForValues.end());
-    return rows;
-}
-
-TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources,
-                                            std::vector<LeftOutRow> satellitesLeftOut) {
+// Update: the satellites matched by position and band, each brought up to date or new.
+ImportPlan planUpdate(const CTavrinoDoc& doc, ImportSource source) {
     const int satellites = satelliteCount(doc);
     const std::vector<SatelliteBand> bands = SatelliteBands(doc);
     std::vector<std::vector<int>> transpondersOf(static_cast<size_t>(satellites));
@@ -210,11 +172,11 @@ TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<
         if (s < uint32_t(satellites)) transpondersOf[s].push_back(t);
     }
 
-    TransponderImportPlan plan;
-    plan.satellitesLeftOut = std::move(satellitesLeftOut);
-    for (SourceSatellite& source : MergeByPositionAndBand(std::move(sources))) {
+    ImportPlan plan;
+    plan.satellitesLeftOut = std::move(source.satellitesLeftOut);
+    for (SourceSatellite& satellite : MergeByPositionAndBand(std::move(source.satellites))) {
         SatelliteImportPlan& p = plan.satellites.emplace_back();
-        p.source = std::move(source);
+        p.source = std::move(satellite);
         int bestShared = -1;
         for (int s = 0; s < satellites && p.source.band; ++s) {
             if (SatellitePosition(doc.astSatellite[s]) != p.source.position || bands[size_t(s)] != *p.source.band)
@@ -242,88 +204,69 @@ TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<
             p.added = p.source.transponders;
             p.newSatellite = newSatelliteRecord(p.source, doc.CurrentCharTableCode());
         } else {
-            planUpdate(doc, transpondersOf[size_t(p.satellite)], listed[p.source.position], p);
+            planSatelliteUpdate(doc, transpondersOf[size_t(p.satellite)], listed[p.source.position], p);
         }
     }
     return plan;
 }
 
-TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const TransponderImportPlan& plan,
-                                               bool deleteNoLongerListed, std::string& error) {
-    const int satellites = std::max<int>(doc.stSdxHeader.sSatNumber, 0);
-    if (satellites + plan.NewSatellites() > kMaxSatellites) {
-        error = "the import adds " + CountedText(plan.NewSatellites(), "satellite") + " to the " +
-                std::to_string(satellites) + " there are; the table holds " + std::to_string(kMaxSatellites);
-        return TransponderImportResult::SatellitesFull;
+// NewSatellitePerBand: a new satellite for each source satellite with rows, up to the full tables.
+ImportPlan planNewSatellitePerBand(const CTavrinoDoc& doc, ImportSource source) {
+    ImportPlan plan;
+    plan.satellitesLeftOut = std::move(source.satellitesLeftOut);
+    int satellites = satelliteCount(doc);
+    size_t room = size_t(kTransponderCapacity - transponderCount(doc));
+    for (SourceSatellite& satellite : source.satellites) {
+        SatelliteImportPlan& p = plan.satellites.emplace_back();
+        p.source = std::move(satellite);
+        if (satellites >= kMaxSatellites) {
+            p.satelliteTableFull = true;
+            continue;
+        }
+        if (p.source.transponders.empty()) continue;
+        ++satellites;
+        p.newSatellite = p.source.record ? *p.source.record : newSatelliteRecord(p.source, doc.CurrentCharTableCode());
+        const size_t fit = std::min(p.source.transponders.size(), room);
+        p.added.assign(p.source.transponders.begin(), p.source.transponders.begin() + std::ptrdiff_t(fit));
+        p.passedOver = int(p.source.transponders.size() - fit);
+        room -= fit;
     }
-    const int deleted = deleteNoLongerListed ? int(plan.NoLongerListed().size()) : 0;
-    const int transponders = std::max<int>(doc.stSdxHeader.sTPNumber, 0);
-    if (transponders - deleted + plan.TranspondersAdded() > kTransponderCapacity) {
-        error = "the import adds " + CountedText(plan.TranspondersAdded(), "transponder") + " to the " +
-                std::to_string(transponders - deleted) + " there are; the table holds " +
-                std::to_string(kTransponderCapacity);
-        return TransponderImportResult::TranspondersFull;
-    }
-    const int freeIds = TransponderIds(doc, deleteNoLongerListed ? plan.NoLongerListed() : std::vector<int>{}).Free();
-    if (plan.TranspondersAdded() > freeIds) {
-        error = "the import adds " + CountedText(plan.TranspondersAdded(), "transponder") + "; " +
-                std::to_string(freeIds) + " free ids are named by no channel";
-        return TransponderImportResult::NoFreeIds;
-    }
-    return TransponderImportResult::Ok;
+    return plan;
 }
 
-const char* TransponderImportRefusalMessage(TransponderImportResult result) {
-    switch (result) {
-        case TransponderImportResult::SatellitesFull: return kMsgSatellitesFull;
-        case TransponderImportResult::TranspondersFull: return kMsgTransponderFull;
-        case TransponderImportResult::NoFreeIds: return kMsgNoFreeTransponderId;
-        case TransponderImportResult::Ok: break;
-    }
-    return "";
+}  // namespace
+
+int SatelliteImportPlan::Updated() const {
+    return int(std::count_if(kept.begin(), kept.end(), [](const Kept& k) { return k.changed; }));
 }
 
-TransponderImportResult ApplyTransponderImport(CTavrinoDoc& doc, const TransponderImportPlan& plan,
-                                               bool deleteNoLongerListed, const std::string& stepName,
-                                               std::string& error) {
-    const TransponderImportResult room = CheckTransponderImport(doc, plan, deleteNoLongerListed, error);
-    if (room != TransponderImportResult::Ok) return room;
+int ImportPlan::NewSatellites() const {
+    return int(std::count_if(satellites.begin(), satellites.end(),
+                             [](const SatelliteImportPlan& p) { return p.IsNew() && !p.AddsNothing(); }));
+}
 
-    EditTransaction tx(doc, stepName);
-    for (const SatelliteImportPlan& p : plan.satellites)
-        for (const SatelliteImportPlan::Kept& kept : p.kept) {
-            if (!kept.changed) continue;
-            TRANSPONDER_STRUCT& t = tx.Transponder(kept.index);
-            t.usFreq = uint16_t(kept.values.frequency);
-            t.usSymbolRate = uint16_t(kept.values.symbolRate);
-            set_uiFEC(t, uint32_t(kept.values.fec));
-        }
-    // Deleting transponders moves no satellite: the plan's satellite positions stay right.
-    if (deleteNoLongerListed) DeleteTransponders(tx, plan.NoLongerListed());
+int ImportPlan::TranspondersAdded() const {
+    int added = 0;
+    for (const SatelliteImportPlan& p : satellites) added += int(p.added.size());
+    return added;
+}
 
-    std::vector<std::pair<int, const SatelliteImportPlan*>> targets;
-    for (const SatelliteImportPlan& p : plan.satellites) {
-        if (p.AddsNothing()) continue;
-        int s = p.satellite;
-        if (p.IsNew()) {
-            s = doc.stSdxHeader.sSatNumber;
-            tx.Append(TableId::Satellites, &p.newSatellite);
-        }
-        targets.emplace_back(s, &p);
-    }
-    TransponderIds ids(doc);
-    std::vector<TRANSPONDER_STRUCT> added;
-    for (const auto& [s, p] : targets)
-        for (const SourceTransponder& row : p->added) {
-            TRANSPONDER_STRUCT t = NewTransponderRecord(s);
-            t.usFreq = uint16_t(row.frequency);
-            t.usSymbolRate = uint16_t(row.symbolRate);
-            set_uiPolar(t, uint32_t(row.polarisation));
-            set_uiFEC(t, uint32_t(row.fec));
-            set_uiTPId(t, uint32_t(ids.TakeLowestFree()));
-            added.push_back(t);
-        }
-    if (!added.empty()) tx.Append(TableId::Transponders, added.data(), int(added.size()));
-    tx.Commit();
-    return TransponderImportResult::Ok;
+std::vector<int> ImportPlan::NoLongerListed() const {
+    std::vector<int> positions;
+    for (const SatelliteImportPlan& p : satellites)
+        if (!p.keepsNoLongerListed) positions.insert(positions.end(), p.noLongerListed.begin(), p.noLongerListed.end());
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+std::vector<LeftOutRow> ImportPlan::LeftOutForValues() const {
+    std::vector<LeftOutRow> rows = satellitesLeftOut;
+    for (const SatelliteImportPlan& p : satellites)
+        rows.insert(rows.end(), p.source.leftOutForValues.begin(), p.source.leftOutForValues.end());
+    return rows;
+}
+
+ImportPlan PlanImport(const CTavrinoDoc& doc, ImportSource source, ImportMode mode) {
+    return mode == ImportMode::Update ? planUpdate(doc, std::move(source))
+                                      : planNewSatellitePerBand(doc, std::move(source));
 }

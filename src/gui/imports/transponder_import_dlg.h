@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "transponder_import.h"
+#include "import_plan.h"
 
 class CTavrinoDoc;
 class Prompter;
@@ -21,9 +21,9 @@ class CTransponderImportDlg : public QDialog {
 public:
     // On OK whether the no-longer-listed transponders go, else nothing.
     static std::optional<bool> Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
-                                   const TransponderImportPlan& plan);
+                                   const ImportPlan& plan);
 
-    CTransponderImportDlg(const CTavrinoDoc& doc, const TransponderImportPlan& plan, QWidget* parent = nullptr);
+    CTransponderImportDlg(const CTavrinoDoc& doc, const ImportPlan& plan, QWidget* parent = nullptr);
 
     void accept() override;
     // The choice made at OK.

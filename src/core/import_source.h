@@ -1,16 +1,22 @@
-// Transponder lists from outside the database: the satellites that a scan table or a
-// satellites.xml file describes, reduced to what the receiver can tune.
+// What every reader of an outside list gives the imports: one row type for all of them (a
+// saved listing page, a scan table, satellites.xml), which one planner matches to the database
+// (import_plan.h) and one apply step turns into one undoable edit (import_apply.h). A new
+// format costs a reader that fills an ImportSource, a row in the tables of imports of the
+// editor (src/gui/imports) and of the command-line tool (src/cli/import_command.cpp), and
+// its fuzz target.
 //
-// The receiver is a DVB-S box. A row is kept when it is DVB-S (QPSK, or no modulation given)
-// with an FEC the records know (Auto, 1/2, 2/3, 3/4, 5/6, 7/8, 8/9); DVB-S2 rows, 8PSK and
-// higher modulations and other FECs are left out and counted. A value in the other unit (a
-// frequency below 100,000, which no kHz of a satellite transponder is, in MHz; a symbol rate
-// below 100,000 in kS/s) is taken in that unit. Frequencies and symbol rates are rounded to the
-// records' MHz and kS/s; a row the receiver could tune whose frequency then lies outside 2000 to
-// 20,000 MHz (no satellite transmits below) or whose symbol rate lies outside 501 to 45,000
-// kS/s (what the listing-page import takes) is left out for its values, and listed with its
-// line and the reason. A row that repeats an earlier one exactly (after the rounding) is the
-// same transponder and counts once.
+// The transponder lists describe satellites with their transponders, reduced to what the
+// receiver can tune. The receiver is a DVB-S box. A row is kept when it is DVB-S (QPSK, or no
+// modulation given) with an FEC the records know (Auto, 1/2, 2/3, 3/4, 5/6, 7/8, 8/9); DVB-S2
+// rows, 8PSK and higher modulations and other FECs are left out and counted. A value in the
+// other unit (a frequency below 100,000, which no kHz of a satellite transponder is, in MHz; a
+// symbol rate below 100,000 in kS/s) is taken in that unit. Frequencies and symbol rates are
+// rounded to the records' MHz and kS/s; a row the receiver could tune whose frequency then lies
+// outside 2000 to 20,000 MHz (no satellite transmits below) or whose symbol rate lies outside
+// 501 to 45,000 kS/s (what the listing-page import takes) is left out for its values, and
+// listed with its line and the reason. A row that repeats an earlier one exactly (after the
+// rounding) is the same transponder and counts once. (The listing page's scanners keep to
+// limits of their own: html_import.h.)
 #pragma once
 
 #include <cstddef>
@@ -21,12 +27,17 @@
 #include <vector>
 
 #include "orbital_position.h"
+#include "records.h"
 #include "satellite_band.h"
+#include "translate.h"
 
 // Transponder lists are read whole; no real one comes near this.
 inline constexpr size_t kMaxTransponderSourceBytes = size_t(32) << 20;
 
-// One transponder as the records hold it.
+// A list that cannot be read or is not correct refuses the whole import.
+inline constexpr char kMsgTransponderListUnreadable[] = TAVRINO_TRANSLATE_NOOP("Messages", "The transponder list cannot be read: nothing was imported.");
+
+// One transponder as the records hold it: the row every reader gives.
 struct SourceTransponder {
     int frequency = 0;      // MHz
     int symbolRate = 0;     // kS/s
@@ -57,12 +68,18 @@ struct LeftOutRow {
 // "line 12: reason", or "Hotbird-13.0E, line 12: reason", in the user's language.
 std::string LeftOutRowText(const LeftOutRow& row);
 
+// One satellite of a list with its rows.
 struct SourceSatellite {
     std::string name;              // UTF-8, as the source gives it
     OrbitalPosition position;
     // The band of every row, once MergeByPositionAndBand made the satellite; none for one
-    // without any row.
+    // without any row. (A listing page gives its satellites the band of its pass: C, or Ku for
+    // every row from 5000 MHz.)
     std::optional<SatelliteBand> band;
+    // The record of the new satellite as the list names it itself, for a list whose satellites
+    // are always new (the listing page: "C_" or "Ku_" and its file's name, ImportMode::
+    // NewSatellitePerBand); none where the planner names it.
+    std::optional<SATELLITE_STRUCT> record;
     std::vector<SourceTransponder> transponders;   // the rows the receiver can tune
     std::vector<SourceTransponder> leftOut;        // the others (rounded as far as they fit)
     std::vector<SourceTransponder> repeats;        // rows within 2 MHz of a kept one: no transponder
@@ -71,6 +88,14 @@ struct SourceSatellite {
 
     // Rows left out, for the receiver or for their values.
     int LeftOut() const { return int(leftOut.size() + leftOutForValues.size()); }
+};
+
+// What one import reads, in the order of its lists. Readers of lists that describe programs
+// and favourite groups (a settings pack) add them here beside the satellites, each program
+// naming its transponder as the lists do: by orbital position, frequency and polarisation.
+struct ImportSource {
+    std::vector<SourceSatellite> satellites = {};
+    std::vector<LeftOutRow> satellitesLeftOut = {};   // <sat>s of a satellites.xml that could not be read
 };
 
 // Adds a row to `satellite`: kept, left out, or left out for its values.

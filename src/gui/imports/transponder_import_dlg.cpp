@@ -1,4 +1,4 @@
-#include "scan/transponder_import_dlg.h"
+#include "imports/transponder_import_dlg.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -15,11 +15,6 @@
 #include "tavrino_doc.h"
 #include "transponder_commands.h"
 #include "common/prompter.h"
-
-namespace {
-
-
-}  // namespace
 
 QStringList CTransponderImportDlg::RowTexts(const CTavrinoDoc& doc, const SatelliteImportPlan& plan) {
     QString target;
@@ -46,13 +41,13 @@ QStringList CTransponderImportDlg::RowTexts(const CTavrinoDoc& doc, const Satell
 }
 
 std::optional<bool> CTransponderImportDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
-                                               const TransponderImportPlan& plan) {
+                                               const ImportPlan& plan) {
     CTransponderImportDlg dlg(doc, plan, parent);
     if (prompter.exec(dlg) != QDialog::Accepted) return std::nullopt;
     return dlg.DeleteNoLongerListed();
 }
 
-CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const TransponderImportPlan& plan,
+CTransponderImportDlg::CTransponderImportDlg(const CTavrinoDoc& doc, const ImportPlan& plan,
                                              QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("transponderImportDialog"));

@@ -1,13 +1,15 @@
-// Satellites and their transponders from outside lists (scan tables, satellites.xml), into
-// the database: first a plan that says what would change, then one undoable step that does it.
+// The one planner of the imports: what the rows a reader gave (import_source.h) would do to
+// the database, before anything changes. The preview shows the plan, the command-line tool
+// prints it, and ApplyImport (import_apply.h) does it as one undoable step.
 //
-// A source satellite (one orbital position and band: MergeByPositionAndBand) is matched with the
-// database's satellite at its position and of its band (satellite_band.h: C and Ku band at one
-// position are two satellites, and a row joins a satellite of its band only). When there is
-// none, a new satellite is planned: its name (below), the LNB of its band (as the listing-page
-// import gives it: 5150 MHz for C band, else universal), and its transponders. When there is
-// one (of several: the one sharing the most transponders with the source, the first on a tie),
-// its transponders are brought up to date:
+// ImportMode::Update (scan tables, satellites.xml): a source satellite (one orbital position
+// and band: MergeByPositionAndBand) is matched with the database's satellite at its position
+// and of its band (satellite_band.h: C and Ku band at one position are two satellites, and a
+// row joins a satellite of its band only). When there is none, a new satellite is planned: its
+// name (below), the LNB of its band (as the listing-page import gives it: 5150 MHz for C band,
+// else universal), and its transponders. When there is one (of several: the one sharing the
+// most transponders with the source, the first on a tie), its transponders are brought up to
+// date:
 // - a source transponder on the same frequency within 2 MHz and polarisation as one of the
 //   satellite's is kept: its id and programs stay, and it takes the source's frequency,
 //   symbol rate and FEC (an Auto FEC of the source leaves a known FEC as it is);
@@ -17,6 +19,7 @@
 //   the rows left out, and in no band) are no longer listed: reported, and deleted with their
 //   programs only when asked, and never when rows of the position were left out for their
 //   values (the list may name them in a way that could not be read).
+// A plan that does not fit the tables is refused whole when applied.
 //
 // A new satellite's name is the source's, cut to the 15 bytes of the record in the names'
 // character set, and made to read well there: a position at its front is dropped (the record
@@ -24,19 +27,23 @@
 // ("139.0W C-band SES 22" -> "SES 22 C"); a C-band satellite whose name says no band ends in
 // " C" as well, so that it stands apart from its Ku-band twin. When the name is cut, blanks and
 // joining signs ("/", "&", "-") at the cut go.
+//
+// ImportMode::NewSatellitePerBand (the listing page): every source satellite with rows is a
+// new one, as its list names it (SourceSatellite::record), with every row as it is: no
+// matching, no rows made one. The import stops at a full table instead of refusing: a
+// satellite once 200 exist is not made (nor is a later one, though it has no rows), and rows
+// beyond 8000 transponders are passed over.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "import_source.h"
 #include "records.h"
-#include "translate.h"
-#include "transponder_source.h"
 
 class CTavrinoDoc;
 
-// A source that cannot be read or is not correct refuses the whole import.
-inline constexpr char kMsgTransponderListUnreadable[] = TAVRINO_TRANSLATE_NOOP("Messages", "The transponder list cannot be read: nothing was imported.");
+enum class ImportMode { Update, NewSatellitePerBand };
 
 struct SatelliteImportPlan {
     SourceSatellite source;
@@ -53,15 +60,20 @@ struct SatelliteImportPlan {
     // Rows of its position were left out for their values: its no-longer-listed transponders
     // are only reported, never deleted.
     bool keepsNoLongerListed = false;
+    // NewSatellitePerBand: the satellite table was full before it came, so it is not made; or
+    // the transponder table filled up, passing over this many of its rows.
+    bool satelliteTableFull = false;
+    int passedOver = 0;
 
     bool IsNew() const { return satellite < 0; }
-    // A new satellite without a transponder to add is not made.
-    bool AddsNothing() const { return IsNew() && added.empty(); }
+    // A new satellite without a transponder to add is not made (unless a full transponder
+    // table passed its rows over).
+    bool AddsNothing() const { return IsNew() && (satelliteTableFull || (added.empty() && passedOver == 0)); }
     int Updated() const;
     int LeftOut() const { return source.LeftOut(); }
 };
 
-struct TransponderImportPlan {
+struct ImportPlan {
     std::vector<SatelliteImportPlan> satellites;
     std::vector<LeftOutRow> satellitesLeftOut;   // <sat>s of a satellites.xml that could not be read
     int NewSatellites() const;
@@ -73,25 +85,6 @@ struct TransponderImportPlan {
     std::vector<LeftOutRow> LeftOutForValues() const;
 };
 
-// What the sources would do to the database (merged by orbital position and band first);
-// `satellitesLeftOut` are listed with it.
-TransponderImportPlan PlanTransponderImport(const CTavrinoDoc& doc, std::vector<SourceSatellite> sources,
-                                            std::vector<LeftOutRow> satellitesLeftOut = {});
-
-// NoFreeIds: the transponder table has room, but too few ids are free of the programs whose
-// transponder is missing.
-enum class TransponderImportResult { Ok, SatellitesFull, TranspondersFull, NoFreeIds };
-// The program's message for a refused import.
-const char* TransponderImportRefusalMessage(TransponderImportResult result);
-
-// Whether the tables have room for the plan (with the no-longer-listed transponders deleted,
-// when asked): 200 satellites, 8000 transponders, and an id for each new transponder that no
-// program names. `error` tells the numbers when not.
-TransponderImportResult CheckTransponderImport(const CTavrinoDoc& doc, const TransponderImportPlan& plan,
-                                               bool deleteNoLongerListed, std::string& error);
-
-// Does the plan as one step named `stepName`, after the check; a full table changes nothing.
-// The plan must have been made from the document as it is.
-TransponderImportResult ApplyTransponderImport(CTavrinoDoc& doc, const TransponderImportPlan& plan,
-                                               bool deleteNoLongerListed, const std::string& stepName,
-                                               std::string& error);
+// What the source would do to the database: in Update mode its satellites are merged by
+// orbital position and band first.
+ImportPlan PlanImport(const CTavrinoDoc& doc, ImportSource source, ImportMode mode = ImportMode::Update);
