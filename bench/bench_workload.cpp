@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "file_io.h"
+#include "core/base/file_io.h"
+#include "core/format/sdx_file.h"
 #include "full_database.h"
-#include "sdx_file.h"
 
 namespace fs = std::filesystem;
 

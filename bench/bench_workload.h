@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
 
 struct BenchWorkload {
     std::unique_ptr<CTavrinoDoc> doc;   // the full database, loaded (bDataLoaded 1)

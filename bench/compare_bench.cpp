@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "bench_workload.h"
-#include "database_compare.h"
-#include "database_copy.h"
-#include "edit_history.h"
-#include "edit_transaction.h"
-#include "favourites.h"
+#include "core/compare/database_compare.h"
+#include "core/compare/database_copy.h"
+#include "core/document/edit_history.h"
+#include "core/document/edit_transaction.h"
+#include "core/edits/transponder_commands.h"
+#include "core/records/favourites.h"
 #include "full_database.h"
-#include "transponder_commands.h"
 
 namespace {
 

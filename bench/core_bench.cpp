@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "bench_workload.h"
-#include "channel_export.h"
-#include "favourites.h"
-#include "file_io.h"
+#include "core/base/file_io.h"
+#include "core/format/sdx_file.h"
+#include "core/listing/channel_export.h"
+#include "core/records/favourites.h"
 #include "full_database.h"
-#include "sdx_file.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench_workload.h"
-#include "channel_csv.h"
-#include "channel_csv_import.h"
-#include "csv_reader.h"
-#include "edit_history.h"
+#include "core/document/edit_history.h"
+#include "core/exchange/channel_csv.h"
+#include "core/exchange/channel_csv_import.h"
+#include "core/exchange/csv_reader.h"
 #include "full_database.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench_workload.h"
-#include "edit_history.h"
-#include "edit_transaction.h"
+#include "core/document/edit_history.h"
+#include "core/document/edit_transaction.h"
 #include "full_database.h"
 
 namespace {

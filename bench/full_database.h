@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
 
 inline constexpr int kFullSatellites = 200;
 inline constexpr int kFullTransponders = 8000;

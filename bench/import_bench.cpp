@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bench_workload.h"
-#include "edit_history.h"
-#include "file_io.h"
+#include "core/base/file_io.h"
+#include "core/document/edit_history.h"
+#include "core/imports/import_apply.h"
+#include "core/imports/listing_page_import.h"
+#include "core/imports/satellites_xml.h"
 #include "full_database.h"
-#include "import_apply.h"
-#include "listing_page_import.h"
-#include "satellites_xml.h"
 
 namespace {
 

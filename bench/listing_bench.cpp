@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_workload.h"
-#include "channel_listing.h"
-#include "channel_sort.h"
+#include "core/edits/channel_sort.h"
+#include "core/listing/channel_listing.h"
 #include "full_database.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "apply_order.h"
 #include "bench_workload.h"
-#include "edit_history.h"
-#include "order_list.h"
+#include "core/document/edit_history.h"
+#include "core/exchange/apply_order.h"
+#include "core/exchange/order_list.h"
 #include "rescan_database.h"
 
 namespace {

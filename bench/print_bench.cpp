@@ -11,17 +11,17 @@
 #include <cstdio>
 #include <string>
 
-#include "common/document_signals.h"
 #include "bench_report.h"
 #include "bench_workload.h"
-#include "printing/document_tree_rows.h"
+#include "channels/tavrino_view.h"
+#include "common/document_signals.h"
+#include "common/prompter.h"
 #include "full_database.h"
+#include "printing/document_tree_rows.h"
 #include "printing/list_print_job.h"
 #include "printing/pdf_output.h"
-#include "common/prompter.h"
-#include "silent_prompter.h"
-#include "channels/tavrino_view.h"
 #include "printing/tree_print_job.h"
+#include "silent_prompter.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/document/tavrino_doc.h"
+#include "core/records/table_kind.h"
 #include "full_database.h"
-#include "table_kind.h"
-#include "tavrino_doc.h"
 
 namespace {
 

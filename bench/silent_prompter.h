@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "progress.h"
 #include "common/prompter.h"
+#include "core/base/progress.h"
 
 class SilentPrompter : public Prompter {
 public:

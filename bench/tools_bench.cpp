@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bench_workload.h"
-#include "channel_cleanup.h"
-#include "channel_filter.h"
-#include "channel_listing.h"
+#include "core/edits/channel_cleanup.h"
+#include "core/listing/channel_filter.h"
+#include "core/listing/channel_listing.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "database_compare.h"
-#include "database_copy.h"
-#include "demo_database.h"
-#include "edit_history.h"
+#include "core/compare/database_compare.h"
+#include "core/compare/database_copy.h"
+#include "core/document/edit_history.h"
+#include "core/edits/demo_database.h"
+#include "core/format/sdx_file.h"
 #include "fuzz_document.h"
 #include "payload_input.h"
-#include "sdx_file.h"
 
 namespace {
 

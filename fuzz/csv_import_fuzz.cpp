@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "channel_csv.h"
-#include "channel_csv_import.h"
-#include "channel_listing.h"
-#include "edit_history.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/channel_csv.h"
+#include "core/exchange/channel_csv_import.h"
+#include "core/listing/channel_listing.h"
 #include "small_database.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "sdx_file.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/format/sdx_file.h"
 
 inline CTavrinoDoc& FuzzDocument() {
     static std::unique_ptr<CTavrinoDoc> doc = std::make_unique<CTavrinoDoc>();

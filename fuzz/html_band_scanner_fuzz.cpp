@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "html_import.h"
+#include "core/imports/html_import.h"
 
 namespace {
 

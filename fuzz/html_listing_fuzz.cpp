@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "edit_history.h"
-#include "listing_page_import.h"
-#include "tavrino_doc.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
+#include "core/imports/listing_page_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::unique_ptr<CTavrinoDoc> doc = [] {

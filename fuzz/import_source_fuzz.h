@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "edit_history.h"
-#include "import_apply.h"
-#include "tavrino_doc.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
+#include "core/imports/import_apply.h"
 
 inline void CheckAndImportSources(ImportSource source) {
     for (const SourceSatellite& satellite : source.satellites)

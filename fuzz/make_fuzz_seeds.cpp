@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "channel_csv.h"
-#include "csv_reader.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/channel_csv.h"
+#include "core/exchange/csv_reader.h"
+#include "core/format/sdx_file.h"
 #include "payload_input.h"
-#include "sdx_file.h"
 #include "small_database.h"
-#include "tavrino_doc.h"
 
 namespace {
 

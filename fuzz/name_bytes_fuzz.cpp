@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "name_bytes.h"
-#include "path_text.h"
+#include "core/base/path_text.h"
+#include "core/names/name_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static constexpr int kCodes[] = {1, 2, 5, 6, 7, 9, 11, 15, 16};

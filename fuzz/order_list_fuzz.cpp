@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "apply_order.h"
-#include "edit_history.h"
-#include "favourites.h"
-#include "order_list.h"
-#include "tavrino_doc.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/apply_order.h"
+#include "core/exchange/order_list.h"
+#include "core/records/favourites.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <zlib.h>
 
-#include "records.h"
+#include "core/records/records.h"
 
 inline constexpr size_t kPayloadInputFieldsOffset = 32;   // first header byte the input carries
 inline constexpr size_t kPayloadInputFieldsLength = 24;   // through sSaveMark

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/imports/satellites_xml.h"
 #include "import_source_fuzz.h"
-#include "satellites_xml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportSource source;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/imports/scan_table.h"
 #include "import_source_fuzz.h"
-#include "scan_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/format/sdx_file.h"
 #include "fuzz_document.h"
 #include "payload_input.h"
-#include "sdx_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> file = WrapPayloadInput(data, size);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/format/sdx_file.h"
 #include "fuzz_document.h"
-#include "sdx_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CTavrinoDoc& doc = FuzzDocument();

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "favourites.h"
-#include "table_kind.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/records/favourites.h"
+#include "core/records/table_kind.h"
 
 // A NUL-terminated name in a field of `size` bytes, the rest cleared.
 inline void setName(char* field, size_t size, const char* name) {

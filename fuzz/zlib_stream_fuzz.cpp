@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "zlib_stream.h"
+#include "core/format/zlib_stream.h"
 
 namespace {
 

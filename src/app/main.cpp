@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "common/native_path.h"
+#include "core/document/tavrino_doc.h"
 #include "document/document_commands.h"
 #include "printing/node_icons.h"
 #include "shell/language_choice.h"
 #include "shell/main_frame.h"
-#include "tavrino_doc.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

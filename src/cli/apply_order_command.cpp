@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "apply_order.h"
 #include "cli_support.h"
-#include "order_reference_file.h"
-#include "tavrino_doc.h"
-#include "translate.h"
+#include "core/base/translate.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/apply_order.h"
+#include "core/exchange/order_reference_file.h"
 
 namespace {
 

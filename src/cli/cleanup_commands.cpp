@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "translate.h"
+#include "core/base/translate.h"
 
 bool ParseDedupeArguments(const std::vector<std::string>& args, CleanupRequest& request, std::string& error) {
     std::vector<std::string> positional;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "channel_cleanup.h"
+#include "core/edits/channel_cleanup.h"
 
 class CTavrinoDoc;
 

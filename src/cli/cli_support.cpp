@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "file_io.h"
-#include "tavrino_doc.h"
-#include "translate.h"
+#include "core/base/file_io.h"
+#include "core/base/translate.h"
+#include "core/document/tavrino_doc.h"
 
 bool OpenForReading(CTavrinoDoc& doc, const std::string& path) {
     const OpenResult result = doc.OpenDatabase(path, {.writeSettingsDump = false, .requireWritable = false});

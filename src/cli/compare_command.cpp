@@ -3,13 +3,13 @@
 #include <iostream>
 #include <memory>
 
-#include "channel_listing.h"
 #include "cli_support.h"
-#include "database_compare.h"
-#include "display_names.h"
-#include "orbital_position.h"
-#include "table_counts.h"
-#include "tavrino_doc.h"
+#include "core/compare/database_compare.h"
+#include "core/document/orbital_position.h"
+#include "core/document/table_counts.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_listing.h"
+#include "core/names/display_names.h"
 
 namespace {
 

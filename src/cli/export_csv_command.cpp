@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "channel_csv.h"
 #include "cli_support.h"
-#include "tavrino_doc.h"
-#include "translate.h"
+#include "core/base/translate.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/channel_csv.h"
 
 int CommandExportCsv(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     const bool radio = args.size() == 3;

@@ -1,8 +1,8 @@
 #include "export_order_command.h"
 
 #include "cli_support.h"
-#include "order_list.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/order_list.h"
 
 int CommandExportOrder(CTavrinoDoc& doc, const std::vector<std::string>& args) {
     if (!OpenForReading(doc, args[0])) return kCliExitFailed;

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "cli_support.h"
-#include "import_apply.h"
+#include "core/base/translate.h"
+#include "core/document/tavrino_doc.h"
+#include "core/imports/import_apply.h"
+#include "core/imports/listing_page_import.h"
+#include "core/imports/satellites_xml.h"
+#include "core/imports/scan_table.h"
 #include "import_report.h"
-#include "listing_page_import.h"
-#include "satellites_xml.h"
-#include "scan_table.h"
-#include "tavrino_doc.h"
-#include "translate.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "backup_files.h"
-#include "import_plan.h"
-#include "orbital_position.h"
+#include "core/document/orbital_position.h"
+#include "core/format/backup_files.h"
+#include "core/imports/import_plan.h"
 
 class CTavrinoDoc;
 

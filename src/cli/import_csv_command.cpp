@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "channel_csv_import.h"
 #include "cli_support.h"
-#include "tavrino_doc.h"
-#include "translate.h"
+#include "core/base/translate.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/channel_csv_import.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backup_files.h"
+#include "core/format/backup_files.h"
 
 class CTavrinoDoc;
 

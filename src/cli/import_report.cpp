@@ -3,12 +3,12 @@
 #include <ostream>
 #include <string>
 
-#include "name_bytes.h"
-#include "orbital_position.h"
-#include "satellite_commands.h"
-#include "tavrino_doc.h"
-#include "translate.h"
-#include "transponder_commands.h"
+#include "core/base/translate.h"
+#include "core/document/orbital_position.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/satellite_commands.h"
+#include "core/edits/transponder_commands.h"
+#include "core/names/name_bytes.h"
 
 namespace {
 

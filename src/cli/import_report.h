@@ -5,8 +5,8 @@
 
 #include <iosfwd>
 
-#include "import_apply.h"
-#include "listing_page_import.h"
+#include "core/imports/import_apply.h"
+#include "core/imports/listing_page_import.h"
 
 class CTavrinoDoc;
 

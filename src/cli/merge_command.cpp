@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "cli_support.h"
-#include "database_copy.h"
-#include "tavrino_doc.h"
-#include "translate.h"
+#include "core/base/translate.h"
+#include "core/compare/database_copy.h"
+#include "core/document/tavrino_doc.h"
 
 namespace {
 

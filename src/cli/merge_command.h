@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "backup_files.h"
-#include "orbital_position.h"
+#include "core/document/orbital_position.h"
+#include "core/format/backup_files.h"
 
 class CTavrinoDoc;
 

@@ -5,15 +5,15 @@
 #include <iostream>
 #include <memory>
 
-#include "channel_listing.h"
 #include "cli_support.h"
+#include "core/base/translate.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_listing.h"
 #include "printing/document_listing_model.h"
 #include "printing/document_tree_rows.h"
 #include "printing/list_print_job.h"
 #include "printing/pdf_output.h"
-#include "tavrino_doc.h"
 #include "printing/tree_print_job.h"
-#include "translate.h"
 #ifdef TAVRINO_CLI_TRANSLATIONS
 #include "translation_files.h"
 #endif

@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <cstring>
 
-#include "translate.h"
+#include "core/base/translate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "apply_order.h"
+#include "core/exchange/apply_order.h"
 
 #include <gtest/gtest.h>
 

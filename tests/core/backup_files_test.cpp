@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "backup_files.h"
+#include "core/document/tavrino_doc.h"
+#include "core/format/backup_files.h"
 #include "db_builder.h"
 #include "ordinary_user.h"
-#include "tavrino_doc.h"
 
 namespace {
 

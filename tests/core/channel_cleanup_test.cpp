@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "channel_cleanup.h"
-#include "channel_listing.h"
 #include "channel_test_data.h"
+#include "core/edits/channel_cleanup.h"
+#include "core/listing/channel_listing.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CSV export and import of a program table: the columns as written, the round trip byte for
 // byte, a spreadsheet's edits and nothing else, and the files refused.
 
-#include "channel_csv.h"
+#include "core/exchange/channel_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "channel_csv_import.h"
-#include "csv_reader.h"
+#include "core/exchange/channel_csv_import.h"
+#include "core/exchange/csv_reader.h"
+#include "core/names/name_bytes.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "name_bytes.h"
 
 namespace {
 

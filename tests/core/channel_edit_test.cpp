@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "channel_edit.h"
-#include "channel_listing.h"
 #include "channel_test_data.h"
+#include "core/document/edit_transaction.h"
+#include "core/edits/channel_edit.h"
+#include "core/listing/channel_listing.h"
 #include "db_builder.h"
-#include "edit_transaction.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "channel_export.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_export.h"
 #include "db_builder.h"
-#include "tavrino_doc.h"
 
 namespace {
 

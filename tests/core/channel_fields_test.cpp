@@ -5,7 +5,7 @@
 #include <cstring>
 #include <tuple>
 
-#include "channel_fields.h"
+#include "core/edits/channel_fields.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "case_fold.h"
-#include "channel_filter.h"
+#include "core/listing/channel_filter.h"
+#include "core/names/case_fold.h"
 #include "db_builder.h"
 
 namespace {

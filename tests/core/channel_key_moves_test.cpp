@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "channel_edit.h"
-#include "channel_key_moves.h"
 #include "channel_test_data.h"
+#include "core/document/edit_history.h"
+#include "core/edits/channel_edit.h"
+#include "core/edits/channel_key_moves.h"
 #include "db_builder.h"
-#include "edit_history.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "channel_listing.h"
+#include "core/listing/channel_listing.h"
 #include "db_builder.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "channel_listing.h"
-#include "channel_sort.h"
 #include "channel_test_data.h"
+#include "core/edits/channel_sort.h"
+#include "core/listing/channel_listing.h"
 #include "db_builder.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "char_table.h"
-#include "database_compare.h"
+#include "core/compare/database_compare.h"
+#include "core/document/tavrino_doc.h"
+#include "core/format/sdx_file.h"
+#include "core/names/char_table.h"
+#include "core/names/name_bytes.h"
 #include "db_builder.h"
 #include "locale_environment.h"
-#include "name_bytes.h"
-#include "sdx_file.h"
-#include "tavrino_doc.h"
 
 namespace {
 

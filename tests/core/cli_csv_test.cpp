@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli_run.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "cli_run.h"
+#include "core/document/tavrino_doc.h"
 #include "db_builder.h"
-#include "tavrino_doc.h"
 
 namespace {
 

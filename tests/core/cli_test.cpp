@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "channel_export.h"
 #include "cli_run.h"
+#include "core/document/tavrino_doc.h"
+#include "core/format/settings_dump.h"
+#include "core/listing/channel_export.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "settings_dump.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -20,13 +20,14 @@ using include_graph::Graph;
 using include_graph::includesOf;
 using include_graph::reachable;
 
-const fs::path kCore = fs::path(TAVRINO_SOURCE_DIR) / "core";
+const fs::path kSource = fs::path(TAVRINO_SOURCE_DIR);
+const fs::path kCore = kSource / "core";
 
 // The core's files by module, a header and its source file being one module ("sdx_file" for
-// sdx_file.h and sdx_file.cpp), and what each module includes, itself left out.
+// format/sdx_file.h and format/sdx_file.cpp), and what each module includes, itself left out.
 Graph coreGraph() {
     Graph graph;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kCore)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kCore)) {
         const fs::path file = entry.path();
         if (file.extension() != ".h" && file.extension() != ".cpp") continue;
         const std::string module = file.stem().string();
@@ -44,8 +45,8 @@ std::set<std::string> headersPulledIn(const std::string& header) {
     while (!pending.empty()) {
         const std::string next = pending.back();
         pending.pop_back();
-        if (!fs::exists(kCore / next)) continue;
-        for (const std::string& name : includesOf(kCore / next))
+        if (!fs::exists(kSource / next)) continue;
+        for (const std::string& name : includesOf(kSource / next))
             if (seen.insert(name).second) pending.push_back(name);
     }
     return seen;
@@ -61,9 +62,12 @@ TEST(CoreStructure, TheFilesIncludeEachOtherWithoutACircle) {
 }
 
 TEST(CoreStructure, TheCoreIncludesNothingOutsideIt) {
-    for (const auto& [module, targets] : coreGraph())
-        for (const std::string& target : targets)
-            EXPECT_TRUE(fs::exists(kCore / (target + ".h"))) << module << " includes " << target;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kCore)) {
+        const fs::path file = entry.path();
+        if (file.extension() != ".h" && file.extension() != ".cpp") continue;
+        for (const std::string& name : includesOf(file))
+            EXPECT_TRUE(name.rfind("core/", 0) == 0 && fs::exists(kSource / name)) << file << " includes " << name;
+    }
 }
 
 TEST(CoreStructure, TheFileFormatTableOperationsAndHistoryDoNotKnowTheDocument) {
@@ -77,9 +81,10 @@ TEST(CoreStructure, TheFileFormatTableOperationsAndHistoryDoNotKnowTheDocument) 
 }
 
 TEST(CoreStructure, TheDocumentHeaderPullsInNoUndoMachinery) {
-    const std::set<std::string> pulledIn = headersPulledIn("tavrino_doc.h");
-    ASSERT_TRUE(pulledIn.count("database_tables.h"));
-    for (const char* header : {"edit_history.h", "edit_step.h", "edit_transaction.h", "table_change.h"})
+    const std::set<std::string> pulledIn = headersPulledIn("core/document/tavrino_doc.h");
+    ASSERT_TRUE(pulledIn.count("core/records/database_tables.h"));
+    for (const char* header : {"core/document/edit_history.h", "core/document/edit_step.h",
+                               "core/document/edit_transaction.h", "core/document/table_change.h"})
         EXPECT_FALSE(pulledIn.count(header)) << header;
 }
 

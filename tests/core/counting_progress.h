@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "progress.h"
+#include "core/base/progress.h"
 
 class CountingProgress : public Progress {
 public:

@@ -1,7 +1,7 @@
 // The CSV reader: records and fields as RFC 4180 writes them, and the line and column of what
 // it refuses.
 
-#include "csv_reader.h"
+#include "core/exchange/csv_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "channel_csv.h"
-#include "channel_csv_import.h"
-#include "channel_listing.h"
+#include "core/edits/demo_database.h"
+#include "core/exchange/channel_csv.h"
+#include "core/exchange/channel_csv_import.h"
+#include "core/listing/channel_listing.h"
 #include "db_builder.h"
-#include "demo_database.h"
 
 namespace {
 

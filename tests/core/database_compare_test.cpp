@@ -1,4 +1,4 @@
-#include "database_compare.h"
+#include "core/compare/database_compare.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "database_copy.h"
+#include "core/compare/database_copy.h"
 
 #include <gtest/gtest.h>
 
 #include <unordered_map>
 
-#include "database_compare.h"
+#include "core/compare/database_compare.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
 
 namespace {
 

@@ -36,11 +36,11 @@
 #include <string>
 #include <vector>
 
-#include "edit_history.h"
-#include "favourites.h"
-#include "records.h"
-#include "table_kind.h"
-#include "tavrino_doc.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
+#include "core/records/favourites.h"
+#include "core/records/records.h"
+#include "core/records/table_kind.h"
 
 namespace testdb {
 

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
+#include "core/document/tavrino_doc.h"
+#include "core/edits/demo_database.h"
+#include "core/names/name_bytes.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "demo_database.h"
-#include "favourites.h"
-#include "name_bytes.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "display_names.h"
+#include "core/names/display_names.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <numeric>
 
+#include "core/document/edit_transaction.h"
+#include "core/document/table_change.h"
+#include "core/edits/favourite_commands.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "edit_transaction.h"
-#include "favourite_commands.h"
-#include "favourites.h"
-#include "table_change.h"
 
 namespace {
 

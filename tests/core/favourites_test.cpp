@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/document/tavrino_doc.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/edits/transponder_commands.h"
+#include "core/imports/html_import.h"
+#include "core/imports/listing_page_import.h"
 #include "counting_progress.h"
 #include "db_builder.h"
-#include "html_import.h"
-#include "listing_page_import.h"
-#include "transponder_commands.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "name_bytes.h"
+#include "core/names/name_bytes.h"
 
 namespace {
 

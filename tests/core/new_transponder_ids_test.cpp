@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "channel_cleanup.h"
-#include "database_copy.h"
+#include "core/compare/database_copy.h"
+#include "core/edits/channel_cleanup.h"
+#include "core/edits/transponder_commands.h"
+#include "core/imports/import_apply.h"
+#include "core/imports/listing_page_import.h"
+#include "core/imports/satellites_xml.h"
 #include "db_builder.h"
-#include "import_apply.h"
-#include "listing_page_import.h"
-#include "satellites_xml.h"
-#include "transponder_commands.h"
 
 namespace {
 

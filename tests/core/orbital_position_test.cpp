@@ -1,4 +1,4 @@
-#include "orbital_position.h"
+#include "core/document/orbital_position.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "order_list.h"
+#include "core/exchange/order_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "order_matching.h"
+#include "core/exchange/order_matching.h"
 
 #include <gtest/gtest.h>
 

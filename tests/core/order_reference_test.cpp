@@ -1,12 +1,12 @@
-#include "order_reference.h"
+#include "core/exchange/order_reference.h"
 
 #include <gtest/gtest.h>
 
 #include "channel_test_data.h"
+#include "core/base/file_io.h"
+#include "core/exchange/order_list.h"
+#include "core/exchange/order_reference_file.h"
 #include "db_builder.h"
-#include "file_io.h"
-#include "order_list.h"
-#include "order_reference_file.h"
 #include "order_test_data.h"
 
 namespace {

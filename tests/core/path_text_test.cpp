@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "path_text.h"
+#include "core/base/path_text.h"
 
 namespace {
 

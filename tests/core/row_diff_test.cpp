@@ -1,7 +1,7 @@
 // How the views follow a changed list: rows removed, inserted, moved, or shown afresh.
 #include <gtest/gtest.h>
 
-#include "row_diff.h"
+#include "core/base/row_diff.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The band of a satellite: C-band and Ku-band twins at one position must never be mistaken
 // for one another.
-#include "satellite_band.h"
+#include "core/document/satellite_band.h"
 
 #include <gtest/gtest.h>
 

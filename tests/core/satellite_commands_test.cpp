@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/edits/satellite_commands.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "satellite_commands.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <tuple>
 
-#include "satellite_commands.h"
-#include "satellite_fields.h"
+#include "core/edits/satellite_commands.h"
+#include "core/edits/satellite_fields.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "satellites_xml.h"
+#include "core/imports/satellites_xml.h"
 
 namespace {
 

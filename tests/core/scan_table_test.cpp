@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/imports/import_apply.h"
+#include "core/imports/scan_table.h"
 #include "db_builder.h"
-#include "import_apply.h"
-#include "scan_table.h"
 
 namespace {
 

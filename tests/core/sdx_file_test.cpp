@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/document/tavrino_doc.h"
+#include "core/format/sdx_file.h"
+#include "core/records/favourites.h"
+#include "core/records/records.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "records.h"
-#include "sdx_file.h"
-#include "tavrino_doc.h"
 
 namespace {
 

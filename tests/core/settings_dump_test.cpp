@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/trace.h"
+#include "core/document/tavrino_doc.h"
+#include "core/format/settings_dump.h"
 #include "db_builder.h"
-#include "settings_dump.h"
-#include "tavrino_doc.h"
-#include "trace.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/document/tavrino_doc.h"
+#include "core/format/sdx_file.h"
+#include "core/names/name_bytes.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
 #include "locale_environment.h"
-#include "name_bytes.h"
 #include "ordinary_user.h"
 #include "read_only_folder.h"
-#include "sdx_file.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "channel_edit.h"
-#include "translate.h"
+#include "core/base/translate.h"
+#include "core/edits/channel_edit.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "channel_cleanup.h"
+#include "core/edits/channel_cleanup.h"
+#include "core/edits/satellite_commands.h"
+#include "core/edits/transponder_commands.h"
 #include "db_builder.h"
-#include "satellite_commands.h"
-#include "transponder_commands.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/imports/import_apply.h"
+#include "core/imports/satellites_xml.h"
+#include "core/imports/scan_table.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "import_apply.h"
-#include "satellites_xml.h"
-#include "scan_table.h"
 
 namespace {
 

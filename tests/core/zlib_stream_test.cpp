@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/document/tavrino_doc.h"
+#include "core/format/sdx_file.h"
+#include "core/format/zlib_stream.h"
+#include "core/records/favourites.h"
 #include "db_builder.h"
-#include "favourites.h"
-#include "sdx_file.h"
-#include "tavrino_doc.h"
-#include "zlib_stream.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "../core/order_test_data.h"
 #include "channel_window_fixture.h"
 #include "common/command_ids.h"
-#include "file_io.h"
+#include "core/base/file_io.h"
+#include "core/exchange/order_list.h"
 #include "order/apply_order_dlg.h"
 #include "order/order_commands.h"
-#include "order_list.h"
 
 namespace {
 

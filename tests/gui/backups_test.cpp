@@ -10,10 +10,10 @@
 #include <QSpinBox>
 #include <filesystem>
 
-#include "document/backup_settings.h"
 #include "common/command_ids.h"
+#include "core/document/edit_transaction.h"
 #include "document/backup_dlg.h"
-#include "edit_transaction.h"
+#include "document/backup_settings.h"
 #include "editor_window_fixture.h"
 
 namespace {

@@ -21,19 +21,19 @@
 
 #include "../core/channel_test_data.h"
 #include "../core/db_builder.h"
-#include "common/app_identity.h"
-#include "channel_edit.h"
-#include "common/command_ids.h"
 #include "channels/channel_properties_dlg.h"
+#include "channels/tavrino_view.h"
+#include "common/app_identity.h"
+#include "common/command_ids.h"
 #include "common/move_dlg.h"
-#include "edit_history.h"
+#include "core/document/edit_history.h"
+#include "core/edits/channel_edit.h"
 #include "editor_test_data.h"
 #include "list_rows.h"
 #include "move_dialog_answer.h"
-#include "tree/left_view.h"
-#include "shell/main_frame.h"
 #include "scripted_prompter.h"
-#include "channels/tavrino_view.h"
+#include "shell/main_frame.h"
+#include "tree/left_view.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "../core/db_builder.h"
 #include "channels/audio_pid_dlg.h"
 #include "channels/channel_properties_dlg.h"
-#include "name_bytes.h"
+#include "core/names/name_bytes.h"
 #include "scripted_prompter.h"
 
 namespace {

@@ -15,24 +15,24 @@
 #include <memory>
 
 #include "../core/channel_test_data.h"
-#include "channel_window_fixture.h"
 #include "../core/db_builder.h"
-#include "case_fold.h"
+#include "channel_window_fixture.h"
 #include "channels/channel_find_bar.h"
-#include "common/command_ids.h"
 #include "channels/channel_properties_dlg.h"
+#include "common/command_ids.h"
 #include "common/move_dlg.h"
-#include "edit_history.h"
+#include "core/document/edit_history.h"
+#include "core/names/case_fold.h"
+#include "core/names/name_bytes.h"
+#include "core/records/favourites.h"
 #include "editor_test_data.h"
-#include "favourites.h"
 #include "list_rows.h"
 #include "move_dialog_answer.h"
-#include "printing/list_print_job.h"
-#include "name_bytes.h"
-#include "printing/pdf_output.h"
 #include "pdf_text.h"
 #include "print/print_commands.h"
 #include "print_test_support.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
 
 namespace {
 

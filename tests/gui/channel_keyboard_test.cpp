@@ -14,12 +14,12 @@
 #include <cstring>
 
 #include "../core/channel_test_data.h"
-#include "channel_edit.h"
-#include "channels/channel_find_bar.h"
 #include "channel_window_fixture.h"
-#include "common/command_ids.h"
-#include "edit_history.h"
+#include "channels/channel_find_bar.h"
 #include "channels/inline_rename.h"
+#include "common/command_ids.h"
+#include "core/document/edit_history.h"
+#include "core/edits/channel_edit.h"
 #include "list_rows.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
-#include "channel_listing.h"
 #include "channels/channel_table_model.h"
-#include "edit_history.h"
-#include "edit_transaction.h"
-#include "favourites.h"
+#include "common/document_signals.h"
+#include "core/document/edit_history.h"
+#include "core/document/edit_transaction.h"
+#include "core/listing/channel_listing.h"
+#include "core/records/favourites.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "../core/channel_test_data.h"
 #include "channel_window_fixture.h"
 #include "cleanup/channel_tools.h"
-#include "common/command_ids.h"
 #include "cleanup/select_channels_dlg.h"
-#include "edit_history.h"
+#include "common/command_ids.h"
+#include "core/document/edit_history.h"
+#include "core/records/favourites.h"
 #include "editor_test_data.h"
-#include "favourites.h"
 
 namespace {
 

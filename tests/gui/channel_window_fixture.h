@@ -18,12 +18,12 @@
 #include <string>
 
 #include "../core/db_builder.h"
+#include "channels/tavrino_view.h"
 #include "common/app_identity.h"
 #include "editor_test_data.h"
-#include "tree/left_view.h"
-#include "shell/main_frame.h"
 #include "scripted_prompter.h"
-#include "channels/tavrino_view.h"
+#include "shell/main_frame.h"
+#include "tree/left_view.h"
 
 struct ChannelWindowTest : testing::Test {
     std::string folder = testdb::TempFolder("window");

@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "common/document_signals.h"
 #include "../core/cli_run.h"
 #include "../core/db_builder.h"
-#include "printing/document_tree_rows.h"
-#include "favourites.h"
-#include "printing/list_print_job.h"
-#include "printing/pdf_output.h"
+#include "channels/tavrino_view.h"
+#include "common/document_signals.h"
+#include "core/records/favourites.h"
 #include "pdf_text.h"
 #include "print_test_support.h"
+#include "printing/document_tree_rows.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
 #include "scripted_prompter.h"
-#include "channels/tavrino_view.h"
 
 namespace {
 

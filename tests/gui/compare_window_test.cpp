@@ -11,19 +11,19 @@
 #include <QTreeView>
 #include <QTest>
 
-#include "common/document_signals.h"
 #include "channels/channel_table_model.h"
+#include "channels/tavrino_view.h"
 #include "common/command_ids.h"
+#include "common/document_signals.h"
 #include "compare/compare_commands.h"
 #include "compare/compare_list_model.h"
 #include "compare/compare_mark_delegate.h"
 #include "compare/compare_marks.h"
 #include "compare/compare_pane.h"
 #include "compare/compare_tree_model.h"
+#include "core/edits/satellite_commands.h"
 #include "editor_window_fixture.h"
 #include "tree/left_view.h"
-#include "satellite_commands.h"
-#include "channels/tavrino_view.h"
 
 using editortest::q;
 using Mark = CompareMarks::Mark;

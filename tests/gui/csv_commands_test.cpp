@@ -11,13 +11,13 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "channel_csv.h"
-#include "channel_csv_import.h"
 #include "channel_window_fixture.h"
 #include "common/command_ids.h"
+#include "core/document/edit_history.h"
+#include "core/exchange/channel_csv.h"
+#include "core/exchange/channel_csv_import.h"
+#include "core/records/favourites.h"
 #include "csv/csv_commands.h"
-#include "edit_history.h"
-#include "favourites.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <climits>
 
-#include "shell/about_dlg.h"
 #include "common/move_dlg.h"
-#include "tree/rename_fav_name_dlg.h"
 #include "scripted_prompter.h"
+#include "shell/about_dlg.h"
+#include "tree/rename_fav_name_dlg.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
-#include "editor_test_data.h"
-#include "document/document_commands.h"
-#include "tree/left_view.h"
-#include "scripted_prompter.h"
-#include "settings_dump.h"
 #include "channels/tavrino_view.h"
+#include "common/document_signals.h"
+#include "core/format/settings_dump.h"
+#include "document/document_commands.h"
+#include "editor_test_data.h"
+#include "scripted_prompter.h"
+#include "tree/left_view.h"
 #include "tree_probe.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "common/app_identity.h"
+#include "core/document/tavrino_doc.h"
 #include "editor_test_data.h"
-#include "shell/main_frame.h"
 #include "scripted_prompter.h"
-#include "tavrino_doc.h"
+#include "shell/main_frame.h"
 
 struct EditorWindowTest : testing::Test {
     explicit EditorWindowTest(const char* databaseName = "db.sdx")

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "common/command_ids.h"
-#include "edit_history.h"
-#include "editor_window_fixture.h"
-#include "favourites.h"
-#include "tree/left_view.h"
 #include "channels/tavrino_view.h"
+#include "common/command_ids.h"
+#include "core/document/edit_history.h"
+#include "core/records/favourites.h"
+#include "editor_window_fixture.h"
+#include "tree/left_view.h"
 #include "tree_probe.h"
 
 namespace {

@@ -12,11 +12,11 @@
 
 #include "../core/read_only_folder.h"
 #include "common/command_ids.h"
+#include "core/edits/favourite_commands.h"
+#include "core/format/settings_dump.h"
 #include "document/document_commands.h"
 #include "editor_window_fixture.h"
 #include "tree/left_view.h"
-#include "favourite_commands.h"
-#include "settings_dump.h"
 
 namespace {
 

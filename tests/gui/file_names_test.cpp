@@ -20,13 +20,13 @@
 #include "../core/db_builder.h"
 #include "common/app_identity.h"
 #include "common/command_ids.h"
+#include "core/base/file_io.h"
 #include "document/document_commands.h"
 #include "editor_window_fixture.h"
-#include "file_io.h"
-#include "tree/left_view.h"
-#include "shell/main_frame.h"
 #include "print/print_commands.h"
 #include "scripted_print_dialogs.h"
+#include "shell/main_frame.h"
+#include "tree/left_view.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <memory>
 #include <vector>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
-#include "tree/rename_fav_name_dlg.h"
-#include "display_names.h"
-#include "edit_history.h"
-#include "favourites.h"
+#include "channels/tavrino_view.h"
+#include "common/document_signals.h"
+#include "core/document/edit_history.h"
+#include "core/names/display_names.h"
+#include "core/records/favourites.h"
+#include "scripted_prompter.h"
 #include "tree/fav_group_commands.h"
 #include "tree/left_view.h"
-#include "scripted_prompter.h"
-#include "channels/tavrino_view.h"
+#include "tree/rename_fav_name_dlg.h"
 #include "tree_probe.h"
 
 namespace {

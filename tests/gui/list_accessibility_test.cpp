@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "channel_edit.h"
 #include "channel_window_fixture.h"
 #include "common/command_ids.h"
+#include "core/edits/channel_edit.h"
 #include "list_rows.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "../core/channel_test_data.h"
 #include "channel_window_fixture.h"
-#include "common/command_ids.h"
 #include "channels/list_columns.h"
+#include "common/command_ids.h"
 
 namespace {
 

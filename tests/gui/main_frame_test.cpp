@@ -21,19 +21,19 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "editor_test_data.h"
-#include "editor_window_fixture.h"
+#include "channels/tavrino_view.h"
 #include "common/command_ids.h"
 #include "common/document_signals.h"
 #include "compare/compare_commands.h"
+#include "core/edits/favourite_commands.h"
 #include "document/document_commands.h"
-#include "favourite_commands.h"
-#include "tree/left_view.h"
-#include "shell/main_frame.h"
+#include "editor_test_data.h"
+#include "editor_window_fixture.h"
 #include "imports/import_commands.h"
 #include "scripted_prompter.h"
+#include "shell/main_frame.h"
+#include "tree/left_view.h"
 #include "tree/satellite_tree_commands.h"
-#include "channels/tavrino_view.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
-#include "edit_history.h"
-#include "edit_transaction.h"
-#include "favourite_commands.h"
+#include "common/document_signals.h"
+#include "core/document/edit_history.h"
+#include "core/document/edit_transaction.h"
+#include "core/edits/favourite_commands.h"
 #include "tree/navigation_tree_model.h"
 
 namespace {

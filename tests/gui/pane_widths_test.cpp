@@ -10,10 +10,10 @@
 #include <string>
 
 #include "../core/db_builder.h"
+#include "channels/tavrino_view.h"
 #include "document/document_commands.h"
 #include "editor_window_fixture.h"
 #include "tree/left_view.h"
-#include "channels/tavrino_view.h"
 #include "tree_probe.h"
 
 namespace {

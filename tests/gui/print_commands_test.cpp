@@ -21,17 +21,17 @@
 #include <memory>
 
 #include "../core/db_builder.h"
+#include "channels/tavrino_view.h"
 #include "common/app_identity.h"
 #include "common/command_ids.h"
 #include "editor_test_data.h"
 #include "editor_window_fixture.h"
-#include "tree/left_view.h"
-#include "shell/main_frame.h"
 #include "pdf_text.h"
 #include "print/print_commands.h"
 #include "scripted_print_dialogs.h"
 #include "scripted_prompter.h"
-#include "channels/tavrino_view.h"
+#include "shell/main_frame.h"
+#include "tree/left_view.h"
 
 namespace {
 

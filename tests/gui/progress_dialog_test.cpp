@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "../core/db_builder.h"
-#include "printing/list_print_job.h"
-#include "printing/pdf_output.h"
 #include "common/progress_dialog.h"
 #include "common/prompter.h"
+#include "printing/list_print_job.h"
+#include "printing/pdf_output.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <memory>
 
 #include "../core/db_builder.h"
+#include "core/edits/satellite_commands.h"
+#include "core/edits/transponder_commands.h"
+#include "scripted_prompter.h"
 #include "tree/modify_tp_list.h"
 #include "tree/satellite_dlg.h"
 #include "tree/tp_dlg.h"
-#include "satellite_commands.h"
-#include "scripted_prompter.h"
-#include "transponder_commands.h"
 
 namespace {
 

@@ -15,18 +15,18 @@
 #include <functional>
 #include <memory>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
+#include "channels/tavrino_view.h"
 #include "common/app_identity.h"
+#include "common/document_signals.h"
+#include "core/imports/import_source.h"
+#include "core/records/favourites.h"
 #include "editor_test_data.h"
-#include "favourites.h"
-#include "tree/left_view.h"
 #include "imports/import_commands.h"
 #include "imports/satellite_choice_dlg.h"
 #include "imports/transponder_import_dlg.h"
 #include "scripted_prompter.h"
-#include "channels/tavrino_view.h"
-#include "import_source.h"
+#include "tree/left_view.h"
 #include "tree_probe.h"
 
 namespace {

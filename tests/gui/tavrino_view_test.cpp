@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
-#include "channel_export.h"
-#include "channel_listing.h"
-#include "edit_history.h"
-#include "edit_transaction.h"
 #include "channels/list_columns.h"
-#include "scripted_prompter.h"
 #include "channels/tavrino_view.h"
+#include "common/document_signals.h"
+#include "core/document/edit_history.h"
+#include "core/document/edit_transaction.h"
+#include "core/listing/channel_export.h"
+#include "core/listing/channel_listing.h"
+#include "scripted_prompter.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QSplitter>
 
 #include "common/command_ids.h"
-#include "demo_database.h"
+#include "core/edits/demo_database.h"
 #include "editor_window_fixture.h"
 #include "shell/language_choice.h"
 

@@ -12,19 +12,19 @@
 #include <memory>
 #include <string>
 
-#include "common/document_signals.h"
 #include "../core/db_builder.h"
-#include "printing/document_tree_rows.h"
-#include "edit_history.h"
-#include "tree/left_view.h"
-#include "printing/pdf_output.h"
-#include "pdf_text.h"
-#include "print_test_support.h"
-#include "scripted_prompter.h"
 #include "channels/tavrino_view.h"
+#include "common/document_signals.h"
+#include "core/document/edit_history.h"
+#include "pdf_text.h"
+#include "print/tree_view_print_rows.h"
+#include "print_test_support.h"
+#include "printing/document_tree_rows.h"
+#include "printing/pdf_output.h"
 #include "printing/tree_print_job.h"
 #include "printing/tree_print_layout.h"
-#include "print/tree_view_print_rows.h"
+#include "scripted_prompter.h"
+#include "tree/left_view.h"
 
 namespace {
 

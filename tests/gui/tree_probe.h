@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "tree/left_view.h"
 #include "channels/tavrino_view.h"
+#include "tree/left_view.h"
 
 struct TreeProbe {
     CLeftView& tree;

@@ -27,15 +27,15 @@
 #include <functional>
 #include <memory>
 
+#include "channels/tavrino_view.h"
 #include "common/app_identity.h"
 #include "common/command_ids.h"
-#include "demo_database.h"
-#include "tree/left_view.h"
-#include "shell/main_frame.h"
-#include "tree/navigation_tree_model.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/demo_database.h"
 #include "printing/node_icons.h"
-#include "tavrino_doc.h"
-#include "channels/tavrino_view.h"
+#include "shell/main_frame.h"
+#include "tree/left_view.h"
+#include "tree/navigation_tree_model.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "common/dialog_parts.h"
-#include "display_names.h"
 #include "common/prompter.h"
+#include "core/names/display_names.h"
 
 std::optional<CAudioPIDDlg::Value> CAudioPIDDlg::Run(QWidget* parent, Prompter& prompter, const Value& initial) {
     CAudioPIDDlg dlg(prompter, initial, parent);

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "channels/channel_properties_dlg.h"
+#include "channels/channel_selection.h"
 #include "common/app_identity.h"
 #include "common/message_text.h"
 #include "common/move_dlg.h"
 #include "common/prompter.h"
-#include "tavrino_doc.h"
-#include "channels/channel_selection.h"
+#include "core/document/tavrino_doc.h"
 
 CChannelCommands::CChannelCommands(CTavrinoDoc& doc, Prompter& prompter, ChannelSelection& view, QObject* parent)
     : QObject(parent), m_doc(doc), m_prompter(prompter), m_view(view) {}

@@ -12,8 +12,8 @@
 #include <QObject>
 #include <vector>
 
-#include "channel_edit.h"
-#include "channel_sort.h"
+#include "core/edits/channel_edit.h"
+#include "core/edits/channel_sort.h"
 
 class CTavrinoDoc;
 class ChannelSelection;

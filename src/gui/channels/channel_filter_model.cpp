@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "channel_listing.h"
 #include "channels/channel_table_model.h"
-#include "row_diff.h"
 #include "channels/table_cell_id.h"
-#include "tavrino_doc.h"
+#include "core/base/row_diff.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_listing.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "channel_filter.h"
-#include "table_kind.h"
+#include "core/listing/channel_filter.h"
+#include "core/records/table_kind.h"
 
 class CTavrinoDoc;
 class ChannelTableModel;

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "channels/channel_commands.h"
-#include "channel_edit.h"
-#include "common/prompter.h"
-#include "tavrino_doc.h"
 #include "channels/tavrino_view.h"
+#include "common/prompter.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/channel_edit.h"
 
 CChannelKeyCommands::CChannelKeyCommands(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& view,
                                          CChannelCommands& commands, QObject* parent)

@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-#include "channel_key_moves.h"
+#include "core/edits/channel_key_moves.h"
 
 class CChannelCommands;
 class CTavrinoDoc;

@@ -15,14 +15,14 @@
 #include <algorithm>
 #include <string>
 
-#include "common/app_identity.h"
 #include "channels/audio_pid_dlg.h"
+#include "common/app_identity.h"
 #include "common/dialog_parts.h"
-#include "display_names.h"
 #include "common/message_text.h"
-#include "name_bytes.h"
 #include "common/prompter.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/names/display_names.h"
+#include "core/names/name_bytes.h"
 
 const std::array<int, kFavGroupCount> CChannelPropertiesDlg::kFavoriteControlIds = {
     1046, 1047, 1048, 1049, 1050, 1051, 1052, 1067, 1017, 1018, 1019, 1020, 1021,

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "channel_fields.h"
-#include "records.h"
-#include "table_kind.h"
+#include "core/edits/channel_fields.h"
+#include "core/records/records.h"
+#include "core/records/table_kind.h"
 
 class CTavrinoDoc;
 class Prompter;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "channel_listing.h"
+#include "core/listing/channel_listing.h"
 
 class QWidget;
 

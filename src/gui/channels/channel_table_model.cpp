@@ -5,15 +5,15 @@
 #include <numeric>
 #include <string>
 
-#include "common/channel_drag.h"
-#include "display_names.h"
-#include "common/document_signals.h"
-#include "edit_history.h"
-#include "common/message_text.h"
-#include "records.h"
-#include "row_diff.h"
 #include "channels/table_cell_id.h"
-#include "tavrino_doc.h"
+#include "common/channel_drag.h"
+#include "common/document_signals.h"
+#include "common/message_text.h"
+#include "core/base/row_diff.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
+#include "core/names/display_names.h"
+#include "core/records/records.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "channel_listing.h"
-#include "table_change.h"
+#include "core/document/table_change.h"
+#include "core/listing/channel_listing.h"
 
 class CTavrinoDoc;
 class DocumentSignals;

@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "common/app_identity.h"
-#include "channel_edit.h"
 #include "channels/channel_properties_dlg.h"
+#include "channels/tavrino_view.h"
+#include "common/app_identity.h"
 #include "common/dialog_parts.h"
 #include "common/message_text.h"
-#include "name_bytes.h"
 #include "common/prompter.h"
-#include "tavrino_doc.h"
-#include "channels/tavrino_view.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/channel_edit.h"
+#include "core/names/name_bytes.h"
 
 CInlineRename::CInlineRename(CTavrinoDoc& doc, Prompter& prompter, CTavrinoView& view, QObject* parent)
     : QObject(parent), m_doc(doc), m_prompter(prompter), m_view(view) {

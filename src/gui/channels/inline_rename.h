@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "table_kind.h"
+#include "core/records/table_kind.h"
 
 class CTavrinoDoc;
 class CTavrinoView;

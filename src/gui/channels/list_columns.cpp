@@ -6,7 +6,7 @@
 #include <QSettings>
 
 #include "common/app_identity.h"
-#include "channel_listing.h"
+#include "core/listing/channel_listing.h"
 
 namespace {
 

@@ -22,21 +22,21 @@
 #include <functional>
 #include <string>
 
+#include "channels/channel_filter_model.h"
+#include "channels/channel_table_model.h"
+#include "channels/list_columns.h"
 #include "common/app_identity.h"
 #include "common/channel_drag.h"
 #include "common/context_menu.h"
 #include "common/document_signals.h"
-#include "channel_export.h"
-#include "channels/channel_filter_model.h"
-#include "channel_listing.h"
-#include "channels/list_columns.h"
-#include "channels/channel_table_model.h"
-#include "display_names.h"
 #include "common/file_prompts.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/shaped_text_cache.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_export.h"
+#include "core/listing/channel_listing.h"
+#include "core/names/display_names.h"
 
 namespace {
 // Paints a cell as the style does for a plain text, with each text shaped once and kept:

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "channel_listing.h"
 #include "channels/channel_selection.h"
+#include "core/listing/channel_listing.h"
 
 class ChannelListColumns;
 class ChannelFilterModel;

@@ -8,7 +8,7 @@
 #include "common/message_text.h"
 #include "common/prompter.h"
 #include "common/shown_locale.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
 #include "tree/left_view.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "channel_cleanup.h"
+#include "core/edits/channel_cleanup.h"
 
 class CLeftView;
 class CTavrinoDoc;

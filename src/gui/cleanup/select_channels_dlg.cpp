@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_parts.h"
-#include "tree/navigation_tree_model.h"
-#include "records.h"
-#include "tavrino_doc.h"
 #include "common/prompter.h"
+#include "core/document/tavrino_doc.h"
+#include "core/records/records.h"
+#include "tree/navigation_tree_model.h"
 
 std::optional<ChannelCriteria> CSelectChannelsDlg::Run(QWidget* parent, Prompter& prompter, const CTavrinoDoc& doc,
                                                        const NavigationTreeModel& tree) {

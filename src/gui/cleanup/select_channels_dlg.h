@@ -8,7 +8,7 @@
 #include <optional>
 #include <QPushButton>
 
-#include "channel_cleanup.h"
+#include "core/edits/channel_cleanup.h"
 
 class CTavrinoDoc;
 class Prompter;

@@ -5,8 +5,8 @@
 #include <QIODevice>
 #include <QMimeData>
 
-#include "edit_history.h"
-#include "tavrino_doc.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
 
 namespace {
 

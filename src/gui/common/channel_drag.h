@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "table_kind.h"
+#include "core/records/table_kind.h"
 
 class CTavrinoDoc;
 class QMimeData;

@@ -15,11 +15,11 @@
 #include <climits>
 #include <cmath>
 
-#include "char_table.h"
 #include "common/app_identity.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
-#include "name_bytes.h"
+#include "core/names/char_table.h"
+#include "core/names/name_bytes.h"
 
 // The system's fixed-pitch font at 10 points.
 inline QFont DialogFont() {

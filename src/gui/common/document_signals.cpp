@@ -1,7 +1,7 @@
 #include "common/document_signals.h"
 
-#include "edit_history.h"
-#include "tavrino_doc.h"
+#include "core/document/edit_history.h"
+#include "core/document/tavrino_doc.h"
 
 DocumentSignals::DocumentSignals(CTavrinoDoc& doc, QObject* parent) : QObject(parent), m_doc(doc) {
     m_doc.History().AddObserver(this);

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <vector>
 
-#include "table_change.h"
+#include "core/document/table_change.h"
 
 class CTavrinoDoc;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "path_text.h"
+#include "core/base/path_text.h"
 
 std::string ToNativePath(const QString& path) { return PathTextToBytes(path.toStdString()); }
 

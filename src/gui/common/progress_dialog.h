@@ -6,7 +6,7 @@
 #include <QProgressDialog>
 #include <QString>
 
-#include "progress.h"
+#include "core/base/progress.h"
 
 class QWidget;
 

@@ -10,19 +10,19 @@
 #include <QMainWindow>
 #include <QMimeData>
 
+#include "channels/channel_filter_model.h"
+#include "channels/tavrino_view.h"
 #include "common/app_identity.h"
 #include "common/document_signals.h"
-#include "channels/channel_filter_model.h"
+#include "common/native_path.h"
+#include "common/prompter.h"
 #include "compare/compare_mark_delegate.h"
 #include "compare/compare_marks.h"
 #include "compare/compare_pane.h"
 #include "compare/copy_drag.h"
+#include "core/document/tavrino_doc.h"
 #include "tree/left_view.h"
-#include "common/native_path.h"
 #include "tree/navigation_tree_model.h"
-#include "common/prompter.h"
-#include "tavrino_doc.h"
-#include "channels/tavrino_view.h"
 
 namespace {
 

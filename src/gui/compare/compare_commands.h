@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "database_copy.h"
+#include "core/compare/database_copy.h"
 
 class CLeftView;
 class CompareMarks;

@@ -1,7 +1,7 @@
 #include "compare/compare_marks.h"
 
 #include "common/document_signals.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
 
 CompareMarks::CompareMarks(DocumentSignals& here, const CTavrinoDoc& there, QObject* parent)
     : QObject(parent), m_here(here.Document()), m_there(there) {

@@ -11,9 +11,9 @@
 #include <QVariant>
 #include <vector>
 
-#include "database_compare.h"
-#include "table_change.h"
-#include "table_kind.h"
+#include "core/compare/database_compare.h"
+#include "core/document/table_change.h"
+#include "core/records/table_kind.h"
 
 class CTavrinoDoc;
 class DocumentSignals;

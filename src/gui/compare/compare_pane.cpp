@@ -22,9 +22,9 @@
 #include "compare/compare_marks.h"
 #include "compare/compare_tree_model.h"
 #include "compare/copy_drag.h"
+#include "core/document/tavrino_doc.h"
+#include "core/records/records.h"
 #include "tree/navigation_tree_model.h"
-#include "records.h"
-#include "tavrino_doc.h"
 
 namespace {
 

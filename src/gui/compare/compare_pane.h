@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "database_copy.h"
+#include "core/compare/database_copy.h"
 
 class ChannelTableModel;
 class CompareListModel;

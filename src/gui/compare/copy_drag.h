@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "database_copy.h"
+#include "core/compare/database_copy.h"
 
 class CTavrinoDoc;
 class QMimeData;

@@ -1,16 +1,16 @@
 #include "csv/csv_commands.h"
 
+#include "channels/tavrino_view.h"
 #include "common/app_identity.h"
-#include "channel_csv.h"
-#include "channel_csv_import.h"
-#include "channel_export.h"
-#include "channel_listing.h"
-#include "csv/csv_import_preview_dlg.h"
 #include "common/file_prompts.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
-#include "tavrino_doc.h"
-#include "channels/tavrino_view.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/channel_csv.h"
+#include "core/exchange/channel_csv_import.h"
+#include "core/listing/channel_export.h"
+#include "core/listing/channel_listing.h"
+#include "csv/csv_import_preview_dlg.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "channel_csv_import.h"
 #include "common/dialog_parts.h"
 #include "common/shown_locale.h"
+#include "core/exchange/channel_csv_import.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "backup_files.h"
+#include "core/format/backup_files.h"
 
 class Prompter;
 class QRadioButton;

@@ -2,7 +2,7 @@
 // "Backups/Count": how many numbered backups). Until the user chooses, a save keeps one.
 #pragma once
 
-#include "backup_files.h"
+#include "core/format/backup_files.h"
 
 BackupOptions LoadBackupOptions();
 void StoreBackupOptions(const BackupOptions& options);

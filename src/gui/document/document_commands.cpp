@@ -3,16 +3,16 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "document/backup_settings.h"
 #include "common/command_ids.h"
-#include "document/backup_dlg.h"
-#include "file_io.h"
 #include "common/file_prompts.h"
 #include "common/message_text.h"
 #include "common/prompter.h"
-#include "settings_dump.h"
+#include "core/base/file_io.h"
+#include "core/document/tavrino_doc.h"
+#include "core/format/settings_dump.h"
+#include "document/backup_dlg.h"
+#include "document/backup_settings.h"
 #include "document/state_folder.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings_dump.h"
+#include "core/format/settings_dump.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "import_plan.h"
+#include "core/imports/import_plan.h"
 
 class CTavrinoDoc;
 class Prompter;

@@ -9,12 +9,12 @@
 
 #include "common/dialog_parts.h"
 #include "common/native_path.h"
-#include "counted_text.h"
-#include "name_bytes.h"
-#include "orbital_position.h"
-#include "tavrino_doc.h"
-#include "transponder_commands.h"
 #include "common/prompter.h"
+#include "core/base/counted_text.h"
+#include "core/document/orbital_position.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/transponder_commands.h"
+#include "core/names/name_bytes.h"
 
 QStringList CTransponderImportDlg::RowTexts(const CTavrinoDoc& doc, const SatelliteImportPlan& plan) {
     QString target;

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "import_plan.h"
+#include "core/imports/import_plan.h"
 
 class CTavrinoDoc;
 class Prompter;

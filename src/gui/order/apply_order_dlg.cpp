@@ -12,13 +12,13 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "channel_listing.h"
 #include "common/dialog_parts.h"
-#include "common/shown_locale.h"
-#include "name_bytes.h"
-#include "orbital_position.h"
-#include "tavrino_doc.h"
 #include "common/prompter.h"
+#include "common/shown_locale.h"
+#include "core/document/orbital_position.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_listing.h"
+#include "core/names/name_bytes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <QString>
 
-#include "apply_order.h"
+#include "core/exchange/apply_order.h"
 
 class CTavrinoDoc;
 class Prompter;

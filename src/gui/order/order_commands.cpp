@@ -4,16 +4,16 @@
 #include <QStringList>
 
 #include "common/app_identity.h"
-#include "apply_order.h"
-#include "channel_export.h"
-#include "file_io.h"
 #include "common/file_prompts.h"
 #include "common/message_text.h"
-#include "order/apply_order_dlg.h"
-#include "order_list.h"
-#include "order_reference_file.h"
 #include "common/prompter.h"
-#include "tavrino_doc.h"
+#include "core/base/file_io.h"
+#include "core/document/tavrino_doc.h"
+#include "core/exchange/apply_order.h"
+#include "core/exchange/order_list.h"
+#include "core/exchange/order_reference_file.h"
+#include "core/listing/channel_export.h"
+#include "order/apply_order_dlg.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include "common/app_identity.h"
 #include "common/message_text.h"
+#include "common/prompter.h"
+#include "core/base/progress.h"
+#include "core/document/tavrino_doc.h"
 #include "print/print_dialogs.h"
+#include "print/tree_view_print_rows.h"
 #include "printing/list_print_job.h"
 #include "printing/pdf_output.h"
-#include "progress.h"
-#include "common/prompter.h"
-#include "tavrino_doc.h"
-#include "print/tree_view_print_rows.h"
 
 namespace {
 

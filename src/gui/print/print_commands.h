@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "printing/print_job.h"
 #include "common/prompter.h"
+#include "printing/print_job.h"
 
 class CTavrinoDoc;
 class PrintDialogs;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "channel_listing.h"
-#include "display_names.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/listing/channel_listing.h"
+#include "core/names/display_names.h"
 
 DocumentListingModel::DocumentListingModel(const CTavrinoDoc& doc, TableKind kind, std::vector<int> rows,
                                            QObject* parent)

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "table_kind.h"
+#include "core/records/table_kind.h"
 
 class CTavrinoDoc;
 

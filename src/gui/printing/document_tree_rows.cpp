@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/document/tavrino_doc.h"
+#include "core/names/display_names.h"
 #include "printing/node_icons.h"
-#include "display_names.h"
 #include "printing/print_fonts.h"
-#include "tavrino_doc.h"
 
 namespace {
 

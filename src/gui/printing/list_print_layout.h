@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "channel_listing.h"
+#include "core/listing/channel_listing.h"
 #include "printing/print_job.h"
 
 using ColumnChars = std::array<int, kChannelColumnCount>;

@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include "file_io.h"
+#include "core/base/file_io.h"
 #include "printing/print_job.h"
 
 namespace {

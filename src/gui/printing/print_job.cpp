@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "progress.h"
+#include "core/base/progress.h"
 
 QSize PrintableSizeInUnits(const QPaintDevice& device) {
     return {device.width() * kPrintUnitsPerInch / qMax(1, device.logicalDpiX()),

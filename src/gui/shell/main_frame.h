@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "table_kind.h"
+#include "core/records/table_kind.h"
 
 class CChannelCommands;
 class CChannelKeyCommands;

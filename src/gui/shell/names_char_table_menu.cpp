@@ -4,9 +4,9 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "char_table.h"
+#include "core/document/tavrino_doc.h"
+#include "core/names/char_table.h"
 #include "document/document_commands.h"
-#include "tavrino_doc.h"
 
 NamesCharTableMenu::NamesCharTableMenu(QMenu& viewMenu, const CTavrinoDoc& doc, CDocumentCommands& commands,
                                        QObject* parent)

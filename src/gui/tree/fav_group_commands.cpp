@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "favourite_commands.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/favourite_commands.h"
 #include "tree/rename_fav_name_dlg.h"
 #include "tree/tree_selection.h"
 

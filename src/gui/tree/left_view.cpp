@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/document_signals.h"
-#include "display_names.h"
 #include "common/shaped_text_cache.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/names/display_names.h"
 
 namespace {
 

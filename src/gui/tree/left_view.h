@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "channel_listing.h"
 #include "common/context_menu.h"
+#include "core/listing/channel_listing.h"
 #include "tree/navigation_tree_model.h"
 #include "tree/tree_selection.h"
 

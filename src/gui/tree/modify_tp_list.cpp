@@ -9,13 +9,13 @@
 
 #include "common/app_identity.h"
 #include "common/dialog_parts.h"
-#include "tree/tp_dlg.h"
-#include "display_names.h"
 #include "common/message_text.h"
-#include "name_bytes.h"
 #include "common/prompter.h"
-#include "tavrino_doc.h"
-#include "transponder_commands.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/transponder_commands.h"
+#include "core/names/display_names.h"
+#include "core/names/name_bytes.h"
+#include "tree/tp_dlg.h"
 
 namespace {
 

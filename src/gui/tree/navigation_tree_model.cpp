@@ -6,12 +6,12 @@
 #include <numeric>
 
 #include "common/channel_drag.h"
-#include "display_names.h"
 #include "common/document_signals.h"
 #include "common/message_text.h"
+#include "core/base/row_diff.h"
+#include "core/document/tavrino_doc.h"
+#include "core/names/display_names.h"
 #include "printing/node_icons.h"
-#include "row_diff.h"
-#include "tavrino_doc.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "records.h"
-#include "table_change.h"
+#include "core/document/table_change.h"
+#include "core/records/records.h"
 
 class CTavrinoDoc;
 class DocumentSignals;

@@ -8,7 +8,7 @@
 
 #include "common/dialog_parts.h"
 #include "common/prompter.h"
-#include "name_bytes.h"
+#include "core/names/name_bytes.h"
 
 std::optional<CRenameFAVNameDlg::NameField> CRenameFAVNameDlg::Run(QWidget* parent, Prompter& prompter,
                                                                    const char (&field)[kFavNameLength],

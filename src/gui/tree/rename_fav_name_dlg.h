@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "records.h"
+#include "core/records/records.h"
 
 class Prompter;
 class QLineEdit;

@@ -9,8 +9,8 @@
 #include <span>
 
 #include "common/dialog_parts.h"
-#include "display_names.h"
-#include "tavrino_doc.h"
+#include "core/document/tavrino_doc.h"
+#include "core/names/display_names.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "records.h"
-#include "satellite_fields.h"
+#include "core/edits/satellite_fields.h"
+#include "core/records/records.h"
 
 class CTavrinoDoc;
 class Prompter;

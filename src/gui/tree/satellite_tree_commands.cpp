@@ -4,18 +4,18 @@
 #include <climits>
 
 #include "common/app_identity.h"
-#include "tree/modify_tp_list.h"
+#include "common/message_text.h"
 #include "common/move_dlg.h"
+#include "common/prompter.h"
+#include "core/document/tavrino_doc.h"
+#include "core/edits/satellite_commands.h"
+#include "core/edits/transponder_commands.h"
+#include "core/names/display_names.h"
+#include "core/names/name_bytes.h"
+#include "tree/modify_tp_list.h"
 #include "tree/satellite_dlg.h"
 #include "tree/tp_dlg.h"
-#include "display_names.h"
-#include "common/message_text.h"
 #include "tree/tree_selection.h"
-#include "name_bytes.h"
-#include "common/prompter.h"
-#include "satellite_commands.h"
-#include "tavrino_doc.h"
-#include "transponder_commands.h"
 
 namespace {
 

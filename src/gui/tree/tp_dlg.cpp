@@ -7,7 +7,7 @@
 
 #include "common/dialog_parts.h"
 #include "common/prompter.h"
-#include "display_names.h"
+#include "core/names/display_names.h"
 
 std::optional<TRANSPONDER_STRUCT> CTPDlg::Run(QWidget* parent, Prompter& prompter, const TRANSPONDER_STRUCT& initial) {
     CTPDlg dlg(prompter, initial, parent);

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "records.h"
+#include "core/records/records.h"
 
 class Prompter;
 class QComboBox;
